@@ -1,0 +1,2 @@
+didactics_benchmark(geom_model_bench model_bench.cpp)
+target_link_libraries(geom_model_bench PRIVATE geom_model)

@@ -1,0 +1,69 @@
+#include "geom/directivity_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace didactics {
+
+float ZoomIn(float distance) {
+    return distance > kDistanceNear ? distance - kDistanceStep : distance;
+}
+
+float ZoomOut(float distance) {
+    return distance < kDistanceFar ? distance + kDistanceStep : distance;
+}
+
+void AdvanceAutoRotation(int& historyIndex, float& azimuthDegrees) {
+    historyIndex = (historyIndex + 1) % RoughSurface::kHistorySlots;
+    azimuthDegrees += kAzimuthStepDegrees;
+}
+
+CutDirection CutDirectionOf(float azimuthDegrees) {
+    const double radians = azimuthDegrees * (std::numbers::pi / 180.0);
+    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+}
+
+SplitPosition SplitOffset(uint32_t elapsedMs, bool closing) {
+    constexpr double kOpenLimit = 30.0, kCloseStart = 10.0, kHalfSecondMs = 500.0;
+    if (!closing) {
+        const double t = elapsedMs / kHalfSecondMs;
+        return {static_cast<float>(std::min(3.0 * t * t, kOpenLimit)), false};
+    }
+    // The elapsed time read as signed, so a tick counter that wrapped past the
+    // start still counts as "just started".
+    const int64_t remainingMs =
+        std::max<int64_t>(int64_t{kClosingMs} - static_cast<int32_t>(elapsedMs), 0);
+    const double t = remainingMs / kHalfSecondMs;
+    const double offset = std::min(3.0 * t * t, kCloseStart);
+    return {static_cast<float>(offset), offset == 0.0};
+}
+
+void StepParameter(RoughSurface& surface, SurfaceParameter parameter, bool down) {
+    constexpr float step = RoughSurface::kParamStep;
+    switch (parameter) {
+        case SurfaceParameter::A:
+            if (!down && surface.ParamA < RoughSurface::kParamAMax) surface.ParamA += step;
+            if (down && surface.ParamA > 0.0f) surface.ParamA -= step;
+            break;
+        case SurfaceParameter::B:
+            if (!down && surface.ParamB < RoughSurface::kParamBMax) surface.ParamB += step;
+            if (down && surface.ParamB > 0.0f) surface.ParamB -= step;
+            break;
+        case SurfaceParameter::C:
+            if (!down && surface.ParamC < RoughSurface::kParamCMax) surface.ParamC += step;
+            if (down && surface.ParamC > RoughSurface::kParamCMin) surface.ParamC -= step;
+            break;
+    }
+}
+
+RoughnessRange RangeOfHistory(const std::array<float, RoughSurface::kHistorySlots>& history) {
+    RoughnessRange range{100.0f, 0.0f};
+    for (const float value : history) {
+        range.Min = std::min(range.Min, value);
+        range.Max = std::max(range.Max, value);
+    }
+    return range;
+}
+
+}  // namespace didactics

@@ -1,0 +1,79 @@
+// The rough surface of the Geometric Directivity window, and what is measured
+// on it along a vertical cut through the origin.
+//
+// Height h(x, y) = ParamA * ridge(x) * modulation(y) - 0.5 + ParamC * bump(x, y):
+//   - ridges parallel to y with period 2.6 in x, amplitude ParamA;
+//   - ParamB breaks the ridges into mounds with period 2.6 in y (0: unbroken);
+//   - a hemispherical bump in every cell of a lattice turned by 45 degrees,
+//     cells 1/3 wide, each with its own random height from RoughnessTable,
+//     scaled by ParamC.
+// The cut at azimuth a runs through the origin along (sin a, -cos a); its
+// profile gives a mean height and a roughness value, recorded per azimuth in
+// History (slot k stands for k/4 degrees, and a and a + 180 degrees are the
+// same line, so every profile writes two slots).
+//
+// Contracts: InitRoughnessTable seeds the shared generator with 2;
+// WriteHeights and UpdateProfile leave its seed at 0 (the window's drawing of
+// other windows' random values must not depend on how many frames ran).
+// Results are the same bits for the same inputs in every build.
+#pragma once
+
+#include <array>
+
+namespace didactics {
+
+class Tnapis;
+
+class RoughSurface {
+public:
+    static constexpr int kTableSide = 100;              // RoughnessTable is 100 x 100
+    static constexpr int kTableBlock = 10;              // ... a 10 x 10 block repeated
+    static constexpr int kProfileSamples = 257;         // samples along the cut
+    static constexpr int kHistorySlots = 1441;          // slots 0..1440, a quarter degree each
+    static constexpr int kOppositeSlotOffset = 720;     // 180 degrees
+    static constexpr float kProfileLift = 0.01953125f;  // 5/256 above the surface
+
+    // Parameter ranges; the keys step them by 1/16.
+    static constexpr float kParamStep = 0.0625f;
+    static constexpr float kParamAMax = 1.5f;
+    static constexpr float kParamBMax = 1.0f;
+    static constexpr float kParamCMax = 1.0f;
+    static constexpr float kParamCMin = 0.0625f;
+
+    float ParamA = 1.0f;   // ridge amplitude, 0..1.5
+    float ParamB = 0.0f;   // ridge modulation along y, 0..1
+    float ParamC = 0.25f;  // bump amplitude, 0.0625..1
+
+    // Random bump heights in [0, 1), indexed [row][column]; entry [i][j] equals
+    // entry [i mod 10][j mod 10].
+    std::array<std::array<float, kTableSide>, kTableSide> RoughnessTable{};
+
+    // The cut direction (cos, sin of the azimuth); the owner sets it before
+    // every UpdateProfile.
+    float CutCos = 1.0f;
+    float CutSin = 0.0f;
+
+    // Results of the last UpdateProfile.
+    std::array<float, kProfileSamples> Profile{};
+    float ProfileMean = 0.0f;
+    float Roughness = 0.0f;
+    std::array<float, kHistorySlots> History{};  // 0 means "not measured yet"
+    int HistoryIndex = 0;                        // the current slot, 0..1440
+
+    // Fills the table from the shared generator after seeding it with 2.
+    void InitRoughnessTable();
+
+    // The height at (x, y); for |x|, |y| <= 5 (the plane) the lattice cell
+    // indices stay inside the table.
+    float SurfaceHeight(float x, float y) const;
+
+    // Writes the heights into every vertex of the plane and recomputes its
+    // frames (the model part of the window's RebuildSurface).
+    void WriteHeights(Tnapis& plane) const;
+
+    // Samples the profile along the current cut, its mean and roughness value,
+    // and records the roughness in the slots of the cut's two azimuths.
+    void UpdateProfile();
+};
+
+}  // namespace didactics
