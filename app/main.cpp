@@ -1,0 +1,33 @@
+// Didactics: a desktop teaching tool about how rough surfaces send light back
+// in different directions.
+#include <QApplication>
+#include <QMessageBox>
+#include <cfenv>
+
+#include "app/menu_window.h"
+#include "common/errors.h"
+#include "gl/ogl_panel.h"
+
+int main(int argc, char* argv[]) {
+    // Invalid operations and divisions by zero give NaN or infinity; the plot
+    // and sphere geometry rely on that and must never trap.
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    TOGLPanel::PrepareApplication();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Didactics");
+
+    didactics::SetErrorReporter([](const std::string& message) {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                              QString::fromStdString(message));
+    });
+
+    int result = 0;
+    {
+        TForm1 menu;
+        menu.show();
+        result = application.exec();
+    }
+    didactics::SetErrorReporter(nullptr);
+    return result;
+}

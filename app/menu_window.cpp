@@ -1,0 +1,121 @@
+#include "app/menu_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/help_window.h"
+#include "app/menu_pictures.h"
+#include "common/errors.h"
+#include "geom/geom_window.h"
+#include "hdr/hdr_window.h"
+#include "plot/plot_editor_window.h"
+#include "view/view_editor_window.h"
+
+namespace {
+constexpr int kButtonSizePx = 132;
+constexpr int kPictureSizePx = 120;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setWindowTitle("Didactics Menu");
+    setObjectName("Form1");
+    setFixedSize(457, 562);
+
+    BitBtn1 = AddTool(8, "Geometric Directivity", {160, 64},
+                      menu_pictures::GeometricDirectivity(kPictureSizePx));
+    BitBtn3 = AddTool(146, "HDR Directivity", {160, 200},
+                      menu_pictures::HdrDirectivity(kPictureSizePx));
+    BitBtn2 = AddTool(284, "View Editor", {168, 336}, menu_pictures::ViewEditor(kPictureSizePx));
+    BitBtn4 = AddTool(422, "Plot Editor", {168, 480}, menu_pictures::PlotEditor(kPictureSizePx));
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn4->setObjectName("BitBtn4");
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn1Click(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn3Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn2Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn4Click(); }); });
+
+    FormCreate();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+TForm1::~TForm1() {
+    // The tool windows and the help window have no parent (each is a window of
+    // its own), so the menu deletes them; their OpenGL resources go with them.
+    delete GeometricWindow;
+    delete HdrWindow;
+    delete ViewEditorWindow;
+    delete PlotEditorWindow;
+    delete HelpWindow;
+}
+
+QPushButton* TForm1::AddTool(int y, const QString& label, const QPoint& labelAt,
+                             const QPixmap& picture) {
+    auto* button = new QPushButton(this);
+    button->setGeometry(8, y, kButtonSizePx, kButtonSizePx);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setToolTip(label);
+
+    auto* text = new QLabel(label, this);
+    QFont font("DejaVu Serif");
+    font.setPixelSize(24);
+    font.setBold(true);
+    text->setFont(font);
+    text->setStyleSheet("color: black");
+    text->move(labelAt);
+    text->adjustSize();
+    return button;
+}
+
+QString TForm1::TrimStartDir(const QString& currentDir) {
+    QString dir = currentDir;
+    if (!dir.isEmpty() && dir.endsWith('/')) dir.chop(1);
+    return dir;
+}
+
+void TForm1::FormCreate() {
+    // Files the program opens for reading are opened read-only throughout
+    // (QFile and std::ifstream are), so nothing needs switching here.
+    HelpWindow = new TAbout(nullptr);
+    HelpWindow->setVisible(false);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = HelpWindow->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        HelpWindow->move(frame.topLeft());
+    }
+    StartDir = TrimStartDir(QDir::currentPath());
+}
+
+template <class Window>
+void TForm1::OpenTool(Window*& field) {
+    if (!field) field = new Window(nullptr);
+    field->HelpWindow = HelpWindow;
+    field->StartDir = StartDir;
+    field->setVisible(true);
+    field->raise();
+    field->activateWindow();
+}
+
+void TForm1::BitBtn1Click() { OpenTool(GeometricWindow); }
+void TForm1::BitBtn3Click() { OpenTool(HdrWindow); }
+void TForm1::BitBtn2Click() { OpenTool(ViewEditorWindow); }
+void TForm1::BitBtn4Click() { OpenTool(PlotEditorWindow); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Tool windows and the help window are windows of their own; without this
+    // the program would go on as long as one of them is open.
+    QApplication::quit();
+}

@@ -1,0 +1,53 @@
+#include "app/tool_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/help_window.h"
+#include "common/errors.h"
+
+TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
+    : QMainWindow(parent), helpPage_(helpPage) {
+    Help1 = menuBar()->addMenu("Help");
+    HelpItem = Help1->addAction(helpItemCaption);
+    connect(HelpItem, &QAction::triggered, this, [this] { didactics::Guarded([this] { ShowHelp(); }); });
+}
+
+void TToolWindow::ShowHelp() {
+    if (!HelpWindow) return;
+    HelpWindow->Brows->setSource(QUrl::fromLocalFile(StartDir + helpPage_));
+    HelpWindow->setVisible(true);
+}
+
+void TToolWindow::FormActivate() {
+    if (Tag == 0) ShowHelp();
+    Tag = 1;
+}
+
+bool TToolWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        didactics::Guarded([this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TToolWindow::SetClientSize(int width, int height) {
+    if (QWidget* client = centralWidget()) client->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TToolWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,47 @@
+// TToolWindow: what every tool window shares with the menu.
+//
+// The menu hands each tool window the shared help window and the start-up
+// folder on every press of its button. The window's Help menu holds one item
+// that opens its page, StartDir + page (for example "/Helps/G_dir.htm"), in the
+// help window. The first time the window becomes active the page opens by
+// itself; Tag marks that this has happened and stays 1 for the window's life,
+// so hiding and showing the window again does not bring the help back.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TAbout;
+
+class TToolWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent = nullptr);
+
+    TAbout* HelpWindow = nullptr;
+    QString StartDir;
+    int Tag = 0;
+
+    QMenu* Help1 = nullptr;
+    QAction* HelpItem = nullptr;  // the one item of the Help menu
+    QString HelpPage() const { return helpPage_; }
+
+    // The help handler: StartDir followed by the page, shown in the help window.
+    // The page is not checked for existence; the browser shows what it can.
+    void ShowHelp();
+    // Activation: help on the first activation only.
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    // Fixes the client area (below the menu bar) at the given size and centres
+    // the window on the screen the first time it is shown.
+    void SetClientSize(int width, int height);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString helpPage_;
+    bool centred_ = false;
+};

@@ -1,0 +1,156 @@
+#include "app/menu_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/help_window.h"
+#include "geom/geom_window.h"
+#include "hdr/hdr_window.h"
+#include "plot/plot_editor_window.h"
+#include "tests/support/gui_test_support.h"
+#include "view/view_editor_window.h"
+
+using testing_support::WaitUntil;
+
+namespace {
+
+TEST(TForm1, StartDirLosesItsTrailingSlash) {
+    struct Case {
+        const char* current;
+        const char* expected;
+    };
+    const Case cases[] = {{"/", ""}, {"/home/student", "/home/student"},
+                          {"/home/student/", "/home/student"}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(TForm1::TrimStartDir(c.current), c.expected) << c.current;
+}
+
+TEST(TForm1, MenuLayout) {
+    TForm1 menu;
+    EXPECT_EQ(menu.windowTitle(), "Didactics Menu");
+    EXPECT_EQ(menu.size(), QSize(457, 562));
+    const QPushButton* buttons[] = {menu.BitBtn1, menu.BitBtn3, menu.BitBtn2, menu.BitBtn4};
+    const int tops[] = {8, 146, 284, 422};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(buttons[i]->geometry(), QRect(8, tops[i], 132, 132));
+        EXPECT_FALSE(buttons[i]->icon().isNull());
+    }
+    EXPECT_FALSE(menu.HelpWindow->isVisible());
+    EXPECT_EQ(menu.HelpWindow->windowTitle(), "About");
+    EXPECT_EQ(menu.HelpWindow->size(), QSize(870, 640));
+    EXPECT_EQ(menu.GeometricWindow, nullptr);
+    EXPECT_EQ(menu.HdrWindow, nullptr);
+    EXPECT_EQ(menu.ViewEditorWindow, nullptr);
+    EXPECT_EQ(menu.PlotEditorWindow, nullptr);
+}
+
+TEST(TForm1, EachButtonOpensItsToolWindow) {
+    TForm1 menu;
+    QTest::mouseClick(menu.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(menu.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(menu.BitBtn4, Qt::LeftButton);
+    const struct {
+        TToolWindow* window;
+        const char* caption;
+        const char* helpItem;
+        const char* page;
+    } tools[] = {
+        {menu.GeometricWindow, "Geometric Directivity", "About Geometric Directivity", "/Helps/G_dir.htm"},
+        {menu.HdrWindow, "HDR Directivity", "About HDR Directivity", "/Helps/H_dir.htm"},
+        {menu.ViewEditorWindow, "View Editor", "About View Editor", "/Helps/V_ed.htm"},
+        {menu.PlotEditorWindow, "Plot Editor", "About Plot Editor", "/Helps/P_ed.htm"},
+    };
+    for (const auto& tool : tools) {
+        ASSERT_NE(tool.window, nullptr) << tool.caption;
+        EXPECT_TRUE(tool.window->isVisible());
+        EXPECT_EQ(tool.window->windowTitle(), tool.caption);
+        EXPECT_EQ(tool.window->Help1->title(), "Help");
+        EXPECT_EQ(tool.window->HelpItem->text(), tool.helpItem);
+        EXPECT_EQ(tool.window->HelpPage(), tool.page);
+        EXPECT_EQ(tool.window->HelpWindow, menu.HelpWindow);
+        EXPECT_EQ(tool.window->StartDir, menu.StartDir);
+    }
+    EXPECT_EQ(menu.GeometricWindow->centralWidget()->size(), QSize(800, 581));
+    EXPECT_EQ(menu.HdrWindow->centralWidget()->size(), QSize(800, 581));
+    EXPECT_EQ(menu.ViewEditorWindow->centralWidget()->size(), QSize(698, 510));
+    EXPECT_EQ(menu.PlotEditorWindow->width(), 751);
+}
+
+TEST(TForm1, SecondPressReusesTheWindowAndHandsOverHelpAndStartDir) {
+    TForm1 menu;
+    QTest::mouseClick(menu.BitBtn4, Qt::LeftButton);
+    TPlot_ed* first = menu.PlotEditorWindow;
+    ASSERT_NE(first, nullptr);
+    first->close();
+    EXPECT_FALSE(first->isVisible());
+    first->HelpWindow = nullptr;
+    menu.StartDir = "/elsewhere";
+    QTest::mouseClick(menu.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(menu.PlotEditorWindow, first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->HelpWindow, menu.HelpWindow);
+    EXPECT_EQ(first->StartDir, "/elsewhere");
+}
+
+TEST(TForm1, HelpShowsOnFirstActivationOnly) {
+    TForm1 menu;
+    menu.StartDir = "/opt/didactics";
+    QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
+    TView_Ed* tool = menu.ViewEditorWindow;
+    ASSERT_NE(tool, nullptr);
+    tool->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return tool->Tag == 1; }));
+    EXPECT_TRUE(menu.HelpWindow->isVisible());
+    EXPECT_EQ(menu.HelpWindow->Brows->source().toLocalFile(), "/opt/didactics/Helps/V_ed.htm");
+
+    // Hide both; showing the tool again from the menu keeps the help hidden.
+    menu.HelpWindow->close();
+    tool->close();
+    QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
+    tool->activateWindow();
+    QTest::qWait(200);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(tool->Tag, 1);
+    EXPECT_FALSE(menu.HelpWindow->isVisible());
+
+    // The Help menu item brings it back at any time.
+    tool->HelpItem->trigger();
+    EXPECT_TRUE(menu.HelpWindow->isVisible());
+}
+
+TEST(TForm1, HelpPageOfTheRealFolderResolves) {
+    TForm1 menu;
+    menu.StartDir = DIDACTICS_SOURCE_DIR;
+    QTest::mouseClick(menu.BitBtn1, Qt::LeftButton);
+    menu.GeometricWindow->HelpItem->trigger();
+    EXPECT_TRUE(menu.HelpWindow->isVisible());
+    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Geometric Directivity"));
+}
+
+// Kept last: it runs and ends the application's event loop.
+TEST(TForm1, ClosingTheMenuEndsTheProgramWhileToolsAreOpen) {
+    TForm1 menu;
+    menu.show();
+    QTest::mouseClick(menu.BitBtn4, Qt::LeftButton);
+    ASSERT_TRUE(menu.PlotEditorWindow->isVisible());
+    bool closedByMenu = false;
+    QTimer::singleShot(100, &menu, [&] {
+        closedByMenu = true;
+        menu.close();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(2); });
+    watchdog.start(10000);
+    const int result = QApplication::exec();
+    EXPECT_TRUE(closedByMenu);
+    EXPECT_EQ(result, 0);  // ended by the menu, not by the watchdog
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "gl/ogl_panel.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/support/gui_test_support.h"
+
+using testing_support::WaitUntil;
+
+namespace {
+
+struct Recorded {
+    std::vector<std::string> events;
+    std::array<GLint, 4> setupViewport{};
+    std::array<GLint, 4> lastViewport{};
+    int redraws = 0;
+};
+
+// A window holding one panel that records its events.
+struct PanelHost {
+    QWidget window;
+    TOGLPanel* panel;
+    Recorded recorded;
+
+    explicit PanelHost(bool writeMe, int width = 160, int height = 120) {
+        window.resize(width, height);
+        panel = new TOGLPanel(&window);
+        panel->setGeometry(0, 0, width, height);
+        panel->WriteME = writeMe;
+        panel->UstawienieRC = [this](TOGLPanel*) {
+            recorded.events.push_back("setup");
+            glGetIntegerv(GL_VIEWPORT, recorded.setupViewport.data());
+        };
+        panel->Odrysowanie = [this](TOGLPanel*) {
+            recorded.events.push_back("redraw");
+            glGetIntegerv(GL_VIEWPORT, recorded.lastViewport.data());
+            ++recorded.redraws;
+            glClearColor(0, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+    }
+};
+
+TEST(TOGLPanel, SetUpOnceOnFirstPaintAfterViewportBeforeFirstRedraw) {
+    PanelHost host(true);
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
+    const auto& events = host.recorded.events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "setup");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "setup"), 1);
+    EXPECT_FALSE(host.panel->FirstPaint);
+    const qreal ratio = host.panel->devicePixelRatioF();
+    const std::array<GLint, 4> whole = {0, 0, qRound(160 * ratio), qRound(120 * ratio)};
+    EXPECT_EQ(host.recorded.setupViewport, whole);
+}
+
+TEST(TOGLPanel, RedrawsContinuouslyWithoutBeingAsked) {
+    PanelHost host(true);
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 3; }));
+    const int seen = host.recorded.redraws;
+    EXPECT_TRUE(WaitUntil([&] { return host.recorded.redraws >= seen + 10; }));
+}
+
+TEST(TOGLPanel, WriteMEFalseDeliversNeitherEvent) {
+    PanelHost host(false);
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    QTest::qWait(300);
+    EXPECT_TRUE(host.recorded.events.empty());
+    EXPECT_TRUE(host.panel->FirstPaint);
+    // Switching it on later starts the events, set-up first.
+    host.panel->WriteME = true;
+    host.panel->update();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 1; }));
+    EXPECT_EQ(host.recorded.events.front(), "setup");
+}
+
+TEST(TOGLPanel, WithoutSetUpHandlerFirstPaintStaysTrue) {
+    PanelHost host(true);
+    host.panel->UstawienieRC = nullptr;
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 2; }));
+    EXPECT_TRUE(host.panel->FirstPaint);
+}
+
+TEST(TOGLPanel, ViewportFollowsAResize) {
+    PanelHost host(true);
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 2; }));
+    host.window.resize(300, 200);
+    host.panel->resize(300, 200);
+    const qreal ratio = host.panel->devicePixelRatioF();
+    const std::array<GLint, 4> whole = {0, 0, qRound(300 * ratio), qRound(200 * ratio)};
+    EXPECT_TRUE(WaitUntil([&] { return host.recorded.lastViewport == whole; }));
+}
+
+TEST(TOGLPanel, DisplayListsMadeAtConstructionDrawInEveryPanel) {
+    // Two panels open at once; the list is made before either is shown, as the
+    // windows do in their creation code.
+    PanelHost first(true), second(true);
+    TOGLPanel::MakeSharedContextCurrent();
+    const GLuint list = glGenLists(1);
+    ASSERT_NE(list, 0u);
+    glNewList(list, GL_COMPILE);
+    glColor3f(1, 0, 0);
+    glBegin(GL_QUADS);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glEndList();
+    for (PanelHost* host : {&first, &second}) {
+        host->panel->Odrysowanie = [host, list](TOGLPanel*) {
+            ++host->recorded.redraws;
+            glClearColor(1, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glCallList(list);
+        };
+        host->window.show();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return first.recorded.redraws >= 2 && second.recorded.redraws >= 2; }));
+    for (PanelHost* host : {&first, &second}) {
+        const QImage frame = host->panel->grabFramebuffer();
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(255, 0, 0));
+    }
+}
+
+}  // namespace
