@@ -1,0 +1,111 @@
+// The product's fast render must give the plain oracle's bits: frame blobs,
+// sun cell words, and every view cell (marker, normal, position, brightness).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "tests/view/plain_render.h"
+#include "tests/view/render_pipeline.h"
+
+namespace didactics {
+namespace {
+
+struct Case {
+    std::string name;
+    RenderSettings settings;
+    int sizeExp;
+    bool expectShadows;  // with the sun away from the view, cast shadows must appear
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.name;
+}
+
+const Case kCases[] = {
+    {"WindowDefaults", {}, 9, false},
+    {"SteepSunCastsShadows", {0.6f, 1.0f, 0.8f, 75, 200, 30, 10, 1.0f}, 9, true},
+    {"LowSunGlossy", {0.3f, 0.5f, 0.2f, 65, 100, 60, 300, 1.5f}, 9, true},
+    {"TopViewMatte", {0.1f, 0.1f, 0.1f, 0, 0, 0, 0, 0.5f}, 8, false},
+    {"NegativeZenithsPureHighlight", {1.0f, 0.0f, 0.5f, -60, 45, -30, 90, 2.0f}, 8, true},
+};
+
+class FastMatchesPlain : public ::testing::TestWithParam<Case> {};
+
+template <class T>
+size_t FirstDifference(const std::vector<T>& a, const std::vector<T>& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::memcmp(&a[i], &b[i], sizeof(T)) != 0) return i;
+    }
+    return a.size();
+}
+
+TEST_P(FastMatchesPlain, EveryCellBitIdentical) {
+    const Case& c = GetParam();
+    auto plainModel = std::make_unique<RenderModel>(c.sizeExp);
+    auto fastModel = std::make_unique<RenderModel>(c.sizeExp);
+    Render(*plainModel, c.settings, RenderPath::Plain);
+    Render(*fastModel, c.settings, RenderPath::Fast);
+    const TFast_Calc& p = plainModel->calc;
+    const TFast_Calc& f = fastModel->calc;
+
+    for (const TDepthMapFrame* map : {static_cast<const TDepthMapFrame*>(f.View.get()),
+                                      static_cast<const TDepthMapFrame*>(f.Suns[0].get())}) {
+        const auto literal = plain::FrameBlobs(*map, map->Source, map->Count);
+        ASSERT_EQ(FirstDifference(literal, map->FrameBlobs), literal.size());
+    }
+    EXPECT_EQ(p.Suns[0]->SliceMarker, f.Suns[0]->SliceMarker);
+    EXPECT_EQ(p.View->SliceMarker, f.View->SliceMarker);
+
+    const auto& sunP = p.Suns[0]->Cells;
+    const auto& sunF = f.Suns[0]->Cells;
+    const size_t sunAt = FirstDifference(sunP, sunF);
+    EXPECT_EQ(sunAt, sunP.size()) << "sun cell " << sunAt << ": plain " << sunP[sunAt] << " fast "
+                                  << sunF[sunAt];
+
+    const auto& viewP = p.View->Cells;
+    const auto& viewF = f.View->Cells;
+    const size_t viewAt = FirstDifference(viewP, viewF);
+    ASSERT_EQ(viewAt, viewP.size())
+        << "view cell " << viewAt << ": marker " << viewP[viewAt].Marker << "/"
+        << viewF[viewAt].Marker << " normal.x " << viewP[viewAt].Normal[0] << "/"
+        << viewF[viewAt].Normal[0] << " brightness " << viewP[viewAt].Brightness << "/"
+        << viewF[viewAt].Brightness;
+
+    // The case exercises what it claims: plenty of surface, and shadows where
+    // the sun is away from the view.
+    int found = 0, shadowed = 0;
+    for (const TViewCell& cell : viewF) {
+        if (cell.Marker < 0) {
+            ++found;
+            if (cell.Brightness == 0) ++shadowed;
+        }
+    }
+    const int cells = static_cast<int>(viewF.size());
+    EXPECT_GT(found, cells / 20);
+    if (c.expectShadows) {
+        EXPECT_GT(shadowed, found / 50);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renders, FastMatchesPlain, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FastRender, RepeatedRendersAreBitIdentical) {
+    const RenderSettings settings{0.6f, 1.0f, 0.8f, 75, 200, 30, 10, 1.0f};
+    auto first = std::make_unique<RenderModel>();
+    auto second = std::make_unique<RenderModel>();
+    Render(*first, settings, RenderPath::Fast);
+    // A different render in between must leave nothing behind.
+    Render(*second, RenderSettings{}, RenderPath::Fast);
+    Render(*second, settings, RenderPath::Fast);
+    EXPECT_EQ(FirstDifference(first->composite.Blobs, second->composite.Blobs),
+              first->composite.Blobs.size());
+    EXPECT_EQ(first->calc.Suns[0]->Cells, second->calc.Suns[0]->Cells);
+    EXPECT_EQ(FirstDifference(first->calc.View->Cells, second->calc.View->Cells),
+              first->calc.View->Cells.size());
+}
+
+}  // namespace
+}  // namespace didactics
