@@ -1,10 +1,268 @@
 #include "geom/geom_window.h"
 
-#include <QWidget>
+#include <GL/glu.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <chrono>
+
+#include "common/errors.h"
+#include "geom/directivity_state.h"
+#include "geom/legend_image.h"
+#include "geom/plane_draw.h"
+#include "gl/gl_util.h"
+#include "gl/ogl_panel.h"
+
+using namespace didactics;
+
+namespace {
+
+uint32_t SteadyClockMs() {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+constexpr int kWheelNotch = 120;  // angleDelta units of one wheel step
+
+}  // namespace
 
 TKier_geom::TKier_geom(QWidget* parent)
-    : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent) {
+    : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent),
+      NowMs(SteadyClockMs),
+      Terminate([] {
+          QApplication::closeAllWindows();
+          QApplication::quit();
+      }) {
     setWindowTitle("Geometric Directivity");
-    setCentralWidget(new QWidget(this));
-    SetClientSize(800, 581);
+    OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
+    setCentralWidget(OGLPanel1);
+    SetClientSize(kClientWidth, kClientHeight);
+    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
+    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
+    OGLPanel1->installEventFilter(this);
+    FormCreate();
+}
+
+TKier_geom::~TKier_geom() {
+    // The lists and the texture live in the shared context; free them with it
+    // current.
+    TOGLPanel::MakeSharedContextCurrent();
+    if (QOpenGLContext::currentContext()) {
+        glDeleteLists(SurfaceList, 1);
+        glDeleteLists(HalfListA, 2);
+        glDeleteTextures(1, &LabelTexture);
+    }
+}
+
+void TKier_geom::FormCreate() {
+    BlendEquation = gl::LookUpBlendEquation();
+    if (!BlendEquation) {
+        qWarning(
+            "glBlendEquation is missing: darkening is drawn as multiplication by "
+            "(1 - colour) instead of subtraction");
+    }
+    Model.ParamA = 1.0f;
+    Model.ParamB = 0.0f;
+    Model.ParamC = 0.25f;
+    Plane = std::make_unique<Tnapis>();
+    OGLPanel1->WriteME = true;
+    SurfaceList = glGenLists(1);
+    HalfListA = glGenLists(2);
+    HalfListB = HalfListA + 1;
+    Distance = kDistanceFar;
+    Model.InitRoughnessTable();
+    ShowCutPlane = true;
+    RebuildSurface();
+    MakeLabelTexture();
+}
+
+void TKier_geom::MakeLabelTexture() {
+    const std::vector<uint8_t> legend = MakeLegendImage();
+    glGenTextures(1, &LabelTexture);
+    glBindTexture(GL_TEXTURE_2D, LabelTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, kLegendSize, kLegendSize, GL_RGB, GL_UNSIGNED_BYTE,
+                      legend.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    DIDACTICS_GL_CHECK();
+}
+
+void TKier_geom::RebuildSurface() {
+    Model.WriteHeights(*Plane);
+    TOGLPanel::MakeSharedContextCurrent();
+    glNewList(SurfaceList, GL_COMPILE);
+    DrawSurface(*Plane);
+    glEndList();
+    DIDACTICS_GL_CHECK();
+}
+
+void TKier_geom::ustawienie(TOGLPanel*) {
+    SetUpLighting();
+    // The labels are tinted by the quads' colours.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+float TKier_geom::PanelAspect() const {
+    return static_cast<float>(OGLPanel1->width()) / static_cast<float>(OGLPanel1->height());
+}
+
+float TKier_geom::AdvanceSplit() {
+    if (!Split) return 0.0f;
+    const SplitPosition position = SplitOffset(NowMs() - StartTick, Closing);
+    if (position.Finished) {
+        Split = false;  // half B is still drawn, at 0, in this frame
+        Closing = false;
+    }
+    return position.Offset;
+}
+
+void TKier_geom::rysowanie(TOGLPanel*) {
+    const float aspect = PanelAspect();
+    const SceneBlending blending(BlendEquation);
+
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glLineWidth(1.0f);
+    SetSceneCamera(aspect, Distance, Tilt);
+    if (AutoRotate) AdvanceAutoRotation(Model.HistoryIndex, Azimuth);
+    glRotatef(Spin, 0.0f, 0.0f, 1.0f);
+    const CutDirection cut = CutDirectionOf(Azimuth);
+    Model.CutCos = cut.Cos;
+    Model.CutSin = cut.Sin;
+
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool split = Split;
+    const float offset = AdvanceSplit();
+    DrawPlane({SurfaceList, HalfListA, HalfListB}, split, offset, cut.Cos, cut.Sin);
+    if (ShowRange) DrawRangeBand(RangeMin, RangeMax);
+    DrawGroundShadow(blending);
+    if (ShowCutPlane) DrawCutPlane(blending, cut.Cos, cut.Sin);
+    Model.UpdateProfile();
+    DrawProfile(Model.Profile, cut.Cos, cut.Sin);
+    DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, cut.Cos, cut.Sin);
+    DrawRoughnessRing(Model.History);
+    glDisable(GL_DEPTH_TEST);
+
+    DrawLegend(blending, aspect, LabelTexture);
+    DIDACTICS_GL_CHECK();
+}
+
+void TKier_geom::nac(Qt::MouseButton button, int x, int y) {
+    if (button == Qt::RightButton) {
+        Split = false;
+        Closing = false;
+        AutoRotate = !AutoRotate;
+    } else if (button == Qt::LeftButton) {
+        LastX = x;
+        LastY = y;
+        Dragging = true;
+    }
+}
+
+void TKier_geom::puszcz(Qt::MouseButton button, int, int) {
+    if (button == Qt::LeftButton) Dragging = false;
+}
+
+void TKier_geom::ruch_myszy(int x, int y) {
+    if (!Dragging) return;
+    // Half a degree per pixel.
+    Spin += static_cast<float>(x - LastX) / 2.0f;
+    Tilt += static_cast<float>(y - LastY) / 2.0f;
+    LastX = x;
+    LastY = y;
+}
+
+void TKier_geom::kolko_gora() {
+    Distance = ZoomIn(Distance);
+}
+
+void TKier_geom::koloko_down() {
+    Distance = ZoomOut(Distance);
+}
+
+void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (key == Qt::Key_D) {
+        ShowRange = !ShowRange;
+        const RoughnessRange range = RangeOfHistory(Model.History);
+        RangeMin = range.Min;
+        RangeMax = range.Max;
+    }
+    if ((key == Qt::Key_A || key == Qt::Key_B || key == Qt::Key_C) && !AutoRotate) {
+        const SurfaceParameter parameter = key == Qt::Key_A   ? SurfaceParameter::A
+                                           : key == Qt::Key_B ? SurfaceParameter::B
+                                                              : SurfaceParameter::C;
+        setWindowTitle(QString(QChar(key)));
+        StepParameter(Model, parameter, shift);
+        RebuildSurface();
+    }
+    if (key == Qt::Key_Space) {
+        if (Split) {
+            Closing = true;
+            StartTick = NowMs();
+        } else {
+            AutoRotate = false;
+            TOGLPanel::MakeSharedContextCurrent();
+            CompileHalfLists(*Plane, HalfListA, HalfListB, Model.CutCos, Model.CutSin);
+            DIDACTICS_GL_CHECK();
+            StartTick = NowMs();
+            Split = true;
+        }
+    }
+    // The digit of the main keyboard only, not the keypad's.
+    if (key == Qt::Key_1 && !modifiers.testFlag(Qt::KeypadModifier)) ShowCutPlane = !ShowCutPlane;
+    if (key == Qt::Key_Escape) Terminate();
+}
+
+bool TKier_geom::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OGLPanel1) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = mouse->position().toPoint();
+                Guarded([&] { nac(mouse->button(), p.x(), p.y()); });
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = mouse->position().toPoint();
+                Guarded([&] { puszcz(mouse->button(), p.x(), p.y()); });
+                return true;
+            }
+            case QEvent::Wheel:
+                // Taken here rather than left to propagate, so the panel's wheel
+                // reaches the window however the event was delivered.
+                wheelEvent(static_cast<QWheelEvent*>(event));
+                return true;
+            case QEvent::MouseMove: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                Guarded([&] { ruch_myszy(p.x(), p.y()); });
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    return TToolWindow::eventFilter(watched, event);
+}
+
+void TKier_geom::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { nacienieto_przycisk(event->key(), event->modifiers()); });
+    event->accept();
+}
+
+void TKier_geom::wheelEvent(QWheelEvent* event) {
+    Guarded([&] {
+        // Whole notches only; a fine-grained wheel adds up to one.
+        wheelRemainder_ += event->angleDelta().y();
+        for (; wheelRemainder_ >= kWheelNotch; wheelRemainder_ -= kWheelNotch) kolko_gora();
+        for (; wheelRemainder_ <= -kWheelNotch; wheelRemainder_ += kWheelNotch) koloko_down();
+    });
+    event->accept();
 }

@@ -1,12 +1,106 @@
 // TKier_geom: the "Geometric Directivity" tool window.
+//
+// A rough surface patch (the disc of a Tnapis carrying the heights of a
+// RoughSurface) in a 3D view, cut by a vertical plane through the origin at
+// Azimuth. Every frame measures the profile along the cut and draws it with
+// its mean, its roughness (lines and two bars) and the ring of roughness over
+// azimuth; D adds the band of recorded values, 1 hides the cut plane.
+//
+// Input: the left mouse button turns the view, the right one toggles the
+// auto-rotation of the cut (and joins a split surface), the wheel zooms, A, B,
+// C (Shift: down) change the surface while the cut stands still, Space splits
+// the surface along the cut and joins it again, Esc ends the program.
+//
+// The window's GL resources (display lists, the legend texture) live in the
+// shared context and are made and freed with it current; per-context state is
+// set in `ustawienie` and `rysowanie`.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 #include "app/tool_window.h"
+#include "geom/geom_scene_draw.h"
+#include "geom/plane_mesh.h"
+#include "geom/rough_surface.h"
+
+class QWheelEvent;
+class QKeyEvent;
+class TOGLPanel;
 
 class TKier_geom : public TToolWindow {
     Q_OBJECT
 public:
-    explicit TKier_geom(QWidget* parent = nullptr);
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 581;
 
+    explicit TKier_geom(QWidget* parent = nullptr);
+    ~TKier_geom() override;
+
+    // --- components
+    TOGLPanel* OGLPanel1 = nullptr;
+
+    // --- the surface, its plane and what is measured on it (ParamA..C,
+    //     RoughnessTable, Profile, History, HistoryIndex, CutCos, CutSin)
+    didactics::RoughSurface Model;
+    std::unique_ptr<didactics::Tnapis> Plane;
+
+    // --- view and animation state
+    float Spin = 0.0f;       // degrees about z
+    float Tilt = 0.0f;       // degrees about x
+    float Azimuth = 0.0f;    // degrees of the cut, grows without wrapping
+    float Distance = 15.0f;  // camera distance, 7..15
+    bool Dragging = false;
+    bool AutoRotate = false;
+    bool Split = false;
+    bool Closing = false;
+    bool ShowCutPlane = true;
+    bool ShowRange = false;
+    float RangeMin = 0.0f;
+    float RangeMax = 0.0f;
+    int LastX = 0;
+    int LastY = 0;
+    uint32_t StartTick = 0;  // ms tick when the split or the closing began
+
+    // --- GL resources
+    GLuint SurfaceList = 0;
+    GLuint HalfListA = 0;
+    GLuint HalfListB = 0;
+    GLuint LabelTexture = 0;
+    gl::BlendEquationProc BlendEquation = nullptr;
+
+    // The millisecond tick of the split animation; tests replace it.
+    std::function<uint32_t()> NowMs;
+    // Ends the program (Esc); tests replace it.
+    std::function<void()> Terminate;
+
+    // --- handlers
     void AboutGeometricDirectivity1Click() { ShowHelp(); }
+    void ustawienie(TOGLPanel* sender);
+    void rysowanie(TOGLPanel* sender);
+    void nac(Qt::MouseButton button, int x, int y);
+    void puszcz(Qt::MouseButton button, int x, int y);
+    void ruch_myszy(int x, int y);
+    void kolko_gora();
+    void koloko_down();
+    void nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers);
+
+    // Heights into the plane, its frames, and the whole-surface display list.
+    void RebuildSurface();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void FormCreate();
+    void MakeLabelTexture();
+    // The displacement of half B this frame; ends the closing when it is done.
+    float AdvanceSplit();
+    float PanelAspect() const;
+
+    int wheelRemainder_ = 0;  // angle delta not yet a whole notch (1/8 degree units)
 };

@@ -1,3 +1,16 @@
-add_library(geom_window geom_window.cpp)
+# The plane's drawing (OpenGL 1.1 immediate mode), kept apart from the window so
+# that every window that shows a Tnapis can link it.
+add_library(geom_plane_draw STATIC plane_draw.cpp)
+target_include_directories(geom_plane_draw PUBLIC ${DIDACTICS_ROOT})
+target_link_libraries(geom_plane_draw PUBLIC geom_model OpenGL::GL)
+
+# The "Geometric Directivity" window: the scene's drawing, the legend picture
+# and the window with its keys, mouse and animation.
+add_library(geom_window STATIC
+  geom_window.cpp
+  geom_scene_draw.cpp
+  legend_image.cpp)
 target_include_directories(geom_window PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(geom_window PUBLIC shell gl)
+target_link_libraries(geom_window PUBLIC
+  geom_model geom_plane_draw gl shell
+  Qt6::Widgets Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})

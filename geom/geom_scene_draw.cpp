@@ -1,0 +1,285 @@
+#include "geom/geom_scene_draw.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace didactics {
+
+namespace {
+
+constexpr GLenum kFuncAdd = 0x8006;              // GL_FUNC_ADD
+constexpr GLenum kFuncReverseSubtract = 0x800B;  // GL_FUNC_REVERSE_SUBTRACT
+
+constexpr int kCircleSegments = 128;
+constexpr float kBarRadius = 7.0f;  // bars, ring and range band
+constexpr float kShadowRadius = 7.5f;
+constexpr float kShadowHeight = -0.55f;
+constexpr float kMeanLineHalfLength = 5.25f;
+constexpr float kCutPlaneHalfWidth = 5.5f;
+constexpr float kCutPlaneBottom = -0.75f, kCutPlaneTop = 1.75f;
+constexpr float kBaseHeight = -0.5f;  // the surface's zero level
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Blending that leaves the framebuffer's alpha at the cleared 1: subtraction
+// would otherwise take alpha to 0 and the toolkit would composite those
+// pixels as transparent.
+class BlendScope {
+public:
+    BlendScope() {
+        glEnable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    }
+    ~BlendScope() {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    BlendScope(const BlendScope&) = delete;
+    BlendScope& operator=(const BlendScope&) = delete;
+};
+
+// Blending that darkens, with depth writes off so what lies behind still
+// shows through later drawing.
+class DarkeningScope {
+public:
+    DarkeningScope(const SceneBlending& blending, bool writeDepth) : writeDepth_(writeDepth) {
+        blending.UseDarkening();
+        if (!writeDepth_) glDepthMask(GL_FALSE);
+    }
+    ~DarkeningScope() {
+        if (!writeDepth_) glDepthMask(GL_TRUE);
+    }
+    DarkeningScope(const DarkeningScope&) = delete;
+    DarkeningScope& operator=(const DarkeningScope&) = delete;
+
+private:
+    BlendScope blend_;
+    bool writeDepth_;
+};
+
+void CirclePoint(int i, float radius, float height) {
+    const double angle = kTwoPi * i / kCircleSegments;
+    glVertex3f(static_cast<float>(radius * std::cos(angle)),
+               static_cast<float>(radius * std::sin(angle)), height);
+}
+
+}  // namespace
+
+void SceneBlending::UseDarkening() const {
+    if (equation_) {
+        equation_(kFuncReverseSubtract);
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+    }
+}
+
+void SceneBlending::UseAdding() const {
+    if (equation_) equation_(kFuncAdd);
+    glBlendFunc(GL_ONE, GL_ONE);
+}
+
+void SetUpLighting() {
+    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+    const GLfloat ambient[] = {0.0f, 0.0f, 0.1f, 1.0f};
+    const GLfloat diffuse[] = {1.0f, 1.0f, 0.5f, 1.0f};
+    const GLfloat specular[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat position[] = {10.0f, 10.0f, 10.0f, 0.0f};  // directional
+    // With the identity model-view matrix the light stays fixed to the viewer.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glPopMatrix();
+
+    const GLfloat grey[] = {0.7f, 0.7f, 0.7f, 1.0f};
+    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, grey);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    // The current colour drives the specular colour only; ambient and diffuse
+    // stay grey, so the white surface and black grid differ in highlight.
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glColorMaterial(GL_FRONT, GL_SPECULAR);
+    glEnable(GL_COLOR_MATERIAL);
+    glMaterialf(GL_FRONT, GL_SHININESS, 60.0f);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+}
+
+void SetSceneCamera(float aspect, float distance, float tiltDegrees) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, aspect, 0.1, 25.0);
+    glTranslatef(0.0f, 0.0f, -distance);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(tiltDegrees, 1.0f, 0.0f, 0.0f);
+}
+
+void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, float cutSin) {
+    if (!split) {
+        glCallList(lists.Surface);
+        return;
+    }
+    glLineWidth(2.0f);
+    glCallList(lists.HalfA);
+    glPushMatrix();
+    glTranslatef(-offset * cutCos, -offset * cutSin, 0.0f);
+    glCallList(lists.HalfB);
+    glPopMatrix();
+}
+
+void DrawRangeBand(float rangeMin, float rangeMax) {
+    const float low = rangeMin + kBaseHeight, high = rangeMax + kBaseHeight;
+    glLineWidth(2.0f);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    for (const float height : {low, high}) {
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i <= kCircleSegments; ++i) CirclePoint(i, kBarRadius, height);
+        glEnd();
+    }
+    glColor3f(0.0f, 1.0f, 0.0f);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i <= kCircleSegments; ++i) {
+        CirclePoint(i, kBarRadius, low);
+        CirclePoint(i, kBarRadius, high);
+    }
+    glEnd();
+}
+
+void DrawGroundShadow(const SceneBlending& blending) {
+    const DarkeningScope darkening(blending, false);
+    glColor3f(0.3f, 0.3f, 0.3f);
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(0.0f, 0.0f, kShadowHeight);
+    for (int i = 0; i <= kCircleSegments; ++i) CirclePoint(i, kShadowRadius, kShadowHeight);
+    glEnd();
+}
+
+void DrawCutPlane(const SceneBlending& blending, float cutCos, float cutSin) {
+    const DarkeningScope darkening(blending, false);
+    const float x = kCutPlaneHalfWidth * cutSin, y = -kCutPlaneHalfWidth * cutCos;
+    glColor3f(0.4f, 0.4f, 0.4f);
+    glBegin(GL_QUADS);
+    glVertex3f(x, y, kCutPlaneBottom);
+    glVertex3f(x, y, kCutPlaneTop);
+    glVertex3f(-x, -y, kCutPlaneTop);
+    glVertex3f(-x, -y, kCutPlaneBottom);
+    glEnd();
+}
+
+void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
+                 float cutSin) {
+    glLineWidth(5.0f);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
+        const float t = static_cast<float>(i / 128.0 - 1.0);
+        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
+    }
+    glEnd();
+}
+
+void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSin) {
+    const float ex = kMeanLineHalfLength * cutSin, ey = -kMeanLineHalfLength * cutCos;
+    const float bx = kBarRadius * cutSin, by = -kBarRadius * cutCos;
+    const float top = mean + roughness;
+    glLineWidth(5.0f);
+    glBegin(GL_LINES);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glVertex3f(ex, ey, mean);
+    glVertex3f(-ex, -ey, mean);
+    glColor3f(0.75f, 0.75f, 0.75f);
+    glVertex3f(ex, ey, top);
+    glVertex3f(-ex, -ey, top);
+    glColor3f(0.0f, 0.0f, 0.75f);
+    glVertex3f(bx, by, kBaseHeight);
+    glVertex3f(bx, by, roughness + kBaseHeight);
+    glVertex3f(-bx, -by, kBaseHeight);
+    glVertex3f(-bx, -by, roughness + kBaseHeight);
+    glEnd();
+    glBegin(GL_QUADS);
+    glVertex3f(ex, ey, mean);
+    glVertex3f(ex, ey, top);
+    glVertex3f(-ex, -ey, top);
+    glVertex3f(-ex, -ey, mean);
+    glEnd();
+}
+
+void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history) {
+    const auto ringPoint = [&](int k) {
+        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
+        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
+                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
+    };
+    glLineWidth(3.0f);
+    glColor3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_LINES);
+    for (int k = 0; k + 1 < RoughSurface::kHistorySlots; ++k) {
+        if (history[k] == 0.0f || history[k + 1] == 0.0f) continue;
+        ringPoint(k);
+        ringPoint(k + 1);
+    }
+    glEnd();
+}
+
+void DrawLegend(const SceneBlending& blending, float aspect, GLuint labelTexture) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, aspect, 0.1, 25.0);
+    glTranslatef(0.0f, 0.0f, -5.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    const BlendScope blend;
+    blending.UseDarkening();
+    glPushMatrix();
+    glTranslatef(-1.75f, 1.7f, 0.0f);
+
+    glColor3f(0.6f, 0.6f, 0.6f);
+    glBegin(GL_QUADS);
+    glVertex3f(-1.0f, -0.5f, 0.0f);
+    glVertex3f(-1.0f, 0.25f, 0.0f);
+    glVertex3f(0.25f, 0.25f, 0.0f);
+    glVertex3f(0.25f, -0.5f, 0.0f);
+    glEnd();
+
+    // Each label quad: its colour, its texture rows (t) and its place.
+    struct LabelQuad {
+        GLfloat r, g, b;
+        GLfloat tTop, tBottom;
+        GLfloat left, right, top, bottom;
+    };
+    static constexpr LabelQuad kLabels[] = {
+        {1.0f, 1.0f, 1.0f, 0.0f, 0.25f, -1.0f, 0.0f, 0.25f, 0.0f},
+        {0.1f, 0.1f, 1.0f, 0.25f, 0.5f, -1.0f, 0.0f, 0.0f, -0.25f},
+        {0.0f, 1.0f, 0.0f, 0.5f, 0.68359375f, -0.97f, 0.0f, -0.25f, -0.43f},
+        {0.0f, 1.0f, 0.0f, 0.671875f, 0.84375f, 0.02f, 0.99f, -0.25f, -0.43f},
+    };
+    blending.UseAdding();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, labelTexture);
+    glBegin(GL_QUADS);
+    for (const LabelQuad& q : kLabels) {
+        glColor3f(q.r, q.g, q.b);
+        glTexCoord2f(0.0f, q.tBottom);
+        glVertex3f(q.left, q.bottom, 0.0f);
+        glTexCoord2f(0.0f, q.tTop);
+        glVertex3f(q.left, q.top, 0.0f);
+        glTexCoord2f(1.0f, q.tTop);
+        glVertex3f(q.right, q.top, 0.0f);
+        glTexCoord2f(1.0f, q.tBottom);
+        glVertex3f(q.right, q.bottom, 0.0f);
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+
+    glPopMatrix();
+}
+
+}  // namespace didactics

@@ -1,0 +1,32 @@
+// The legend picture of the Geometric Directivity window, drawn by the program
+// itself: 256 x 256 grey levels (white anti-aliased serif text on black),
+// stored as RGB bytes with all three equal, rows from texture t = 0 downwards.
+//
+// Four bands, each used by one textured quad of the legend:
+//   rows  20..53   "Mean square" and an italic f with a tilde above it
+//   rows  74..106  "Mean value" and an italic d with subscript R
+//   rows 134..167  "Directivity factor"
+//   rows 178..210  an italic D with subscript R
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace didactics {
+
+inline constexpr int kLegendSize = 256;
+
+struct LegendBand {
+    int FirstRow;
+    int LastRow;
+};
+inline constexpr LegendBand kLegendBands[4] = {{20, 53}, {74, 106}, {134, 167}, {178, 210}};
+
+// The picture as a QImage (Format_RGB32), for inspection.
+QImage MakeLegendPicture();
+
+// The texture bytes: kLegendSize * kLegendSize * 3, row 0 first.
+std::vector<uint8_t> MakeLegendImage();
+
+}  // namespace didactics

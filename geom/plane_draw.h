@@ -1,0 +1,22 @@
+// Sending a Tnapis to OpenGL 1.1 as immediate-mode commands: a black wire grid
+// floating 1/256 above a lit white surface, both cut to the disc r <= 5.
+// A current context is needed only while these run; owners normally record
+// them into display lists (the per-frame cost is then one list call).
+#pragma once
+
+#include <GL/gl.h>
+
+#include "geom/plane_mesh.h"
+
+namespace didactics {
+
+// The whole disc, preceded by glDepthFunc(GL_LESS). Wrap it in
+// glNewList/glEndList to record it, or call it directly.
+void DrawSurface(const Tnapis& plane);
+
+// Records the two halves of the disc on either side of the line through the
+// origin perpendicular to d = (dx, dy) into the existing lists listA
+// (d . (x, y) >= 0) and listB (d . (x, y) <= 0).
+void CompileHalfLists(const Tnapis& plane, GLuint listA, GLuint listB, float dx, float dy);
+
+}  // namespace didactics

@@ -1,0 +1,404 @@
+#include "geom/geom_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/help_window.h"
+#include "common/random.h"
+#include "gl/ogl_panel.h"
+#include "tests/support/gui_test_support.h"
+
+using didactics::SharedRandom;
+using testing_support::WaitUntil;
+
+namespace {
+
+// A window with the clock and the program's end under the test's control.
+struct GeomWindowHost {
+    TKier_geom window;
+    uint32_t nowMs = 5000;
+    int terminated = 0;
+
+    GeomWindowHost() {
+        window.NowMs = [this] { return nowMs; };
+        window.Terminate = [this] { ++terminated; };
+    }
+
+    void ShowAndWaitForPainting() {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WaitUntil([&] { return !window.OGLPanel1->FirstPaint; }));
+    }
+
+    // One redraw with the panel's own context current, without running the
+    // event loop (so no other frame slips in).
+    void Frame() {
+        window.OGLPanel1->makeCurrent();
+        window.rysowanie(window.OGLPanel1);
+        window.OGLPanel1->doneCurrent();
+    }
+
+    void Wheel(int angleDelta) {
+        const QPointF at(400, 300);
+        QWheelEvent event(at, window.OGLPanel1->mapToGlobal(at), QPoint(), QPoint(0, angleDelta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.OGLPanel1, &event);
+    }
+
+    // Whether the surface was rebuilt since the generator was given a marker
+    // seed (a rebuild leaves the seed at 0).
+    static void MarkSeed() { SharedRandom().SetSeed(4242u); }
+    static bool Rebuilt() { return SharedRandom().Seed() == 0u; }
+};
+
+TEST(GeomWindow, CreationSetsUpTheSurfaceAndTheWindow) {
+    SharedRandom().SetSeed(99);
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    EXPECT_EQ(w.windowTitle(), "Geometric Directivity");
+    EXPECT_EQ(w.centralWidget(), w.OGLPanel1);
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    EXPECT_TRUE(w.OGLPanel1->WriteME);
+    EXPECT_EQ(w.HelpItem->text(), "About Geometric Directivity");
+    EXPECT_EQ(w.HelpPage(), "/Helps/G_dir.htm");
+    EXPECT_EQ(w.Model.ParamA, 1.0f);
+    EXPECT_EQ(w.Model.ParamB, 0.0f);
+    EXPECT_EQ(w.Model.ParamC, 0.25f);
+    EXPECT_EQ(w.Distance, 15.0f);
+    EXPECT_TRUE(w.ShowCutPlane);
+    EXPECT_FALSE(w.AutoRotate || w.Split || w.Closing || w.ShowRange || w.Dragging);
+    EXPECT_NE(w.SurfaceList, 0u);
+    EXPECT_NE(w.HalfListA, 0u);
+    EXPECT_EQ(w.HalfListB, w.HalfListA + 1);
+    EXPECT_NE(w.LabelTexture, 0u);
+    EXPECT_NE(w.BlendEquation, nullptr);
+    // The rebuild of the creation leaves the generator at 0 and the plane
+    // carrying the rough surface.
+    EXPECT_EQ(SharedRandom().Seed(), 0u);
+    const didactics::PlaneVertex& v = w.Plane->At(70, 40);
+    EXPECT_EQ(v.Position.z, w.Model.SurfaceHeight(v.Position.x, v.Position.y));
+    EXPECT_EQ(w.Model.RoughnessTable[13][27], w.Model.RoughnessTable[3][7]);
+}
+
+TEST(GeomWindow, HelpItemOpensTheGeometricDirectivityPage) {
+    GeomWindowHost host;
+    TAbout help;
+    host.window.HelpWindow = &help;
+    host.window.StartDir = "/opt/didactics";
+    host.window.HelpItem->trigger();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.Brows->source().toLocalFile(), "/opt/didactics/Helps/G_dir.htm");
+}
+
+struct KeyCase {
+    const char* name;
+    bool autoRotate;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    float a, b, c;                    // parameters before
+    float expectA, expectB, expectC;  // and after
+    const char* expectCaption;
+    bool expectRebuild;
+};
+
+void PrintTo(const KeyCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class GeomWindowKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(GeomWindowKeys, ParameterKeysChangeCaptionValueAndSurface) {
+    const KeyCase& k = GetParam();
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.AutoRotate = k.autoRotate;
+    w.Model.ParamA = k.a;
+    w.Model.ParamB = k.b;
+    w.Model.ParamC = k.c;
+    GeomWindowHost::MarkSeed();
+    QTest::keyClick(&w, k.key, k.modifiers);
+    EXPECT_EQ(w.Model.ParamA, k.expectA);
+    EXPECT_EQ(w.Model.ParamB, k.expectB);
+    EXPECT_EQ(w.Model.ParamC, k.expectC);
+    EXPECT_EQ(w.windowTitle(), k.expectCaption);
+    EXPECT_EQ(GeomWindowHost::Rebuilt(), k.expectRebuild);
+    EXPECT_EQ(w.AutoRotate, k.autoRotate);
+    if (k.expectRebuild) {  // the plane carries the heights of the new parameters
+        const didactics::PlaneVertex& v = w.Plane->At(40, 90);
+        EXPECT_EQ(v.Position.z, w.Model.SurfaceHeight(v.Position.x, v.Position.y));
+    }
+}
+
+const char* const kTitle = "Geometric Directivity";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GeomWindowKeys,
+    ::testing::Values(KeyCase{"A_up", false, Qt::Key_A, Qt::NoModifier, 1, 0, 0.25f, 1.0625f, 0,
+                              0.25f, "A", true},
+                      KeyCase{"A_down", false, Qt::Key_A, Qt::ShiftModifier, 1, 0, 0.25f, 0.9375f,
+                              0, 0.25f, "A", true},
+                      KeyCase{"A_at_top", false, Qt::Key_A, Qt::NoModifier, 1.5f, 0, 0.25f, 1.5f, 0,
+                              0.25f, "A", true},
+                      KeyCase{"B_up", false, Qt::Key_B, Qt::NoModifier, 1, 0, 0.25f, 1, 0.0625f,
+                              0.25f, "B", true},
+                      KeyCase{"B_down_at_0", false, Qt::Key_B, Qt::ShiftModifier, 1, 0, 0.25f, 1, 0,
+                              0.25f, "B", true},
+                      KeyCase{"C_up", false, Qt::Key_C, Qt::NoModifier, 1, 0, 0.25f, 1, 0, 0.3125f,
+                              "C", true},
+                      KeyCase{"C_down_at_least", false, Qt::Key_C, Qt::ShiftModifier, 1, 0, 0.0625f,
+                              1, 0, 0.0625f, "C", true},
+                      KeyCase{"A_while_turning", true, Qt::Key_A, Qt::NoModifier, 1, 0, 0.25f, 1, 0,
+                              0.25f, kTitle, false},
+                      KeyCase{"B_while_turning", true, Qt::Key_B, Qt::ShiftModifier, 1, 0.5f, 0.25f,
+                              1, 0.5f, 0.25f, kTitle, false},
+                      KeyCase{"C_while_turning", true, Qt::Key_C, Qt::NoModifier, 1, 0, 0.25f, 1, 0,
+                              0.25f, kTitle, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The parameter change must reach the plane: without the rebuild the height
+// comparison above would hold only by accident, so make sure it can fail.
+TEST(GeomWindow, ParameterChangeMovesThePlaneHeights) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    const float before = w.Plane->At(64, 64).Position.z;
+    for (int n = 0; n < 4; ++n) QTest::keyClick(&w, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(w.Model.ParamA, 0.75f);
+    EXPECT_NE(w.Plane->At(64, 64).Position.z, before);
+}
+
+TEST(GeomWindow, RangeKeyTogglesAndReadsTheHistory) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    QTest::keyClick(&w, Qt::Key_D);
+    EXPECT_TRUE(w.ShowRange);
+    EXPECT_EQ(w.RangeMin, 0.0f);  // no history: a zero-height band
+    EXPECT_EQ(w.RangeMax, 0.0f);
+
+    w.Model.History[10] = 0.3f;
+    w.Model.History[900] = 0.8f;
+    QTest::keyClick(&w, Qt::Key_D);
+    EXPECT_FALSE(w.ShowRange);
+    EXPECT_EQ(w.RangeMin, 0.0f);  // unmeasured slots count as 0
+    EXPECT_EQ(w.RangeMax, 0.8f);
+
+    w.Model.History.fill(0.4f);
+    w.Model.History[5] = 0.2f;
+    QTest::keyClick(&w, Qt::Key_D);
+    EXPECT_TRUE(w.ShowRange);
+    EXPECT_EQ(w.RangeMin, 0.2f);
+    EXPECT_EQ(w.RangeMax, 0.4f);
+}
+
+TEST(GeomWindow, RangeCutPlaneSplitAndEscapeWorkWhileTurning) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.AutoRotate = true;
+    QTest::keyClick(&w, Qt::Key_D);
+    EXPECT_TRUE(w.ShowRange);
+    QTest::keyClick(&w, Qt::Key_1);
+    EXPECT_FALSE(w.ShowCutPlane);
+    QTest::keyClick(&w, Qt::Key_1, Qt::KeypadModifier);  // the keypad's 1 is not the key
+    EXPECT_FALSE(w.ShowCutPlane);
+    QTest::keyClick(&w, Qt::Key_1);
+    EXPECT_TRUE(w.ShowCutPlane);
+    EXPECT_EQ(host.terminated, 0);
+    host.nowMs = 777;
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_FALSE(w.AutoRotate);
+    EXPECT_TRUE(w.Split);
+    EXPECT_EQ(w.StartTick, 777u);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(host.terminated, 1);
+    EXPECT_EQ(w.windowTitle(), kTitle);
+}
+
+TEST(GeomWindow, WheelZoomsByQuarterUnitsBetweenSevenAndFifteen) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    for (int n = 0; n < 8; ++n) host.Wheel(120);
+    EXPECT_EQ(w.Distance, 13.0f);
+    for (int n = 0; n < 40; ++n) host.Wheel(120);
+    EXPECT_EQ(w.Distance, 7.0f);
+    host.Wheel(-240);  // two notches in one event
+    EXPECT_EQ(w.Distance, 7.5f);
+    host.Wheel(-60);  // half notches add up
+    EXPECT_EQ(w.Distance, 7.5f);
+    host.Wheel(-60);
+    EXPECT_EQ(w.Distance, 7.75f);
+    for (int n = 0; n < 40; ++n) host.Wheel(-120);
+    EXPECT_EQ(w.Distance, 15.0f);
+}
+
+TEST(GeomWindow, LeftDragTurnsTheViewRightClickTogglesTurningAndJoins) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    TOGLPanel* panel = w.OGLPanel1;
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_TRUE(w.Dragging);
+    QTest::mouseMove(panel, QPoint(110, 93));
+    EXPECT_EQ(w.Spin, 5.0f);
+    EXPECT_EQ(w.Tilt, -3.5f);
+    QTest::mouseMove(panel, QPoint(111, 93));
+    EXPECT_EQ(w.Spin, 5.5f);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(111, 93));
+    EXPECT_FALSE(w.Dragging);
+    QTest::mouseMove(panel, QPoint(300, 300));
+    EXPECT_EQ(w.Spin, 5.5f);
+    EXPECT_EQ(w.Tilt, -3.5f);
+
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::keyClick(&w, Qt::Key_Space);
+    ASSERT_TRUE(w.Split && w.Closing);
+    QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(w.AutoRotate);
+    EXPECT_FALSE(w.Split || w.Closing);
+    QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(w.AutoRotate);
+    QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(w.AutoRotate || w.Dragging);
+    QTest::mouseRelease(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+TEST(GeomWindow, SplitOpensAndClosingEndsInTheFirstFrameAfterOneSecond) {
+    GeomWindowHost host;
+    host.ShowAndWaitForPainting();
+    TKier_geom& w = host.window;
+
+    host.nowMs = 10000;
+    QTest::keyClick(&w, Qt::Key_Space);
+    ASSERT_TRUE(w.Split);
+    EXPECT_FALSE(w.Closing);
+    EXPECT_EQ(w.StartTick, 10000u);
+    for (const uint32_t at : {10000u, 10500u, 20000u, 90000u}) {
+        host.nowMs = at;
+        host.Frame();
+        EXPECT_TRUE(w.Split) << at;
+    }
+
+    host.nowMs = 100000;
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_TRUE(w.Split && w.Closing);
+    EXPECT_EQ(w.StartTick, 100000u);
+    host.nowMs = 100400;
+    QTest::keyClick(&w, Qt::Key_Space);  // a second press restarts the closing
+    EXPECT_EQ(w.StartTick, 100400u);
+    for (const uint32_t at : {100400u, 100487u, 100900u, 101399u}) {
+        host.nowMs = at;
+        host.Frame();
+        EXPECT_TRUE(w.Split && w.Closing) << at;
+    }
+    host.nowMs = 101405;  // the first frame at or after 1000 ms
+    host.Frame();
+    EXPECT_FALSE(w.Split);
+    EXPECT_FALSE(w.Closing);
+}
+
+TEST(GeomWindow, AutoRotationTurnsOnceIn1440FramesThenWrapsTheHistory) {
+    GeomWindowHost host;
+    host.ShowAndWaitForPainting();
+    TKier_geom& w = host.window;
+    w.Azimuth = 0.0f;
+    w.Model.HistoryIndex = 0;
+    w.Model.History.fill(0.0f);
+    w.AutoRotate = true;
+    for (int frame = 0; frame < 1440; ++frame) host.Frame();
+    EXPECT_EQ(w.Azimuth, 360.0f);
+    EXPECT_EQ(w.Model.HistoryIndex, 1440);
+    // Every slot of the ring now holds a measured roughness.
+    EXPECT_EQ(std::count(w.Model.History.begin(), w.Model.History.end(), 0.0f), 0);
+    host.Frame();
+    EXPECT_EQ(w.Model.HistoryIndex, 0);
+    EXPECT_EQ(w.Azimuth, 360.25f);
+    EXPECT_EQ(SharedRandom().Seed(), 0u);
+}
+
+int Grey(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y));
+}
+
+bool IsProfileRed(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
+
+class GeomWindowPicture : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
+    const bool withBlendEquation = GetParam();
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    if (!withBlendEquation) w.BlendEquation = nullptr;
+    // Seen obliquely with the cut across the view, the profile runs over the
+    // ridges from left to right.
+    w.Tilt = -60.0f;
+    w.Azimuth = 90.0f;
+    int frames = 0;
+    const auto redraw = w.OGLPanel1->Odrysowanie;
+    w.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
+        redraw(sender);
+        ++frames;
+    };
+    host.ShowAndWaitForPainting();
+    ASSERT_TRUE(WaitUntil([&] { return frames >= 3; }));
+    const QImage image = w.OGLPanel1->grabFramebuffer();
+    ASSERT_EQ(image.size(), QSize(800, 581) * w.OGLPanel1->devicePixelRatioF());
+
+    int red = 0, leftmostRed = image.width(), rightmostRed = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!IsProfileRed(image.pixel(x, y))) continue;
+            ++red;
+            leftmostRed = std::min(leftmostRed, x);
+            rightmostRed = std::max(rightmostRed, x);
+        }
+    }
+    EXPECT_GT(red, 300);
+    EXPECT_LT(leftmostRed, 300);
+    EXPECT_GT(rightmostRed, 500);
+
+    // The legend panel darkens the top left corner: just inside its right edge
+    // against just outside it, over the same ground shadow.
+    const int inside = Grey(image, 178, 40), outside = Grey(image, 200, 40);
+    if (withBlendEquation) {
+        EXPECT_NEAR(outside - inside, 153, 6);  // 0.6 subtracted
+    } else {
+        EXPECT_NEAR(inside, outside * 0.4, 6);  // multiplied by 1 - 0.6
+    }
+    // The white "Mean square" label adds light inside the panel.
+    int brightInLegend = 0;
+    for (int y = 17; y < 60; ++y) {
+        for (int x = 15; x < 150; ++x) brightInLegend += Grey(image, x, y) > inside + 80;
+    }
+    EXPECT_GT(brightInLegend, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blending, GeomWindowPicture, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Subtracting" : "Multiplying");
+                         });
+
+TEST(GeomWindow, ListsAndTextureAreFreedWithTheWindow) {
+    GLuint surface = 0, halves = 0, texture = 0;
+    {
+        GeomWindowHost host;
+        surface = host.window.SurfaceList;
+        halves = host.window.HalfListA;
+        texture = host.window.LabelTexture;
+        TOGLPanel::MakeSharedContextCurrent();
+        ASSERT_TRUE(glIsList(surface));
+        ASSERT_TRUE(glIsTexture(texture));
+    }
+    TOGLPanel::MakeSharedContextCurrent();
+    EXPECT_FALSE(glIsList(surface));
+    EXPECT_FALSE(glIsList(halves));
+    EXPECT_FALSE(glIsTexture(texture));
+}
+
+}  // namespace
