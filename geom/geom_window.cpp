@@ -47,6 +47,12 @@ TKier_geom::TKier_geom(QWidget* parent)
 }
 
 TKier_geom::~TKier_geom() {
+    // The layer cache lives in the panel's own context.
+    if (OGLPanel1->context()) {
+        OGLPanel1->makeCurrent();
+        LayerCache.Release();
+        OGLPanel1->doneCurrent();
+    }
     // The lists and the texture live in the shared context; free them with it
     // current.
     TOGLPanel::MakeSharedContextCurrent();
@@ -98,6 +104,7 @@ void TKier_geom::RebuildSurface() {
     glNewList(SurfaceList, GL_COMPILE);
     DrawSurface(*Plane);
     glEndList();
+    ++listsGeneration_;
     DIDACTICS_GL_CHECK();
 }
 
@@ -135,12 +142,12 @@ void TKier_geom::rysowanie(TOGLPanel*) {
     Model.CutSin = cut.Sin;
 
     glEnable(GL_DEPTH_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const bool split = Split;
     const float offset = AdvanceSplit();
-    DrawPlane({SurfaceList, HalfListA, HalfListB}, split, offset, cut.Cos, cut.Sin);
-    if (ShowRange) DrawRangeBand(RangeMin, RangeMax);
-    DrawGroundShadow(blending);
+    const auto drawLayer = [&] { DrawStaticLayer(blending, split, offset); };
+    if (!UseLayerCache || !LayerCache.Present(LayerKey(aspect, split, offset), drawLayer)) {
+        drawLayer();
+    }
     if (ShowCutPlane) DrawCutPlane(blending, cut.Cos, cut.Sin);
     Model.UpdateProfile();
     DrawProfile(Model.Profile, cut.Cos, cut.Sin);
@@ -150,6 +157,39 @@ void TKier_geom::rysowanie(TOGLPanel*) {
 
     DrawLegend(blending, aspect, LabelTexture);
     DIDACTICS_GL_CHECK();
+}
+
+void TKier_geom::DrawStaticLayer(const SceneBlending& blending, bool split, float offset) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawPlane({SurfaceList, HalfListA, HalfListB}, split, offset, Model.CutCos, Model.CutSin);
+    if (ShowRange) DrawRangeBand(RangeMin, RangeMax);
+    DrawGroundShadow(blending);
+}
+
+StaticLayerKey TKier_geom::LayerKey(float aspect, bool split, float offset) const {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    StaticLayerKey key;
+    key.WidthPx = viewport[2];
+    key.HeightPx = viewport[3];
+    key.Aspect = aspect;
+    key.Distance = Distance;
+    key.TiltDegrees = Tilt;
+    key.SpinDegrees = Spin;
+    key.Split = split;
+    if (split) {
+        key.SplitOffset = offset;
+        key.SplitCos = Model.CutCos;
+        key.SplitSin = Model.CutSin;
+    }
+    key.ShowRange = ShowRange;
+    if (ShowRange) {
+        key.RangeMin = RangeMin;
+        key.RangeMax = RangeMax;
+    }
+    key.ListsGeneration = listsGeneration_;
+    key.Subtracting = BlendEquation != nullptr;
+    return key;
 }
 
 void TKier_geom::nac(Qt::MouseButton button, int x, int y) {
@@ -209,6 +249,7 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
             AutoRotate = false;
             TOGLPanel::MakeSharedContextCurrent();
             CompileHalfLists(*Plane, HalfListA, HalfListB, Model.CutCos, Model.CutSin);
+            ++listsGeneration_;
             DIDACTICS_GL_CHECK();
             StartTick = NowMs();
             Split = true;

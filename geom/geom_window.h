@@ -25,6 +25,7 @@
 #include "geom/geom_scene_draw.h"
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"
+#include "geom/static_layer_cache.h"
 
 class QWheelEvent;
 class QKeyEvent;
@@ -70,6 +71,10 @@ public:
     GLuint HalfListB = 0;
     GLuint LabelTexture = 0;
     gl::BlendEquationProc BlendEquation = nullptr;
+    // The plane, range band and shadow kept between frames while they do not
+    // change; off, every frame draws them (the same pixels, more slowly).
+    bool UseLayerCache = true;
+    didactics::StaticLayerCache LayerCache;
 
     // The millisecond tick of the split animation; tests replace it.
     std::function<uint32_t()> NowMs;
@@ -101,6 +106,11 @@ private:
     // The displacement of half B this frame; ends the closing when it is done.
     float AdvanceSplit();
     float PanelAspect() const;
+    // The plane, the range band and the ground shadow over a cleared frame.
+    void DrawStaticLayer(const didactics::SceneBlending& blending, bool split, float offset);
+    didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
+
+    uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled
 
     int wheelRemainder_ = 0;  // angle delta not yet a whole notch (1/8 degree units)
 };

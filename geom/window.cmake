@@ -9,8 +9,9 @@ target_link_libraries(geom_plane_draw PUBLIC geom_model OpenGL::GL)
 add_library(geom_window STATIC
   geom_window.cpp
   geom_scene_draw.cpp
+  static_layer_cache.cpp
   legend_image.cpp)
 target_include_directories(geom_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(geom_window PUBLIC
   geom_model geom_plane_draw gl shell
-  Qt6::Widgets Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
+  Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})

@@ -44,6 +44,19 @@ struct GeomWindowHost {
         window.OGLPanel1->doneCurrent();
     }
 
+    // One redraw and the pixels it left in the panel's framebuffer.
+    QImage FramePixels() {
+        TOGLPanel* panel = window.OGLPanel1;
+        panel->makeCurrent();
+        window.rysowanie(panel);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        QImage pixels(viewport[2], viewport[3], QImage::Format_RGBA8888);
+        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+        panel->doneCurrent();
+        return pixels;
+    }
+
     void Wheel(int angleDelta) {
         const QPointF at(400, 300);
         QWheelEvent event(at, window.OGLPanel1->mapToGlobal(at), QPoint(), QPoint(0, angleDelta),
@@ -383,6 +396,76 @@ INSTANTIATE_TEST_SUITE_P(Blending, GeomWindowPicture, ::testing::Values(true, fa
                          [](const auto& info) {
                              return std::string(info.param ? "Subtracting" : "Multiplying");
                          });
+
+struct LayerCase {
+    const char* name;
+    std::function<void(GeomWindowHost&)> arrange;
+};
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeomWindowLayerCache : public ::testing::TestWithParam<LayerCase> {};
+
+TEST_P(GeomWindowLayerCache, CachedFramesEqualFullyDrawnFrames) {
+    GeomWindowHost host;
+    host.ShowAndWaitForPainting();
+    TKier_geom& w = host.window;
+    // A first frame of the other kind, so a stale cache would show.
+    w.UseLayerCache = true;
+    host.FramePixels();
+    GetParam().arrange(host);
+
+    w.UseLayerCache = false;
+    const QImage drawn = host.FramePixels();
+    w.UseLayerCache = true;
+    const int redrawsBefore = w.LayerCache.Redraws();
+    const QImage first = host.FramePixels();
+    const int redrawsAfterFirst = w.LayerCache.Redraws();
+    const QImage second = host.FramePixels();
+    EXPECT_LE(redrawsAfterFirst, redrawsBefore + 1);  // drawn at most once, then copied
+    EXPECT_EQ(w.LayerCache.Redraws(), redrawsAfterFirst);
+    EXPECT_TRUE(first == drawn);
+    EXPECT_TRUE(second == drawn);
+    // Something of the layer is on screen: not a blank frame.
+    EXPECT_NE(drawn.pixel(400, 290), drawn.pixel(5, 575));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GeomWindowLayerCache,
+                         ::testing::Values(LayerCase{"start", [](GeomWindowHost&) {}},
+                                           LayerCase{"turned_and_zoomed",
+                                                     [](GeomWindowHost& h) {
+                                                         h.window.Spin = 33.5f;
+                                                         h.window.Tilt = -55.0f;
+                                                         h.window.Distance = 9.0f;
+                                                     }},
+                                           LayerCase{"range_band",
+                                                     [](GeomWindowHost& h) {
+                                                         h.window.Tilt = -70.0f;
+                                                         h.window.Model.History.fill(0.3f);
+                                                         QTest::keyClick(&h.window, Qt::Key_D);
+                                                     }},
+                                           LayerCase{"new_surface",
+                                                     [](GeomWindowHost& h) {
+                                                         h.window.Tilt = -40.0f;
+                                                         QTest::keyClick(&h.window, Qt::Key_B);
+                                                     }},
+                                           LayerCase{"split_open",
+                                                     [](GeomWindowHost& h) {
+                                                         h.window.Tilt = -50.0f;
+                                                         h.window.Azimuth = 30.0f;
+                                                         h.FramePixels();
+                                                         h.nowMs = 1000;
+                                                         QTest::keyClick(&h.window, Qt::Key_Space);
+                                                         h.nowMs = 1400;
+                                                     }},
+                                           LayerCase{"multiplying_blend",
+                                                     [](GeomWindowHost& h) {
+                                                         h.window.Tilt = -30.0f;
+                                                         h.window.BlendEquation = nullptr;
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeomWindow, ListsAndTextureAreFreedWithTheWindow) {
     GLuint surface = 0, halves = 0, texture = 0;

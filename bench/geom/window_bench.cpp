@@ -1,0 +1,123 @@
+// The Geometric Directivity window on a real OpenGL context: a key press's
+// full surface rebuild (heights, frames and the display-list compile), one
+// split (the two half lists), and the frame rate of the live window at its
+// client size of 800 x 581.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cfenv>
+
+#include "geom/geom_window.h"
+#include "geom/plane_draw.h"
+#include "gl/ogl_panel.h"
+
+namespace {
+
+void BM_RebuildSurface(benchmark::State& state) {
+    TKier_geom window;
+    for (auto _ : state) {
+        window.RebuildSurface();
+        glFinish();
+    }
+}
+BENCHMARK(BM_RebuildSurface)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CompileHalfLists(benchmark::State& state) {
+    TKier_geom window;
+    TOGLPanel::MakeSharedContextCurrent();
+    for (auto _ : state) {
+        didactics::CompileHalfLists(*window.Plane, window.HalfListA, window.HalfListB, 0.6f, 0.8f);
+        glFinish();
+    }
+}
+BENCHMARK(BM_CompileHalfLists)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One redraw into the panel's framebuffer, finished, without the toolkit's
+// composition and buffer swap: the part of a frame this window controls.
+void BM_Redraw(benchmark::State& state) {
+    TKier_geom window;
+    window.UseLayerCache = state.range(0) != 0;
+    window.AutoRotate = true;
+    window.ShowRange = true;
+    window.show();
+    QElapsedTimer settling;
+    settling.start();
+    while (window.OGLPanel1->FirstPaint && settling.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (window.OGLPanel1->FirstPaint) {
+        state.SkipWithError("the window does not paint (no display?)");
+        return;
+    }
+    window.OGLPanel1->makeCurrent();
+    for (auto _ : state) {
+        window.rysowanie(window.OGLPanel1);
+        glFinish();
+    }
+    window.OGLPanel1->doneCurrent();
+    window.hide();
+}
+BENCHMARK(BM_Redraw)
+    ->ArgName("layer_cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Frames of the shown window, each a full redraw and buffer swap, driven by the
+// event loop exactly as in the program (the cut turning, the range band on).
+// Without the layer cache every frame redraws the plane, as while the view is
+// being dragged.
+void BM_LiveWindowFrames(benchmark::State& state) {
+    TKier_geom window;
+    window.UseLayerCache = state.range(0) != 0;
+    window.AutoRotate = true;
+    window.ShowRange = true;
+    int frames = 0;
+    const auto redraw = window.OGLPanel1->Odrysowanie;
+    window.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
+        redraw(sender);
+        ++frames;
+    };
+    window.show();
+    // Settle: the first frames carry the context's start-up.
+    QElapsedTimer settling;
+    settling.start();
+    while (frames < 10) {
+        if (settling.elapsed() > 20000) {
+            state.SkipWithError("the window does not paint (no display?)");
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    const int framesBefore = frames;
+    for (auto _ : state) {
+        const int target = frames + 1;
+        while (frames < target) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    state.counters["fps"] = benchmark::Counter(frames - framesBefore, benchmark::Counter::kIsRate);
+    window.hide();
+}
+BENCHMARK(BM_LiveWindowFrames)
+    ->ArgName("layer_cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(600);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fedisableexcept(FE_ALL_EXCEPT);
+    TOGLPanel::PrepareApplication();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
