@@ -1,6 +1,6 @@
 #include "view/depth_maps.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <climits>
@@ -99,6 +99,8 @@ void TDepthMapFrame::ComputeBounds() {
 //   cell's d² is at least that, since rounding is monotonic;
 // - four cells at a time, with the same single-precision operations per lane.
 
+bool gRasteriseFourLanesOnly = false;
+
 namespace {
 
 struct SlicePlan {
@@ -150,17 +152,47 @@ void BuildPlan(const TDepthMapFrame& map, SlicePlan& plan) {
     }
 }
 
+// One blob's part in one row: the slices in which it can add to the row.
+struct RowEntry {
+    int32_t blob;
+    int32_t from, to;  // slice range; to < from once its columns are all found
+    int32_t c0, c1;    // columns it can reach in this row, within its rectangle
+};
+
+// Columns of a blob's rectangle that it can reach in a row whose distance from
+// its centre is dy: |px - X| <= sqrt(r² - dy²), widened by two pixels for
+// float rounding (the distance test itself decides).
+void ReachableColumns(const TFrameBlob& b, float dy2, float r2, float halfSize, int32_t& c0,
+                      int32_t& c1) {
+    const int32_t rectEnd = b.Col0 + b.Cols;
+    const float chord = std::sqrt(std::max(r2 - dy2, 0.0f));
+    const float from = (b.X - chord) * halfSize + halfSize - 2.0f;
+    const float to = (b.X + chord) * halfSize + halfSize + 3.0f;
+    // Clamped before conversion; NaN keeps the whole rectangle.
+    c0 = from > static_cast<float>(b.Col0) ? (from < rectEnd ? static_cast<int32_t>(from) : rectEnd)
+                                           : b.Col0;
+    c1 = to < static_cast<float>(rectEnd) ? (to > c0 ? static_cast<int32_t>(to) : c0) : rectEnd;
+}
+
 // Working copy of one row: the cell words (with room for a whole last group
-// of four) and one "found" bit per cell.
+// of four), the slice of each cell's latest partial sum, the last slice that
+// covers each cell, and one "found" bit per cell.
 struct RowScratch {
-    std::vector<int32_t> words;
+    std::vector<int32_t> words, stamps, lastCovered;
     std::vector<uint64_t> found;
-    std::vector<int32_t> active;
+    std::vector<RowEntry> entries, active, byFrom;
+    std::vector<int32_t> slots, groupStart;
+    std::vector<RowEntry> groupEntries;
 
     void Resize(int M, size_t blobs) {
-        words.assign(static_cast<size_t>(M) + 8, 0);
+        const size_t padded = static_cast<size_t>(M) + 8;
+        words.assign(padded, 0);
+        stamps.assign(padded, -1);
+        lastCovered.assign(padded, -1);
         found.assign(static_cast<size_t>(M) / 64 + 2, 0);
+        entries.reserve(blobs);
         active.reserve(blobs);
+        byFrom.reserve(blobs);
     }
 };
 
@@ -178,7 +210,8 @@ bool AllFound(const uint64_t* found, int c0, int c1) {
 void MarkFound(uint64_t* found, int c, unsigned lanes4) {
     const int shift = c & 63;
     found[c >> 6] |= uint64_t{lanes4} << shift;
-    if (shift > 60) found[(c >> 6) + 1] |= uint64_t{lanes4} >> (64 - shift);
+    // The shift by 64 - shift stays below 64; for shift <= 60 it adds nothing.
+    found[(c >> 6) + 1] |= shift > 60 ? uint64_t{lanes4} >> (64 - shift) : 0;
 }
 
 inline __m128i SelectInt(__m128i mask, __m128i a, __m128i b) {
@@ -195,90 +228,409 @@ inline __m128i LanesBefore(int c, int end) {
     return _mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(c), kLaneOffsets), _mm_set1_epi32(end));
 }
 
-// Pass 1 for one blob: stale partial sums in its segment become 0.
-void ClearPartialSums(int32_t* words, const uint64_t* found, int c0, int c1) {
-    if (AllFound(found, c0, c1)) return;
-    const __m128i zero = _mm_setzero_si128();
-    for (int c = c0; c < c1; c += 4) {
-        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + c));
-        const __m128i stale = _mm_and_si128(_mm_cmpgt_epi32(w, zero), LanesBefore(c, c1));
-        w = _mm_andnot_si128(stale, w);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + c), w);
-    }
-}
+// What the lane kernels of pass 2 need for one blob in one slice and row.
+struct BlobInRow {
+    float x, dy2, dz2, r2, pixel;
+    int32_t slice, halfSize, first, end;  // columns first .. end - 1
+};
 
-// Pass 2 for one blob: adds its field to every unfound cell within its radius.
-void AddBlob(int32_t* words, uint64_t* found, const TFrameBlob& b, float py, float level,
-             int32_t marker, int halfSize, float pixel) {
-    const int c0 = b.Col0, c1 = b.Col0 + b.Cols;
-    if (AllFound(found, c0, c1)) return;
-    const float dz = b.Z - level;
-    const float dz2 = dz * dz;
-    const float dy = py - b.Y;
-    const float dy2 = dy * dy;
-    const float r2 = b.Radius * b.Radius;
-    if (dy2 + dz2 > r2) return;
-
-    const __m128 vX = _mm_set1_ps(b.X), vDy2 = _mm_set1_ps(dy2), vDz2 = _mm_set1_ps(dz2);
-    const __m128 vR2 = _mm_set1_ps(r2), vPixel = _mm_set1_ps(pixel);
+// Pass 2 over columns first .. end - 1, four lanes at a time. Found cells and
+// lanes past the end are masked out, so the body has no branches. Returns the
+// lanes that reached the iso-level, or-ed together.
+unsigned AddBlobLanesSse2(int32_t* words, int32_t* stamps, uint64_t* found, const BlobInRow& p) {
+    const __m128 vX = _mm_set1_ps(p.x), vDy2 = _mm_set1_ps(p.dy2), vDz2 = _mm_set1_ps(p.dz2);
+    const __m128 vR2 = _mm_set1_ps(p.r2), vPixel = _mm_set1_ps(p.pixel);
     const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), three = _mm_set1_ps(3.0f);
     const __m128 half = _mm_set1_ps(0.5f);
-    const __m128i vMarker = _mm_set1_epi32(marker), minusOne = _mm_set1_epi32(-1);
-    for (int c = c0; c < c1; c += 4) {
-        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + c));
-        const __m128i column = _mm_add_epi32(_mm_set1_epi32(c - halfSize), kLaneOffsets);
+    const __m128i vSlice = _mm_set1_epi32(p.slice), vMarker = _mm_set1_epi32(-(p.slice + 1));
+    const __m128i minusOne = _mm_set1_epi32(-1);
+    unsigned reachedAny = 0;
+    for (int c = p.first; c < p.end; c += 4) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + c));
+        const __m128i stamp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stamps + c));
+        const __m128i column = _mm_add_epi32(_mm_set1_epi32(c - p.halfSize), kLaneOffsets);
         const __m128 px = _mm_mul_ps(_mm_cvtepi32_ps(column), vPixel);
         const __m128 dx = _mm_sub_ps(px, vX);
         const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), vDy2), vDz2);
         const __m128i update = _mm_and_si128(
             _mm_and_si128(_mm_castps_si128(_mm_cmpngt_ps(d2, vR2)), _mm_cmpgt_epi32(w, minusOne)),
-            LanesBefore(c, c1));
-        if (_mm_movemask_epi8(update) == 0) continue;
+            LanesBefore(c, p.end));
+        const __m128i previous = _mm_and_si128(_mm_cmpeq_epi32(stamp, vSlice), w);
         const __m128 t2 = _mm_div_ps(d2, vR2);
         const __m128 t = _mm_sqrt_ps(t2);
         const __m128 f = _mm_add_ps(_mm_mul_ps(t2, _mm_sub_ps(_mm_mul_ps(two, t), three)), one);
-        const __m128 sum = _mm_add_ps(f, _mm_castsi128_ps(w));
+        const __m128 sum = _mm_add_ps(f, _mm_castsi128_ps(previous));
         const __m128i partial = _mm_castps_si128(_mm_cmplt_ps(sum, half));
         const __m128i next = SelectInt(partial, _mm_castps_si128(sum), vMarker);
-        w = SelectInt(update, next, w);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + c), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + c), SelectInt(update, next, w));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(stamps + c), SelectInt(update, vSlice, stamp));
         const unsigned reached = static_cast<unsigned>(
             _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(partial, update))));
-        if (reached != 0) MarkFound(found, c, reached);
+        MarkFound(found, c, reached);
+        reachedAny |= reached;
+    }
+    return reachedAny;
+}
+
+// The same operations eight lanes wide. Every lane does the same IEEE single
+// operations as above (no fused multiply-add: the target adds AVX2 only).
+__attribute__((target("avx2"))) unsigned AddBlobLanesAvx2(int32_t* words, int32_t* stamps,
+                                                          uint64_t* found, const BlobInRow& p) {
+    const __m256 vX = _mm256_set1_ps(p.x), vDy2 = _mm256_set1_ps(p.dy2);
+    const __m256 vDz2 = _mm256_set1_ps(p.dz2), vR2 = _mm256_set1_ps(p.r2);
+    const __m256 vPixel = _mm256_set1_ps(p.pixel);
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f);
+    const __m256 three = _mm256_set1_ps(3.0f), half = _mm256_set1_ps(0.5f);
+    const __m256i vSlice = _mm256_set1_epi32(p.slice);
+    const __m256i vMarker = _mm256_set1_epi32(-(p.slice + 1));
+    const __m256i minusOne = _mm256_set1_epi32(-1);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i vEnd = _mm256_set1_epi32(p.end);
+    unsigned reachedAny = 0;
+    for (int c = p.first; c < p.end; c += 8) {
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + c));
+        const __m256i stamp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stamps + c));
+        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(c), lanes);
+        const __m256i column = _mm256_sub_epi32(index, _mm256_set1_epi32(p.halfSize));
+        const __m256 px = _mm256_mul_ps(_mm256_cvtepi32_ps(column), vPixel);
+        const __m256 dx = _mm256_sub_ps(px, vX);
+        const __m256 d2 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), vDy2), vDz2);
+        const __m256i update = _mm256_and_si256(
+            _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(d2, vR2, _CMP_NGT_UQ)),
+                             _mm256_cmpgt_epi32(w, minusOne)),
+            _mm256_cmpgt_epi32(vEnd, index));
+        const __m256i previous = _mm256_and_si256(_mm256_cmpeq_epi32(stamp, vSlice), w);
+        const __m256 t2 = _mm256_div_ps(d2, vR2);
+        const __m256 t = _mm256_sqrt_ps(t2);
+        const __m256 f =
+            _mm256_add_ps(_mm256_mul_ps(t2, _mm256_sub_ps(_mm256_mul_ps(two, t), three)), one);
+        const __m256 sum = _mm256_add_ps(f, _mm256_castsi256_ps(previous));
+        const __m256i partial = _mm256_castps_si256(_mm256_cmp_ps(sum, half, _CMP_LT_OQ));
+        const __m256i next = _mm256_blendv_epi8(vMarker, _mm256_castps_si256(sum), partial);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(words + c),
+                            _mm256_blendv_epi8(w, next, update));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(stamps + c),
+                            _mm256_blendv_epi8(stamp, vSlice, update));
+        const unsigned reached = static_cast<unsigned>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(partial, update))));
+        MarkFound(found, c, reached & 0xFu);
+        MarkFound(found, c + 4, reached >> 4);
+        reachedAny |= reached;
+    }
+    return reachedAny;
+}
+
+using AddBlobLanes = unsigned (*)(int32_t*, int32_t*, uint64_t*, const BlobInRow&);
+
+AddBlobLanes ChooseAddBlobLanes() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? AddBlobLanesAvx2 : AddBlobLanesSse2;
+}
+
+const AddBlobLanes kAddBlobLanes = ChooseAddBlobLanes();
+
+// Pass 1 (clearing a stale partial sum wherever an active rectangle lies) is
+// folded into pass 2 and a final fix-up: a cell that pass 2 reaches lies in an
+// active rectangle, so the sum it continues is its word only when that word
+// was written in this same slice (stamp == slice), else 0. After the sweep an
+// unfound cell keeps its word only if its latest sum came from the last slice
+// that covered it; otherwise that slice cleared it.
+//
+// Pass 2 for one blob: adds its field to every unfound cell within its radius.
+// Returns true when the blob's segment is then entirely found.
+bool AddBlob(RowScratch& s, const TFrameBlob& b, const RowEntry& e, float py, float level,
+             int32_t slice, int halfSize, float pixel) {
+    const int c0 = e.c0, c1 = e.c1;
+    // Neighbours may have found the whole segment since the last slice.
+    if (AllFound(s.found.data(), c0, c1)) return true;
+    BlobInRow p;
+    const float dz = b.Z - level;
+    p.dz2 = dz * dz;
+    const float dy = py - b.Y;
+    p.dy2 = dy * dy;
+    p.r2 = b.Radius * b.Radius;
+    p.x = b.X;
+    p.pixel = pixel;
+    p.slice = slice;
+    p.halfSize = halfSize;
+    // Only the chord of the blob's cross-section can change: columns whose
+    // |px - X| exceeds sqrt(r² - dy² - dz²) by more than float rounding fail
+    // the distance test, so two pixels of margin on each side keep every hit.
+    const float chord = std::sqrt(std::max(p.r2 - p.dy2 - p.dz2, 0.0f));
+    const float halfSizeF = static_cast<float>(halfSize);
+    const float from = (b.X - chord) * halfSizeF + halfSizeF - 2.0f;
+    const float to = (b.X + chord) * halfSizeF + halfSizeF + 3.0f;
+    // Clamped before conversion; NaN keeps the whole segment.
+    p.first = from > static_cast<float>(c0) ? (from < c1 ? static_cast<int>(from) : c1) : c0;
+    p.end = to < static_cast<float>(c1) ? (to > c0 ? static_cast<int>(to) : c0) : c1;
+    const AddBlobLanes lanes = gRasteriseFourLanesOnly ? AddBlobLanesSse2 : kAddBlobLanes;
+    const unsigned reached = lanes(s.words.data(), s.stamps.data(), s.found.data(), p);
+    return reached != 0 && AllFound(s.found.data(), c0, c1);
+}
+
+// The slices of [first, last] in which a blob reaches the row at all, that is
+// where (py - Y)² + (Z - L)² <= r² with pass 2's own float operations. Every
+// cell's d² is at least that sum (rounding is monotonic), so outside this
+// range the blob adds nothing to the row. |Z - L| falls and then rises with
+// the slice, so the range is one interval around the slice nearest to Z.
+bool ReachInRow(const SlicePlan& plan, const TFrameBlob& b, float py, int32_t first, int32_t last,
+                int32_t& from, int32_t& to) {
+    const float dy = py - b.Y;
+    const float dy2 = dy * dy;
+    const float r2 = b.Radius * b.Radius;
+    const float* levels = plan.levels.data();
+    auto reaches = [&](int32_t k) {
+        const float dz = b.Z - levels[k];
+        return !(dy2 + dz * dz > r2);
+    };
+    // Estimate the interval from |Z - L| <= sqrt(r² - dy²), then settle each
+    // end with the exact test: the predicate holds on one interval, so an end
+    // is right when it reaches and its outer neighbour does not.
+    const float reach = std::sqrt(std::max(r2 - dy2, 0.0f));
+    const float kFrom = (1.0f - b.Z - reach) / plan.pixel;
+    const float kTo = (1.0f - b.Z + reach) / plan.pixel;
+    auto clampSlice = [&](float k) {
+        return k > static_cast<float>(first)
+                   ? (k < static_cast<float>(last) ? static_cast<int32_t>(k) : last)
+                   : first;
+    };
+    int32_t lo = clampSlice(kFrom), hi = clampSlice(kTo);
+    if (!reaches(lo) || !reaches(hi)) {
+        // The estimate missed the interval's inside; find any reaching slice.
+        int32_t inside = lo;
+        while (inside <= hi && !reaches(inside)) ++inside;
+        if (inside > hi) {
+            inside = first;
+            while (inside <= last && !reaches(inside)) ++inside;
+            if (inside > last) return false;
+        }
+        lo = hi = inside;
+    }
+    while (lo > first && reaches(lo - 1)) --lo;
+    while (lo < last && !reaches(lo)) ++lo;
+    while (hi < last && reaches(hi + 1)) ++hi;
+    from = lo;
+    to = hi;
+    return true;
+}
+
+// Pass 2 cell-major, for eight cells at a time: each group of eight columns
+// runs down its slices with its own list of the row's blobs that can reach
+// it (ascending index). Per slice the group's sum starts at 0 and takes the
+// active blobs in reverse index order, as pass 2 does; every contribution is
+// non-negative, so a cell reaches 0.5 within a slice exactly when the slice's
+// full sum does, and the check can wait for the end of the slice. Sums stay
+// in registers; the divisions and roots of different blobs overlap.
+__attribute__((target("avx2"))) void SliceGroupsAvx2(const SlicePlan& plan, const TFrameBlob* blobs,
+                                                     RowScratch& s, float py) {
+    const int M = plan.M, halfSize = M / 2;
+    const int groups = (M + 7) / 8;
+    s.groupStart.assign(static_cast<size_t>(groups) + 1, 0);
+    for (const RowEntry& e : s.entries) {
+        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) ++s.groupStart[g + 1];
+    }
+    for (int g = 0; g < groups; ++g) s.groupStart[g + 1] += s.groupStart[g];
+    s.groupEntries.resize(static_cast<size_t>(s.groupStart[groups]));
+    s.slots.assign(s.groupStart.begin(), s.groupStart.end() - 1);
+    for (const RowEntry& e : s.entries) {
+        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) s.groupEntries[s.slots[g]++] = e;
+    }
+
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 vPixel = _mm256_set1_ps(plan.pixel);
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f);
+    const __m256 three = _mm256_set1_ps(3.0f), half = _mm256_set1_ps(0.5f);
+    const __m256i zero = _mm256_setzero_si256(), allOnes = _mm256_set1_epi32(-1);
+    for (int g = 0; g < groups; ++g) {
+        const RowEntry* list = s.groupEntries.data() + s.groupStart[g];
+        const int n = s.groupStart[g + 1] - s.groupStart[g];
+        if (n == 0) continue;
+        const int c = g * 8;
+        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(c), lanes);
+        const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(M), index);
+        const __m256i original = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&s.words[c]));
+        __m256i found =
+            _mm256_or_si256(_mm256_cmpgt_epi32(zero, original), _mm256_xor_si256(valid, allOnes));
+        if (_mm256_movemask_epi8(found) == -1) continue;
+        int32_t kStart = list[0].from, kEnd = list[0].to;
+        for (int j = 1; j < n; ++j) {
+            kStart = std::min(kStart, list[j].from);
+            kEnd = std::max(kEnd, list[j].to);
+        }
+        const __m256 px = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(_mm256_sub_epi32(index, _mm256_set1_epi32(halfSize))), vPixel);
+        __m256i words = original;
+        __m256i lastSum = original;
+        __m256i lastSlice = _mm256_set1_epi32(-1);
+        for (int32_t k = kStart; k <= kEnd; ++k) {
+            const float level = plan.levels[k];
+            __m256 sum = _mm256_setzero_ps();
+            __m256i touched = zero;
+            for (int j = n - 1; j >= 0; --j) {
+                const RowEntry& e = list[j];
+                if (k < e.from || k > e.to) continue;
+                const TFrameBlob& b = blobs[e.blob];
+                const float dz = b.Z - level;
+                const float dy = py - b.Y;
+                const __m256 r2 = _mm256_set1_ps(b.Radius * b.Radius);
+                const __m256 dx = _mm256_sub_ps(px, _mm256_set1_ps(b.X));
+                const __m256 d2 =
+                    _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_set1_ps(dy * dy)),
+                                  _mm256_set1_ps(dz * dz));
+                const __m256i inColumns =
+                    _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(e.c0 - 1)),
+                                     _mm256_cmpgt_epi32(_mm256_set1_epi32(e.c1), index));
+                const __m256i update = _mm256_andnot_si256(
+                    found, _mm256_and_si256(_mm256_castps_si256(_mm256_cmp_ps(d2, r2, _CMP_NGT_UQ)),
+                                            inColumns));
+                const __m256 t2 = _mm256_div_ps(d2, r2);
+                const __m256 t = _mm256_sqrt_ps(t2);
+                const __m256 f = _mm256_add_ps(
+                    _mm256_mul_ps(t2, _mm256_sub_ps(_mm256_mul_ps(two, t), three)), one);
+                sum = _mm256_blendv_ps(sum, _mm256_add_ps(f, sum), _mm256_castsi256_ps(update));
+                touched = _mm256_or_si256(touched, update);
+            }
+            const __m256i partial = _mm256_castps_si256(_mm256_cmp_ps(sum, half, _CMP_LT_OQ));
+            const __m256i reached = _mm256_andnot_si256(partial, touched);
+            const __m256i written = _mm256_and_si256(partial, touched);
+            words = _mm256_blendv_epi8(words, _mm256_set1_epi32(-(k + 1)), reached);
+            lastSum = _mm256_blendv_epi8(lastSum, _mm256_castps_si256(sum), written);
+            lastSlice = _mm256_blendv_epi8(lastSlice, _mm256_set1_epi32(k), written);
+            found = _mm256_or_si256(found, reached);
+            if (_mm256_movemask_epi8(found) == -1) break;
+        }
+        // Found cells hold their marker; the others their latest partial sum
+        // and its slice, for the fix-up of cleared sums.
+        const __m256i unfound = _mm256_andnot_si256(found, valid);
+        words = _mm256_blendv_epi8(words, lastSum, unfound);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&s.words[c]),
+                            _mm256_blendv_epi8(original, words, valid));
+        const __m256i stamps = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&s.stamps[c]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&s.stamps[c]),
+                            _mm256_blendv_epi8(stamps, lastSlice, unfound));
+    }
+    // The fix-up reads the found bits.
+    std::fill(s.found.begin(), s.found.end(), 0);
+    for (int col = 0; col < M; ++col) {
+        if (s.words[col] < 0) s.found[col >> 6] |= uint64_t{1} << (col & 63);
     }
 }
 
-void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch& s) {
+void SweepBlobs(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py);
+void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_t* list, int n,
+                    RowScratch& s);
+
+bool UseCellGroups() {
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2 && !gRasteriseFourLanesOnly;
+}
+
+void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch& s,
+              bool keepPartialSums) {
     const int32_t* list = plan.rowBlobs.data() + plan.rowStart[y];
     const int n = plan.rowStart[y + 1] - plan.rowStart[y];
     if (n == 0) return;
     const int M = plan.M, halfSize = M / 2;
-    int kBegin = INT_MAX, kEnd = -1;
-    for (int i = 0; i < n; ++i) {
-        kBegin = std::min(kBegin, plan.first[list[i]]);
-        kEnd = std::max(kEnd, plan.last[list[i]]);
-    }
+    const float py = static_cast<float>(y - halfSize) * plan.pixel;
+
     std::fill(s.found.begin(), s.found.end(), 0);
     for (int c = 0; c < M; ++c) {
         if (s.words[c] < 0) s.found[c >> 6] |= uint64_t{1} << (c & 63);
     }
-    const float py = static_cast<float>(y - halfSize) * plan.pixel;
-    for (int k = kBegin; k <= kEnd; ++k) {
-        s.active.clear();
-        for (int i = 0; i < n; ++i) {
-            const int32_t b = list[i];
-            if (plan.first[b] <= k && k <= plan.last[b]) s.active.push_back(b);
+    std::fill(s.stamps.begin(), s.stamps.end(), -1);
+
+    // Every blob's slice range in this row, in order of its first slice and,
+    // within a slice, of blob index.
+    s.entries.clear();
+    for (int i = 0; i < n; ++i) {
+        RowEntry e{list[i], 0, 0, 0, 0};
+        const TFrameBlob& b = blobs[e.blob];
+        if (!ReachInRow(plan, b, py, plan.first[e.blob], plan.last[e.blob], e.from, e.to)) continue;
+        const float dy = py - b.Y;
+        ReachableColumns(b, dy * dy, b.Radius * b.Radius, static_cast<float>(halfSize), e.c0, e.c1);
+        if (e.c0 < e.c1) s.entries.push_back(e);
+    }
+    if (UseCellGroups()) {
+        SliceGroupsAvx2(plan, blobs, s, py);
+    } else {
+        SweepBlobs(plan, blobs, s, py);
+    }
+    if (keepPartialSums) FixClearedSums(plan, blobs, list, n, s);
+}
+
+// Pass 2 blob-major, four lanes at a time, for machines without AVX2.
+void SweepBlobs(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py) {
+    const int halfSize = plan.M / 2;
+    // Counting sort on the first slice keeps index order within a slice.
+    s.byFrom.clear();
+    if (!s.entries.empty()) {
+        int32_t lowest = s.entries.front().from, highest = lowest;
+        for (const RowEntry& e : s.entries) {
+            lowest = std::min(lowest, e.from);
+            highest = std::max(highest, e.from);
         }
-        if (s.active.empty()) continue;
-        for (const int32_t b : s.active) {
-            ClearPartialSums(s.words.data(), s.found.data(), blobs[b].Col0,
-                             blobs[b].Col0 + blobs[b].Cols);
+        s.slots.assign(static_cast<size_t>(highest - lowest) + 2, 0);
+        for (const RowEntry& e : s.entries) ++s.slots[e.from - lowest + 1];
+        for (size_t i = 1; i < s.slots.size(); ++i) s.slots[i] += s.slots[i - 1];
+        s.byFrom.resize(s.entries.size());
+        for (const RowEntry& e : s.entries) s.byFrom[s.slots[e.from - lowest]++] = e;
+        s.entries.swap(s.byFrom);
+    }
+
+    // Sweep the slices, keeping the active blobs in index order.
+    s.active.clear();
+    size_t next = 0;
+    int32_t slice = s.entries.empty() ? 0 : s.entries.front().from;
+    while (next < s.entries.size() || !s.active.empty()) {
+        if (s.active.empty()) slice = std::max(slice, s.entries[next].from);
+        const size_t staying = s.active.size();
+        for (; next < s.entries.size() && s.entries[next].from <= slice; ++next) {
+            const RowEntry& e = s.entries[next];
+            if (AllFound(s.found.data(), e.c0, e.c1)) continue;
+            s.active.push_back(e);
         }
-        const float level = plan.levels[k];
-        const int32_t marker = -(k + 1);
+        if (s.active.size() > staying) {
+            // Both runs are in index order; merge them.
+            s.byFrom.resize(s.active.size());
+            std::merge(s.active.begin(), s.active.begin() + staying, s.active.begin() + staying,
+                       s.active.end(), s.byFrom.begin(),
+                       [](const RowEntry& a, const RowEntry& b) { return a.blob < b.blob; });
+            s.active.swap(s.byFrom);
+        }
+        const float level = plan.levels[slice];
         for (auto it = s.active.rbegin(); it != s.active.rend(); ++it) {
-            AddBlob(s.words.data(), s.found.data(), blobs[*it], py, level, marker, halfSize,
-                    plan.pixel);
+            if (AddBlob(s, blobs[it->blob], *it, py, level, slice, halfSize, plan.pixel))
+                it->to = -1;
+        }
+        std::erase_if(s.active, [slice](const RowEntry& e) { return e.to <= slice; });
+        ++slice;
+    }
+}
+
+void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_t* list, int n,
+                    RowScratch& s) {
+    const int M = plan.M;
+    // The last slice covering each unfound cell: its word survives only if
+    // written in that slice.
+    std::fill(s.lastCovered.begin(), s.lastCovered.end(), -1);
+    for (int i = 0; i < n; ++i) {
+        const TFrameBlob& b = blobs[list[i]];
+        const int c0 = b.Col0, c1 = b.Col0 + b.Cols;
+        if (AllFound(s.found.data(), c0, c1)) continue;
+        const __m128i last = _mm_set1_epi32(plan.last[list[i]]);
+        for (int c = c0; c < c1; c += 4) {
+            auto* at = reinterpret_cast<__m128i*>(s.lastCovered.data() + c);
+            const __m128i current = _mm_loadu_si128(at);
+            const __m128i later = _mm_and_si128(_mm_cmpgt_epi32(last, current), LanesBefore(c, c1));
+            _mm_storeu_si128(at, SelectInt(later, last, current));
+        }
+    }
+    for (int c = 0; c < M; ++c) {
+        if (s.words[c] >= 0 && s.lastCovered[c] >= 0 && s.stamps[c] != s.lastCovered[c]) {
+            s.words[c] = 0;
         }
     }
 }
@@ -413,6 +765,89 @@ void FinishViewRow(const TFast_depth_2& map, const TileLists& tiles, int y, cons
     }
 }
 
+// The same, eight cells (one tile) at a time, with the same operations per lane.
+__attribute__((target("avx2"))) void FinishViewRowAvx2(const TFast_depth_2& map,
+                                                       const TileLists& tiles, int y,
+                                                       const int32_t* words, TViewCell* cells) {
+    static_assert(kTile == 8);
+    const int M = map.Size, halfSize = M / 2;
+    const float pixel = map.PixelWidth;
+    const float py = static_cast<float>(y - halfSize) * pixel;
+    const __m256 vPixel = _mm256_set1_ps(pixel), vPy = _mm256_set1_ps(py);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 two = _mm256_set1_ps(2.0f), three = _mm256_set1_ps(3.0f);
+    const __m256i lanesIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const auto& inv = map.Inverse;
+    const int32_t* tileRow = tiles.start.data() + static_cast<size_t>(y / kTile) * tiles.perRow;
+    for (int c = 0; c < M; c += 8) {
+        const int lanes = std::min(8, M - c);
+        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(c), lanesIndex);
+        const __m256i marker = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + c));
+        const __m256i hitInt = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), marker),
+                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(M), index));
+        const __m256 hit = _mm256_castsi256_ps(hitInt);
+        alignas(32) float normal[3][8] = {}, position[3][8] = {};
+        alignas(32) int32_t mark[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(mark), marker);
+        if (_mm256_movemask_ps(hit) != 0) {
+            const __m256i column = _mm256_sub_epi32(index, _mm256_set1_epi32(halfSize));
+            const __m256 px = _mm256_mul_ps(_mm256_cvtepi32_ps(column), vPixel);
+            const __m256i depth = _mm256_add_epi32(marker, _mm256_set1_epi32(halfSize + 1));
+            const __m256 pz = _mm256_mul_ps(_mm256_cvtepi32_ps(depth), vPixel);
+            __m256 nx = zero, ny = zero, nz = zero;
+            const int tx = c / kTile;
+            for (int32_t i = tileRow[tx]; i < tileRow[tx + 1]; ++i) {
+                const TFrameBlob& b = map.FrameBlobs[tiles.blobs[i]];
+                const float dyScalar = py - b.Y;
+                const __m256 dy = _mm256_set1_ps(dyScalar);
+                const __m256 dy2 = _mm256_set1_ps(dyScalar * dyScalar);
+                const __m256 dx = _mm256_sub_ps(px, _mm256_set1_ps(b.X));
+                const __m256 dz = _mm256_sub_ps(pz, _mm256_set1_ps(b.Z));
+                const __m256 d2 =
+                    _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), dy2), _mm256_mul_ps(dz, dz));
+                const __m256 dist = _mm256_sqrt_ps(d2);
+                const __m256 r = _mm256_set1_ps(b.Radius);
+                const __m256 near =
+                    _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(dist, r, _CMP_LE_OQ),
+                                                _mm256_cmp_ps(dist, zero, _CMP_NEQ_UQ)),
+                                  hit);
+                if (_mm256_movemask_ps(near) == 0) continue;
+                const __m256 t = _mm256_div_ps(dist, r);
+                const __m256 w = _mm256_add_ps(
+                    _mm256_mul_ps(_mm256_mul_ps(t, t), _mm256_sub_ps(_mm256_mul_ps(two, t), three)),
+                    one);
+                const __m256 q = _mm256_div_ps(w, dist);
+                nx = _mm256_blendv_ps(nx, _mm256_add_ps(nx, _mm256_mul_ps(q, dx)), near);
+                ny = _mm256_blendv_ps(ny, _mm256_add_ps(ny, _mm256_mul_ps(q, dy)), near);
+                nz = _mm256_blendv_ps(nz, _mm256_add_ps(nz, _mm256_mul_ps(q, dz)), near);
+            }
+            const __m256 length = _mm256_sqrt_ps(
+                _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)),
+                              _mm256_mul_ps(nz, nz)));
+            const __m256 usable = _mm256_cmp_ps(length, zero, _CMP_GT_OQ);
+            _mm256_store_ps(normal[0], _mm256_blendv_ps(zero, _mm256_div_ps(nx, length), usable));
+            _mm256_store_ps(normal[1], _mm256_blendv_ps(zero, _mm256_div_ps(ny, length), usable));
+            _mm256_store_ps(normal[2], _mm256_blendv_ps(one, _mm256_div_ps(nz, length), usable));
+            for (int row = 0; row < 3; ++row) {
+                const __m256 p =
+                    _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(inv[row][0]), px),
+                                                _mm256_mul_ps(_mm256_set1_ps(inv[row][1]), vPy)),
+                                  _mm256_mul_ps(_mm256_set1_ps(inv[row][2]), pz));
+                _mm256_store_ps(position[row], p);
+            }
+        }
+        for (int lane = 0; lane < lanes; ++lane) {
+            TViewCell& cell = cells[c + lane];
+            const bool found = mark[lane] < 0;
+            cell.Marker = found ? mark[lane] : 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                cell.Normal[axis] = found ? normal[axis][lane] : 0.0f;
+                cell.Position[axis] = found ? position[axis][lane] : 0.0f;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void TDepthMapFrame::SliceAllRows(bool viewMap) {
@@ -433,12 +868,16 @@ void TDepthMapFrame::SliceAllRows(bool viewMap) {
         if (view) {
             const TViewCell* cells = view->Cells.data() + rowStart;
             for (int c = 0; c < M; ++c) s.words[c] = cells[c].Marker;
-            SliceRow(plan, blobs, y, s);
-            FinishViewRow(*view, tiles, y, s.words.data(), view->Cells.data() + rowStart);
+            SliceRow(plan, blobs, y, s, false);
+            if (UseCellGroups()) {
+                FinishViewRowAvx2(*view, tiles, y, s.words.data(), view->Cells.data() + rowStart);
+            } else {
+                FinishViewRow(*view, tiles, y, s.words.data(), view->Cells.data() + rowStart);
+            }
         } else {
             int32_t* words = sun->Cells.data() + rowStart;
             std::copy(words, words + M, s.words.begin());
-            SliceRow(plan, blobs, y, s);
+            SliceRow(plan, blobs, y, s, true);
             std::copy(s.words.begin(), s.words.begin() + M, words);
         }
     });

@@ -111,4 +111,8 @@ public:
     void Rasterise();
 };
 
+// Test hook: true makes the rasteriser use its four-lane kernels even where
+// eight-lane ones are available, so tests can check both against the oracle.
+extern bool gRasteriseFourLanesOnly;
+
 }  // namespace didactics

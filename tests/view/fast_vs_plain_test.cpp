@@ -41,8 +41,24 @@ size_t FirstDifference(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size();
 }
 
+// Runs the fast path with the rasteriser's narrow kernels only, then restores.
+struct FourLanesOnly {
+    FourLanesOnly() { gRasteriseFourLanesOnly = true; }
+    ~FourLanesOnly() { gRasteriseFourLanesOnly = false; }
+};
+
+void ExpectFastMatchesPlain(const Case& c);
+
 TEST_P(FastMatchesPlain, EveryCellBitIdentical) {
-    const Case& c = GetParam();
+    ExpectFastMatchesPlain(GetParam());
+}
+
+TEST_P(FastMatchesPlain, EveryCellBitIdenticalWithFourLanes) {
+    FourLanesOnly narrow;
+    ExpectFastMatchesPlain(GetParam());
+}
+
+void ExpectFastMatchesPlain(const Case& c) {
     auto plainModel = std::make_unique<RenderModel>(c.sizeExp);
     auto fastModel = std::make_unique<RenderModel>(c.sizeExp);
     Render(*plainModel, c.settings, RenderPath::Plain);
