@@ -1,10 +1,327 @@
 #include "view/view_editor_window.h"
 
-#include <QWidget>
+#include <QCheckBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
 
-TView_Ed::TView_Ed(QWidget* parent)
-    : TToolWindow("About View Editor", "/Helps/V_ed.htm", parent) {
+#include "common/errors.h"
+#include "imageio/jpeg_export.h"
+
+using didactics::Guarded;
+
+namespace {
+
+constexpr int kPictureSizePx = 512;
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr char kJpegFilter[] = "obraz JPG|*.jpg";
+constexpr char kBasicUnitFilter[] = "Plik jednostki podstawowej|*.j_p";
+
+// Stand-ins for the fonts the window was laid out with.
+QFont SansPx(int pixels) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    return font;
+}
+QFont SerifPx(int pixels, bool italic = false) {
+    QFont font("Liberation Serif");
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+
+QString AngleLabel(const char* name, int degrees) {
+    return QString("%1 = %2°").arg(name).arg(degrees);
+}
+
+// General format with 5 significant digits and the person's decimal separator.
+QString General5(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 5);
+}
+
+}  // namespace
+
+double ParseNumber(const QString& text) {
+    const QString s = QString(text).replace(',', '.');
+    int pos = 0;
+    const int n = static_cast<int>(s.size());
+    while (pos < n && s[pos] == ' ') ++pos;
+    const int start = pos;
+    if (pos < n && (s[pos] == '+' || s[pos] == '-')) ++pos;
+    int digits = 0;
+    while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++digits;
+    if (pos < n && s[pos] == '.') {
+        ++pos;
+        while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    if (pos < n && (s[pos] == 'e' || s[pos] == 'E')) {
+        ++pos;
+        if (pos < n && (s[pos] == '+' || s[pos] == '-')) ++pos;
+        int expDigits = 0;
+        while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++expDigits;
+        if (expDigits == 0) return 0.0;
+    }
+    if (pos != n) return 0.0;
+    bool ok = false;
+    const double value = s.mid(start).toDouble(&ok);  // QString::toDouble reads the C format
+    return ok ? value : 0.0;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(rect(), *picture_);
+}
+
+void TClickableText::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V_ed.htm", parent) {
     setWindowTitle("View Editor");
-    setCentralWidget(new QWidget(this));
+    setFont(SansPx(11));
+    auto* panel = new QWidget(this);
+    setCentralWidget(panel);
     SetClientSize(698, 510);
+    FormCreate();
+    BuildControls(panel);
+}
+
+TView_Ed::~TView_Ed() = default;
+
+void TView_Ed::FormCreate() {
+    // A fresh picture is white until the first render.
+    Picture = QImage(kPictureSizePx, kPictureSizePx, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    BaseUnit = std::make_unique<didactics::TJedPod>(10);
+    Composite = std::make_unique<didactics::TMetaJed>(10);
+    Composite->BasicUnit = BaseUnit.get();
+    Calc = std::make_unique<didactics::TFast_Calc>(1, 900, 9, 1.0f);
+}
+
+void TView_Ed::BuildControls(QWidget* panel) {
+    auto* left = new QWidget(panel);
+    left->setGeometry(0, 0, 184, 510);
+
+    GroupBox1 = new QGroupBox("Parameters", left);
+    GroupBox1->setFont(SerifPx(21));
+    GroupBox1->setGeometry(8, 0, 169, 110);
+    QLabel** names[] = {&StaticText5, &StaticText6, &StaticText7};
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3};
+    const char* captions[] = {"a =", "b =", "c ="};
+    for (int i = 0; i < 3; ++i) {
+        *names[i] = new QLabel(captions[i], GroupBox1);
+        (*names[i])->setFont(SerifPx(16, true));
+        (*names[i])->move(8, 24 + 24 * i);
+        (*names[i])->adjustSize();
+        *edits[i] = new QLineEdit("0,1", GroupBox1);
+        (*edits[i])->setFont(SerifPx(11));
+        (*edits[i])->setGeometry(40, 24 + 24 * i, 121, 22);
+    }
+
+    auto heading = [left](const char* text, int x, int y, int w, int h) {
+        auto* label = new QLabel(text, left);
+        label->setFont(SerifPx(21));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // Never narrower than its text: the stand-in serif runs wider.
+        label->setGeometry(x, y, std::max(w, label->sizeHint().width() + 4), h);
+        return label;
+    };
+    auto angleText = [left](int x, int y) {
+        auto* label = new QLabel(left);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setGeometry(x, y, 153, 17);
+        return label;
+    };
+    auto slider = [left](int x, int y, int minimum, int maximum) {
+        auto* bar = new QSlider(Qt::Horizontal, left);
+        bar->setRange(minimum, maximum);
+        bar->setValue(45);
+        bar->setTickInterval(10);
+        bar->setTickPosition(QSlider::TicksBelow);
+        bar->setGeometry(x, y, 169, 25);
+        return bar;
+    };
+
+    StaticText8 = heading("Illumination", 8, 117, 107, 27);
+    StaticText3 = angleText(16, 152);
+    TrackBar3 = slider(8, 176, -90, 90);
+    StaticText4 = angleText(16, 208);
+    TrackBar4 = slider(7, 232, 0, 360);
+    StaticText9 = heading("View", 8, 277, 49, 27);
+    StaticText1 = angleText(16, 312);
+    TrackBar2 = slider(8, 336, -90, 90);
+    StaticText2 = angleText(16, 368);
+    TrackBar1 = slider(8, 392, 0, 360);
+    TrackBar1Change();
+    TrackBar2Change();
+    TrackBar3Change();
+    TrackBar4Change();
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar1Change(); }); });
+    connect(TrackBar2, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar2Change(); }); });
+    connect(TrackBar3, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar3Change(); }); });
+    connect(TrackBar4, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar4Change(); }); });
+
+    BitBtn1 = new QPushButton("RENDER", left);
+    BitBtn1->setGeometry(11, 424, 166, 22);
+    BitBtn2 = new QPushButton("SAVE", left);
+    BitBtn2->setGeometry(10, 448, 166, 22);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+
+    CheckBox1 = new QCheckBox("include information", left);
+    CheckBox1->setChecked(true);
+    CheckBox1->setGeometry(40, 477, 113, 17);
+
+    StaticText10 = new TClickableText("    ", left);
+    StaticText10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText10->setGeometry(8, 485, 16, 17);
+    StaticText10->setToolTip("Save the basic unit");
+    StaticText10->setCursor(Qt::PointingHandCursor);
+    connect(StaticText10, &TClickableText::clicked, this,
+            [this] { Guarded([this] { StaticText10Click(); }); });
+
+    Image1 = new TImage(panel, &Picture);
+    Image1->setGeometry(186, 0, 512, 508);
+}
+
+void TView_Ed::TrackBar1Change() {
+    StaticText2->setText(AngleLabel("VHA", TrackBar1->value()));
+}
+void TView_Ed::TrackBar2Change() {
+    StaticText1->setText(AngleLabel("VZA", TrackBar2->value()));
+}
+void TView_Ed::TrackBar3Change() {
+    StaticText3->setText(AngleLabel("SZA", TrackBar3->value()));
+}
+void TView_Ed::TrackBar4Change() {
+    StaticText4->setText(AngleLabel("SHA", TrackBar4->value()));
+}
+
+void TView_Ed::ReadShapeParameters() {
+    didactics::ShapeA = static_cast<float>(ParseNumber(Edit1->text()));
+    didactics::ShapeB = static_cast<float>(ParseNumber(Edit2->text()));
+    didactics::ShapeC = static_cast<float>(ParseNumber(Edit3->text()) * 0.7);
+}
+
+void TView_Ed::GenerateUnit() {
+    BaseUnit->Generate(10);
+    BaseUnit->Jitter(1, 1, 1, 1, 0, 0, 0, 0);
+}
+
+void TView_Ed::BitBtn1Click() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor {
+        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+
+    ReadShapeParameters();
+    GenerateUnit();
+    Composite->Assemble(5);
+
+    didactics::TFast_depth_2& view = *Calc->View;
+    didactics::TFast_depth_1& sun = *Calc->Suns[0];
+    const int blobCount = static_cast<int>(Composite->Blobs.size());
+    view.SetElements(Composite->Blobs.data(), blobCount);
+    sun.SetElements(Composite->Blobs.data(), blobCount);
+    view.ClearBrightness();
+    view.ClearMarkers();
+    sun.Clear();
+    sun.SetIntensity(1.0f);
+    // Horizontal angles turn from north towards west, the opposite sense of
+    // the frame's rotation about Z, hence the minus.
+    sun.SetDirection(static_cast<float>(-TrackBar4->value() * kDegToRad),
+                     static_cast<float>(TrackBar3->value() * kDegToRad));
+    view.SetDirection(static_cast<float>(-TrackBar1->value() * kDegToRad),
+                      static_cast<float>(TrackBar2->value() * kDegToRad));
+    sun.Rasterise();
+    view.Rasterise();
+    Calc->ShadeAll();
+
+    PaintFromCells();
+    InfoTexts.clear();
+    if (CheckBox1->isChecked()) DrawInformation();
+    Image1->update();
+}
+
+void TView_Ed::PaintFromCells() {
+    const didactics::TFast_depth_2& view = *Calc->View;
+    for (int y = 0; y < kPictureSizePx; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(Picture.scanLine(y));
+        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * kPictureSizePx];
+        for (int x = 0; x < kPictureSizePx; ++x) {
+            if (cells[x].Marker < 0) {
+                // Brightness 32767 (fully lit) is grey 255; shadow is black.
+                const int grey = (cells[x].Brightness >> 7) & 0xFF;
+                row[x] = qRgb(grey, grey, grey);
+            } else {
+                row[x] = qRgb(255, 255, 255);
+            }
+        }
+    }
+}
+
+void TView_Ed::DrawInformation() {
+    InfoTexts << "a = " + General5(didactics::ShapeA) + " b = " + General5(didactics::ShapeB) +
+                     " c = " + General5(didactics::ShapeC / 0.7)
+              << QString("SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°")
+                     .arg(TrackBar3->value())
+                     .arg(TrackBar4->value())
+                     .arg(TrackBar2->value())
+                     .arg(TrackBar1->value())
+              << "Arrow shows the North direction";
+    const QPoint places[] = {{10, 490}, {10, 0}, {10, 20}};
+
+    QPainter painter(&Picture);
+    QFont font("Liberation Serif");
+    font.setPointSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < 3; ++i) {
+        // Opaque white behind the text, as the text's own background.
+        const QRect box = painter.fontMetrics().boundingRect(
+            QRect(places[i], QSize(kPictureSizePx, kPictureSizePx)), Qt::AlignLeft | Qt::AlignTop,
+            InfoTexts[i]);
+        painter.fillRect(box, Qt::white);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
+    }
+}
+
+void TView_Ed::BitBtn2Click() {
+    const QString fileName = Chooser->SaveFileName(this, kJpegFilter);
+    if (fileName.isEmpty()) return;
+    // Saying nothing when the picture was not written would let the student
+    // believe it was.
+    if (!SaveBitmapAsJpeg(Picture, fileName)) didactics::ThrowWriteFailed(fileName.toStdString());
+}
+
+void TView_Ed::StaticText10Click() {
+    const QString fileName = Chooser->SaveFileName(this, kBasicUnitFilter);
+    if (fileName.isEmpty()) return;
+    // Before the first render there is no placed unit yet; make it from the
+    // parameters as typed, so the file always holds the whole unit.
+    if (BaseUnit->Placed.empty()) {
+        ReadShapeParameters();
+        GenerateUnit();
+    }
+    Composite->SaveToFile(fileName.toLocal8Bit().toStdString());
 }

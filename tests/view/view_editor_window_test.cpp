@@ -1,0 +1,243 @@
+#include "view/view_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/gui_test_support.h"
+
+namespace {
+
+using testing_support::ErrorRecorder;
+
+// The grey the picture must show for a cell, from the model's own result.
+QRgb ExpectedPixel(const didactics::TViewCell& cell) {
+    if (cell.Marker >= 0) return qRgb(255, 255, 255);
+    const int grey = (cell.Brightness >> 7) & 0xFF;
+    return qRgb(grey, grey, grey);
+}
+
+int PixelsDifferingFromCells(const TView_Ed& window) {
+    int differing = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const QRgb shown = window.Picture.pixel(x, y) | 0xFF000000u;
+            if (shown != ExpectedPixel(window.Calc->View->Cells[y * 512 + x])) ++differing;
+        }
+    }
+    return differing;
+}
+
+void SetText(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    edit->setText(text);
+}
+
+TEST(ParseNumber, ReadsTypedNumbersAndTakesAnythingElseAsZero) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"0,1", 0.1},   {"0.1", 0.1},     {"  -2,5", -2.5}, {"1e2", 100.0},
+                          {"+3", 3.0},    {"1,5E-1", 0.15}, {"", 0.0},        {"abc", 0.0},
+                          {"1,2,3", 0.0}, {"1e", 0.0},      {"0,1 ", 0.0},    {"-", 0.0},
+                          {",5", 0.5}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+TEST(TView_Ed, LayoutAndInitialLabels) {
+    TView_Ed window;
+    EXPECT_EQ(window.windowTitle(), "View Editor");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(698, 510));
+    EXPECT_EQ(window.Image1->size(), QSize(512, 508));
+    EXPECT_EQ(window.Edit1->text(), "0,1");
+    EXPECT_EQ(window.StaticText3->text(), "SZA = 45°");
+    EXPECT_EQ(window.StaticText4->text(), "SHA = 45°");
+    EXPECT_EQ(window.StaticText1->text(), "VZA = 45°");
+    EXPECT_EQ(window.StaticText2->text(), "VHA = 45°");
+    EXPECT_EQ(window.TrackBar3->minimum(), -90);
+    EXPECT_EQ(window.TrackBar4->maximum(), 360);
+    EXPECT_TRUE(window.CheckBox1->isChecked());
+    EXPECT_EQ(window.Picture.size(), QSize(512, 512));
+    EXPECT_EQ(window.Picture.pixel(100, 100), qRgb(255, 255, 255));
+}
+
+TEST(TView_Ed, SlidersUpdateOnlyTheirLabelsWithSignedPositions) {
+    TView_Ed window;
+    const QImage before = window.Picture;
+    window.TrackBar3->setValue(-30);
+    window.TrackBar2->setValue(-90);
+    window.TrackBar4->setValue(360);
+    QTest::keyClick(window.TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(window.StaticText3->text(), "SZA = -30°");
+    EXPECT_EQ(window.StaticText1->text(), "VZA = -90°");
+    EXPECT_EQ(window.StaticText4->text(), "SHA = 360°");
+    EXPECT_EQ(window.StaticText2->text(), "VHA = 46°");
+    EXPECT_EQ(window.Picture, before);
+}
+
+TEST(TView_Ed, InitialRenderShowsTheLitSurfaceWithoutCastShadows) {
+    TView_Ed window;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    const auto& cells = window.Calc->View->Cells;
+    // Sun and viewer share one direction: every found point passes the shadow
+    // test, so a point facing the sun is never black.
+    int found = 0, facingButDark = 0;
+    for (const didactics::TViewCell& cell : cells) {
+        if (cell.Marker >= 0) continue;
+        ++found;
+        const double facing = cell.Normal[2];  // the sun is along the view axis
+        if (facing > 0.2 && cell.Brightness == 0) ++facingButDark;
+    }
+    EXPECT_GT(found, 512 * 512 / 8);
+    EXPECT_EQ(facingButDark, 0);
+    // The picture is the cells' grey everywhere except under the three texts.
+    EXPECT_GT(PixelsDifferingFromCells(window), 0);
+    // The last row and column are never found, so always white.
+    for (int i = 0; i < 512; ++i) {
+        EXPECT_EQ(window.Picture.pixel(511, i), qRgb(255, 255, 255));
+        EXPECT_EQ(window.Picture.pixel(i, 511), qRgb(255, 255, 255));
+    }
+    ASSERT_EQ(window.InfoTexts.size(), 3);
+    EXPECT_EQ(window.InfoTexts[0], "a = 0.1 b = 0.1 c = 0.1");
+    EXPECT_EQ(window.InfoTexts[1], "SZA = 45°, SHA = 45°, VZA = 45°, VHA = 45°");
+    EXPECT_EQ(window.InfoTexts[2], "Arrow shows the North direction");
+    EXPECT_FLOAT_EQ(didactics::ShapeC, 0.07f);
+}
+
+TEST(TView_Ed, StrongSideLightCastsShadows) {
+    TView_Ed window;
+    window.TrackBar3->setValue(80);  // sun low over the horizon
+    window.TrackBar2->setValue(0);   // view straight down
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    int black = 0;
+    for (const didactics::TViewCell& cell : window.Calc->View->Cells) {
+        if (cell.Marker < 0 && cell.Brightness == 0) ++black;
+    }
+    EXPECT_GT(black, 1000);
+}
+
+TEST(TView_Ed, LettersInAParameterRenderAsZero) {
+    TView_Ed window;
+    SetText(window.Edit1, "abc");
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(didactics::ShapeA, 0.0f);
+    ASSERT_FALSE(window.InfoTexts.isEmpty());
+    EXPECT_TRUE(window.InfoTexts[0].startsWith("a = 0 b = 0.1"))
+        << window.InfoTexts[0].toStdString();
+}
+
+TEST(TView_Ed, CaptionUsesThePersonsDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TView_Ed window;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    ASSERT_FALSE(window.InfoTexts.isEmpty());
+    EXPECT_EQ(window.InfoTexts[0], "a = 0,1 b = 0,1 c = 0,1");
+}
+
+TEST(TView_Ed, UncheckedInformationLeavesNoTextAndANewRenderRepaintsAll) {
+    TView_Ed window;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_GT(PixelsDifferingFromCells(window), 0);  // texts drawn
+    window.CheckBox1->setChecked(false);
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(window.InfoTexts.isEmpty());
+    EXPECT_EQ(PixelsDifferingFromCells(window), 0);
+}
+
+TEST(TView_Ed, TwoRendersGiveTheSamePicture) {
+    TView_Ed window;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    const QImage first = window.Picture.copy();
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(window.Picture, first);
+}
+
+TEST(TView_Ed, SaveWritesAJpegOfThePicture) {
+    QTemporaryDir dir;
+    TView_Ed window;
+    QString askedFilter;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        askedFilter = filter;
+        return FileChooser::WithFilterExtension(dir.filePath("picture"), filter);
+    });
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    ErrorRecorder errors;
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(askedFilter, "obraz JPG|*.jpg");
+    EXPECT_TRUE(errors.messages.empty());
+    QImage saved(dir.filePath("picture.jpg"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(512, 512));
+    EXPECT_GT(qGray(saved.pixel(511, 511)), 240);
+}
+
+TEST(TView_Ed, UnwritableJpegIsReportedWithItsName) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("missing/picture.jpg");
+    TView_Ed window;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return name; });
+    ErrorRecorder errors;
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(name.toStdString()), std::string::npos);
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+TEST(TView_Ed, CancellingADialogDoesNothing) {
+    TView_Ed window;
+    window.Chooser =
+        std::make_unique<ScriptedFileChooser>([](const QString&) { return QString(); });
+    ErrorRecorder errors;
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(window.StaticText10, Qt::LeftButton);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(TView_Ed, BasicUnitSavedBeforeTheFirstRenderHoldsTheWholeUnit) {
+    QTemporaryDir dir;
+    TView_Ed window;
+    QString askedFilter;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        askedFilter = filter;
+        return FileChooser::WithFilterExtension(dir.filePath("unit"), filter);
+    });
+    ErrorRecorder errors;
+    QTest::mouseClick(window.StaticText10, Qt::LeftButton);
+    EXPECT_EQ(askedFilter, "Plik jednostki podstawowej|*.j_p");
+    EXPECT_TRUE(errors.messages.empty());
+    QFile file(dir.filePath("unit.j_p"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), 1616);
+    // The file of the typed parameters equals the one saved after a render.
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    window.Chooser = std::make_unique<ScriptedFileChooser>(
+        [&](const QString&) { return dir.filePath("after.j_p"); });
+    QTest::mouseClick(window.StaticText10, Qt::LeftButton);
+    QFile after(dir.filePath("after.j_p"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST(TView_Ed, UnwritableBasicUnitIsReported) {
+    TView_Ed window;
+    window.Chooser = std::make_unique<ScriptedFileChooser>(
+        [](const QString&) { return QString("/no/such/folder/unit.j_p"); });
+    ErrorRecorder errors;
+    QTest::mouseClick(window.StaticText10, Qt::LeftButton);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("/no/such/folder/unit.j_p"), std::string::npos);
+}
+
+}  // namespace
