@@ -378,6 +378,9 @@ bool ReachInRow(const SlicePlan& plan, const TFrameBlob& b, float py, int32_t fi
     const float dy = py - b.Y;
     const float dy2 = dy * dy;
     const float r2 = b.Radius * b.Radius;
+    // dy² + dz² is never below dy² (rounding is monotonic): rows beyond the
+    // radius are out for every slice.
+    if (dy2 > r2) return false;
     const float* levels = plan.levels.data();
     auto reaches = [&](int32_t k) {
         const float dz = b.Z - levels[k];
@@ -639,11 +642,12 @@ void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_
 // Finishing of the view map
 //
 // A blob adds to a point's normal only within its radius, so each tile of
-// kTile x kTile pixels lists (in ascending index, keeping the summation
+// kTile x kTileRows pixels lists (in ascending index, keeping the summation
 // order) the blobs whose disc, widened by a pixel, reaches the tile. The
 // exact distance test then picks the same blobs as a visit of every blob.
 
-constexpr int kTile = 8;
+constexpr int kTile = 8;      // columns of a tile
+constexpr int kTileRows = 4;  // rows of a tile: short tiles list fewer far blobs
 
 struct TileLists {
     int perRow = 0;
@@ -654,26 +658,26 @@ struct TileLists {
 void BuildTiles(const TDepthMapFrame& map, TileLists& tiles) {
     const int M = map.Size;
     tiles.perRow = (M + kTile - 1) / kTile;
-    const size_t tileCount = static_cast<size_t>(tiles.perRow) * tiles.perRow;
+    const size_t tileCount = static_cast<size_t>(tiles.perRow) * ((M + kTileRows - 1) / kTileRows);
     tiles.start.assign(tileCount + 1, 0);
     const double half = map.HalfSize, last = M - 1;
     struct Range {
         int tx0, tx1, ty0, ty1;
     };
     std::vector<Range> ranges(map.FrameBlobs.size(), Range{0, -1, 0, -1});
-    auto pixelRange = [&](double centre, double r, int& t0, int& t1) {
+    auto pixelRange = [&](double centre, double r, int tile, int& t0, int& t1) {
         const double lo = std::clamp(std::floor((centre - r) * half + half) - 1.0, 0.0, last);
         const double hi = std::clamp(std::ceil((centre + r) * half + half) + 1.0, 0.0, last);
-        t0 = static_cast<int>(lo) / kTile;
-        t1 = static_cast<int>(hi) / kTile;
+        t0 = static_cast<int>(lo) / tile;
+        t1 = static_cast<int>(hi) / tile;
     };
     for (size_t i = 0; i < map.FrameBlobs.size(); ++i) {
         const TFrameBlob& b = map.FrameBlobs[i];
         // A blob adds only where 0 < distance <= radius; NaN never passes.
         if (!(b.Radius > 0.0f) || std::isnan(b.X) || std::isnan(b.Y) || std::isnan(b.Z)) continue;
         Range& g = ranges[i];
-        pixelRange(b.X, b.Radius, g.tx0, g.tx1);
-        pixelRange(b.Y, b.Radius, g.ty0, g.ty1);
+        pixelRange(b.X, b.Radius, kTile, g.tx0, g.tx1);
+        pixelRange(b.Y, b.Radius, kTileRows, g.ty0, g.ty1);
         for (int ty = g.ty0; ty <= g.ty1; ++ty) {
             for (int tx = g.tx0; tx <= g.tx1; ++tx) ++tiles.start[ty * tiles.perRow + tx + 1];
         }
@@ -701,7 +705,7 @@ void FinishViewRow(const TFast_depth_2& map, const TileLists& tiles, int y, cons
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
     const __m128 two = _mm_set1_ps(2.0f), three = _mm_set1_ps(3.0f);
     const auto& inv = map.Inverse;
-    const int32_t* tileRow = tiles.start.data() + static_cast<size_t>(y / kTile) * tiles.perRow;
+    const int32_t* tileRow = tiles.start.data() + static_cast<size_t>(y / kTileRows) * tiles.perRow;
     for (int c = 0; c < M; c += 4) {
         const int lanes = std::min(4, M - c);
         const __m128i marker = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + c));
@@ -778,7 +782,7 @@ __attribute__((target("avx2"))) void FinishViewRowAvx2(const TFast_depth_2& map,
     const __m256 two = _mm256_set1_ps(2.0f), three = _mm256_set1_ps(3.0f);
     const __m256i lanesIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const auto& inv = map.Inverse;
-    const int32_t* tileRow = tiles.start.data() + static_cast<size_t>(y / kTile) * tiles.perRow;
+    const int32_t* tileRow = tiles.start.data() + static_cast<size_t>(y / kTileRows) * tiles.perRow;
     for (int c = 0; c < M; c += 8) {
         const int lanes = std::min(8, M - c);
         const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(c), lanesIndex);

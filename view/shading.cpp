@@ -20,16 +20,22 @@ TFast_Calc::TFast_Calc(int n, int capacity, int s, float k) : SunCount(n) {
 }
 
 void TFast_Calc::ShadeAll() {
-    View->ClearBrightness();
     const bool glossy = Gloss > 1.0f;
-    for (int i = 0; i < SunCount; ++i) Shade(i, glossy);
+    if (SunCount < 1) {
+        View->ClearBrightness();
+        return;
+    }
+    // The first sun's pass writes every cell's brightness, which clears it in
+    // the same sweep over the view map.
+    Shade(0, glossy, true);
+    for (int i = 1; i < SunCount; ++i) Shade(i, glossy, false);
 }
 
 void TFast_Calc::ShadeMatte(int i) {
-    Shade(i, false);
+    Shade(i, false, false);
 }
 void TFast_Calc::ShadeGlossy(int i) {
-    Shade(i, true);
+    Shade(i, true, false);
 }
 
 namespace {
@@ -47,7 +53,7 @@ inline __m128 Dot(const float* m, __m128 x, __m128 y, __m128 z) {
 
 }  // namespace
 
-void TFast_Calc::Shade(int i, bool glossy) {
+void TFast_Calc::Shade(int i, bool glossy, bool firstPass) {
     const TFast_depth_1& sun = *Suns[i];
     TFast_depth_2& view = *View;
     const auto& V = view.Matrix;
@@ -83,7 +89,12 @@ void TFast_Calc::Shade(int i, bool glossy) {
                     p[a][lane] = cell.Position[a];
                 }
             }
-            if (!anyHit) continue;
+            if (!anyHit) {
+                if (firstPass) {
+                    for (int lane = 0; lane < lanes; ++lane) row[c + lane].Brightness = 0;
+                }
+                continue;
+            }
             const __m128 px = _mm_load_ps(p[0]), py = _mm_load_ps(p[1]), pz = _mm_load_ps(p[2]);
             // The point in the sun's frame and its sun cell.
             const __m128 xs = Dot(sun.Matrix[0], px, py, pz);
@@ -138,6 +149,7 @@ void TFast_Calc::Shade(int i, bool glossy) {
             _mm_store_si128(reinterpret_cast<__m128i*>(litLanes), _mm_castps_si128(lit));
             for (int lane = 0; lane < lanes; ++lane) {
                 TViewCell& cell = row[c + lane];
+                if (firstPass) cell.Brightness = 0;
                 if (cell.Marker < 0 && litLanes[lane] != 0) {
                     // Wrapping add: brightness of many suns must not be undefined.
                     cell.Brightness = static_cast<int32_t>(static_cast<uint32_t>(cell.Brightness) +

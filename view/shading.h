@@ -40,7 +40,8 @@ public:
     void ShadeGlossy(int i);
 
 private:
-    void Shade(int i, bool glossy);
+    // firstPass: set every brightness instead of adding to it.
+    void Shade(int i, bool glossy, bool firstPass);
 };
 
 }  // namespace didactics
