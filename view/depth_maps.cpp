@@ -103,6 +103,13 @@ bool gRasteriseFourLanesOnly = false;
 
 namespace {
 
+// One blob's reach in one row of its rectangle: slices from .. to (empty when
+// to < from) and columns c0 .. c1 - 1.
+struct RowRange {
+    int32_t from, to;
+    int32_t c0, c1;
+};
+
 struct SlicePlan {
     int M = 0;
     float pixel = 0.0f;
@@ -110,6 +117,8 @@ struct SlicePlan {
     std::vector<int32_t> first, last;  // per blob: its active slice range
     std::vector<int32_t> rowStart;     // per row: start in rowBlobs (M + 1 entries)
     std::vector<int32_t> rowBlobs;     // blobs whose rectangle covers the row, ascending
+    std::vector<int32_t> rangeStart;   // per blob: where its rows begin in ranges
+    std::vector<RowRange> ranges;      // per blob, per row of its rectangle
 };
 
 void BuildPlan(const TDepthMapFrame& map, SlicePlan& plan) {
@@ -141,6 +150,14 @@ void BuildPlan(const TDepthMapFrame& map, SlicePlan& plan) {
         for (int y = b.Row0; y < b.Row0 + b.Rows; ++y) ++plan.rowStart[y + 1];
     }
     for (int y = 0; y < M; ++y) plan.rowStart[y + 1] += plan.rowStart[y];
+    plan.rangeStart.assign(n, 0);
+    int32_t ranges = 0;
+    for (size_t i = 0; i < n; ++i) {
+        plan.rangeStart[i] = ranges;
+        const TFrameBlob& b = map.FrameBlobs[i];
+        if (b.Cols > 0 && b.Rows > 0 && plan.first[i] <= plan.last[i]) ranges += b.Rows;
+    }
+    plan.ranges.resize(static_cast<size_t>(ranges));
     plan.rowBlobs.resize(static_cast<size_t>(plan.rowStart[M]));
     std::vector<int32_t> fill(plan.rowStart.begin(), plan.rowStart.end() - 1);
     for (size_t i = 0; i < n; ++i) {
@@ -183,6 +200,7 @@ struct RowScratch {
     std::vector<RowEntry> entries, active, byFrom;
     std::vector<int32_t> slots, groupStart;
     std::vector<RowEntry> groupEntries;
+    std::vector<float> dz2;
 
     void Resize(int M, size_t blobs) {
         const size_t padded = static_cast<size_t>(M) + 8;
@@ -417,6 +435,74 @@ bool ReachInRow(const SlicePlan& plan, const TFrameBlob& b, float py, int32_t fi
     return true;
 }
 
+// ReachInRow and ReachableColumns for every row of a blob's rectangle. From
+// the row nearest the centre outwards dy² never falls, so each row's slice
+// interval lies inside the previous one and is found by moving its ends
+// inwards: a few exact tests per row instead of a search per row.
+void BlobRowRanges(const SlicePlan& plan, const TFrameBlob& b, int32_t first, int32_t last,
+                   std::vector<float>& dz2, RowRange* out) {
+    const int halfSize = plan.M / 2;
+    const float halfSizeF = static_cast<float>(halfSize);
+    const float r2 = b.Radius * b.Radius;
+    const int rowEnd = b.Row0 + b.Rows;
+    auto rowY = [&](int y) { return static_cast<float>(y - halfSize) * plan.pixel; };
+    auto rowDy2 = [&](int y) {
+        const float dy = rowY(y) - b.Y;
+        return dy * dy;
+    };
+    auto setColumns = [&](float dy2, RowRange& r) {
+        ReachableColumns(b, dy2, r2, halfSizeF, r.c0, r.c1);
+    };
+    if (!std::isfinite(b.Y) || !std::isfinite(b.Z) || !std::isfinite(b.Radius)) {
+        // NaN breaks the ordering of rows; search each row on its own.
+        for (int y = b.Row0; y < rowEnd; ++y) {
+            RowRange& r = out[y - b.Row0];
+            if (!ReachInRow(plan, b, rowY(y), first, last, r.from, r.to)) {
+                r = RowRange{0, -1, 0, 0};
+                continue;
+            }
+            setColumns(rowDy2(y), r);
+        }
+        return;
+    }
+    // (Z - L)² per slice, and the slice where it is least.
+    dz2.resize(static_cast<size_t>(last - first) + 1);
+    int32_t nearest = first;
+    for (int32_t k = first; k <= last; ++k) {
+        const float dz = b.Z - plan.levels[k];
+        dz2[k - first] = dz * dz;
+        if (dz2[k - first] < dz2[nearest - first]) nearest = k;
+    }
+    int centre = b.Row0;
+    for (int y = b.Row0 + 1; y < rowEnd; ++y) {
+        if (rowDy2(y) < rowDy2(centre)) centre = y;
+    }
+    auto reaches = [&](float dy2, int32_t k) { return !(dy2 + dz2[k - first] > r2); };
+    const float centreDy2 = rowDy2(centre);
+    int32_t lo = nearest, hi = nearest - 1;
+    if (reaches(centreDy2, nearest)) {
+        hi = nearest;
+        while (lo > first && reaches(centreDy2, lo - 1)) --lo;
+        while (hi < last && reaches(centreDy2, hi + 1)) ++hi;
+    }
+    for (const int step : {1, -1}) {
+        int32_t from = lo, to = hi;
+        for (int y = step > 0 ? centre : centre - 1; y >= b.Row0 && y < rowEnd; y += step) {
+            const float dy2 = rowDy2(y);
+            while (from <= to && !reaches(dy2, from)) ++from;
+            while (to >= from && !reaches(dy2, to)) --to;
+            RowRange& r = out[y - b.Row0];
+            if (from > to) {
+                r = RowRange{0, -1, 0, 0};
+                continue;
+            }
+            r.from = from;
+            r.to = to;
+            setColumns(dy2, r);
+        }
+    }
+}
+
 // Pass 2 cell-major, for eight cells at a time: each group of eight columns
 // runs down its slices with its own list of the row's blobs that can reach
 // it (ascending index). Per slice the group's sum starts at 0 and takes the
@@ -549,12 +635,10 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
     // within a slice, of blob index.
     s.entries.clear();
     for (int i = 0; i < n; ++i) {
-        RowEntry e{list[i], 0, 0, 0, 0};
-        const TFrameBlob& b = blobs[e.blob];
-        if (!ReachInRow(plan, b, py, plan.first[e.blob], plan.last[e.blob], e.from, e.to)) continue;
-        const float dy = py - b.Y;
-        ReachableColumns(b, dy * dy, b.Radius * b.Radius, static_cast<float>(halfSize), e.c0, e.c1);
-        if (e.c0 < e.c1) s.entries.push_back(e);
+        const int32_t blob = list[i];
+        const RowRange& r = plan.ranges[plan.rangeStart[blob] + (y - blobs[blob].Row0)];
+        if (r.from <= r.to && r.c0 < r.c1)
+            s.entries.push_back(RowEntry{blob, r.from, r.to, r.c0, r.c1});
     }
     if (UseCellGroups()) {
         SliceGroupsAvx2(plan, blobs, s, py);
@@ -863,6 +947,11 @@ void TDepthMapFrame::SliceAllRows(bool viewMap) {
     RowScratch scratch[kRowWorkers];
     for (RowScratch& s : scratch) s.Resize(M, FrameBlobs.size());
     const TFrameBlob* blobs = FrameBlobs.data();
+    ForRowsOnTwoCores(static_cast<int>(FrameBlobs.size()), [&](int i, int worker) {
+        if (plan.first[i] > plan.last[i] || blobs[i].Cols <= 0 || blobs[i].Rows <= 0) return;
+        BlobRowRanges(plan, blobs[i], plan.first[i], plan.last[i], scratch[worker].dz2,
+                      plan.ranges.data() + plan.rangeStart[i]);
+    });
     // Only the derived classes own cells; this object is one of them.
     auto* view = viewMap ? static_cast<TFast_depth_2*>(this) : nullptr;
     auto* sun = viewMap ? nullptr : static_cast<TFast_depth_1*>(this);
