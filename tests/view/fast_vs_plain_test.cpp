@@ -29,6 +29,9 @@ const Case kCases[] = {
     {"LowSunGlossy", {0.3f, 0.5f, 0.2f, 65, 100, 60, 300, 1.5f}, 9, true},
     {"TopViewMatte", {0.1f, 0.1f, 0.1f, 0, 0, 0, 0, 0.5f}, 8, false},
     {"NegativeZenithsPureHighlight", {1.0f, 0.0f, 0.5f, -60, 45, -30, 90, 2.0f}, 8, true},
+    // Seen almost edge-on, far more blobs overlap each cell than in the other
+    // cases, which takes the rasteriser's path for long blob lists.
+    {"GrazingViewManyBlobsPerCell", {1.0f, 1.0f, 1.0f, 40, 120, 80, 30, 1.0f}, 9, true},
 };
 
 class FastMatchesPlain : public ::testing::TestWithParam<Case> {};
