@@ -561,7 +561,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i EndSlice(
 }
 
 __attribute__((target("avx2"))) void SliceGroupsAvx2(const SlicePlan& plan, const TFrameBlob* blobs,
-                                                     RowScratch& s, float py) {
+                                                     RowScratch& s, float py, bool wantFoundBits) {
     const int M = plan.M, halfSize = M / 2;
     const int groups = (M + 7) / 8;
     s.groupStart.assign(static_cast<size_t>(groups) + 1, 0);
@@ -684,10 +684,15 @@ __attribute__((target("avx2"))) void SliceGroupsAvx2(const SlicePlan& plan, cons
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(&s.stamps[c]),
                             _mm256_blendv_epi8(stamps, lastSlice, unfound));
     }
-    // The fix-up reads the found bits.
+    // The fix-up of cleared sums reads the found bits.
+    if (!wantFoundBits) return;
     std::fill(s.found.begin(), s.found.end(), 0);
-    for (int col = 0; col < M; ++col) {
-        if (s.words[col] < 0) s.found[col >> 6] |= uint64_t{1} << (col & 63);
+    for (int c = 0; c < M; c += 8) {
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&s.words[c]));
+        const unsigned negative = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(w)));
+        // Lanes past the row's end are not cells.
+        const unsigned bits = M - c < 8 ? negative & ((1u << (M - c)) - 1) : negative;
+        s.found[c >> 6] |= uint64_t{bits} << (c & 63);
     }
 }
 
@@ -711,9 +716,13 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
     const int M = plan.M, halfSize = M / 2;
     const float py = static_cast<float>(y - halfSize) * plan.pixel;
 
-    std::fill(s.found.begin(), s.found.end(), 0);
-    for (int c = 0; c < M; ++c) {
-        if (s.words[c] < 0) s.found[c >> 6] |= uint64_t{1} << (c & 63);
+    // The cell groups find their found cells themselves.
+    const bool groups = UseCellGroups();
+    if (!groups) {
+        std::fill(s.found.begin(), s.found.end(), 0);
+        for (int c = 0; c < M; ++c) {
+            if (s.words[c] < 0) s.found[c >> 6] |= uint64_t{1} << (c & 63);
+        }
     }
     std::fill(s.stamps.begin(), s.stamps.end(), -1);
 
@@ -726,8 +735,8 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
         if (r.from <= r.to && r.c0 < r.c1)
             s.entries.push_back(RowEntry{blob, r.from, r.to, r.c0, r.c1});
     }
-    if (UseCellGroups()) {
-        SliceGroupsAvx2(plan, blobs, s, py);
+    if (groups) {
+        SliceGroupsAvx2(plan, blobs, s, py, keepPartialSums);
     } else {
         SweepBlobs(plan, blobs, s, py);
     }
@@ -1027,9 +1036,18 @@ __attribute__((target("avx2"))) void FinishViewRowAvx2(const TFast_depth_2& map,
 void TDepthMapFrame::SliceAllRows(bool viewMap) {
     const int M = Size;
     SlicePlan plan;
-    BuildPlan(*this, plan);
     TileLists tiles;
-    if (viewMap) BuildTiles(*this, tiles);
+    // The two plans are independent: one per core.
+    ForRowsOnTwoCores(
+        viewMap ? 2 : 1,
+        [&](int task, int) {
+            if (task == 0) {
+                BuildPlan(*this, plan);
+            } else {
+                BuildTiles(*this, tiles);
+            }
+        },
+        1);
     RowScratch scratch[kRowWorkers];
     for (RowScratch& s : scratch) s.Resize(M, FrameBlobs.size());
     const TFrameBlob* blobs = FrameBlobs.data();
@@ -1097,12 +1115,28 @@ void TFast_depth_2::SetResolution(int16_t s) {
     Cells.assign(static_cast<size_t>(Size) * Size, TViewCell{});
 }
 
+// A field of every 32-byte cell: a sweep over the whole map that is bound by
+// memory, so both cores share it.
 void TFast_depth_2::ClearMarkers() {
-    for (TViewCell& c : Cells) c.Marker = 0;
+    const size_t rowCells = static_cast<size_t>(Size);
+    ForRowsOnTwoCores(
+        Size,
+        [&](int y, int) {
+            TViewCell* row = Cells.data() + static_cast<size_t>(y) * rowCells;
+            for (size_t c = 0; c < rowCells; ++c) row[c].Marker = 0;
+        },
+        16);
 }
 
 void TFast_depth_2::ClearBrightness() {
-    for (TViewCell& c : Cells) c.Brightness = 0;
+    const size_t rowCells = static_cast<size_t>(Size);
+    ForRowsOnTwoCores(
+        Size,
+        [&](int y, int) {
+            TViewCell* row = Cells.data() + static_cast<size_t>(y) * rowCells;
+            for (size_t c = 0; c < rowCells; ++c) row[c].Brightness = 0;
+        },
+        16);
 }
 
 void TFast_depth_2::SetDirection(float p1, float p2) {

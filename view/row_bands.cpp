@@ -78,10 +78,11 @@ private:
 
 }  // namespace
 
-void ForRowsOnTwoCores(int rows, const std::function<void(int row, int worker)>& work) {
-    // Chunks small enough to balance an uneven picture, large enough that the
-    // counter is not contended.
-    constexpr int kChunkRows = 4;
+void ForRowsOnTwoCores(int rows, const std::function<void(int row, int worker)>& work,
+                       int chunkRows) {
+    // The default chunks are small enough to balance an uneven picture, large
+    // enough that the counter is not contended.
+    const int kChunkRows = chunkRows > 0 ? chunkRows : 1;
     std::atomic<int> next{0};
     const std::function<void(int)> drain = [&](int worker) {
         for (;;) {

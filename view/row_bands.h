@@ -12,6 +12,8 @@ namespace didactics {
 inline constexpr int kRowWorkers = 2;
 
 // Calls work(row, worker) once for every row in [0, rows), worker < kRowWorkers.
-void ForRowsOnTwoCores(int rows, const std::function<void(int row, int worker)>& work);
+// Rows are handed out chunkRows at a time.
+void ForRowsOnTwoCores(int rows, const std::function<void(int row, int worker)>& work,
+                       int chunkRows = 4);
 
 }  // namespace didactics
