@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -825,7 +826,8 @@ void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_
 // order) the blobs whose disc, widened by a pixel, reaches the tile. The
 // exact distance test then picks the same blobs as a visit of every blob.
 
-constexpr int kTile = 8;      // columns of a tile
+constexpr int kTile = 8;  // columns of a tile
+constexpr float kFarMargin = 1.001f;
 constexpr int kTileRows = 4;  // rows of a tile: short tiles list fewer far blobs
 
 struct TileLists {
@@ -904,6 +906,12 @@ void FinishViewRow(const TFast_depth_2& map, const TileLists& tiles, int y, cons
             for (int32_t i = tileRow[tx]; i < tileRow[tx + 1]; ++i) {
                 const TFrameBlob& b = map.FrameBlobs[tiles.blobs[i]];
                 const float dyScalar = py - b.Y;
+                // Every lane's squared distance is at least dy² (rounding is
+                // monotonic); past the radius with a margin far above float
+                // rounding, no lane passes dist <= r. NaN is not skipped, nor
+                // a radius whose square is not a normal float.
+                const float r2Scalar = b.Radius * b.Radius;
+                if (r2Scalar >= FLT_MIN && dyScalar * dyScalar > r2Scalar * kFarMargin) continue;
                 const __m128 dy = _mm_set1_ps(dyScalar);
                 const __m128 dy2 = _mm_set1_ps(dyScalar * dyScalar);
                 const __m128 dx = _mm_sub_ps(px, _mm_set1_ps(b.X));
@@ -982,6 +990,12 @@ __attribute__((target("avx2"))) void FinishViewRowAvx2(const TFast_depth_2& map,
             for (int32_t i = tileRow[tx]; i < tileRow[tx + 1]; ++i) {
                 const TFrameBlob& b = map.FrameBlobs[tiles.blobs[i]];
                 const float dyScalar = py - b.Y;
+                // Every lane's squared distance is at least dy² (rounding is
+                // monotonic); past the radius with a margin far above float
+                // rounding, no lane passes dist <= r. NaN is not skipped, nor
+                // a radius whose square is not a normal float.
+                const float r2Scalar = b.Radius * b.Radius;
+                if (r2Scalar >= FLT_MIN && dyScalar * dyScalar > r2Scalar * kFarMargin) continue;
                 const __m256 dy = _mm256_set1_ps(dyScalar);
                 const __m256 dy2 = _mm256_set1_ps(dyScalar * dyScalar);
                 const __m256 dx = _mm256_sub_ps(px, _mm256_set1_ps(b.X));
