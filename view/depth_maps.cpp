@@ -208,7 +208,7 @@ struct RowScratch {
     std::vector<uint64_t> found;
     std::vector<RowEntry> entries, active, byFrom;
     std::vector<int32_t> slots, groupStart;
-    std::vector<RowEntry> groupEntries;
+    std::vector<int32_t> groupEntries;  // indices into entries, by cell group
     std::vector<float> dz2;
     std::vector<GroupBlob> groupBlobs;
     std::vector<uint64_t> toggles;
@@ -572,15 +572,18 @@ __attribute__((target("avx2"))) void SliceGroupsAvx2(const SlicePlan& plan, cons
     for (int g = 0; g < groups; ++g) s.groupStart[g + 1] += s.groupStart[g];
     s.groupEntries.resize(static_cast<size_t>(s.groupStart[groups]));
     s.slots.assign(s.groupStart.begin(), s.groupStart.end() - 1);
-    for (const RowEntry& e : s.entries) {
-        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) s.groupEntries[s.slots[g]++] = e;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        const RowEntry& e = s.entries[i];
+        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) {
+            s.groupEntries[s.slots[g]++] = static_cast<int32_t>(i);
+        }
     }
 
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 vPixel = _mm256_set1_ps(plan.pixel);
     const __m256i zero = _mm256_setzero_si256(), allOnes = _mm256_set1_epi32(-1);
     for (int g = 0; g < groups; ++g) {
-        const RowEntry* list = s.groupEntries.data() + s.groupStart[g];
+        const int32_t* list = s.groupEntries.data() + s.groupStart[g];
         const int n = s.groupStart[g + 1] - s.groupStart[g];
         if (n == 0) continue;
         const int c = g * 8;
@@ -599,7 +602,7 @@ __attribute__((target("avx2"))) void SliceGroupsAvx2(const SlicePlan& plan, cons
         int count = 0;
         int32_t kStart = INT32_MAX, kEnd = INT32_MIN;
         for (int j = 0; j < n; ++j) {
-            const RowEntry& e = list[j];
+            const RowEntry& e = s.entries[list[j]];
             const TFrameBlob& b = blobs[e.blob];
             const __m256i columns =
                 _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(e.c0 - 1)),
