@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/help_window.h"
 #include "app/menu_pictures.h"
+#include "app/tool_window.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
@@ -26,28 +25,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setFixedSize(457, 562);
 
-    BitBtn1 = AddTool(8, "Geometric Directivity", {160, 64},
-                      menu_pictures::GeometricDirectivity(kPictureSizePx));
-    BitBtn3 = AddTool(146, "HDR Directivity", {160, 200},
-                      menu_pictures::HdrDirectivity(kPictureSizePx));
-    BitBtn2 = AddTool(284, "View Editor", {168, 336}, menu_pictures::ViewEditor(kPictureSizePx));
-    BitBtn4 = AddTool(422, "Plot Editor", {168, 480}, menu_pictures::PlotEditor(kPictureSizePx));
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn4->setObjectName("BitBtn4");
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn3Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn2Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { didactics::Guarded([this] { BitBtn4Click(); }); });
+    BitBtn1 = AddTool("BitBtn1", 8, "Geometric Directivity", {160, 64},
+                      menu_pictures::GeometricDirectivity(kPictureSizePx), &TForm1::BitBtn1Click);
+    BitBtn3 = AddTool("BitBtn3", 146, "HDR Directivity", {160, 200},
+                      menu_pictures::HdrDirectivity(kPictureSizePx), &TForm1::BitBtn3Click);
+    BitBtn2 = AddTool("BitBtn2", 284, "View Editor", {168, 336},
+                      menu_pictures::ViewEditor(kPictureSizePx), &TForm1::BitBtn2Click);
+    BitBtn4 = AddTool("BitBtn4", 422, "Plot Editor", {168, 480},
+                      menu_pictures::PlotEditor(kPictureSizePx), &TForm1::BitBtn4Click);
 
     FormCreate();
-
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 TForm1::~TForm1() {
@@ -60,9 +48,12 @@ TForm1::~TForm1() {
     delete HelpWindow;
 }
 
-QPushButton* TForm1::AddTool(int y, const QString& label, const QPoint& labelAt,
-                             const QPixmap& picture) {
+QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
+                             const QPixmap& picture, void (TForm1::*handler)()) {
     auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { didactics::Guarded([this, handler] { (this->*handler)(); }); });
     button->setGeometry(8, y, kButtonSizePx, kButtonSizePx);
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
@@ -90,11 +81,7 @@ void TForm1::FormCreate() {
     // (QFile and std::ifstream are), so nothing needs switching here.
     HelpWindow = new TAbout(nullptr);
     HelpWindow->setVisible(false);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = HelpWindow->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        HelpWindow->move(frame.topLeft());
-    }
+    CentreOnScreen(HelpWindow);
     StartDir = TrimStartDir(QDir::currentPath());
 }
 
@@ -108,10 +95,18 @@ void TForm1::OpenTool(Window*& field) {
     field->activateWindow();
 }
 
-void TForm1::BitBtn1Click() { OpenTool(GeometricWindow); }
-void TForm1::BitBtn3Click() { OpenTool(HdrWindow); }
-void TForm1::BitBtn2Click() { OpenTool(ViewEditorWindow); }
-void TForm1::BitBtn4Click() { OpenTool(PlotEditorWindow); }
+void TForm1::BitBtn1Click() {
+    OpenTool(GeometricWindow);
+}
+void TForm1::BitBtn3Click() {
+    OpenTool(HdrWindow);
+}
+void TForm1::BitBtn2Click() {
+    OpenTool(ViewEditorWindow);
+}
+void TForm1::BitBtn4Click() {
+    OpenTool(PlotEditorWindow);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();

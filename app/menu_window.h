@@ -52,5 +52,6 @@ private:
     void FormCreate();
     template <class Window>
     void OpenTool(Window*& field);
-    QPushButton* AddTool(int y, const QString& label, const QPoint& labelAt, const QPixmap& picture);
+    QPushButton* AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
+                         const QPixmap& picture, void (TForm1::*handler)());
 };

@@ -11,11 +11,20 @@
 #include "app/help_window.h"
 #include "common/errors.h"
 
+void CentreOnScreen(QWidget* window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
     : QMainWindow(parent), helpPage_(helpPage) {
     Help1 = menuBar()->addMenu("Help");
     HelpItem = Help1->addAction(helpItemCaption);
-    connect(HelpItem, &QAction::triggered, this, [this] { didactics::Guarded([this] { ShowHelp(); }); });
+    connect(HelpItem, &QAction::triggered, this,
+            [this] { didactics::Guarded([this] { ShowHelp(); }); });
 }
 
 void TToolWindow::ShowHelp() {
@@ -45,9 +54,5 @@ void TToolWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }

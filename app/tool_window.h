@@ -15,6 +15,9 @@ class QAction;
 class QMenu;
 class TAbout;
 
+// Places a top-level window in the middle of the primary screen.
+void CentreOnScreen(QWidget* window);
+
 class TToolWindow : public QMainWindow {
     Q_OBJECT
 public:

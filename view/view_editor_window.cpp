@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/convert.h"
 #include "common/errors.h"
 #include "imageio/jpeg_export.h"
 
@@ -53,30 +54,14 @@ QString General5(double value) {
 }  // namespace
 
 double ParseNumber(const QString& text) {
-    const QString s = QString(text).replace(',', '.');
-    int pos = 0;
-    const int n = static_cast<int>(s.size());
-    while (pos < n && s[pos] == ' ') ++pos;
-    const int start = pos;
-    if (pos < n && (s[pos] == '+' || s[pos] == '-')) ++pos;
-    int digits = 0;
-    while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++digits;
-    if (pos < n && s[pos] == '.') {
-        ++pos;
-        while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++digits;
+    std::string number = QString(text).replace(',', '.').toStdString();
+    // Blanks may stand before the number but not after it.
+    if (!number.empty() && (number.back() == ' ' || number.back() == '\t')) return 0.0;
+    try {
+        return didactics::StrToFloat(number);
+    } catch (const didactics::Error&) {
+        return 0.0;  // what is not a number is taken as 0, without a message
     }
-    if (digits == 0) return 0.0;
-    if (pos < n && (s[pos] == 'e' || s[pos] == 'E')) {
-        ++pos;
-        if (pos < n && (s[pos] == '+' || s[pos] == '-')) ++pos;
-        int expDigits = 0;
-        while (pos < n && s[pos].isDigit() && s[pos].unicode() < 128) ++pos, ++expDigits;
-        if (expDigits == 0) return 0.0;
-    }
-    if (pos != n) return 0.0;
-    bool ok = false;
-    const double value = s.mid(start).toDouble(&ok);  // QString::toDouble reads the C format
-    return ok ? value : 0.0;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
