@@ -1,0 +1,21 @@
+// The one way the program writes a file the user named.
+//
+// The bytes go to a new temporary file in the target's folder, which is
+// flushed and closed and then renamed over the target, so a save that fails
+// part way (a full disk, a removed medium) never harms the file that was there
+// before. On failure only the temporary file is removed, and the error names
+// the target: "Cannot write file <name>".
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace didactics {
+
+// Writes bytes as the whole new content of target. Raises Error "Cannot write
+// file <target>" on any failure; refuses an existing target that is not a
+// regular file (a folder, a device, a named pipe) and a name holding a NUL.
+void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes);
+
+}  // namespace didactics
