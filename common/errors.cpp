@@ -23,12 +23,27 @@ void ReportError(const std::string& message) {
     }
 }
 
-void ThrowCannotOpen(const std::string& fileName) { throw Error("Cannot open file " + fileName); }
+std::string Printable(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0') {
+            shown += "\\0";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+void ThrowCannotOpen(const std::string& fileName) {
+    throw Error("Cannot open file " + Printable(fileName));
+}
 void ThrowReadBeyondEnd(const std::string& fileName) {
-    throw Error("Read beyond end of file " + fileName);
+    throw Error("Read beyond end of file " + Printable(fileName));
 }
 void ThrowWriteFailed(const std::string& fileName) {
-    throw Error("Cannot write file " + fileName);
+    throw Error("Cannot write file " + Printable(fileName));
 }
 
 }  // namespace didactics

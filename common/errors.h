@@ -38,6 +38,10 @@ void Guarded(Work&& work) noexcept {
     }
 }
 
+// Text as a message shows it: a NUL character is spelled "\0", so a message
+// quoting typed text or a file name does not end early.
+std::string Printable(const std::string& text);
+
 // The messages of the file routines, naming the file.
 [[noreturn]] void ThrowCannotOpen(const std::string& fileName);
 [[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName);

@@ -17,8 +17,8 @@ void PseudoRandom::SeedFromTimeOfDay() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const uint32_t sinceMidnight =
-        static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
+    const uint32_t sinceMidnight = static_cast<uint32_t>(
+        ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
     SeedFromTimeOfDay(sinceMidnight);
 }
 

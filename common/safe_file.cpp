@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "common/errors.h"
@@ -20,6 +23,15 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string BaseNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+[[noreturn]] void Refuse(const std::string& target, const char* reason) {
+    throw Error("Cannot write file " + Printable(target) + ": " + reason);
+}
+
 bool WriteAll(int fd, const std::byte* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -27,37 +39,76 @@ bool WriteAll(int fd, const std::byte* data, size_t size) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) return false;
         data += n;
         size -= static_cast<size_t>(n);
     }
     return true;
 }
 
+// A fresh name next to the target; with O_EXCL the file made is always our
+// own, never one that was there before.
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const unsigned long long mix = ticks ^ (static_cast<unsigned long long>(::getpid()) << 32) ^
+                                   (counter++ * 2654435761ULL) ^ attempt;
+    std::string base = BaseNameOf(target);
+    if (base.size() > 200) base.resize(200);  // stays within NAME_MAX
+    return FolderOf(target) + "/." + base + "." + std::to_string(mix % 1000000007ULL) + ".tmp";
+}
+
 }  // namespace
 
 void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes) {
-    if (target.empty() || target.find('\0') != std::string::npos) ThrowWriteFailed(target);
+    if (target.find('\0') != std::string::npos) Refuse(target, "the name holds a NUL character");
+    if (target.empty() || target.back() == '/') Refuse(target, "the name is not a file name");
+
+    // The target is only looked at, never opened: opening a named pipe would
+    // wait for a reader for ever, and a device must not be replaced.
+    std::string finalName = target;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        ThrowWriteFailed(target);
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) Refuse(target, "it is not a regular file");
+    // Writing a new file over one that may not be written would go round
+    // its protection through the folder's.
+    if (exists && ::access(target.c_str(), W_OK) != 0) Refuse(target, "it is read-only");
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (!exists) Refuse(target, "it is a link to nothing");
+        // Replace the file the link points at and keep the link.
+        char resolved[PATH_MAX];
+        if (!::realpath(target.c_str(), resolved)) ThrowWriteFailed(target);
+        finalName = resolved;
     }
-    std::string temporary = FolderOf(target) + "/.didactics-save-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = TemporaryName(finalName, attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) ThrowWriteFailed(target);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    ok = (::fsync(fd) == 0) && ok;
+
+    bool ok = true;
+    // A replaced file keeps its permissions; a new one gets what the umask
+    // leaves of read-write for everyone, as any other file the user makes.
+    if (exists) ok = ::fchmod(fd, existing.st_mode & 0777) == 0;
+    ok = ok && WriteAll(fd, bytes.data(), bytes.size());
+    ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        // mkstemp makes the file private; a saved picture is as readable as any
-        // other file the user makes.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temporary.c_str(), 0666 & ~mask);
-        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-    }
+    ok = ok && ::rename(temporary.c_str(), finalName.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         ThrowWriteFailed(target);
+    }
+    // The rename itself is on disk only once the folder is.
+    const int folder = ::open(FolderOf(finalName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
 }
 

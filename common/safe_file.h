@@ -14,8 +14,11 @@
 namespace didactics {
 
 // Writes bytes as the whole new content of target. Raises Error "Cannot write
-// file <target>" on any failure; refuses an existing target that is not a
-// regular file (a folder, a device, a named pipe) and a name holding a NUL.
+// file <target>" on any failure, and the same message with the reason after a
+// colon when it refuses: an existing target that is not a regular file (a
+// folder, a device, a named pipe - never opened, so a pipe cannot block), one
+// that may not be written, a name holding a NUL. A replaced file keeps its
+// permissions; a link to a regular file stays a link and its file is replaced.
 void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes);
 
 }  // namespace didactics

@@ -2,9 +2,15 @@
 
 #include <turbojpeg.h>
 
-#include <cstdio>
+#include <QFile>
+
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
+
+#include "common/errors.h"
+#include "common/safe_file.h"
 
 namespace imageio {
 
@@ -34,13 +40,12 @@ bool SavePixelsAsJpeg(const uint8_t* bgrx, int width, int height, int bytesPerLi
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> jpegOwner(jpeg, tjFree);
     if (encoded != 0 || !jpeg) return false;
 
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(jpeg, 1, jpegSize, file) == jpegSize;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        // A cut-short picture is worse than none: it looks saved but is not.
-        std::remove(fileName.c_str());
+    // The whole picture is encoded before the file is touched, and the writer
+    // replaces an old file only once the new one is complete on disk.
+    try {
+        didactics::WriteFileSafely(fileName,
+                                   std::span(reinterpret_cast<const std::byte*>(jpeg), jpegSize));
+    } catch (const didactics::Error&) {
         return false;
     }
     return true;
@@ -56,5 +61,5 @@ bool SaveBitmapAsJpeg(QImage& bitmap, const QString& fileName) {
     const QImage& pixels = bitmap;  // const access: no detach
     return imageio::SavePixelsAsJpeg(pixels.constBits(), pixels.width(), pixels.height(),
                                      static_cast<int>(pixels.bytesPerLine()),
-                                     fileName.toLocal8Bit().toStdString());
+                                     QFile::encodeName(fileName).toStdString());
 }

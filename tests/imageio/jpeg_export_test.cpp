@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -80,7 +88,8 @@ TEST(SaveBitmapAsJpeg, DecodesBackUprightWithinJpegError) {
             for (int x = 0; x < width; ++x) {
                 const QRgb source = picture.pixel(x, y);
                 const uint8_t* p = &decoded.bgr[(static_cast<size_t>(y) * width + x) * 3];
-                const int errors[3] = {std::abs(p[0] - qBlue(source)), std::abs(p[1] - qGreen(source)),
+                const int errors[3] = {std::abs(p[0] - qBlue(source)),
+                                       std::abs(p[1] - qGreen(source)),
                                        std::abs(p[2] - qRed(source))};
                 for (int e : errors) {
                     sumError += e;
@@ -121,11 +130,72 @@ TEST(SaveBitmapAsJpeg, UnwritablePathGivesFalseAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.jpg")));
 }
 
-TEST(SaveBitmapAsJpeg, FullDiskGivesFalseAndLeavesNoFile) {
-    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    QImage picture = TestPicture(64, 64);
-    EXPECT_FALSE(imageio::SavePixelsAsJpeg(picture.constBits(), 64, 64,
-                                           static_cast<int>(picture.bytesPerLine()), "/dev/full"));
+QByteArray Content(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs work in a child process killed after a few seconds, so neither a
+// blocking save nor a limit set for the test can reach the test runner.
+// Gives the child's exit code, or 100 + the signal that ended it.
+int RunInChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A full disk made safely: a file size limit in a child process, its signal
+// ignored, so the write fails with EFBIG. The picture saved before stays.
+TEST(SaveBitmapAsJpeg, FullDiskGivesFalseAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("picture.jpg");
+    QImage small = TestPicture(8, 8);
+    ASSERT_TRUE(SaveBitmapAsJpeg(small, name));
+    const QByteArray old = Content(name);
+    ASSERT_LT(old.size(), 4096);
+    // Noise does not compress: its file is far over the limit.
+    QImage large(256, 256, QImage::Format_RGB32);
+    uint32_t seed = 1;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            large.setPixel(x, y, seed >> 8);
+        }
+    }
+    const int code = RunInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        return SaveBitmapAsJpeg(large, name) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Content(name), old);
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"picture.jpg"});
+}
+
+TEST(SaveBitmapAsJpeg, NamesThatAreNotPlainFilesGiveFalseWithoutBlocking) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QImage picture = TestPicture(8, 8);
+    ASSERT_TRUE(SaveBitmapAsJpeg(picture, dir.filePath("a")));
+    const QByteArray kept = Content(dir.filePath("a"));
+    for (const QString& name : {pipe, dir.filePath("a") + QChar(0) + "b.jpg"}) {
+        const int code = RunInChild([&] { return SaveBitmapAsJpeg(picture, name) ? 1 : 0; });
+        EXPECT_EQ(code, 0) << "1: saved, 114: blocked";
+    }
+    EXPECT_TRUE(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+    EXPECT_EQ(Content(dir.filePath("a")), kept);
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"a", "pipe.jpg"}));
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+#include "common/safe_file.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+
+namespace didactics {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::byte> Bytes(const std::string& text) {
+    std::vector<std::byte> bytes(text.size());
+    for (size_t i = 0; i < text.size(); ++i) bytes[i] = static_cast<std::byte>(text[i]);
+    return bytes;
+}
+
+std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+std::string MessageOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Runs work in a child process that is killed after a few seconds, so a
+// save that blocks (or a limit set for the test) cannot hold up the suite.
+// Gives the child's exit code, or 100 + the signal that ended it.
+int RunInChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return 100 + WTERMSIG(status);
+}
+
+class WriteFileSafelyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/safe-file-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+    std::string folder_;
+};
+
+TEST_F(WriteFileSafelyTest, WritesNewFilesAndReplacesOldOnesWithNothingLeftOver) {
+    const std::string target = Path("picture.jpg");
+    const std::string first("first\0content\xff", 14);
+    WriteFileSafely(target, Bytes(first));
+    EXPECT_EQ(Content(target), first);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct stat made {};
+    ASSERT_EQ(::stat(target.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask);
+
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    WriteFileSafely(target, Bytes("second"));
+    EXPECT_EQ(Content(target), "second");
+    ASSERT_EQ(::stat(target.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0640u);
+
+    WriteFileSafely(target, {});
+    EXPECT_EQ(Content(target), "");
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"picture.jpg"});
+}
+
+TEST_F(WriteFileSafelyTest, ALinkStaysALinkAndItsFileIsReplaced) {
+    Put(Path("real.jpg"), "old");
+    ASSERT_EQ(::symlink("real.jpg", Path("link.jpg").c_str()), 0);
+    WriteFileSafely(Path("link.jpg"), Bytes("new"));
+    struct stat link {};
+    ASSERT_EQ(::lstat(Path("link.jpg").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(Content(Path("real.jpg")), "new");
+    EXPECT_EQ(Entries(folder_), (std::set<std::string>{"link.jpg", "real.jpg"}));
+}
+
+// Each refused save names the target, changes nothing that was there and
+// leaves no file behind - including files that look like temporary ones.
+TEST_F(WriteFileSafelyTest, RefusedSavesLeaveEverythingAsItWas) {
+    ASSERT_EQ(::mkdir(Path("folder.jpg").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("nowhere.jpg", Path("dangling.jpg").c_str()), 0);
+    Put(Path(".picture.jpg.1234.tmp"), "someone else's");
+    Put(Path("a"), "kept");
+    struct Case {
+        std::string target;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Path("folder.jpg"),
+         "Cannot write file " + Path("folder.jpg") + ": it is not a regular file"},
+        {Path("a\0b.jpg"s),
+         "Cannot write file " + Path("a") + "\\0b.jpg: the name holds a NUL character"},
+        {Path("missing/picture.jpg"), "Cannot write file " + Path("missing/picture.jpg")},
+        {Path("dangling.jpg"),
+         "Cannot write file " + Path("dangling.jpg") + ": it is a link to nothing"},
+        {Path("picture.jpg/"),
+         "Cannot write file " + Path("picture.jpg/") + ": the name is not a file name"},
+        {"", "Cannot write file : the name is not a file name"},
+    };
+    const std::set<std::string> before = Entries(folder_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(MessageOf([&] { WriteFileSafely(c.target, Bytes("new content")); }), c.message);
+        EXPECT_EQ(Entries(folder_), before);
+    }
+    EXPECT_EQ(Content(Path("a")), "kept");
+    EXPECT_EQ(Content(Path(".picture.jpg.1234.tmp")), "someone else's");
+    EXPECT_TRUE(Entries(Path("folder.jpg")).empty());
+}
+
+TEST_F(WriteFileSafelyTest, ANamedPipeIsRefusedWithoutWaitingForAReader) {
+    const std::string pipe = Path("pipe.jpg");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int code = RunInChild([&] {
+        const std::string message = MessageOf([&] { WriteFileSafely(pipe, Bytes("data")); });
+        return message == "Cannot write file " + pipe + ": it is not a regular file" ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0) << "1: wrong message, 114: blocked until the alarm";
+    struct stat still {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &still), 0);
+    EXPECT_TRUE(S_ISFIFO(still.st_mode));
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"pipe.jpg"});
+}
+
+TEST_F(WriteFileSafelyTest, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+    Put(Path("locked.jpg"), "old");
+    ASSERT_EQ(::chmod(Path("locked.jpg").c_str(), 0444), 0);
+    EXPECT_EQ(MessageOf([&] { WriteFileSafely(Path("locked.jpg"), Bytes("new")); }),
+              "Cannot write file " + Path("locked.jpg") + ": it is read-only");
+    EXPECT_EQ(Content(Path("locked.jpg")), "old");
+}
+
+// A full disk, made safely: a file size limit in a child process, with the
+// limit's signal ignored so the write fails with EFBIG instead.
+TEST_F(WriteFileSafelyTest, AFullDiskKeepsTheOldFileByteForByte) {
+    const std::string target = Path("picture.jpg");
+    std::string old;
+    for (int i = 0; i < 300; ++i) old += static_cast<char>(i * 37);
+    Put(target, old);
+    struct Case {
+        size_t size;
+        bool fits;
+    };
+    for (const Case c : {Case{4097, false}, Case{100000, false}, Case{4096, true}}) {
+        SCOPED_TRACE(c.size);
+        const std::string content(c.size, 'x');
+        const int code = RunInChild([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+            const std::string message = MessageOf([&] { WriteFileSafely(target, Bytes(content)); });
+            if (c.fits) return message.empty() ? 0 : 2;
+            return message == "Cannot write file " + target ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(Content(target), c.fits ? content : old);
+        EXPECT_EQ(Entries(folder_), std::set<std::string>{"picture.jpg"});
+        if (c.fits) Put(target, old);
+    }
+}
+
+}  // namespace
+}  // namespace didactics
