@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Didactics.
+# Installs the Debian packages needed to build, run and test Didactics: the
+# tests' second locale (locales), the fuzzing build (clang with its libFuzzer
+# and sanitizer run-time libraries), the format check and the compiler cache.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -9,6 +11,9 @@ packages=(
   libturbojpeg0-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
+  locales
+  clang clang-format libclang-rt-14-dev
+  ccache
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
