@@ -168,13 +168,22 @@ TEST_F(WriteFileSafelyTest, ANamedPipeIsRefusedWithoutWaitingForAReader) {
     EXPECT_EQ(Entries(folder_), std::set<std::string>{"pipe.jpg"});
 }
 
+// The folder lets anyone make files, so only the file's own protection
+// stands between the save and the old content. As root (to whom every file is
+// writable) the save runs in a child that has become an ordinary user.
 TEST_F(WriteFileSafelyTest, AReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
-    Put(Path("locked.jpg"), "old");
-    ASSERT_EQ(::chmod(Path("locked.jpg").c_str(), 0444), 0);
-    EXPECT_EQ(MessageOf([&] { WriteFileSafely(Path("locked.jpg"), Bytes("new")); }),
-              "Cannot write file " + Path("locked.jpg") + ": it is read-only");
-    EXPECT_EQ(Content(Path("locked.jpg")), "old");
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const std::string target = Path("locked.jpg");
+    Put(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const int code = RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 3;
+        const std::string message = MessageOf([&] { WriteFileSafely(target, Bytes("new")); });
+        return message == "Cannot write file " + target + ": it is read-only" ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Content(target), "old");
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"locked.jpg"});
 }
 
 // A full disk, made safely: a file size limit in a child process, with the
