@@ -2,15 +2,14 @@
 
 #include <GL/glu.h>
 
+#include "gl/gl_util.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace didactics {
 
 namespace {
-
-constexpr GLenum kFuncAdd = 0x8006;              // GL_FUNC_ADD
-constexpr GLenum kFuncReverseSubtract = 0x800B;  // GL_FUNC_REVERSE_SUBTRACT
 
 constexpr int kCircleSegments = 128;
 constexpr float kBarRadius = 7.0f;  // bars, ring and range band
@@ -22,41 +21,27 @@ constexpr float kCutPlaneBottom = -0.75f, kCutPlaneTop = 1.75f;
 constexpr float kBaseHeight = -0.5f;  // the surface's zero level
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+// What any drawing step here may change: current colour (and with
+// GL_COLOR_MATERIAL the material it drives), line width, switches, blending,
+// colour and depth write masks. Saved on entry and restored on exit.
+constexpr GLbitfield kDrawingState = GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT |
+                                     GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT;
+
 // Blending that leaves the framebuffer's alpha at the cleared 1: subtraction
 // would otherwise take alpha to 0 and the toolkit would composite those
-// pixels as transparent.
-class BlendScope {
-public:
-    BlendScope() {
-        glEnable(GL_BLEND);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    }
-    ~BlendScope() {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDisable(GL_BLEND);
-    }
-    BlendScope(const BlendScope&) = delete;
-    BlendScope& operator=(const BlendScope&) = delete;
-};
+// pixels as transparent. Runs inside a saved kDrawingState.
+void BeginBlending() {
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
 
 // Blending that darkens, with depth writes off so what lies behind still
-// shows through later drawing.
-class DarkeningScope {
-public:
-    DarkeningScope(const SceneBlending& blending, bool writeDepth) : writeDepth_(writeDepth) {
-        blending.UseDarkening();
-        if (!writeDepth_) glDepthMask(GL_FALSE);
-    }
-    ~DarkeningScope() {
-        if (!writeDepth_) glDepthMask(GL_TRUE);
-    }
-    DarkeningScope(const DarkeningScope&) = delete;
-    DarkeningScope& operator=(const DarkeningScope&) = delete;
-
-private:
-    BlendScope blend_;
-    bool writeDepth_;
-};
+// shows through later drawing. Runs inside a saved kDrawingState.
+void BeginDarkening(const gl::Blending& blending) {
+    BeginBlending();
+    blending.UseDarkening();
+    glDepthMask(GL_FALSE);
+}
 
 void CirclePoint(int i, float radius, float height) {
     const double angle = kTwoPi * i / kCircleSegments;
@@ -65,20 +50,6 @@ void CirclePoint(int i, float radius, float height) {
 }
 
 }  // namespace
-
-void SceneBlending::UseDarkening() const {
-    if (equation_) {
-        equation_(kFuncReverseSubtract);
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
-    }
-}
-
-void SceneBlending::UseAdding() const {
-    if (equation_) equation_(kFuncAdd);
-    glBlendFunc(GL_ONE, GL_ONE);
-}
 
 void SetUpLighting() {
     glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
@@ -121,6 +92,8 @@ void SetSceneCamera(float aspect, float distance, float tiltDegrees) {
 }
 
 void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, float cutSin) {
+    // The lists set colours, line width, lighting and the depth test function.
+    const gl::AttribScope keep(kDrawingState);
     if (!split) {
         glCallList(lists.Surface);
         return;
@@ -134,6 +107,7 @@ void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, 
 }
 
 void DrawRangeBand(float rangeMin, float rangeMax) {
+    const gl::AttribScope keep(kDrawingState);
     const float low = rangeMin + kBaseHeight, high = rangeMax + kBaseHeight;
     glLineWidth(2.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
@@ -151,8 +125,9 @@ void DrawRangeBand(float rangeMin, float rangeMax) {
     glEnd();
 }
 
-void DrawGroundShadow(const SceneBlending& blending) {
-    const DarkeningScope darkening(blending, false);
+void DrawGroundShadow(const gl::Blending& blending) {
+    const gl::AttribScope keep(kDrawingState);
+    BeginDarkening(blending);
     glColor3f(0.3f, 0.3f, 0.3f);
     glBegin(GL_TRIANGLE_FAN);
     glVertex3f(0.0f, 0.0f, kShadowHeight);
@@ -160,8 +135,9 @@ void DrawGroundShadow(const SceneBlending& blending) {
     glEnd();
 }
 
-void DrawCutPlane(const SceneBlending& blending, float cutCos, float cutSin) {
-    const DarkeningScope darkening(blending, false);
+void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin) {
+    const gl::AttribScope keep(kDrawingState);
+    BeginDarkening(blending);
     const float x = kCutPlaneHalfWidth * cutSin, y = -kCutPlaneHalfWidth * cutCos;
     glColor3f(0.4f, 0.4f, 0.4f);
     glBegin(GL_QUADS);
@@ -174,6 +150,7 @@ void DrawCutPlane(const SceneBlending& blending, float cutCos, float cutSin) {
 
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
                  float cutSin) {
+    const gl::AttribScope keep(kDrawingState);
     glLineWidth(5.0f);
     glColor3f(1.0f, 0.0f, 0.0f);
     glBegin(GL_LINE_STRIP);
@@ -188,6 +165,7 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
     const float ex = kMeanLineHalfLength * cutSin, ey = -kMeanLineHalfLength * cutCos;
     const float bx = kBarRadius * cutSin, by = -kBarRadius * cutCos;
     const float top = mean + roughness;
+    const gl::AttribScope keep(kDrawingState);
     glLineWidth(5.0f);
     glBegin(GL_LINES);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -216,6 +194,7 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
         glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
                    static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
     };
+    const gl::AttribScope keep(kDrawingState);
     glLineWidth(3.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
     glBegin(GL_LINES);
@@ -227,7 +206,9 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
     glEnd();
 }
 
-void DrawLegend(const SceneBlending& blending, float aspect, GLuint labelTexture) {
+void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
+    const gl::MatrixScope keepMatrices;
+    const gl::AttribScope keep(kDrawingState | GL_TEXTURE_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, aspect, 0.1, 25.0);
@@ -235,9 +216,8 @@ void DrawLegend(const SceneBlending& blending, float aspect, GLuint labelTexture
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
-    const BlendScope blend;
+    BeginBlending();
     blending.UseDarkening();
-    glPushMatrix();
     glTranslatef(-1.75f, 1.7f, 0.0f);
 
     glColor3f(0.6f, 0.6f, 0.6f);
@@ -276,10 +256,6 @@ void DrawLegend(const SceneBlending& blending, float aspect, GLuint labelTexture
         glVertex3f(q.right, q.bottom, 0.0f);
     }
     glEnd();
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-
-    glPopMatrix();
 }
 
 }  // namespace didactics

@@ -1,7 +1,12 @@
-// The Geometric Directivity scene, one function per visual element. Each
-// function sets and restores the OpenGL state it needs (enables, matrices,
-// blending, depth writes), so the redraw can list them in any order that
-// respects depth. A context must be current.
+// The Geometric Directivity scene, one function per visual element. A context
+// must be current, with the model-view matrix the current one.
+//
+// Every Draw function leaves the OpenGL state as it found it: the current
+// colour, line width, enable switches, blend equation and function, colour
+// and depth write masks, texture binding and both matrices are saved around
+// it and restored, so the redraw can list them in any order that respects
+// depth. SetUpLighting and SetSceneCamera are different: they set state for
+// what follows, as each says.
 #pragma once
 
 #include <GL/gl.h>
@@ -9,31 +14,19 @@
 #include <array>
 
 #include "geom/rough_surface.h"
-#include "gl/gl_util.h"
+#include "gl/blend.h"
 
 namespace didactics {
 
-// The two blending modes of the scene. "Darkening" subtracts the drawn colour
-// from what lies behind (reverse subtraction); when the driver has no
-// glBlendEquation it multiplies by (1 - colour) instead, which darkens the
-// white background the same and dark areas a little less.
-class SceneBlending {
-public:
-    explicit SceneBlending(gl::BlendEquationProc equation) : equation_(equation) {}
-    bool HasEquation() const { return equation_ != nullptr; }
-    void UseDarkening() const;
-    void UseAdding() const;
-
-private:
-    gl::BlendEquationProc equation_;
-};
-
-// Context state that lasts for the panel's life: light 0 fixed to the viewer,
-// grey material whose specular colour follows the current colour.
+// Context state that lasts for the panel's life, set and left: the clear
+// colour (white, alpha 0), light 0 fixed to the viewer, grey material whose
+// specular colour follows the current colour, GL_COLOR_MATERIAL, GL_LIGHT0 and
+// GL_NORMALIZE on. The model-view matrix is left as it was.
 void SetUpLighting();
 
-// Perspective camera at `distance` (kept in the projection matrix), tilted
-// about x; leaves the model-view matrix current.
+// Sets and leaves both matrices: the projection is the perspective camera at
+// `distance` (kept in the projection matrix), the model-view a tilt about x.
+// The model-view matrix is left current.
 void SetSceneCamera(float aspect, float distance, float tiltDegrees);
 
 // The plane: whole from its list, or split, half B slid by `offset` along the
@@ -51,8 +44,8 @@ void DrawRangeBand(float rangeMin, float rangeMax);
 
 // The dark disc under the patch and the cut plane, both darkening what lies
 // behind them without hiding it.
-void DrawGroundShadow(const SceneBlending& blending);
-void DrawCutPlane(const SceneBlending& blending, float cutCos, float cutSin);
+void DrawGroundShadow(const gl::Blending& blending);
+void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin);
 
 // The red profile along the cut.
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
@@ -68,6 +61,6 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
 
 // The legend in the top left corner: a darkened panel and the four labels of
 // the legend texture, tinted like the elements they name.
-void DrawLegend(const SceneBlending& blending, float aspect, GLuint labelTexture);
+void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture);
 
 }  // namespace didactics

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 #include <chrono>
 
@@ -12,6 +13,7 @@
 #include "geom/directivity_state.h"
 #include "geom/legend_image.h"
 #include "geom/plane_draw.h"
+#include "gl/blend.h"
 #include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
 
@@ -64,12 +66,7 @@ TKier_geom::~TKier_geom() {
 }
 
 void TKier_geom::FormCreate() {
-    BlendEquation = gl::LookUpBlendEquation();
-    if (!BlendEquation) {
-        qWarning(
-            "glBlendEquation is missing: darkening is drawn as multiplication by "
-            "(1 - colour) instead of subtraction");
-    }
+    BlendEquation = gl::LookUpBlendEquation();  // warns once when missing
     Model.ParamA = 1.0f;
     Model.ParamB = 0.0f;
     Model.ParamC = 0.25f;
@@ -130,7 +127,7 @@ float TKier_geom::AdvanceSplit() {
 
 void TKier_geom::rysowanie(TOGLPanel*) {
     const float aspect = PanelAspect();
-    const SceneBlending blending(BlendEquation);
+    const gl::Blending blending(BlendEquation);
 
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glLineWidth(1.0f);
@@ -159,7 +156,7 @@ void TKier_geom::rysowanie(TOGLPanel*) {
     DIDACTICS_GL_CHECK();
 }
 
-void TKier_geom::DrawStaticLayer(const SceneBlending& blending, bool split, float offset) {
+void TKier_geom::DrawStaticLayer(const gl::Blending& blending, bool split, float offset) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawPlane({SurfaceList, HalfListA, HalfListB}, split, offset, Model.CutCos, Model.CutSin);
     if (ShowRange) DrawRangeBand(RangeMin, RangeMax);

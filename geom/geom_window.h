@@ -26,6 +26,7 @@
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
+#include "gl/blend.h"
 
 class QWheelEvent;
 class QKeyEvent;
@@ -107,7 +108,7 @@ private:
     float AdvanceSplit();
     float PanelAspect() const;
     // The plane, the range band and the ground shadow over a cleared frame.
-    void DrawStaticLayer(const didactics::SceneBlending& blending, bool split, float offset);
+    void DrawStaticLayer(const gl::Blending& blending, bool split, float offset);
     didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
 
     uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled

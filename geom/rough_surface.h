@@ -63,8 +63,11 @@ public:
     // Fills the table from the shared generator after seeding it with 2.
     void InitRoughnessTable();
 
-    // The height at (x, y); for |x|, |y| <= 5 (the plane) the lattice cell
-    // indices stay inside the table.
+    // The height at (x, y). On the plane (|x|, |y| <= 5) the lattice cells
+    // are the table's rows and columns 30..72; farther out the lattice goes on
+    // with the table repeated (cell indices wrap modulo 100), so no position
+    // reads outside the table. A point that is not finite, or so far out that
+    // its cell is not finite, has no height: the result is NaN.
     float SurfaceHeight(float x, float y) const;
 
     // Writes the heights into every vertex of the plane and recomputes its

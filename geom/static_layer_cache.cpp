@@ -4,6 +4,8 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 
+#include "gl/gl_util.h"
+
 namespace didactics {
 
 StaticLayerCache::StaticLayerCache() = default;
@@ -50,8 +52,9 @@ bool StaticLayerCache::Present(const StaticLayerKey& key, const std::function<vo
         valid_ = true;
         ++redraws_;
     }
-    while (gl->glGetError() != GL_NO_ERROR) {
-    }
+    // Errors left by the drawing (or by the frame before it) are said here, so
+    // that the check after the copy sees only the copy's own.
+    gl::ReportErrors("before the plane layer was copied");
     // Stencil goes along although nobody uses it: with the whole packed
     // depth-stencil copied, drivers copy the bytes as they are, while depth
     // alone goes through a conversion that may move values by one unit, and
@@ -61,7 +64,7 @@ bool StaticLayerCache::Present(const StaticLayerKey& key, const std::function<vo
     gl->glBlitFramebuffer(0, 0, key.WidthPx, key.HeightPx, 0, 0, key.WidthPx, key.HeightPx,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
                           GL_NEAREST);
-    const bool copied = gl->glGetError() == GL_NO_ERROR;
+    const bool copied = gl::ReportErrors("copying the plane layer") == 0;
     gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (!copied) {
         // The panel's depth format differs from ours: a blit cannot convert it.

@@ -1,18 +1,41 @@
 // Small OpenGL helpers shared by the 3D windows.
 #pragma once
 
-#include <QOpenGLContext>
 #include <QtGui/qopengl.h>
 
 namespace gl {
 
-// glBlendEquation belongs to the imaging subset of OpenGL 1.2 and is looked up
-// by name; nullptr when the driver does not offer it.
-using BlendEquationProc = void (*)(GLenum mode);
-BlendEquationProc LookUpBlendEquation();
+// Takes every pending OpenGL error of the current context and reports each
+// as a warning naming `where`; returns how many there were. Nothing happens
+// without a current context.
+int ReportErrors(const char* where);
 
 // Reports OpenGL errors with the place that found them (debug builds only).
 void CheckErrors(const char* file, int line);
+
+// Saves the attribute groups in `mask` (glPushAttrib) and restores them when
+// it goes out of scope, so a drawing step can change colour, line width,
+// switches, blending or depth writes without its caller seeing it.
+class AttribScope {
+public:
+    explicit AttribScope(GLbitfield mask) { glPushAttrib(mask); }
+    ~AttribScope() { glPopAttrib(); }
+    AttribScope(const AttribScope&) = delete;
+    AttribScope& operator=(const AttribScope&) = delete;
+};
+
+// Saves the projection and model-view matrices and the matrix mode, and
+// restores all three when it goes out of scope.
+class MatrixScope {
+public:
+    MatrixScope();
+    ~MatrixScope();
+    MatrixScope(const MatrixScope&) = delete;
+    MatrixScope& operator=(const MatrixScope&) = delete;
+
+private:
+    GLint mode_ = GL_MODELVIEW;
+};
 
 }  // namespace gl
 

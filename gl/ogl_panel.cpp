@@ -1,10 +1,12 @@
 #include "gl/ogl_panel.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "common/errors.h"
 
@@ -20,6 +22,8 @@ QOffscreenSurface* SharedSurface() {
     }();
     return surface;
 }
+
+constexpr qint64 kFrameNs = 1'000'000'000 / TOGLPanel::kFramesPerSecond;
 }  // namespace
 
 QSurfaceFormat TOGLPanel::PanelFormat() {
@@ -51,25 +55,91 @@ TOGLPanel::TOGLPanel(QWidget* owner) : QOpenGLWidget(owner) {
     setFormat(PanelFormat());
     // Continuous redraw repaints the whole panel; no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setTimerType(Qt::PreciseTimer);
+    connect(frameTimer_, &QTimer::timeout, this, [this] { Tick(); });
+    clock_.start();
     MakeSharedContextCurrent();
 }
 
 TOGLPanel::~TOGLPanel() = default;
 
-void TOGLPanel::paintGL() {
-    if (!WriteME) return;
-    didactics::Guarded([&] {
-        // Device pixels, so a high-DPI screen is filled; aspect ratios and mouse
-        // positions stay in the widget's own pixels.
-        const qreal ratio = devicePixelRatioF();
-        viewportWidth_ = qRound(width() * ratio);
-        viewportHeight_ = qRound(height() * ratio);
-        context()->functions()->glViewport(0, 0, viewportWidth_, viewportHeight_);
-        if (FirstPaint && UstawienieRC) {
-            UstawienieRC(this);
-            FirstPaint = false;
-        }
-        if (Odrysowanie) Odrysowanie(this);
-    });
+void TOGLPanel::SetPaced(bool paced) {
+    paced_ = paced;
+    if (paced_) {
+        nextTickNs_ = clock_.nsecsElapsed();
+        frameTimer_->start(0);
+    } else {
+        frameTimer_->stop();
+        update();
+    }
+}
+
+bool TOGLPanel::CanBeSeen() const {
+    if (!isVisible()) return false;
+    const QWidget* top = window();
+    if (top->isMinimized()) return false;
+    const QWindow* handle = top->windowHandle();
+    return handle && handle->isExposed();
+}
+
+void TOGLPanel::showEvent(QShowEvent* event) {
+    QOpenGLWidget::showEvent(event);
+    if (paced_) {
+        nextTickNs_ = clock_.nsecsElapsed();
+        frameTimer_->start(0);
+    }
+}
+
+void TOGLPanel::Tick() {
+    if (!paced_) return;
+    const qint64 now = clock_.nsecsElapsed();
+    polling_ = !CanBeSeen();
+    if (polling_) {
+        frameTimer_->start(kUnseenPollMs);
+        nextTickNs_ = now;
+        return;
+    }
     update();
+    // Ticks keep to a fixed grid of 1/60 s, so rounding the timer to whole
+    // milliseconds does not add up; a tick that comes late by more than a
+    // frame starts the grid again rather than catching up with a burst.
+    nextTickNs_ += kFrameNs;
+    if (nextTickNs_ < now) nextTickNs_ = now + kFrameNs;
+    const qint64 waitMs = (nextTickNs_ - now + 500'000) / 1'000'000;
+    frameTimer_->start(static_cast<int>(std::max<qint64>(waitMs, 0)));
+}
+
+void TOGLPanel::paintGL() {
+    if (WriteME && CanBeSeen()) {
+        didactics::Guarded([&] {
+            try {
+                // Device pixels, so a high-DPI screen is filled; aspect ratios and
+                // mouse positions stay in the widget's own pixels.
+                const qreal ratio = devicePixelRatioF();
+                context()->functions()->glViewport(0, 0, qRound(width() * ratio),
+                                                   qRound(height() * ratio));
+                if (FirstPaint && UstawienieRC) {
+                    UstawienieRC(this);
+                    FirstPaint = false;
+                }
+                if (Odrysowanie) Odrysowanie(this);
+            } catch (...) {
+                // Reported once; the frames that fail after it stay quiet.
+                if (std::exchange(failing_, true)) return;
+                throw;
+            }
+            failing_ = false;
+        });
+    }
+    if (!paced_) {
+        update();
+    } else if (polling_ || !frameTimer_->isActive()) {
+        // A paint the pacing clock did not ask for (the window came back into
+        // view) while the clock polls slowly: tick at the frame pace from now.
+        polling_ = false;
+        nextTickNs_ = clock_.nsecsElapsed();
+        frameTimer_->start(1000 / kFramesPerSecond);
+    }
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "common/random.h"
@@ -235,6 +238,69 @@ TEST(RoughSurface, EachProfileWritesTheSlotsOfBothEndsOfTheCut) {
             const bool written = k == c.first || k == c.second;
             ASSERT_EQ(surface.History[k], written ? surface.Roughness : 0.0f) << "slot " << k;
         }
+    }
+}
+
+TEST(RoughSurface, RoughnessIsRoundedToSingleOnceAfterTheRootAndTheDivision) {
+    // The window's initial parameters and azimuth. Rounding the root before
+    // the division, or the squares before summing, moves the last bits.
+    RoughSurface surface = MakeSurface(1.0f, 0.0f, 0.25f);
+    SetAzimuth(surface, 0.0);
+    surface.UpdateProfile();
+    EXPECT_EQ(std::bit_cast<uint32_t>(surface.Roughness), 0x3df3684fu) << surface.Roughness;
+    EXPECT_EQ(surface.Roughness, 0.1188513f);
+    EXPECT_EQ(surface.History[0], surface.Roughness);
+    EXPECT_EQ(surface.History[720], surface.Roughness);
+}
+
+TEST(RoughSurface, RoughnessKeepsOnlyTheRunningSumInSingle) {
+    // The profile's own rule worked out here from the samples: deviation and
+    // square in double, the sum rounded to single after every term, the root
+    // over 10 rounded once.
+    RoughSurface surface = MakeSurface(1.25f, 0.5f, 0.75f);
+    for (const double a : {0.0, 0.25, 13.0, 45.0, 91.5, 200.75, 333.0}) {
+        SetAzimuth(surface, a);
+        surface.UpdateProfile();
+        float squares = 0.0f;
+        for (const float h : surface.Profile) {
+            const double d = static_cast<double>(surface.ProfileMean) - h;
+            squares = static_cast<float>(squares + d * d);
+        }
+        EXPECT_EQ(surface.Roughness, static_cast<float>(std::sqrt(double{squares}) / 10.0)) << a;
+    }
+}
+
+TEST(RoughSurface, HeightsOffThePlaneNeverReadOutsideTheTable) {
+    // Without ridges the height is a bump of the table over -0.5: between -0.5
+    // and 0.5 wherever the cell lands, and the same one whole table period
+    // (100 cells, 100/3 along a diagonal) farther out.
+    RoughSurface surface = MakeSurface(0.0f, 0.0f, 1.0f);
+    const double period = 100.0 / 3.0 * std::numbers::sqrt2 / 2.0;
+    struct Case {
+        float x, y;
+    };
+    for (const Case c : {Case{6.0f, 6.0f}, Case{-9.0f, 4.0f}, Case{20.0f, -30.0f},
+                         Case{-70.0f, -80.0f}, Case{400.0f, 10.0f}}) {
+        const float h = surface.SurfaceHeight(c.x, c.y);
+        ASSERT_TRUE(std::isfinite(h)) << c.x << ", " << c.y;
+        EXPECT_GE(h, -0.5f);
+        EXPECT_LE(h, 0.5f);
+        // (x + p, y - p) moves u by 100/3 (100 cells) and leaves v.
+        const float hShifted = surface.SurfaceHeight(static_cast<float>(c.x + period),
+                                                     static_cast<float>(c.y - period));
+        EXPECT_NEAR(h, hShifted, 2e-3f) << c.x << ", " << c.y;
+    }
+    for (const Case c : {Case{1e6f, -1e6f}, Case{-3e38f, 2e38f}, Case{3e38f, 3e38f}}) {
+        const float h = surface.SurfaceHeight(c.x, c.y);
+        if (std::isfinite(h)) {
+            EXPECT_GE(h, -0.5f) << c.x << ", " << c.y;
+            EXPECT_LE(h, 0.5f) << c.x << ", " << c.y;
+        }
+    }
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c : {Case{inf, 0.0f}, Case{0.0f, -inf}, Case{nan, 1.0f}, Case{2.0f, nan}}) {
+        EXPECT_TRUE(std::isnan(surface.SurfaceHeight(c.x, c.y))) << c.x << ", " << c.y;
     }
 }
 

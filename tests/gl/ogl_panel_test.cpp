@@ -3,13 +3,18 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "tests/support/gui_test_support.h"
 
 using testing_support::WaitUntil;
@@ -132,12 +137,125 @@ TEST(TOGLPanel, DisplayListsMadeAtConstructionDrawInEveryPanel) {
         };
         host->window.show();
     }
-    ASSERT_TRUE(WaitUntil([&] { return first.recorded.redraws >= 2 && second.recorded.redraws >= 2; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return first.recorded.redraws >= 2 && second.recorded.redraws >= 2; }));
     for (PanelHost* host : {&first, &second}) {
         const QImage frame = host->panel->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());
         EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(255, 0, 0));
     }
+}
+
+// Redraws delivered while the event loop runs for `ms` milliseconds.
+int RedrawsDuring(PanelHost& host, int ms) {
+    const int before = host.recorded.redraws;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return host.recorded.redraws - before;
+}
+
+TEST(TOGLPanel, PacedPanelDrawsAboutSixtyFramesASecond) {
+    PanelHost host(true);
+    ASSERT_TRUE(host.panel->Paced());
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
+    const int frames = RedrawsDuring(host, 1000);
+    EXPECT_GE(frames, 40);
+    EXPECT_LE(frames, 75);
+}
+
+TEST(TOGLPanel, UnpacedPanelDrawsAsFastAsItCan) {
+    // The switch the benchmarks use: a redraw this cheap goes well past 60.
+    PanelHost host(true);
+    host.panel->SetPaced(false);
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
+    EXPECT_GT(RedrawsDuring(host, 1000), 90);
+    // And back on, the pace returns.
+    host.panel->SetPaced(true);
+    RedrawsDuring(host, 100);
+    EXPECT_LE(RedrawsDuring(host, 1000), 75);
+}
+
+// Ways of taking a shown panel out of sight, and of bringing it back.
+struct UnseenCase {
+    const char* name;
+    std::function<void(PanelHost&)> takeAway;
+    std::function<void(PanelHost&)> bringBack;
+};
+
+void PrintTo(const UnseenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnseenPanel : public ::testing::TestWithParam<UnseenCase> {};
+
+TEST_P(UnseenPanel, DrawsNothingUntilItCanBeSeenAgain) {
+    PanelHost host(true);
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 3; }));
+    GetParam().takeAway(host);
+    ASSERT_TRUE(WaitUntil([&] { return !host.panel->CanBeSeen(); }));
+    RedrawsDuring(host, 50);  // a frame already asked for may still come
+    EXPECT_EQ(RedrawsDuring(host, 600), 0);
+    GetParam().bringBack(host);
+    EXPECT_TRUE(WaitUntil([&] { return host.panel->CanBeSeen(); }));
+    EXPECT_GT(RedrawsDuring(host, 500), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnseenPanel,
+    ::testing::Values(UnseenCase{"hidden_window", [](PanelHost& h) { h.window.hide(); },
+                                 [](PanelHost& h) { h.window.show(); }},
+                      UnseenCase{"hidden_panel", [](PanelHost& h) { h.panel->hide(); },
+                                 [](PanelHost& h) { h.panel->show(); }},
+                      UnseenCase{"minimised", [](PanelHost& h) { h.window.showMinimized(); },
+                                 [](PanelHost& h) { h.window.showNormal(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TOGLPanel, AFailingRedrawIsReportedOnceNotOnEveryFrame) {
+    testing_support::ErrorRecorder errors;
+    PanelHost host(true);
+    bool failing = true;
+    int attempts = 0;
+    const auto draw = host.panel->Odrysowanie;
+    host.panel->Odrysowanie = [&](TOGLPanel* sender) {
+        ++attempts;
+        if (failing) throw didactics::Error("the redraw failed");
+        draw(sender);
+    };
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return attempts >= 10; }));
+    ASSERT_EQ(errors.messages, std::vector<std::string>{"the redraw failed"});
+    // A frame that draws ends the run; the next failure is news again.
+    failing = false;
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 2; }));
+    failing = true;
+    const int attemptsBefore = attempts;
+    ASSERT_TRUE(WaitUntil([&] { return attempts >= attemptsBefore + 10; }));
+    EXPECT_EQ(errors.messages.size(), 2u);
+}
+
+TEST(TOGLPanel, AReportThatRunsTheEventLoopIsNotReopenedByTheFramesBehindIt) {
+    // The program's reporter shows a modal box, which keeps the event loop and
+    // so the continuous redraw running while it is open.
+    PanelHost host(true);
+    int attempts = 0, reports = 0;
+    host.panel->Odrysowanie = [&](TOGLPanel*) {
+        ++attempts;
+        throw didactics::Error("the redraw failed");
+    };
+    const didactics::ErrorReporter previous = didactics::SetErrorReporter([&](const std::string&) {
+        ++reports;
+        const int seen = attempts;
+        WaitUntil([&] { return attempts >= seen + 5; }, 3000);
+    });
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return attempts >= 20; }));
+    didactics::SetErrorReporter(previous);
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
