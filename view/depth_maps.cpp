@@ -7,15 +7,32 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
-#include "view/row_bands.h"
+#include "common/errors.h"
+#include "view/picture.h"
+
+#include "view/two_thread_rows.h"
 
 namespace didactics {
 
 // ---------------------------------------------------------------------------
 // Frame, blobs and bounds
 
+namespace {
+void CheckBlobCount(int n) {
+    if (n < 0 || n > kMaxBlobCount) {
+        throw Error("A depth map of " + std::to_string(n) + " blobs is outside 0 .. " +
+                    std::to_string(kMaxBlobCount));
+    }
+}
+}  // namespace
+
 void TDepthMapFrame::SetSize(int16_t s) {
+    if (s < 1 || s > kMaxSizeExp) {
+        throw Error("A depth map size exponent of " + std::to_string(s) + " is outside 1 .. " +
+                    std::to_string(kMaxSizeExp));
+    }
     SizeExp = s;
     Size = int32_t{1} << s;
     HalfSize = static_cast<float>(Size / 2);
@@ -24,15 +41,17 @@ void TDepthMapFrame::SetSize(int16_t s) {
 }
 
 void TDepthMapFrame::SetCapacity(int n) {
-    placeholders_.assign(static_cast<size_t>(std::max(n, 0)), TBlob{});
+    CheckBlobCount(n);
+    placeholders_.assign(static_cast<size_t>(n), TBlob{});
     Source = placeholders_.data();
     FrameBlobs.assign(placeholders_.size(), TFrameBlob{});
     Count = static_cast<int32_t>(placeholders_.size());
 }
 
 void TDepthMapFrame::SetElements(const TBlob* blobs, int n) {
+    CheckBlobCount(n);
     Source = blobs;
-    Count = std::max(n, 0);
+    Count = n;
     FrameBlobs.assign(static_cast<size_t>(Count), TFrameBlob{});
 }
 
@@ -59,8 +78,7 @@ void TDepthMapFrame::SetFrame(float p1, float p2) {
 
 void TDepthMapFrame::ComputeBounds() {
     const float half = HalfSize, last = LastIndex;
-    // NaN coordinates clamp to the low edge (lo) and the high edge (hi); such
-    // a blob has NaN Z bounds and is never active anyway.
+    // The low corner is clamped below first, the high corner above first.
     auto clampLo = [&](float v) {
         v = v > 0.0f ? v : 0.0f;
         return v < last ? v : last;
@@ -70,7 +88,13 @@ void TDepthMapFrame::ComputeBounds() {
         return v > 0.0f ? v : 0.0f;
     };
     auto toIndex = [](float v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    auto withinExtent = [](float v) { return std::fabs(v) <= kMaxBlobExtent; };  // NaN is not
     for (TFrameBlob& f : FrameBlobs) {
+        if (!withinExtent(f.X) || !withinExtent(f.Y) || !withinExtent(f.Z) ||
+            !withinExtent(f.Radius)) {
+            f = TFrameBlob{};
+            continue;
+        }
         const float r = f.Radius;
         f.ZTop = f.Z + r;
         f.ZBottom = f.Z - r;
@@ -1055,7 +1079,7 @@ void TDepthMapFrame::SliceAllRows(bool viewMap) {
     SlicePlan plan;
     TileLists tiles;
     // The two plans are independent: one per core.
-    ForRowsOnTwoCores(
+    ForEachRowOnTwoThreads(
         viewMap ? 2 : 1,
         [&](int task, int) {
             if (task == 0) {
@@ -1065,10 +1089,10 @@ void TDepthMapFrame::SliceAllRows(bool viewMap) {
             }
         },
         1);
-    RowScratch scratch[kRowWorkers];
+    RowScratch scratch[kRowThreads];
     for (RowScratch& s : scratch) s.Resize(M, FrameBlobs.size());
     const TFrameBlob* blobs = FrameBlobs.data();
-    ForRowsOnTwoCores(static_cast<int>(FrameBlobs.size()), [&](int i, int worker) {
+    ForEachRowOnTwoThreads(static_cast<int>(FrameBlobs.size()), [&](int i, int worker) {
         if (plan.first[i] > plan.last[i] || blobs[i].Cols <= 0 || blobs[i].Rows <= 0) return;
         BlobRowRanges(plan, blobs[i], plan.first[i], plan.last[i], scratch[worker].dz2,
                       plan.ranges.data() + plan.rangeStart[i]);
@@ -1076,7 +1100,7 @@ void TDepthMapFrame::SliceAllRows(bool viewMap) {
     // Only the derived classes own cells; this object is one of them.
     auto* view = viewMap ? static_cast<TFast_depth_2*>(this) : nullptr;
     auto* sun = viewMap ? nullptr : static_cast<TFast_depth_1*>(this);
-    ForRowsOnTwoCores(M, [&](int y, int worker) {
+    ForEachRowOnTwoThreads(M, [&](int y, int worker) {
         RowScratch& s = scratch[worker];
         const size_t rowStart = static_cast<size_t>(y) * M;
         if (view) {
@@ -1112,7 +1136,7 @@ void TFast_depth_1::Clear() {
 }
 
 void TFast_depth_1::SetIntensity(float x) {
-    Intensity = 32767.0f * x;
+    Intensity = kFullBrightness * x;
 }
 
 void TFast_depth_1::SetDirection(float p1, float p2) {
@@ -1136,7 +1160,7 @@ void TFast_depth_2::SetResolution(int16_t s) {
 // memory, so both cores share it.
 void TFast_depth_2::ClearMarkers() {
     const size_t rowCells = static_cast<size_t>(Size);
-    ForRowsOnTwoCores(
+    ForEachRowOnTwoThreads(
         Size,
         [&](int y, int) {
             TViewCell* row = Cells.data() + static_cast<size_t>(y) * rowCells;
@@ -1147,7 +1171,7 @@ void TFast_depth_2::ClearMarkers() {
 
 void TFast_depth_2::ClearBrightness() {
     const size_t rowCells = static_cast<size_t>(Size);
-    ForRowsOnTwoCores(
+    ForEachRowOnTwoThreads(
         Size,
         [&](int y, int) {
             TViewCell* row = Cells.data() + static_cast<size_t>(y) * rowCells;

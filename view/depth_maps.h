@@ -30,6 +30,15 @@
 
 namespace didactics {
 
+// Largest size exponent of a map: 4096 x 4096 cells (512 MiB of view cells).
+// Sizes outside 1 .. kMaxSizeExp raise Error before anything is allocated.
+inline constexpr int kMaxSizeExp = 12;
+
+// Largest |coordinate| and |radius| of a frame blob that takes part. Beyond
+// it the squares and sums of three squares of the raster's single-precision
+// distance test would overflow.
+inline constexpr float kMaxBlobExtent = 1e18f;
+
 // One blob in a map's frame with its pixel rectangle: columns Col0 .. Col0 +
 // Cols - 1 and rows Row0 .. Row0 + Rows - 1 (empty when Cols or Rows <= 0).
 struct TFrameBlob {
@@ -64,16 +73,22 @@ public:
     int32_t SizeExp = 0;  // s, M = 2^s
 
     // Gives the map n placeholder blobs (zero radius, never drawn) until
-    // SetElements shares real ones.
+    // SetElements shares real ones. n in 0 .. kMaxBlobCount, else Error.
     void SetCapacity(int n);
+    // n in 0 .. kMaxBlobCount, else Error.
     void SetElements(const TBlob* blobs, int n);
     void SetElements(const std::vector<TBlob>& blobs) {
         SetElements(blobs.data(), static_cast<int>(blobs.size()));
     }
     // Z extent and pixel rectangle of every frame blob, in single precision.
+    // A blob whose frame centre or radius is not finite or exceeds
+    // kMaxBlobExtent in size is left out: it becomes an inert blob (all
+    // zero: zero radius at the origin, empty rectangle) that no slice and no
+    // normal ever takes.
     void ComputeBounds();
 
 protected:
+    // s in 1 .. kMaxSizeExp, else Error and nothing changes.
     void SetSize(int16_t s);
     // Matrix from the angles (radians) and the frame blobs from Source.
     void SetFrame(float p1, float p2);
