@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "view/basic_unit.h"
@@ -92,8 +93,16 @@ protected:
     void SetSize(int16_t s);
     // Matrix from the angles (radians) and the frame blobs from Source.
     void SetFrame(float p1, float p2);
-    // Slicing of every row; for the view map each row is then finished.
-    void SliceAllRows(bool viewMap);
+    // Slices every row of the map on two threads. For each row y, loadRow
+    // puts the row's M cell words into words (room for M + 8), the row is
+    // sliced there, and takeRow takes the sliced words. keepPartialSums:
+    // unfound cells end with the partial sum a slice-by-slice sweep leaves
+    // (else only found cells are meaningful). alongsidePlan, when given, runs
+    // on the other thread while the slice plan is built.
+    void SliceAllRows(bool keepPartialSums,
+                      const std::function<void(int y, int32_t* words)>& loadRow,
+                      const std::function<void(int y, const int32_t* words)>& takeRow,
+                      const std::function<void()>& alongsidePlan = {});
 
 private:
     std::vector<TBlob> placeholders_;
