@@ -19,9 +19,13 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/view_finishing_avx2.cpp
 # SmoothFalloff on eight lanes is always inlined into the AVX2 functions of
 # this file, so no vector crosses a call: GCC's note on the ABI of eight-lane
 # vectors in code built without AVX does not apply.
+# Clang refuses that call outright unless the whole file is built for AVX2.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/slice_kernels_avx2.cpp
     PROPERTIES COMPILE_OPTIONS -Wno-psabi)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/slice_kernels_avx2.cpp
+    PROPERTIES COMPILE_OPTIONS -mavx2)
 endif()
 target_include_directories(view_model PUBLIC ${DIDACTICS_ROOT})
 find_package(Threads REQUIRED)

@@ -13,7 +13,7 @@ const TRenderKernels& FastKernels() {
     return kernels;
 }
 
-float DegreesToRadians(int degrees) {
+float DegreesToRadians(double degrees) {
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
     return static_cast<float>(degrees * kRadiansPerDegree);
 }
@@ -43,10 +43,11 @@ void TViewRender::Prepare(const TRenderSettings& settings) {
     sun.Clear();
     sun.SetIntensity(kSunIntensity);
     // Horizontal angles turn from north towards west, the opposite sense of
-    // the frame's rotation about Z, hence the minus.
-    sun.SetDirection(DegreesToRadians(-settings.sunAzimuthDeg),
+    // the frame's rotation about Z, hence the minus (taken in double, where
+    // every int has its negative).
+    sun.SetDirection(DegreesToRadians(-static_cast<double>(settings.sunAzimuthDeg)),
                      DegreesToRadians(settings.sunZenithDeg));
-    view.SetDirection(DegreesToRadians(-settings.viewAzimuthDeg),
+    view.SetDirection(DegreesToRadians(-static_cast<double>(settings.viewAzimuthDeg)),
                       DegreesToRadians(settings.viewZenithDeg));
 }
 

@@ -45,8 +45,8 @@ struct TRenderKernels {
 // The product's kernels: TFast_depth_1/2::Rasterise and TFast_Calc::ShadeAll.
 const TRenderKernels& FastKernels();
 
-// A horizontal or zenith angle in whole degrees as the maps' radians.
-float DegreesToRadians(int degrees);
+// An angle in degrees as the maps' radians, rounded to float once.
+float DegreesToRadians(double degrees);
 
 class TViewRender {
 public:

@@ -52,10 +52,6 @@ void TFast_Calc::ShadeGlossy(int i) {
 
 namespace {
 
-inline __m128 Select(__m128 mask, __m128 a, __m128 b) {
-    return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
-}
-
 // (m0·x + m1·y) + m2·z, the order every product of the model uses.
 inline __m128 Dot(const float* m, __m128 x, __m128 y, __m128 z) {
     return _mm_add_ps(

@@ -34,9 +34,6 @@ void MarkFound(uint64_t* found, int c, unsigned lanes4) {
 inline __m128i SelectInt(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
-inline __m128 Select(__m128 mask, __m128 a, __m128 b) {
-    return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
-}
 
 const __m128i kLaneOffsets = _mm_setr_epi32(0, 1, 2, 3);
 
