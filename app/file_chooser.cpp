@@ -23,6 +23,7 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& filter) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QtFilter(filter));
+    if (!SaveFolder.isEmpty()) dialog.setDirectory(SaveFolder);
     const int star = filter.lastIndexOf("*.");
     if (star >= 0) dialog.setDefaultSuffix(filter.mid(star + 2));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -15,6 +15,8 @@ public:
     // name, with the filter's extension added when none was typed, or an
     // empty string when the dialog was cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& filter);
+    // Folder the save dialog opens in; empty: the dialog's own choice.
+    QString SaveFolder;
     virtual QString OpenFileName(QWidget* parent, const QString& filter);
 
     // Adds ".ext" of the filter to a name typed without an extension.

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <memory>
+#include <cstdint>
 #include <numbers>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 #include "common/errors.h"
 #include "common/random.h"
+#include "common/safe_file.h"
 
 namespace didactics {
 
@@ -37,8 +39,13 @@ TJedPod::TJedPod(int n) {
 }
 
 void TJedPod::Generate(int n) {
+    if (n < 1 || n > kMaxUnitSide) {
+        throw Error("A basic unit of " + std::to_string(n) + " x " + std::to_string(n) +
+                    " blobs is outside 1 x 1 .. " + std::to_string(kMaxUnitSide) + " x " +
+                    std::to_string(kMaxUnitSide));
+    }
     N = n;
-    const size_t count = n > 0 ? static_cast<size_t>(n) * static_cast<size_t>(n) : 0;
+    const size_t count = static_cast<size_t>(n) * static_cast<size_t>(n);
     Grid.assign(count, TBlob{});
     Step = static_cast<float>(2.0 / n);
 
@@ -91,7 +98,17 @@ void TMetaJed::Assemble(int a) {
                            static_cast<size_t>(std::max(BasicUnit->N, 0));
     const std::vector<TBlob>& placed =
         BasicUnit->Placed.size() == perUnit ? BasicUnit->Placed : BasicUnit->Grid;
-    const size_t units = a > 0 ? static_cast<size_t>(a) * static_cast<size_t>(a) : 0;
+    if (placed.size() != perUnit) throw std::logic_error("TMetaJed::Assemble: N does not match");
+    // a <= kMaxBlobCount first, so a² cannot wrap; then the product by
+    // division, so it cannot either.
+    if (a < 1 || a > kMaxBlobCount ||
+        static_cast<size_t>(a) * static_cast<size_t>(a) >
+            (perUnit == 0 ? SIZE_MAX : static_cast<size_t>(kMaxBlobCount) / perUnit)) {
+        throw Error("A composite of " + std::to_string(a) + " x " + std::to_string(a) +
+                    " units of " + std::to_string(perUnit) + " blobs exceeds " +
+                    std::to_string(kMaxBlobCount) + " blobs");
+    }
+    const size_t units = static_cast<size_t>(a) * static_cast<size_t>(a);
     Blobs.assign(units * perUnit, TBlob{});
     const double d = 2.0 / a;
     constexpr int kArrowRow = 4, kArrowColumn = 2;
@@ -119,10 +136,6 @@ void TMetaJed::Assemble(int a) {
 }
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 void AppendLittleEndian(unsigned char*& out, float value) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     for (int byte = 0; byte < 4; ++byte) *out++ = static_cast<unsigned char>(bits >> (8 * byte));
@@ -148,13 +161,8 @@ void TMetaJed::SaveToFile(const std::string& fileName) const {
         AppendLittleEndian(out, records[k].Radius);
     }
 
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "wb"));
-    if (!file) ThrowCannotOpen(fileName);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        ThrowWriteFailed(fileName);
-    }
-    // Buffered data reaches the disk only on close, so a full disk shows here.
-    if (std::fclose(file.release()) != 0) ThrowWriteFailed(fileName);
+    // Written whole or not at all: a failed save leaves an existing file as it was.
+    WriteFileSafely(fileName, std::as_bytes(std::span(bytes)));
 }
 
 }  // namespace didactics

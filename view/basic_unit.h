@@ -32,11 +32,19 @@ static_assert(sizeof(TBlob) == 16);
 // also falls off across Y (0 ridge, 1 dome), roughness amplitude.
 extern float ShapeA, ShapeB, ShapeC;
 
+// Size limits of the public operations, so that no size wraps and no
+// allocation grows without bound: a basic unit has at most kMaxUnitSide² blobs
+// (16 MiB), a composite at most kMaxBlobCount blobs (64 MiB). Sizes outside
+// raise Error before anything is allocated.
+inline constexpr int kMaxUnitSide = 1000;
+inline constexpr int kMaxBlobCount = 1 << 22;
+
 // Relief of the north-arrow unit, row r = k / 10 along Y, column k % 10 along X.
 extern const float NorthArrow[100];
 
 class TJedPod {
 public:
+    // n in 1 .. kMaxUnitSide, else Error.
     explicit TJedPod(int n);
     virtual ~TJedPod() = default;
 
@@ -45,6 +53,7 @@ public:
     std::vector<TBlob> Grid;    // k = i * N + j, row i along Y, column j along X
     std::vector<TBlob> Placed;  // Grid after Jitter; empty until then
 
+    // n in 1 .. kMaxUnitSide, else Error and the unit is left as it was.
     void Generate(int n);
     void Jitter(int nx, int ny, int nz, int nr, int ax, int ay, int az, int ar);
 };
@@ -58,13 +67,15 @@ public:
 
     // Tiles BasicUnit's Placed blobs a x a times (its Grid before the first
     // Jitter, which the window's Jitter would copy); N becomes the blob count.
+    // a >= 1 and a² · N² <= kMaxBlobCount, else Error and nothing changes.
     void Assemble(int a);
 
     // Writes BasicUnit as a basic-unit file: a header record (N, 0, 0, Step)
     // and N^2 records (X, Y, Z, Radius), each four little-endian float32. The
     // records are Placed when it holds the unit's N^2 blobs; before the first
     // Jitter they are Grid, which is what Jitter with the window's arguments
-    // would copy. Raises Error naming the file when it cannot be written.
+    // would copy. The file is replaced whole or not at all: when it cannot
+    // be written, Error names it and an existing file keeps its content.
     void SaveToFile(const std::string& fileName) const;
 };
 

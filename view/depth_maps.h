@@ -24,11 +24,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "view/basic_unit.h"
 
 namespace didactics {
+
+// Largest size exponent of a map: 4096 x 4096 cells (512 MiB of view cells).
+// Sizes outside 1 .. kMaxSizeExp raise Error before anything is allocated.
+inline constexpr int kMaxSizeExp = 12;
+
+// Largest |coordinate| and |radius| of a frame blob that takes part. Beyond
+// it the squares and sums of three squares of the raster's single-precision
+// distance test would overflow.
+inline constexpr float kMaxBlobExtent = 1e18f;
 
 // One blob in a map's frame with its pixel rectangle: columns Col0 .. Col0 +
 // Cols - 1 and rows Row0 .. Row0 + Rows - 1 (empty when Cols or Rows <= 0).
@@ -64,21 +74,35 @@ public:
     int32_t SizeExp = 0;  // s, M = 2^s
 
     // Gives the map n placeholder blobs (zero radius, never drawn) until
-    // SetElements shares real ones.
+    // SetElements shares real ones. n in 0 .. kMaxBlobCount, else Error.
     void SetCapacity(int n);
+    // n in 0 .. kMaxBlobCount, else Error.
     void SetElements(const TBlob* blobs, int n);
     void SetElements(const std::vector<TBlob>& blobs) {
         SetElements(blobs.data(), static_cast<int>(blobs.size()));
     }
     // Z extent and pixel rectangle of every frame blob, in single precision.
+    // A blob whose frame centre or radius is not finite or exceeds
+    // kMaxBlobExtent in size is left out: it becomes an inert blob (all
+    // zero: zero radius at the origin, empty rectangle) that no slice and no
+    // normal ever takes.
     void ComputeBounds();
 
 protected:
+    // s in 1 .. kMaxSizeExp, else Error and nothing changes.
     void SetSize(int16_t s);
     // Matrix from the angles (radians) and the frame blobs from Source.
     void SetFrame(float p1, float p2);
-    // Slicing of every row; for the view map each row is then finished.
-    void SliceAllRows(bool viewMap);
+    // Slices every row of the map on two threads. For each row y, loadRow
+    // puts the row's M cell words into words (room for M + 8), the row is
+    // sliced there, and takeRow takes the sliced words. keepPartialSums:
+    // unfound cells end with the partial sum a slice-by-slice sweep leaves
+    // (else only found cells are meaningful). alongsidePlan, when given, runs
+    // on the other thread while the slice plan is built.
+    void SliceAllRows(bool keepPartialSums,
+                      const std::function<void(int y, int32_t* words)>& loadRow,
+                      const std::function<void(int y, const int32_t* words)>& takeRow,
+                      const std::function<void()>& alongsidePlan = {});
 
 private:
     std::vector<TBlob> placeholders_;

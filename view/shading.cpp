@@ -2,11 +2,23 @@
 
 #include <emmintrin.h>
 
-#include "view/row_bands.h"
+#include <string>
+
+#include "common/errors.h"
+#include "view/two_thread_rows.h"
 
 namespace didactics {
 
 TFast_Calc::TFast_Calc(int n, int capacity, int s, float k) : SunCount(n) {
+    if (n < 0 || n > kMaxSuns) {
+        throw Error(std::to_string(n) + " suns are outside 0 .. " + std::to_string(kMaxSuns));
+    }
+    // Checked here too: a size of 2^16 or more would not even reach the map
+    // as a 16-bit exponent intact.
+    if (s < 1 || s > kMaxSizeExp) {
+        throw Error("A depth map size exponent of " + std::to_string(s) + " is outside 1 .. " +
+                    std::to_string(kMaxSizeExp));
+    }
     View = std::make_unique<TFast_depth_2>();
     View->SetResolution(static_cast<int16_t>(s));
     View->SetCapacity(capacity);
@@ -40,10 +52,6 @@ void TFast_Calc::ShadeGlossy(int i) {
 
 namespace {
 
-inline __m128 Select(__m128 mask, __m128 a, __m128 b) {
-    return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
-}
-
 // (m0·x + m1·y) + m2·z, the order every product of the model uses.
 inline __m128 Dot(const float* m, __m128 x, __m128 y, __m128 z) {
     return _mm_add_ps(
@@ -70,7 +78,7 @@ void TFast_Calc::Shade(int i, bool glossy, bool firstPass) {
     const int M = view.Size;
     const int32_t* sunCells = sun.Cells.data();
 
-    ForRowsOnTwoCores(M, [&](int y, int) {
+    ForEachRowOnTwoThreads(M, [&](int y, int) {
         TViewCell* row = view.Cells.data() + static_cast<size_t>(y) * M;
         const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
         const __m128 vH = _mm_set1_ps(h), vLx = _mm_set1_ps(lx), vLy = _mm_set1_ps(ly),

@@ -22,10 +22,13 @@
 
 namespace didactics {
 
+inline constexpr int kMaxSuns = 16;
+
 class TFast_Calc {
 public:
     // n sun maps and one view map, each 2^s pixels square with room for
-    // `capacity` blobs, and gloss k.
+    // `capacity` blobs, and gloss k. n in 0 .. kMaxSuns and s in
+    // 1 .. kMaxSizeExp, else Error before anything is allocated.
     TFast_Calc(int n, int capacity, int s, float k);
     virtual ~TFast_Calc() = default;
 

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,19 +13,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
-#include "common/convert.h"
 #include "common/errors.h"
 #include "imageio/jpeg_export.h"
+#include "view/typed_number.h"
 
 using didactics::Guarded;
 
 namespace {
 
-constexpr int kPictureSizePx = 512;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+using didactics::kPictureSize;
 constexpr char kJpegFilter[] = "obraz JPG|*.jpg";
 constexpr char kBasicUnitFilter[] = "Plik jednostki podstawowej|*.j_p";
 
@@ -54,14 +56,7 @@ QString General5(double value) {
 }  // namespace
 
 double ParseNumber(const QString& text) {
-    std::string number = QString(text).replace(',', '.').toStdString();
-    // Blanks may stand before the number but not after it.
-    if (!number.empty() && (number.back() == ' ' || number.back() == '\t')) return 0.0;
-    try {
-        return didactics::StrToFloat(number);
-    } catch (const didactics::Error&) {
-        return 0.0;  // what is not a number is taken as 0, without a message
-    }
+    return didactics::TypedNumberOrZero(text.toStdString());
 }
 
 void TImage::paintEvent(QPaintEvent*) {
@@ -90,12 +85,14 @@ TView_Ed::~TView_Ed() = default;
 
 void TView_Ed::FormCreate() {
     // A fresh picture is white until the first render.
-    Picture = QImage(kPictureSizePx, kPictureSizePx, QImage::Format_RGB32);
+    Picture = QImage(kPictureSize, kPictureSize, QImage::Format_RGB32);
     Picture.fill(Qt::white);
-    BaseUnit = std::make_unique<didactics::TJedPod>(10);
-    Composite = std::make_unique<didactics::TMetaJed>(10);
-    Composite->BasicUnit = BaseUnit.get();
-    Calc = std::make_unique<didactics::TFast_Calc>(1, 900, 9, 1.0f);
+    Renderer = std::make_unique<didactics::TViewRender>();
+    BaseUnit = &Renderer->BaseUnit;
+    Composite = &Renderer->Composite;
+    Calc = &Renderer->Calc;
+    SaveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (SaveFolder.isEmpty() || !QDir(SaveFolder).exists()) SaveFolder = QDir::homePath();
 }
 
 void TView_Ed::BuildControls(QWidget* panel) {
@@ -108,14 +105,23 @@ void TView_Ed::BuildControls(QWidget* panel) {
     QLabel** names[] = {&StaticText5, &StaticText6, &StaticText7};
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3};
     const char* captions[] = {"a =", "b =", "c ="};
+    // The heading's large serif runs taller here than the rows' places
+    // allow for: the rows move down below it, as far as the box has room.
+    // (The style draws the heading a pixel or two below the box's top.)
+    const int headingBottom = GroupBox1->fontMetrics().height() + 4;
+    const int rowsTop = std::clamp(headingBottom, 24, 110 - 2 - 22 - 48);
     for (int i = 0; i < 3; ++i) {
         *names[i] = new QLabel(captions[i], GroupBox1);
         (*names[i])->setFont(SerifPx(16, true));
-        (*names[i])->move(8, 24 + 24 * i);
+        (*names[i])->move(8, rowsTop + 24 * i);
         (*names[i])->adjustSize();
-        *edits[i] = new QLineEdit("0,1", GroupBox1);
-        (*edits[i])->setFont(SerifPx(11));
-        (*edits[i])->setGeometry(40, 24 + 24 * i, 121, 22);
+        QLineEdit* edit = new QLineEdit("0,1", GroupBox1);
+        *edits[i] = edit;
+        edit->setFont(SerifPx(11));
+        edit->setGeometry(40, rowsTop + 24 * i, 121, 22);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { MarkUnreadableNumber(edit); });
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { Guarded([this] { BitBtn1Click(); }); });
     }
 
     auto heading = [left](const char* text, int x, int y, int w, int h) {
@@ -180,7 +186,9 @@ void TView_Ed::BuildControls(QWidget* panel) {
     StaticText10 = new TClickableText("    ", left);
     StaticText10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText10->setGeometry(8, 485, 16, 17);
-    StaticText10->setToolTip("Save the basic unit");
+    StaticText10->setToolTip(
+        "Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is "
+        "tiled from, as a .j_p file");
     StaticText10->setCursor(Qt::PointingHandCursor);
     connect(StaticText10, &TClickableText::clicked, this,
             [this] { Guarded([this] { StaticText10Click(); }); });
@@ -202,15 +210,23 @@ void TView_Ed::TrackBar4Change() {
     StaticText4->setText(AngleLabel("SHA", TrackBar4->value()));
 }
 
-void TView_Ed::ReadShapeParameters() {
-    didactics::ShapeA = static_cast<float>(ParseNumber(Edit1->text()));
-    didactics::ShapeB = static_cast<float>(ParseNumber(Edit2->text()));
-    didactics::ShapeC = static_cast<float>(ParseNumber(Edit3->text()) * 0.7);
+void TView_Ed::MarkUnreadableNumber(QLineEdit* edit) {
+    // The value rule stays: such a text renders as 0. The frame only shows it.
+    const bool readable = didactics::ReadTypedNumber(edit->text().toStdString()).has_value();
+    edit->setStyleSheet(readable ? QString() : QString("QLineEdit { border: 2px solid red; }"));
+    edit->setToolTip(readable ? QString() : QString(kNotANumberTip));
 }
 
-void TView_Ed::GenerateUnit() {
-    BaseUnit->Generate(10);
-    BaseUnit->Jitter(1, 1, 1, 1, 0, 0, 0, 0);
+didactics::TRenderSettings TView_Ed::ReadRenderSettings() const {
+    didactics::TRenderSettings settings;
+    settings.a = ParseNumber(Edit1->text());
+    settings.b = ParseNumber(Edit2->text());
+    settings.c = ParseNumber(Edit3->text());
+    settings.sunZenithDeg = TrackBar3->value();
+    settings.sunAzimuthDeg = TrackBar4->value();
+    settings.viewZenithDeg = TrackBar2->value();
+    settings.viewAzimuthDeg = TrackBar1->value();
+    return settings;
 }
 
 void TView_Ed::BitBtn1Click() {
@@ -219,28 +235,8 @@ void TView_Ed::BitBtn1Click() {
         ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
     } restore;
 
-    ReadShapeParameters();
-    GenerateUnit();
-    Composite->Assemble(5);
-
-    didactics::TFast_depth_2& view = *Calc->View;
-    didactics::TFast_depth_1& sun = *Calc->Suns[0];
-    const int blobCount = static_cast<int>(Composite->Blobs.size());
-    view.SetElements(Composite->Blobs.data(), blobCount);
-    sun.SetElements(Composite->Blobs.data(), blobCount);
-    view.ClearBrightness();
-    view.ClearMarkers();
-    sun.Clear();
-    sun.SetIntensity(1.0f);
-    // Horizontal angles turn from north towards west, the opposite sense of
-    // the frame's rotation about Z, hence the minus.
-    sun.SetDirection(static_cast<float>(-TrackBar4->value() * kDegToRad),
-                     static_cast<float>(TrackBar3->value() * kDegToRad));
-    view.SetDirection(static_cast<float>(-TrackBar1->value() * kDegToRad),
-                      static_cast<float>(TrackBar2->value() * kDegToRad));
-    sun.Rasterise();
-    view.Rasterise();
-    Calc->ShadeAll();
+    Renderer->Prepare(ReadRenderSettings());
+    Renderer->Run();
 
     PaintFromCells();
     InfoTexts.clear();
@@ -250,17 +246,12 @@ void TView_Ed::BitBtn1Click() {
 
 void TView_Ed::PaintFromCells() {
     const didactics::TFast_depth_2& view = *Calc->View;
-    for (int y = 0; y < kPictureSizePx; ++y) {
+    for (int y = 0; y < kPictureSize; ++y) {
         auto* row = reinterpret_cast<QRgb*>(Picture.scanLine(y));
-        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * kPictureSizePx];
-        for (int x = 0; x < kPictureSizePx; ++x) {
-            if (cells[x].Marker < 0) {
-                // Brightness 32767 (fully lit) is grey 255; shadow is black.
-                const int grey = (cells[x].Brightness >> 7) & 0xFF;
-                row[x] = qRgb(grey, grey, grey);
-            } else {
-                row[x] = qRgb(255, 255, 255);
-            }
+        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * kPictureSize];
+        for (int x = 0; x < kPictureSize; ++x) {
+            const int grey = didactics::CellGrey(cells[x]);
+            row[x] = qRgb(grey, grey, grey);
         }
     }
 }
@@ -283,16 +274,23 @@ void TView_Ed::DrawInformation() {
     painter.setPen(Qt::black);
     for (int i = 0; i < 3; ++i) {
         // Opaque white behind the text, as the text's own background.
-        const QRect box = painter.fontMetrics().boundingRect(
-            QRect(places[i], QSize(kPictureSizePx, kPictureSizePx)), Qt::AlignLeft | Qt::AlignTop,
-            InfoTexts[i]);
+        const QRect box =
+            painter.fontMetrics().boundingRect(QRect(places[i], QSize(kPictureSize, kPictureSize)),
+                                               Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
         painter.fillRect(box, Qt::white);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
     }
 }
 
+QString TView_Ed::AskSaveFileName(const char* filter) {
+    Chooser->SaveFolder = SaveFolder;
+    const QString fileName = Chooser->SaveFileName(this, filter);
+    if (!fileName.isEmpty()) SaveFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
 void TView_Ed::BitBtn2Click() {
-    const QString fileName = Chooser->SaveFileName(this, kJpegFilter);
+    const QString fileName = AskSaveFileName(kJpegFilter);
     if (fileName.isEmpty()) return;
     // Saying nothing when the picture was not written would let the student
     // believe it was.
@@ -300,13 +298,10 @@ void TView_Ed::BitBtn2Click() {
 }
 
 void TView_Ed::StaticText10Click() {
-    const QString fileName = Chooser->SaveFileName(this, kBasicUnitFilter);
+    const QString fileName = AskSaveFileName(kBasicUnitFilter);
     if (fileName.isEmpty()) return;
     // Before the first render there is no placed unit yet; make it from the
     // parameters as typed, so the file always holds the whole unit.
-    if (BaseUnit->Placed.empty()) {
-        ReadShapeParameters();
-        GenerateUnit();
-    }
+    if (BaseUnit->Placed.empty()) Renderer->BuildSurface(ReadRenderSettings());
     Composite->SaveToFile(fileName.toLocal8Bit().toStdString());
 }

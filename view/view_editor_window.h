@@ -19,8 +19,7 @@
 
 #include "app/file_chooser.h"
 #include "app/tool_window.h"
-#include "view/basic_unit.h"
-#include "view/shading.h"
+#include "view/render.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -53,9 +52,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A typed number: "," reads as "."; blanks before it, a sign, digits with an
-// optional point and an optional exponent. Anything else, or nothing, is 0.
+// A typed number by the rule of didactics::ReadTypedNumber ("," reads as ".";
+// blanks before it, a sign, digits with an optional point and an optional
+// exponent); anything else, or nothing, is 0.
 double ParseNumber(const QString& text);
+
+// Tooltip of a number field whose text does not read as a number.
+inline constexpr char kNotANumberTip[] = "not a number: read as 0";
 
 class TView_Ed : public TToolWindow {
     Q_OBJECT
@@ -63,12 +66,14 @@ public:
     explicit TView_Ed(QWidget* parent = nullptr);
     ~TView_Ed() override;
 
-    // Model objects, owned for the window's life.
-    std::unique_ptr<didactics::TJedPod> BaseUnit;
-    std::unique_ptr<didactics::TMetaJed> Composite;
-    std::unique_ptr<didactics::TFast_Calc> Calc;
+    // The model objects of the render, owned for the window's life; the three
+    // below point into it and are never replaced.
+    std::unique_ptr<didactics::TViewRender> Renderer;
+    didactics::TJedPod* BaseUnit = nullptr;
+    didactics::TMetaJed* Composite = nullptr;
+    didactics::TFast_Calc* Calc = nullptr;
 
-    // The 512 x 512 picture shown in Image1 and saved by "SAVE".
+    // The picture shown in Image1 and saved by "SAVE", one pixel per view cell.
     QImage Picture;
 
     QGroupBox* GroupBox1;
@@ -85,24 +90,30 @@ public:
     // Where SaveDialog1 ("obraz JPG|*.jpg") and SaveDialog2 ("Plik jednostki
     // podstawowej|*.j_p") ask; tests replace it.
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
+    // Folder both save dialogs open in: the one last saved to, the person's
+    // pictures folder (or home) before the first save.
+    QString SaveFolder;
 
     // The caption texts drawn by the last render (empty when unchecked).
     QStringList InfoTexts;
 
-    void BitBtn1Click();       // "RENDER"
-    void BitBtn2Click();       // "SAVE"
-    void StaticText10Click();  // write the basic unit
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void TrackBar4Change();
-    void AboutViewEditor1Click() { ShowHelp(); }
+    // The settings as the controls show them now.
+    didactics::TRenderSettings ReadRenderSettings() const;
+
+    void BitBtn1Click();                          // "RENDER" pressed, or Enter in a number field
+    void BitBtn2Click();                          // "SAVE" pressed
+    void StaticText10Click();                     // basic-unit box clicked
+    void TrackBar1Change();                       // view horizontal angle slider moved
+    void TrackBar2Change();                       // view zenith angle slider moved
+    void TrackBar3Change();                       // sun zenith angle slider moved
+    void TrackBar4Change();                       // sun horizontal angle slider moved
+    void AboutViewEditor1Click() { ShowHelp(); }  // Help > "About View Editor" chosen
 
 private:
-    void FormCreate();
+    void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
-    void ReadShapeParameters();
-    void GenerateUnit();
+    void MarkUnreadableNumber(QLineEdit* edit);
+    QString AskSaveFileName(const char* filter);
     void PaintFromCells();
     void DrawInformation();
 };

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tests/view/plain_render.h"
-#include "tests/view/render_pipeline.h"
+#include "view/render.h"
 
 namespace didactics {
 namespace {
@@ -22,12 +22,13 @@ double PeakResidentMiB() {
 // Mean wall time of one plain render, for the fast render's speed-up counter.
 double plainRenderSeconds = 0.0;
 
-double TimeRenders(benchmark::State& state, RenderModel& model, RenderPath path) {
+double TimeRenders(benchmark::State& state, TViewRender& render, const TRenderKernels& kernels) {
     double total = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Render(model, RenderSettings{}, path);
-        benchmark::DoNotOptimize(model.calc.View->Cells.data());
+        render.Prepare(TRenderSettings{});
+        render.Run(kernels);
+        benchmark::DoNotOptimize(render.Calc.View->Cells.data());
         benchmark::ClobberMemory();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -36,14 +37,14 @@ double TimeRenders(benchmark::State& state, RenderModel& model, RenderPath path)
 }
 
 void BM_RenderPlain(benchmark::State& state) {
-    auto model = std::make_unique<RenderModel>();
-    plainRenderSeconds = TimeRenders(state, *model, RenderPath::Plain);
+    auto render = std::make_unique<TViewRender>();
+    plainRenderSeconds = TimeRenders(state, *render, plain::PlainKernels());
 }
 BENCHMARK(BM_RenderPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
 void BM_RenderFast(benchmark::State& state) {
-    auto model = std::make_unique<RenderModel>();
-    const double fastSeconds = TimeRenders(state, *model, RenderPath::Fast);
+    auto render = std::make_unique<TViewRender>();
+    const double fastSeconds = TimeRenders(state, *render, FastKernels());
     if (plainRenderSeconds > 0.0)
         state.counters["speedup_vs_plain"] = plainRenderSeconds / fastSeconds;
 }
@@ -53,9 +54,10 @@ BENCHMARK(BM_RenderFast)->Unit(benchmark::kMillisecond)->UseRealTime();
 enum Stage { kSunRasterise, kViewRasterise, kShadeAll };
 
 void BM_FastStage(benchmark::State& state) {
-    auto model = std::make_unique<RenderModel>();
-    Render(*model, RenderSettings{}, RenderPath::Fast);
-    TFast_Calc& calc = model->calc;
+    auto render = std::make_unique<TViewRender>();
+    render->Prepare(TRenderSettings{});
+    render->Run();
+    TFast_Calc& calc = render->Calc;
     for (auto _ : state) {
         switch (state.range(0)) {
             case kSunRasterise:

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -254,6 +255,39 @@ TEST_F(UnitFileTest, UnwritablePathRaisesAnErrorNamingTheFile) {
     } catch (const Error& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr(bad));
     }
+}
+
+TEST_F(UnitFileTest, ReplacesAnExistingFileWhole) {
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << std::string(5000, 'x');  // longer than the new file
+    }
+    composite.SaveToFile(path);
+    EXPECT_EQ(ReadAll().size(), 1616u);
+}
+
+TEST_F(UnitFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
+    // A folder and a named pipe: refused with the name, without blocking, and
+    // still there afterwards.
+    const std::string folder = ::testing::TempDir() + "unit_file_test_folder";
+    const std::string pipe = ::testing::TempDir() + "unit_file_test_pipe";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& target : {folder, pipe}) {
+        try {
+            composite.SaveToFile(target);
+            ADD_FAILURE() << "no error raised for " << target;
+        } catch (const Error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(target));
+        }
+    }
+    struct stat info {};
+    EXPECT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ::rmdir(folder.c_str());
+    std::remove(pipe.c_str());
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "tests/view/plain_render.h"
-#include "tests/view/render_pipeline.h"
+#include "view/render.h"
 
 namespace didactics {
 namespace {
 
 struct Case {
     std::string name;
-    RenderSettings settings;
+    TRenderSettings settings;
+    float gloss;
     int sizeExp;
     bool expectShadows;  // with the sun away from the view, cast shadows must appear
 };
@@ -24,14 +25,14 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 }
 
 const Case kCases[] = {
-    {"WindowDefaults", {}, 9, false},
-    {"SteepSunCastsShadows", {0.6f, 1.0f, 0.8f, 75, 200, 30, 10, 1.0f}, 9, true},
-    {"LowSunGlossy", {0.3f, 0.5f, 0.2f, 65, 100, 60, 300, 1.5f}, 9, true},
-    {"TopViewMatte", {0.1f, 0.1f, 0.1f, 0, 0, 0, 0, 0.5f}, 8, false},
-    {"NegativeZenithsPureHighlight", {1.0f, 0.0f, 0.5f, -60, 45, -30, 90, 2.0f}, 8, true},
+    {"WindowDefaults", {}, kGloss, kPictureSizeExp, false},
+    {"SteepSunCastsShadows", {0.6, 1.0, 0.8, 75, 200, 30, 10}, 1.0f, 9, true},
+    {"LowSunGlossy", {0.3, 0.5, 0.2, 65, 100, 60, 300}, 1.5f, 9, true},
+    {"TopViewMatte", {0.1, 0.1, 0.1, 0, 0, 0, 0}, 0.5f, 8, false},
+    {"NegativeZenithsPureHighlight", {1.0, 0.0, 0.5, -60, 45, -30, 90}, 2.0f, 8, true},
     // Seen almost edge-on, far more blobs overlap each cell than in the other
     // cases, which takes the rasteriser's path for long blob lists.
-    {"GrazingViewManyBlobsPerCell", {1.0f, 1.0f, 1.0f, 40, 120, 80, 30, 1.0f}, 9, true},
+    {"GrazingViewManyBlobsPerCell", {1.0, 1.0, 1.0, 40, 120, 80, 30}, 1.0f, 9, true},
 };
 
 class FastMatchesPlain : public ::testing::TestWithParam<Case> {};
@@ -52,6 +53,12 @@ struct FourLanesOnly {
 
 void ExpectFastMatchesPlain(const Case& c);
 
+void Render(TViewRender& render, const Case& c, const TRenderKernels& kernels) {
+    render.Prepare(c.settings);
+    render.Calc.SetGloss(c.gloss);
+    render.Run(kernels);
+}
+
 TEST_P(FastMatchesPlain, EveryCellBitIdentical) {
     ExpectFastMatchesPlain(GetParam());
 }
@@ -62,12 +69,12 @@ TEST_P(FastMatchesPlain, EveryCellBitIdenticalWithFourLanes) {
 }
 
 void ExpectFastMatchesPlain(const Case& c) {
-    auto plainModel = std::make_unique<RenderModel>(c.sizeExp);
-    auto fastModel = std::make_unique<RenderModel>(c.sizeExp);
-    Render(*plainModel, c.settings, RenderPath::Plain);
-    Render(*fastModel, c.settings, RenderPath::Fast);
-    const TFast_Calc& p = plainModel->calc;
-    const TFast_Calc& f = fastModel->calc;
+    auto plainModel = std::make_unique<TViewRender>(c.sizeExp);
+    auto fastModel = std::make_unique<TViewRender>(c.sizeExp);
+    Render(*plainModel, c, plain::PlainKernels());
+    Render(*fastModel, c, FastKernels());
+    const TFast_Calc& p = plainModel->Calc;
+    const TFast_Calc& f = fastModel->Calc;
 
     for (const TDepthMapFrame* map : {static_cast<const TDepthMapFrame*>(f.View.get()),
                                       static_cast<const TDepthMapFrame*>(f.Suns[0].get())}) {
@@ -112,18 +119,21 @@ INSTANTIATE_TEST_SUITE_P(Renders, FastMatchesPlain, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(FastRender, RepeatedRendersAreBitIdentical) {
-    const RenderSettings settings{0.6f, 1.0f, 0.8f, 75, 200, 30, 10, 1.0f};
-    auto first = std::make_unique<RenderModel>();
-    auto second = std::make_unique<RenderModel>();
-    Render(*first, settings, RenderPath::Fast);
+    const TRenderSettings settings{0.6, 1.0, 0.8, 75, 200, 30, 10};
+    auto first = std::make_unique<TViewRender>();
+    auto second = std::make_unique<TViewRender>();
+    first->Prepare(settings);
+    first->Run();
     // A different render in between must leave nothing behind.
-    Render(*second, RenderSettings{}, RenderPath::Fast);
-    Render(*second, settings, RenderPath::Fast);
-    EXPECT_EQ(FirstDifference(first->composite.Blobs, second->composite.Blobs),
-              first->composite.Blobs.size());
-    EXPECT_EQ(first->calc.Suns[0]->Cells, second->calc.Suns[0]->Cells);
-    EXPECT_EQ(FirstDifference(first->calc.View->Cells, second->calc.View->Cells),
-              first->calc.View->Cells.size());
+    second->Prepare(TRenderSettings{});
+    second->Run();
+    second->Prepare(settings);
+    second->Run();
+    EXPECT_EQ(FirstDifference(first->Composite.Blobs, second->Composite.Blobs),
+              first->Composite.Blobs.size());
+    EXPECT_EQ(first->Calc.Suns[0]->Cells, second->Calc.Suns[0]->Cells);
+    EXPECT_EQ(FirstDifference(first->Calc.View->Cells, second->Calc.View->Cells),
+              first->Calc.View->Cells.size());
 }
 
 }  // namespace

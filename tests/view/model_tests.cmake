@@ -1,12 +1,12 @@
 # Tests of the View Editor's model; the plain renderer is their oracle.
-add_library(view_plain_render STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/plain_render.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/render_pipeline.cpp)
-target_link_libraries(view_plain_render PUBLIC view_model)
+include(${CMAKE_CURRENT_LIST_DIR}/plain_render.cmake)
 
 didactics_model_test(view_model_test
   ${CMAKE_CURRENT_LIST_DIR}/basic_unit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/depth_maps_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shading_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fast_vs_plain_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/fast_vs_plain_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/two_thread_rows_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/typed_number_test.cpp)
 target_link_libraries(view_model_test PRIVATE view_plain_render)

@@ -17,6 +17,12 @@ std::vector<TFrameBlob> FrameBlobs(const TDepthMapFrame& map, const TBlob* blobs
         f.Y = R[1][0] * b.X + R[1][1] * b.Y + R[1][2] * b.Z;
         f.Z = R[2][0] * b.X + R[2][1] * b.Y + R[2][2] * b.Z;
         f.Radius = b.Radius;
+        // Not finite, or too large for the distance test: left out, inert.
+        if (!(std::fabs(f.X) <= kMaxBlobExtent && std::fabs(f.Y) <= kMaxBlobExtent &&
+              std::fabs(f.Z) <= kMaxBlobExtent && std::fabs(f.Radius) <= kMaxBlobExtent)) {
+            f = TFrameBlob{};
+            continue;
+        }
         const float r = f.Radius;
         f.ZTop = f.Z + r;
         f.ZBottom = f.Z - r;
@@ -207,6 +213,15 @@ void ShadeAll(TFast_Calc& calc) {
                                                    static_cast<uint32_t>(RoundToInt32(Max0(B))));
         }
     }
+}
+
+const TRenderKernels& PlainKernels() {
+    static const TRenderKernels kernels{
+        [](TFast_depth_1& sun) { Rasterise(sun); },
+        [](TFast_depth_2& view) { Rasterise(view); },
+        [](TFast_Calc& calc) { ShadeAll(calc); },
+    };
+    return kernels;
 }
 
 }  // namespace didactics::plain

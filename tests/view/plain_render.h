@@ -8,6 +8,7 @@
 
 #include "view/basic_unit.h"
 #include "view/depth_maps.h"
+#include "view/render.h"
 #include "view/shading.h"
 
 namespace didactics::plain {
@@ -21,5 +22,8 @@ void Rasterise(TFast_depth_1& sun);
 void Rasterise(TFast_depth_2& view);
 
 void ShadeAll(TFast_Calc& calc);
+
+// The three above as the kernels of TViewRender::Run.
+const TRenderKernels& PlainKernels();
 
 }  // namespace didactics::plain

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/view/plain_render.h"
-#include "tests/view/render_pipeline.h"
+#include "view/render.h"
 
 namespace didactics {
 namespace {
@@ -179,15 +179,18 @@ INSTANTIATE_TEST_SUITE_P(Paths, OnePointTest, ::testing::Values(Path::Plain, Pat
 // Whole renders at 256 x 256 with the product's fast path.
 class RenderShadingTest : public ::testing::Test {
 protected:
-    std::unique_ptr<RenderModel> model = std::make_unique<RenderModel>(8);
+    void Render(const TRenderSettings& settings, float gloss) {
+        model->Prepare(settings);
+        model->Calc.SetGloss(gloss);
+        model->Run();
+    }
+    std::unique_ptr<TViewRender> model = std::make_unique<TViewRender>(8);
 };
 
 TEST_F(RenderShadingTest, SunAtTheViewCastsNoShadows) {
-    RenderSettings settings;
-    settings.gloss = 0.0f;
-    Render(*model, settings, RenderPath::Fast);
+    Render(TRenderSettings{}, 0.0f);
     int found = 0;
-    for (const TViewCell& cell : model->calc.View->Cells) {
+    for (const TViewCell& cell : model->Calc.View->Cells) {
         if (cell.Marker >= 0) continue;
         ++found;
         ASSERT_EQ(cell.Brightness, 32767);
@@ -196,31 +199,30 @@ TEST_F(RenderShadingTest, SunAtTheViewCastsNoShadows) {
 }
 
 TEST_F(RenderShadingTest, SteepSunGivesLitAndShadowedPointsOnly) {
-    RenderSettings settings{0.6f, 1.0f, 0.8f, 75, 200, 30, 10, 0.0f};
-    Render(*model, settings, RenderPath::Fast);
+    Render(TRenderSettings{0.6, 1.0, 0.8, 75, 200, 30, 10}, 0.0f);
     std::set<int32_t> values;
-    for (const TViewCell& cell : model->calc.View->Cells) {
+    for (const TViewCell& cell : model->Calc.View->Cells) {
         if (cell.Marker < 0) values.insert(cell.Brightness);
     }
     EXPECT_EQ(values, (std::set<int32_t>{0, 32767}));
 }
 
 TEST_F(RenderShadingTest, ShadingTwiceGivesTheSame) {
-    Render(*model, RenderSettings{}, RenderPath::Fast);
-    const auto first = model->calc.View->Cells;
-    model->calc.ShadeAll();
+    Render(TRenderSettings{}, 1.0f);
+    const auto first = model->Calc.View->Cells;
+    model->Calc.ShadeAll();
     for (size_t i = 0; i < first.size(); ++i) {
-        ASSERT_EQ(model->calc.View->Cells[i].Brightness, first[i].Brightness) << i;
+        ASSERT_EQ(model->Calc.View->Cells[i].Brightness, first[i].Brightness) << i;
     }
 }
 
 TEST_F(RenderShadingTest, BothFormulasAgreeAtGlossOne) {
-    Render(*model, RenderSettings{0.6f, 1.0f, 0.8f, 50, 120, 30, 10, 1.0f}, RenderPath::Fast);
-    TFast_depth_2& view = *model->calc.View;
-    model->calc.ShadeAll();
+    Render(TRenderSettings{0.6, 1.0, 0.8, 50, 120, 30, 10}, 1.0f);
+    TFast_depth_2& view = *model->Calc.View;
+    model->Calc.ShadeAll();
     const auto matte = view.Cells;
     view.ClearBrightness();
-    model->calc.ShadeGlossy(0);
+    model->Calc.ShadeGlossy(0);
     int lit = 0;
     for (size_t i = 0; i < matte.size(); ++i) {
         ASSERT_NEAR(view.Cells[i].Brightness, matte[i].Brightness, 1) << i;

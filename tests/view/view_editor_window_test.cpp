@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #include "tests/support/gui_test_support.h"
 
@@ -238,6 +245,162 @@ TEST(TView_Ed, UnwritableBasicUnitIsReported) {
     QTest::mouseClick(window.StaticText10, Qt::LeftButton);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("/no/such/folder/unit.j_p"), std::string::npos);
+}
+
+TEST(TView_Ed, RendersThroughTheModelsRenderWithTheControlsSettings) {
+    // Every control at a value of its own, so a swapped or dropped setting,
+    // or any step the window would do differently from the model, shows.
+    TView_Ed window;
+    SetText(window.Edit1, "0,45");
+    SetText(window.Edit2, "0.8");
+    SetText(window.Edit3, "1,5E-1");
+    window.TrackBar3->setValue(70);   // SZA
+    window.TrackBar4->setValue(200);  // SHA
+    window.TrackBar2->setValue(-20);  // VZA
+    window.TrackBar1->setValue(310);  // VHA
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+
+    didactics::TRenderSettings expected;
+    expected.a = 0.45;
+    expected.b = 0.8;
+    expected.c = 0.15;
+    expected.sunZenithDeg = 70;
+    expected.sunAzimuthDeg = 200;
+    expected.viewZenithDeg = -20;
+    expected.viewAzimuthDeg = 310;
+    auto model = std::make_unique<didactics::TViewRender>();
+    model->Prepare(expected);
+    model->Run();
+
+    EXPECT_EQ(window.Calc->View->Size, didactics::kPictureSize);
+    EXPECT_EQ(window.Picture.size(), QSize(didactics::kPictureSize, didactics::kPictureSize));
+    const auto& shown = window.Calc->View->Cells;
+    const auto& wanted = model->Calc.View->Cells;
+    ASSERT_EQ(shown.size(), wanted.size());
+    EXPECT_EQ(std::memcmp(shown.data(), wanted.data(), shown.size() * sizeof shown[0]), 0);
+    EXPECT_EQ(window.Calc->Suns[0]->Cells, model->Calc.Suns[0]->Cells);
+    EXPECT_EQ(window.InfoTexts.value(1), "SZA = 70°, SHA = 200°, VZA = -20°, VHA = 310°");
+}
+
+TEST(TView_Ed, ExtremeNumbersRenderWithPictureAndCaption) {
+    const char* const texts[][3] = {{"0,1", "0,1", "-1e39"},
+                                    {"1e39", "0,1", "0,1"},
+                                    {"1e20", "-1e20", "0,1"},
+                                    {"1e300", "1e300", "1e300"},
+                                    {"-1e308", "1e-320", "5e10"}};
+    for (const auto& abc : texts) {
+        TView_Ed window;
+        SetText(window.Edit1, abc[0]);
+        SetText(window.Edit2, abc[1]);
+        SetText(window.Edit3, abc[2]);
+        window.TrackBar2->setValue(-45);
+        ErrorRecorder errors;
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(errors.messages.empty()) << abc[0] << " " << abc[1] << " " << abc[2];
+        ASSERT_EQ(window.InfoTexts.size(), 3);
+        EXPECT_TRUE(window.InfoTexts[0].startsWith("a = "));
+        // The caption is drawn: some pixel of its box is not white.
+        bool drawn = false;
+        for (int x = 10; x < 200 && !drawn; ++x) {
+            drawn = qGray(window.Picture.pixel(x, 500)) < 128;
+        }
+        EXPECT_TRUE(drawn) << abc[0] << " " << abc[1] << " " << abc[2];
+    }
+}
+
+TEST(TView_Ed, AFieldThatDoesNotReadAsANumberShowsIt) {
+    TView_Ed window;
+    window.resize(window.sizeHint());
+    auto frameIsRed = [](QLineEdit* edit) {
+        const QImage shot = edit->grab().toImage();
+        const QRgb left = shot.pixel(0, shot.height() / 2);
+        return qRed(left) > 200 && qGreen(left) < 80 && qBlue(left) < 80;
+    };
+    EXPECT_FALSE(frameIsRed(window.Edit1));
+    EXPECT_TRUE(window.Edit1->toolTip().isEmpty());
+    for (const char* text : {"abc", "0,1 ", "", "1e400", "1,2,3"}) {
+        SetText(window.Edit2, text);
+        EXPECT_TRUE(frameIsRed(window.Edit2)) << text;
+        EXPECT_EQ(window.Edit2->toolTip(), "not a number: read as 0") << text;
+    }
+    SetText(window.Edit2, "-2,5e1");
+    EXPECT_FALSE(frameIsRed(window.Edit2));
+    EXPECT_TRUE(window.Edit2->toolTip().isEmpty());
+    // The value rule is unchanged: the marked text renders as 0.
+    SetText(window.Edit1, "abc");
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(didactics::ShapeA, 0.0f);
+}
+
+TEST(TView_Ed, EnterInANumberFieldRenders) {
+    for (int field = 0; field < 3; ++field) {
+        TView_Ed window;
+        QLineEdit* edits[] = {window.Edit1, window.Edit2, window.Edit3};
+        SetText(edits[field], "0,3");
+        ASSERT_TRUE(window.InfoTexts.isEmpty());
+        QTest::keyClick(edits[field], Qt::Key_Return);
+        ASSERT_EQ(window.InfoTexts.size(), 3) << field;
+        EXPECT_LT(window.Calc->View->Cells[256 * 512 + 256].Marker, 0);
+    }
+}
+
+TEST(TView_Ed, BasicUnitBoxSaysWhatItSaves) {
+    TView_Ed window;
+    EXPECT_TRUE(window.StaticText10->toolTip().contains("basic unit"));
+    EXPECT_TRUE(window.StaticText10->toolTip().contains(".j_p"));
+}
+
+TEST(TView_Ed, SaveDialogsOpenInTheFolderLastUsed) {
+    QTemporaryDir dir;
+    TView_Ed window;
+    QStringList folders;
+    FileChooser* chooser = nullptr;
+    QString answer;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        folders << chooser->SaveFolder;
+        return answer.isEmpty() ? QString() : FileChooser::WithFilterExtension(answer, filter);
+    });
+    chooser = window.Chooser.get();
+    // At first the person's pictures folder (home where there is none).
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty() || !QDir(pictures).exists()) pictures = QDir::homePath();
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);  // cancelled
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pictures"));
+    answer = dir.filePath("pictures/first");
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    answer = dir.filePath("unit");
+    QTest::mouseClick(window.StaticText10, Qt::LeftButton);
+    answer.clear();
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(folders.size(), 4);
+    EXPECT_EQ(folders[0], pictures);
+    EXPECT_EQ(folders[1], pictures);  // a cancelled dialog changes nothing
+    EXPECT_EQ(QDir(folders[2]), QDir(dir.filePath("pictures")));
+    EXPECT_EQ(QDir(folders[3]), QDir(dir.path()));
+    EXPECT_TRUE(QFile::exists(dir.filePath("pictures/first.jpg")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("unit.j_p")));
+}
+
+TEST(TView_Ed, ParametersHeadingStaysClearOfTheFirstRow) {
+    TView_Ed window;
+    window.show();
+    QStyleOptionGroupBox option;
+    option.initFrom(window.GroupBox1);
+    option.text = window.GroupBox1->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    option.textAlignment = window.GroupBox1->alignment();
+    const QRect heading = window.GroupBox1->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, window.GroupBox1);
+    ASSERT_FALSE(heading.isEmpty());
+    for (QWidget* row :
+         {static_cast<QWidget*>(window.StaticText5), static_cast<QWidget*>(window.Edit1)}) {
+        EXPECT_FALSE(heading.intersects(row->geometry()))
+            << "heading " << heading.y() << "+" << heading.height() << ", row at "
+            << row->geometry().y();
+    }
+    // The last row still fits in the box.
+    EXPECT_LE(window.Edit3->geometry().bottom(), window.GroupBox1->height());
 }
 
 }  // namespace
