@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/help_window.h"
+#include "app/shell/help_window.h"
 #include "app/menu_pictures.h"
-#include "app/tool_window.h"
+#include "app/shell/tool_window.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"

@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/tool_window.h"
+#include "app/shell/tool_window.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"

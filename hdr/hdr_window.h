@@ -1,7 +1,7 @@
 // Tform_hdr: the "HDR Directivity" tool window.
 #pragma once
 
-#include "app/tool_window.h"
+#include "app/shell/tool_window.h"
 
 class Tform_hdr : public TToolWindow {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // TPlot_ed: the "Plot Editor" tool window.
 #pragma once
 
-#include "app/tool_window.h"
+#include "app/shell/tool_window.h"
 
 class TPlot_ed : public TToolWindow {
     Q_OBJECT

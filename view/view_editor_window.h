@@ -17,8 +17,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/file_chooser.h"
-#include "app/tool_window.h"
+#include "app/shell/file_chooser.h"
+#include "app/shell/tool_window.h"
 #include "view/render.h"
 
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/help_window.h"
+#include "app/shell/help_window.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/help_window.h"
+#include "app/shell/help_window.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"
 #include "tests/support/gui_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/help_window.h"
+#include "app/shell/help_window.h"
 
 #include <QVBoxLayout>
 

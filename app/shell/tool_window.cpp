@@ -1,4 +1,4 @@
-#include "app/tool_window.h"
+#include "app/shell/tool_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "app/help_window.h"
+#include "app/shell/help_window.h"
 #include "common/errors.h"
 
 void CentreOnScreen(QWidget* window) {
