@@ -103,28 +103,30 @@ float ReadChannelValue(std::string_view text) {
 
 std::string GeneralNumberText(double value, int digits, char decimalSeparator) {
     if (value == 0.0) return "0";
+    // std::to_chars ignores the C locale, which the toolkit sets from the
+    // person's settings.
     char buffer[64];
+    auto print = [&](std::chars_format format, int precision) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+        return std::string(buffer, result.ptr);
+    };
     // Round to the wanted digits first; the exponent is that of the rounded value.
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    std::string scientific = buffer;
+    const std::string scientific = print(std::chars_format::scientific, digits - 1);
     const size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
-    std::string text;
-    if (exponent >= digits || std::fabs(value) < 1e-5) {
-        std::string mantissa = scientific.substr(0, e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') mantissa.pop_back();
-            if (mantissa.back() == '.') mantissa.pop_back();
-        }
-        text = mantissa + "E" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
-    } else {
-        const int decimals = std::max(0, digits - 1 - exponent);
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        text = buffer;
+    auto trimZeros = [](std::string text) {
         if (text.find('.') != std::string::npos) {
             while (text.back() == '0') text.pop_back();
             if (text.back() == '.') text.pop_back();
         }
+        return text;
+    };
+    std::string text;
+    if (exponent >= digits || std::fabs(value) < 1e-5) {
+        text = trimZeros(scientific.substr(0, e)) + "E" + (exponent < 0 ? "-" : "+") +
+               std::to_string(std::abs(exponent));
+    } else {
+        text = trimZeros(print(std::chars_format::fixed, std::max(0, digits - 1 - exponent)));
     }
     if (text == "-0") text = "0";
     std::replace(text.begin(), text.end(), '.', decimalSeparator);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -135,8 +136,10 @@ TEST(Examples, ValuesAreWholeConverterStepsPrintedAsFloats) {
                 const long steps = std::lround(value * 8190.0);
                 const float stored = static_cast<float>(steps / 8190.0);
                 char printed[32];
-                std::snprintf(printed, sizeof printed, "%.8g", static_cast<double>(stored));
-                std::string expected = printed;
+                const auto printedEnd =
+                    std::to_chars(printed, printed + sizeof printed, static_cast<double>(stored),
+                                  std::chars_format::general, 8);
+                std::string expected(printed, printedEnd.ptr);
                 std::replace(expected.begin(), expected.end(), '.', ',');
                 EXPECT_EQ(field, expected) << "item " << i << " line " << k;
             }

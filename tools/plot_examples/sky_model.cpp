@@ -1,6 +1,7 @@
 #include "tools/plot_examples/sky_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -145,8 +146,9 @@ std::string QuantisedText(double value) {
     if (k >= kFullScale) return "1";
     char buffer[32];
     const float stored = static_cast<float>(static_cast<double>(k) / kFullScale);
-    std::snprintf(buffer, sizeof buffer, "%.8g", static_cast<double>(stored));
-    std::string text = buffer;
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(stored),
+                                       std::chars_format::general, 8);
+    std::string text(buffer, printed.ptr);
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
