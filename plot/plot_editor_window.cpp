@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +215,7 @@ void TPlot_ed::BuildDataPage() {
     Label1->setGeometry(8, 40, 460, 16);
     StringGrid1 = new TStringGrid(TabSheet1);
     StringGrid1->setFont(SansPx(13));
+    StringGrid1->horizontalHeader()->setFont(SansPx(13));
     StringGrid1->setGeometry(0, 58, 473, 278);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
