@@ -159,6 +159,10 @@ void TMDatas::LoadFromFile(const std::string& fileName) {
     file.seekg(0, std::ios::beg);
     std::string text(static_cast<size_t>(size), '\0');
     if (!file.read(text.data(), size)) ThrowReadBeyondEnd(fileName);
+    LoadFromText(text);
+}
+
+void TMDatas::LoadFromText(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     Parse(lines);
 }

@@ -80,6 +80,8 @@ public:
     // Reads the file's lines (CR LF, LF or CR ends; a final line end does not
     // start another line) and parses them.
     void LoadFromFile(const std::string& fileName);
+    // The same for the whole text of a file already in memory.
+    void LoadFromText(std::string_view text);
     // Parses exactly kExampleLines lines (a built-in measurement); fewer lines
     // are taken as they are.
     void LoadFromLines(std::span<const std::string_view> lines);
