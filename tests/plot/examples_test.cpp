@@ -158,5 +158,22 @@ TEST(Examples, CompiledTextsAreTheCommittedFilesAndRegenerateExactly) {
     }
 }
 
+TEST(Examples, HelpPagesExampleFileLoads) {
+    std::ifstream page(std::string(DIDACTICS_HELP_DIR) + "/P_ed.htm", std::ios::binary);
+    std::ostringstream html;
+    html << page.rdbuf();
+    const std::string text = html.str();
+    const size_t begin = text.find("<pre>\n");
+    const size_t end = text.find("</pre>");
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    TMDatas data;
+    data.LoadFromText(std::string_view(text).substr(begin + 6, end - begin - 6));
+    ASSERT_TRUE(data.Loaded);
+    EXPECT_EQ(data.Columns, 3);
+    EXPECT_EQ(data.Rows, 2);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(data.Samples[k].VerticalPosition, k % 3);
+}
+
 }  // namespace
 }  // namespace didactics

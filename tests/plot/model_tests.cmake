@@ -8,4 +8,5 @@ didactics_model_test(plot_model_tests
   ${CMAKE_CURRENT_LIST_DIR}/examples_test.cpp)
 target_link_libraries(plot_model_tests PRIVATE plot_model plot_sky_model plot_test_fixtures)
 target_compile_definitions(plot_model_tests PRIVATE
-  PLOT_EXAMPLES_DIR="${DIDACTICS_ROOT}/plot/examples")
+  PLOT_EXAMPLES_DIR="${DIDACTICS_ROOT}/plot/examples"
+  DIDACTICS_HELP_DIR="${DIDACTICS_ROOT}/Helps")
