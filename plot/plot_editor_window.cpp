@@ -1,12 +1,455 @@
 #include "plot/plot_editor_window.h"
 
-#include <QWidget>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStringDecoder>
+#include <QTabWidget>
+
+#include <span>
+
+#include "common/convert.h"
+#include "common/errors.h"
+#include "common/safe_file.h"
+#include "gl/gl_util.h"
+#include "gl/ogl_panel.h"
+#include "imageio/jpeg_export.h"
+#include "plot/examples.h"
+#include "plot/label_image.h"
+#include "plot/plot_draw.h"
+#include "plot/string_grid.h"
+
+using didactics::Guarded;
+
+namespace {
+
+constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
+constexpr int kPageHeight = 374;
+constexpr int kTileSide = 256;
+
+// Stand-ins for the fonts the window was laid out with.
+QFont SerifPx(int pixels) {
+    QFont font("Liberation Serif");
+    font.setPixelSize(pixels);
+    return font;
+}
+QFont SansPx(int pixels) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Characters 0x80 to 0xFF of the Central European Windows code page.
+constexpr char16_t kCp1250High[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+QGroupBox* RadioGroup(QWidget* parent, const QString& caption, const QStringList& items,
+                      QButtonGroup*& buttons, const QRect& geometry) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(geometry);
+    buttons = new QButtonGroup(group);
+    const int top = 26;
+    const int step = (geometry.height() - top - 6) / std::max<int>(1, items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], group);
+        button->setGeometry(10, top + i * step, geometry.width() - 16, std::max(step, 22));
+        buttons->addButton(button, i);
+    }
+    buttons->button(0)->setChecked(true);
+    return group;
+}
+
+QSlider* TrackBar(QWidget* parent, int x, int y, int width, int minimum, int maximum, int tick,
+                  int position) {
+    auto* bar = new QSlider(Qt::Horizontal, parent);
+    bar->setRange(minimum, maximum);
+    bar->setTickInterval(tick);
+    bar->setTickPosition(QSlider::TicksBelow);
+    bar->setValue(position);
+    bar->setGeometry(x, y, width, 28);
+    return bar;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+QString PictureFileChooser::SaveFileName(QWidget* parent, const QString& filter) {
+    const QStringList parts = filter.split('|');
+    if (parts.size() < 4) return FileChooser::SaveFileName(parent, filter);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << QtFilter(parts[i] + "|" + parts[i + 1]);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(parts[1].mid(2));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const int index = static_cast<int>(filters.indexOf(chosen));
+        if (index >= 0) dialog.setDefaultSuffix(parts[2 * index + 1].mid(2));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const int index = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    return WithFilterExtension(dialog.selectedFiles().first(),
+                               parts[2 * index] + "|" + parts[2 * index + 1]);
+}
+
+char TableDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 0x80)
+        return static_cast<char>(point[0].unicode());
+    return '.';
+}
+
+QString MeasurementText(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded =
+        utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError()) return decoded;
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte < 0x80 ? QChar(byte) : QChar(kCp1250High[byte - 0x80]);
+    }
+    return text;
+}
 
 TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P_ed.htm", parent) {
     setWindowTitle("Plot Editor");
-    setCentralWidget(new QWidget(this));
-    // The width is fixed; the height is the user's to change.
-    resize(751, 420);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
+    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { OGLPanel1UstawienieRC(sender); };
+    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { OGLPanel1Odrysowanie(sender); };
+    BuildControls(client);
+    FormCreate();
+    // The width is fixed; the height is the person's to change.
+    resize(751, menuBar()->sizeHint().height() + kClientHeight);
     setMinimumWidth(751);
     setMaximumWidth(751);
+    setMinimumHeight(menuBar()->sizeHint().height() + 58 + 120);
+}
+
+TPlot_ed::~TPlot_ed() {
+    // The list, the texture and the framebuffer live in the shared context.
+    TOGLPanel::MakeSharedContextCurrent();
+    if (QOpenGLContext::currentContext()) {
+        exportTarget_.reset();
+        if (PlotList != 0) glDeleteLists(PlotList, 1);
+        if (LabelTexture != 0) glDeleteTextures(1, &LabelTexture);
+    }
+}
+
+void TPlot_ed::FormCreate() {
+    OGLPanel1->WriteME = true;
+    Data = std::make_unique<didactics::TMDatas>();
+    ExportBitmap = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
+    ExportBitmap.fill(Qt::white);
+    ReadBuffer.assign(static_cast<size_t>(kTileSide) * kTileSide, 0u);
+    LabelBitmap = plot_labels::MakeLabelBitmap();
+    LabelPixels = plot_labels::LabelPixelsOf(LabelBitmap);
+    TOGLPanel::MakeSharedContextCurrent();
+    if (QOpenGLContext::currentContext()) LabelTexture = plot_draw::MakeLabelTexture(LabelPixels);
+}
+
+void TPlot_ed::BuildControls(QWidget* client) {
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setFont(SerifPx(21));
+    PageControl1->setGeometry(0, 0, 481, kPageHeight);
+    BuildDataPage();
+    BuildPlotsPage();
+    PageControl1->setCurrentIndex(0);
+
+    OGLPanel1->setGeometry(484, 49, 256, 256);
+    OGLPanel1->setFixedSize(256, 256);
+}
+
+void TPlot_ed::BuildDataPage() {
+    TabSheet1 = new QWidget;
+    PageControl1->addTab(TabSheet1, "Data");
+    Button1 = new QPushButton("-OPEN-", TabSheet1);
+    Button1->setGeometry(8, 8, 81, 25);
+    Label7 = Caption(TabSheet1, "or load example:", 104, 8);
+    ComboBox1 = new QComboBox(TabSheet1);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setGeometry(260, 4, 201, 29);
+    for (int i = 0; i < didactics::kExampleCount; ++i) {
+        const std::string_view item = didactics::ExampleItemText(i);
+        ComboBox1->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    }
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString::fromUtf8("Clear Sky: SZA=50°"));
+    Label1 = new QLabel("No Data", TabSheet1);
+    Label1->setFont(SansPx(13));
+    Label1->setGeometry(8, 40, 460, 16);
+    StringGrid1 = new TStringGrid(TabSheet1);
+    StringGrid1->setFont(SansPx(13));
+    StringGrid1->horizontalHeader()->setFont(SansPx(13));
+    StringGrid1->setGeometry(0, 58, 473, 278);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    // A chosen item, and text typed into the box, both count as a change.
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this] { Guarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Guarded([this] { ComboBox1Change(); }); });
+}
+
+void TPlot_ed::BuildPlotsPage() {
+    TabSheet2 = new QWidget;
+    PageControl1->addTab(TabSheet2, "Plots");
+    RadioGroup1 = RadioGroup(TabSheet2, "Plot type", {"Normal", "Spherical"}, RadioButtons1,
+                             QRect(16, 16, 137, 73));
+    RadioGroup2 = RadioGroup(TabSheet2, "Channel (nm)", {"450", "550", "650", "1650"},
+                             RadioButtons2, QRect(16, 96, 137, 129));
+    RadioGroup3 = RadioGroup(TabSheet2, "Measurement", {"First", "Second"}, RadioButtons3,
+                             QRect(16, 240, 137, 81));
+    Label2 = Caption(TabSheet2, "Number of isolines: 0", 168, 8);
+    TrackBar1 = TrackBar(TabSheet2, 176, 32, 289, 0, 100, 10, 0);
+    Label3 = Caption(TabSheet2, "Maximum", 192, 64);
+    Edit1 = new QLineEdit("1", TabSheet2);
+    Edit1->setGeometry(288, 64, 97, 29);
+    Label4 = Caption(TabSheet2, "Minimum", 196, 104);
+    Edit2 = new QLineEdit("0", TabSheet2);
+    Edit2->setGeometry(288, 104, 97, 29);
+    Button2 = new QPushButton("APPLY", TabSheet2);
+    Button2->setFont(SerifPx(13));
+    Button2->setGeometry(392, 64, 65, 25);
+    Button2->setDefault(true);
+    Label5 = Caption(TabSheet2, "Horizontal rotation: -45", 176, 176);
+    TrackBar2 = TrackBar(TabSheet2, 176, 200, 249, -360, 360, 30, -45);
+    Label6 = Caption(TabSheet2, "Vertical rotation: -45", 176, 232);
+    TrackBar3 = TrackBar(TabSheet2, 176, 256, 249, -90, 90, 10, -45);
+    Button3 = new QPushButton("-SAVE-", TabSheet2);
+    Button3->setGeometry(176, 296, 89, 25);
+
+    for (QButtonGroup* group : {RadioButtons1, RadioButtons2, RadioButtons3}) {
+        connect(group, &QButtonGroup::idClicked, this,
+                [this] { Guarded([this] { RadioGroup1Click(); }); });
+    }
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar1Change(); }); });
+    connect(TrackBar2, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar2Change(); }); });
+    connect(TrackBar3, &QSlider::valueChanged, this,
+            [this] { Guarded([this] { TrackBar3Change(); }); });
+}
+
+void TPlot_ed::resizeEvent(QResizeEvent* event) {
+    TToolWindow::resizeEvent(event);
+    // The pages follow the window's height; the table fills its page.
+    if (!centralWidget()) return;
+    const int pageHeight = std::max(120, centralWidget()->height() - (kClientHeight - kPageHeight));
+    PageControl1->resize(481, pageHeight);
+    const int gridHeight = std::max(40, TabSheet1->height() - 58);
+    StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
+                             gridHeight);
+}
+
+void TPlot_ed::keyPressEvent(QKeyEvent* event) {
+    // "APPLY" is the window's default button: Enter presses it wherever the
+    // focus is, unless the focused control used the key itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Guarded([this] { Button2Click(); });
+        return;
+    }
+    TToolWindow::keyPressEvent(event);
+}
+
+int TPlot_ed::RadioIndex(const QButtonGroup* group) const {
+    return group->checkedId();
+}
+
+void TPlot_ed::OGLPanel1UstawienieRC(TOGLPanel*) {
+    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1.7, 1.7, -1.7, 1.7, -1.7, 1.7);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // The plot turns about its own value axis first, then tilts.
+    glRotatef(static_cast<float>(TrackBar3->value()), 1.0f, 0.0f, 0.0f);
+    glRotatef(static_cast<float>(TrackBar2->value()), 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    if (Data->Loaded) DrawScene();
+    ++FramesDrawn;
+    DIDACTICS_GL_CHECK();
+}
+
+void TPlot_ed::DrawScene() {
+    if (PlotList != 0) glCallList(PlotList);
+    Podstawka();
+}
+
+void TPlot_ed::Podstawka() {
+    plot_draw::DrawStand(RadioIndex(RadioButtons1), LabelTexture);
+}
+
+void TPlot_ed::ShowLoadResult() {
+    if (Data->Loaded) {
+        StringGrid1->Cells()->SetCells(Data->TableCells(TableDecimalSeparator()),
+                                       Data->TableRowCount());
+        Label1->setText(MeasurementText(Data->DateText));
+        Wykres();
+    } else {
+        StringGrid1->Cells()->SetRowCount(1);
+        Label1->setText("Invalid Data");
+    }
+}
+
+void TPlot_ed::Button1Click() {
+    const QString fileName = Chooser->OpenFileName(this, kOpenFilter);
+    if (fileName.isEmpty()) return;
+    Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
+    ShowLoadResult();
+}
+
+int TPlot_ed::ComboItemIndex() const {
+    // Typing into the box leaves no item selected, unless the text is an item's.
+    const int index = ComboBox1->currentIndex();
+    if (index < 0 || ComboBox1->currentText() != ComboBox1->itemText(index)) return -1;
+    return index;
+}
+
+void TPlot_ed::ComboBox1Change() {
+    const int index = ComboItemIndex();
+    if (index >= 0 && index < didactics::kExampleCount) {
+        Data->LoadFromLines(didactics::ExampleMeasurement(index));
+    }
+    ShowLoadResult();
+}
+
+void TPlot_ed::Wykres() {
+    if (!Data->Loaded) return;
+    const int channel = RadioIndex(RadioButtons2);
+    const int isolines = TrackBar1->value();
+    const int measurement = RadioIndex(RadioButtons3);
+    if (RadioIndex(RadioButtons1) == 0) {
+        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement);
+    } else {
+        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement);
+    }
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!QOpenGLContext::currentContext()) return;
+    plot_draw::CompilePlotList(PlotList, PlotCommands);
+    ++PlotBuilds;
+}
+
+void TPlot_ed::RadioGroup1Click() {
+    // A bad bound stops here: a bad Edit1 changes nothing, a bad Edit2 keeps
+    // the new Maximum; the plot is not rebuilt.
+    const char separator = TableDecimalSeparator();
+    Data->Maximum =
+        static_cast<float>(didactics::StrToFloat(Edit1->text().toStdString(), separator));
+    Data->Minimum =
+        static_cast<float>(didactics::StrToFloat(Edit2->text().toStdString(), separator));
+    Wykres();
+}
+
+void TPlot_ed::Button2Click() {
+    RadioGroup1Click();
+}
+
+void TPlot_ed::TrackBar1Change() {
+    const int position = TrackBar1->value();
+    Label2->setText(position == 0 ? QString("Number of isolines: None")
+                                  : QString("Number of isolines: %1").arg(position));
+    Label2->adjustSize();
+    Button2Click();
+}
+
+void TPlot_ed::TrackBar2Change() {
+    Label5->setText(QString("Horizontal rotation: %1").arg(TrackBar2->value()));
+    Label5->adjustSize();
+}
+
+void TPlot_ed::TrackBar3Change() {
+    Label6->setText(QString("Vertical rotation: %1").arg(TrackBar3->value()));
+    Label6->adjustSize();
+}
+
+void TPlot_ed::Button3Click() {
+    Pikczer();
+}
+
+void TPlot_ed::RenderPicture() {
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!QOpenGLContext::currentContext()) return;
+    // An offscreen target: the picture does not depend on the window being
+    // shown or uncovered.
+    if (!exportTarget_) {
+        exportTarget_ = std::make_unique<QOpenGLFramebufferObject>(kTileSide, kTileSide,
+                                                                   QOpenGLFramebufferObject::Depth);
+    }
+    exportTarget_->bind();
+    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    plot_draw::RenderPictureTiles(
+        TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(); }, ReadBuffer, ExportBitmap);
+    exportTarget_->release();
+}
+
+void TPlot_ed::Pikczer() {
+    RenderPicture();
+    QString fileName = Chooser->SaveFileName(this, kSaveFilter);
+    if (fileName.isEmpty()) return;
+    if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".jpg";
+    SavePicture(fileName);
+}
+
+void TPlot_ed::SavePicture(const QString& fileName) {
+    if (QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!ExportBitmap.save(&buffer, "PNG")) didactics::ThrowWriteFailed(fileName.toStdString());
+        didactics::WriteFileSafely(
+            QFile::encodeName(fileName).toStdString(),
+            std::as_bytes(std::span(bytes.constData(), static_cast<size_t>(bytes.size()))));
+        return;
+    }
+    // Saying nothing when the picture was not written would let the student
+    // believe it was.
+    if (!SaveBitmapAsJpeg(ExportBitmap, fileName))
+        didactics::ThrowWriteFailed(fileName.toStdString());
 }

@@ -1,12 +1,132 @@
 // TPlot_ed: the "Plot Editor" tool window.
+//
+// On the "Data" page the student opens a sky measurement ("-OPEN-") or picks
+// one of four example skies and sees its samples in the table; on the "Plots"
+// page they choose the plot type, channel, measurement, number of isolines and
+// the isolines' bounds, turn the plot with two sliders and save a 1024 x 1024
+// picture ("-SAVE-"). The plot is drawn in the 256 x 256 panel beside the
+// pages, over a stand of grey lines with direction labels.
+//
+// The plot is compiled into one display list (PlotList) by Wykres whenever a
+// setting that shapes it changes; every frame only calls that list, so the
+// rotation sliders act on the next frame without a rebuild. Lists, the label
+// texture and the export framebuffer live in the shared OpenGL context.
 #pragma once
 
+#include <QtGui/qopengl.h>
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/shell/file_chooser.h"
 #include "app/shell/tool_window.h"
+#include "plot/measurements.h"
+#include "plot/plot_geometry.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QOpenGLFramebufferObject;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QWidget;
+class TOGLPanel;
+class TStringGrid;
+
+// The save dialog of the picture: "obraz JPG|*.jpg" and a second filter for
+// lossless PNG; a name typed without an extension gets the chosen filter's.
+class PictureFileChooser : public FileChooser {
+public:
+    QString SaveFileName(QWidget* parent, const QString& filter) override;
+};
+
+// The person's decimal separator (QLocale) as one character for the table.
+char TableDecimalSeparator();
+
+// An 8-bit line of a measurement as text: UTF-8 when it is valid UTF-8,
+// otherwise the Central European code page the instrument's software wrote.
+QString MeasurementText(const std::string& bytes);
 
 class TPlot_ed : public TToolWindow {
     Q_OBJECT
 public:
-    explicit TPlot_ed(QWidget* parent = nullptr);
+    static constexpr char kOpenFilter[] = "Pliki tekstowe|*.txt";
+    static constexpr char kSaveFilter[] = "obraz JPG|*.jpg|obraz PNG|*.png";
+    static constexpr int kPictureSide = 1024;
 
+    explicit TPlot_ed(QWidget* parent = nullptr);
+    ~TPlot_ed() override;
+
+    // Model and drawing state, owned for the window's life.
+    std::unique_ptr<didactics::TMDatas> Data;
+    GLuint PlotList = 0;
+    didactics::PlotCommands PlotCommands;  // what PlotList was compiled from
+    int PlotBuilds = 0;                    // how many times Wykres compiled PlotList
+    int FramesDrawn = 0;                   // redraws of the panel
+    QImage ExportBitmap;                   // 1024 x 1024, RGB32
+    std::vector<uint32_t> ReadBuffer;      // one 256 x 256 tile read back
+    QImage LabelBitmap;
+    std::vector<uint32_t> LabelPixels;
+    GLuint LabelTexture = 0;
+
+    // Where OpenDialog1 and SaveDialog1 ask; tests replace it.
+    std::unique_ptr<FileChooser> Chooser = std::make_unique<PictureFileChooser>();
+
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *TabSheet2;
+    QPushButton* Button1;
+    QLabel* Label7;
+    QComboBox* ComboBox1;
+    QLabel* Label1;
+    TStringGrid* StringGrid1;
+    QGroupBox *RadioGroup1, *RadioGroup2, *RadioGroup3;
+    QButtonGroup *RadioButtons1, *RadioButtons2, *RadioButtons3;
+    QLabel *Label2, *Label3, *Label4, *Label5, *Label6;
+    QSlider *TrackBar1, *TrackBar2, *TrackBar3;
+    QLineEdit *Edit1, *Edit2;
+    QPushButton *Button2, *Button3;
+    TOGLPanel* OGLPanel1;
+
+    void Button1Click();  // "-OPEN-"
+    void ComboBox1Change();
+    void RadioGroup1Click();
+    void Button2Click();  // "APPLY"
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Button3Click();  // "-SAVE-"
     void AboutPlotEditor1Click() { ShowHelp(); }
+
+    void Wykres();     // rebuild the plot list
+    void Podstawka();  // the stand under the plot
+    void Pikczer();    // render and save the 1024 x 1024 picture
+    // Renders the picture into ExportBitmap without asking for a file.
+    void RenderPicture();
+    // The plot list and the stand in the current context and matrices.
+    void DrawScene();
+
+    int RadioIndex(const QButtonGroup* group) const;
+    // The selected example item, or -1 while the box holds typed text.
+    int ComboItemIndex() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildControls(QWidget* client);
+    void BuildDataPage();
+    void BuildPlotsPage();
+    void OGLPanel1UstawienieRC(TOGLPanel* sender);
+    void OGLPanel1Odrysowanie(TOGLPanel* sender);
+    void ShowLoadResult();
+    void SavePicture(const QString& fileName);
+
+    std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;
 };

@@ -1,0 +1,143 @@
+// The Plot Editor window on a real OpenGL context: choosing an example
+// (parse, table, plot build and list compile), compiling a plot list, the
+// whole picture export with and without the JPEG write, and the frame rate of
+// the live window.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
+#include <QSlider>
+#include <cfenv>
+
+#include "gl/ogl_panel.h"
+#include "imageio/jpeg_export.h"
+#include "plot/examples.h"
+#include "plot/plot_draw.h"
+#include "plot/plot_editor_window.h"
+
+namespace {
+
+void BM_ChooseExample(benchmark::State& state) {
+    TPlot_ed window;
+    window.TrackBar1->setValue(static_cast<int>(state.range(0)));
+    int item = 0;
+    for (auto _ : state) {
+        window.ComboBox1->setCurrentIndex(item);
+        window.ComboBox1Change();
+        glFinish();
+        item = (item + 1) % didactics::kExampleCount;
+    }
+}
+BENCHMARK(BM_ChooseExample)
+    ->ArgName("isolines")
+    ->Arg(0)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Command list and compile together (what a control change costs), and the
+// compile alone.
+void BM_Rebuild(benchmark::State& state) {
+    TPlot_ed window;
+    window.ComboBox1->setCurrentIndex(3);
+    window.ComboBox1Change();
+    window.RadioButtons1->button(static_cast<int>(state.range(0)))->setChecked(true);
+    window.TrackBar1->blockSignals(true);
+    window.TrackBar1->setValue(static_cast<int>(state.range(1)));
+    const bool compileOnly = state.range(2) != 0;
+    window.Wykres();
+    for (auto _ : state) {
+        if (compileOnly) {
+            TOGLPanel::MakeSharedContextCurrent();
+            plot_draw::CompilePlotList(window.PlotList, window.PlotCommands);
+        } else {
+            window.Wykres();
+        }
+        glFinish();
+    }
+}
+BENCHMARK(BM_Rebuild)
+    ->ArgNames({"spherical", "isolines", "compile_only"})
+    ->Args({0, 0, 0})
+    ->Args({0, 100, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 100, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 100, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// 16 tiles drawn, read back and copied into the picture; with write = 1 also
+// the JPEG encode and file write.
+void BM_Export(benchmark::State& state) {
+    TPlot_ed window;
+    window.ComboBox1->setCurrentIndex(3);
+    window.ComboBox1Change();
+    window.TrackBar1->setValue(10);
+    const bool write = state.range(0) != 0;
+    const QString path = QDir::temp().filePath("plot_export_bench.jpg");
+    for (auto _ : state) {
+        window.RenderPicture();
+        if (write && !SaveBitmapAsJpeg(window.ExportBitmap, path)) {
+            state.SkipWithError("the picture was not written");
+            return;
+        }
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_Export)
+    ->ArgName("write_jpeg")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Frames of the shown window driven by the event loop as in the program, the
+// cloudy sky with ten isolines on the panel.
+void BM_LiveWindowFrames(benchmark::State& state) {
+    TPlot_ed window;
+    window.ComboBox1->setCurrentIndex(3);
+    window.ComboBox1Change();
+    window.TrackBar1->setValue(10);
+    window.show();
+    QElapsedTimer settling;
+    settling.start();
+    while (window.FramesDrawn < 10) {
+        if (settling.elapsed() > 20000) {
+            state.SkipWithError("the window does not paint (no display?)");
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    const int framesBefore = window.FramesDrawn;
+    for (auto _ : state) {
+        const int target = window.FramesDrawn + 1;
+        while (window.FramesDrawn < target) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(window.FramesDrawn - framesBefore, benchmark::Counter::kIsRate);
+    window.hide();
+}
+BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fedisableexcept(FE_ALL_EXCEPT);
+    TOGLPanel::PrepareApplication();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,291 @@
+#include "plot/measurements.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "common/convert.h"
+#include "common/errors.h"
+
+namespace didactics {
+namespace {
+
+constexpr std::string_view kMeasurementTag = "Pomiar Polowy";
+constexpr std::string_view kResolutionTag = "Rozdzelczosc: ";
+constexpr double kPi = 3.14159265358979323846;
+
+// The field before the first ";", which is then cut off the line together
+// with its ";". Without a ";" the field is empty and the line stays as it is.
+std::string_view TakeField(std::string_view& line) {
+    const size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) return {};
+    std::string_view field = line.substr(0, semicolon);
+    line.remove_prefix(semicolon + 1);
+    return field;
+}
+
+// Splits at CR LF, LF or CR; a final line end does not start another line.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Index and fraction of a position along the grid, kept inside [0, last] so
+// that no input can read outside the samples. Inputs in range are untouched.
+void SplitCoordinate(float e, int last, int& index, float& fraction) {
+    if (!(e > 0.0f)) {  // also NaN
+        index = 0;
+        fraction = 0.0f;
+        return;
+    }
+    if (e >= static_cast<float>(last)) {
+        index = last;
+        fraction = e - static_cast<float>(last);
+        if (fraction > 1.0f || !std::isfinite(fraction)) fraction = 0.0f;
+        return;
+    }
+    index = static_cast<int>(e);  // truncation toward zero
+    fraction = e - static_cast<float>(index);
+}
+
+}  // namespace
+
+float ReadChannelValue(std::string_view text) {
+    std::string number(text);
+    if (const size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+    size_t pos = 0;
+    while (pos < number.size() && (number[pos] == ' ' || number[pos] == '\t')) ++pos;
+    bool negative = false;
+    if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) {
+        negative = number[pos] == '-';
+        ++pos;
+    }
+    // from_chars would also take "inf", "nan" and hexadecimal; allow only
+    // digits, one point and an exponent.
+    const size_t begin = pos;
+    size_t digits = 0;
+    while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') ++pos, ++digits;
+    if (pos < number.size() && number[pos] == '.') {
+        ++pos;
+        while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') ++pos, ++digits;
+    }
+    if (digits == 0) return -1.0f;
+    if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
+        ++pos;
+        if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
+        size_t exponentDigits = 0;
+        while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') {
+            ++pos, ++exponentDigits;
+        }
+        if (exponentDigits == 0) return -1.0f;
+    }
+    if (pos != number.size()) return -1.0f;
+    double value = 0.0;
+    const auto result = std::from_chars(number.data() + begin, number.data() + pos, value);
+    if (result.ec != std::errc() || result.ptr != number.data() + pos) {
+        // Out of range: tiny values are 0, huge ones are no reading.
+        return -1.0f;
+    }
+    if (std::fabs(value) > 3.4e38) return -1.0f;
+    return static_cast<float>(negative ? -value : value);
+}
+
+std::string GeneralNumberText(double value, int digits, char decimalSeparator) {
+    if (value == 0.0) return "0";
+    // std::to_chars ignores the C locale, which the toolkit sets from the
+    // person's settings.
+    char buffer[64];
+    auto print = [&](std::chars_format format, int precision) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+        return std::string(buffer, result.ptr);
+    };
+    // Round to the wanted digits first; the exponent is that of the rounded value.
+    const std::string scientific = print(std::chars_format::scientific, digits - 1);
+    const size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    auto trimZeros = [](std::string text) {
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+        }
+        return text;
+    };
+    std::string text;
+    if (exponent >= digits || std::fabs(value) < 1e-5) {
+        text = trimZeros(scientific.substr(0, e)) + "E" + (exponent < 0 ? "-" : "+") +
+               std::to_string(std::abs(exponent));
+    } else {
+        text = trimZeros(print(std::chars_format::fixed, std::max(0, digits - 1 - exponent)));
+    }
+    if (text == "-0") text = "0";
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+std::string LongTimeText(double timeOfDay) {
+    long long seconds = std::llround(timeOfDay * 86400.0);
+    if (seconds < 0) seconds = 0;
+    seconds %= 86400;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return buffer;
+}
+
+TMDatas::TMDatas() : Nodes(std::make_unique<NodeGrid>()) {}
+
+void TMDatas::LoadFromFile(const std::string& fileName) {
+    Loaded = false;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) ThrowCannotOpen(fileName);
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) ThrowCannotOpen(fileName);
+    if (size > kMaxFileBytes) {
+        DateText.clear();
+        return;  // no measurement is this large: not a measurement
+    }
+    file.seekg(0, std::ios::beg);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file.read(text.data(), size)) ThrowReadBeyondEnd(fileName);
+    LoadFromText(text);
+}
+
+void TMDatas::LoadFromText(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    Parse(lines);
+}
+
+void TMDatas::LoadFromLines(std::span<const std::string_view> lines) {
+    Parse(lines.first(std::min<size_t>(lines.size(), kExampleLines)));
+}
+
+void TMDatas::Parse(std::span<const std::string_view> lines) {
+    Loaded = false;
+    DateText.clear();
+    if (lines.size() < 4) return;
+    if (lines[0].find(kMeasurementTag) == std::string_view::npos) return;
+    DateText = std::string(lines[1]);
+
+    // The resolution: the tag's 14 characters are cut off wherever the tag
+    // stands; "<Columns>x<Rows>" must follow.
+    if (lines[2].find(kResolutionTag) == std::string_view::npos) return;
+    const std::string_view resolution = lines[2].substr(kResolutionTag.size());
+    const size_t x = resolution.find('x');
+    const std::string_view columnsText =
+        x == std::string_view::npos ? std::string_view() : resolution.substr(0, x);
+    const std::string_view rowsText =
+        x == std::string_view::npos ? resolution : resolution.substr(x + 1);
+    Columns = StrToInt(std::string(columnsText));
+    Rows = StrToInt(std::string(rowsText));
+    // A scan has at least one sweep of one position, and no real one is larger
+    // than kMaxSamples: anything else is not a measurement.
+    if (Rows <= 0 || Columns <= 0 ||
+        static_cast<int64_t>(Rows) * static_cast<int64_t>(Columns) > kMaxSamples) {
+        return;
+    }
+
+    Samples.assign(lines.size() - 4, FieldSample{});
+    for (size_t k = 0; k + 4 < lines.size(); ++k) {
+        std::string_view line = lines[k + 4];
+        FieldSample& sample = Samples[k];
+        sample.TimeOfDay = StrToTime(std::string(TakeField(line)));
+        sample.VerticalPosition = StrToInt(std::string(TakeField(line)));
+        for (int channel = 0; channel < 3; ++channel) {
+            sample.ChannelValues[static_cast<size_t>(channel)] = ReadChannelValue(TakeField(line));
+        }
+        sample.ChannelValues[3] = ReadChannelValue(line);
+    }
+
+    // Every lookup reads Rows x Columns samples: fewer is a cut-short file.
+    if (static_cast<int64_t>(Samples.size()) < static_cast<int64_t>(Rows) * Columns) return;
+
+    // The serpentine scan: odd sweeps were scanned backwards.
+    for (int32_t r = 1; r < Rows; r += 2) {
+        const auto first = Samples.begin() + static_cast<ptrdiff_t>(r) * Columns;
+        std::reverse(first, first + Columns);
+    }
+    Loaded = true;
+}
+
+float TMDatas::ValueAt(int channel, int measurement, float u, float v) const {
+    if (!Loaded || channel < 0 || channel > 3) return -1.0f;
+    if (measurement == 1) v = 1.0f - v;
+
+    int r0 = 0, c0 = 0;
+    float fr = 0.0f, fc = 0.0f;
+    const float e = static_cast<float>(Rows - 1) * u;
+    SplitCoordinate(e, Rows - 1, r0, fr);
+    // 36/41 of the positions' span, from its middle outwards.
+    float c = static_cast<float>(Columns - 1) * (36.0f / 41.0f);
+    c = c * (v + 1.0f);
+    c = c / 2.0f;
+    SplitCoordinate(c, Columns - 1, c0, fc);
+    // At the last sweep or position the neighbour beyond carries weight 0 and
+    // is not read.
+    const int r1 = std::min(r0 + 1, Rows - 1);
+    const int c1 = std::min(c0 + 1, Columns - 1);
+
+    const float a = (1.0f - fr) * Sample(r0, c0, channel) + fr * Sample(r1, c0, channel);
+    const float b = (1.0f - fr) * Sample(r0, c1, channel) + fr * Sample(r1, c1, channel);
+    const float w = (1.0f - fc) * a + fc * b;
+    const ChannelCalibrationRow& calibration = ChannelCalibration[static_cast<size_t>(channel)];
+    return (w * calibration.Scale + calibration.Offset) / 1000.0f;
+}
+
+float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) const {
+    if (!Loaded) return -1.0f;
+    const float x = q;
+    const float y = 2.0f * p - 1.0f;
+    const float r =
+        static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+    if (r > 1.0f) return 0.0f;
+    double a = 0.0;
+    if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * kPi);
+    if (y < 0.0f) a = 1.0 - a;
+    return ValueAt(channel, measurement, static_cast<float>(a), r);
+}
+
+std::string TMDatas::CellText(int column, int row, char decimalSeparator) const {
+    static constexpr const char* kHeadings[kTableColumns] = {"Czas",  "Numer", "450nm",
+                                                             "550nm", "650nm", "1650nm"};
+    if (!Loaded || column < 0 || column >= kTableColumns || row < 0 || row >= TableRowCount()) {
+        return {};
+    }
+    if (row == 0) return kHeadings[column];
+    const FieldSample& sample = Samples[static_cast<size_t>(row - 1)];
+    switch (column) {
+        case 0:
+            return LongTimeText(sample.TimeOfDay);
+        case 1:
+            return std::to_string(sample.VerticalPosition);
+        default:
+            return GeneralNumberText(sample.ChannelValues[static_cast<size_t>(column - 2)], 6,
+                                     decimalSeparator);
+    }
+}
+
+std::vector<std::string> TMDatas::TableCells(char decimalSeparator) const {
+    std::vector<std::string> cells;
+    const int rows = TableRowCount();
+    cells.reserve(static_cast<size_t>(rows) * kTableColumns);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kTableColumns; ++column) {
+            cells.push_back(CellText(column, row, decimalSeparator));
+        }
+    }
+    return cells;
+}
+
+}  // namespace didactics

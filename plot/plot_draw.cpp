@@ -1,0 +1,242 @@
+#include "plot/plot_draw.h"
+
+#include <QImage>
+
+#include <array>
+#include <cmath>
+
+#include "gl/gl_util.h"
+
+namespace plot_draw {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kTileSize = 256;
+constexpr int kTilesPerSide = 4;
+
+// Top-left corners of the label texts in the label texture.
+struct LabelCell {
+    float u, v;
+};
+constexpr std::array<LabelCell, 12> kLabelCoords = {{{0.0f, 0.0f},
+                                                     {0.0f, 0.125f},
+                                                     {0.0f, 0.25f},
+                                                     {0.0f, 0.375f},
+                                                     {0.0f, 0.5f},
+                                                     {0.0f, 0.625f},
+                                                     {0.0f, 0.75f},
+                                                     {0.0f, 0.875f},
+                                                     {0.5f, 0.0f},
+                                                     {0.5f, 0.125f},
+                                                     {0.5f, 0.25f},
+                                                     {0.5f, 0.375f}}};
+
+// One upright label in the plane x = 0 of its own frame, 4 units along y and
+// 2 along z; the cell is widened a little to the left so the text's first
+// pixels are not cut.
+void LabelQuad(const LabelCell& cell) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(cell.u - 0.1f, cell.v + 0.125f);
+    glVertex3f(0.0f, -2.0f, -1.0f);
+    glTexCoord2f(cell.u + 0.27f, cell.v + 0.125f);
+    glVertex3f(0.0f, 2.0f, -1.0f);
+    glTexCoord2f(cell.u + 0.27f, cell.v);
+    glVertex3f(0.0f, 2.0f, 1.0f);
+    glTexCoord2f(cell.u - 0.1f, cell.v);
+    glVertex3f(0.0f, -2.0f, 1.0f);
+    glEnd();
+}
+
+// The texts are black texels with alpha; the magenta vertex colour keeps them
+// black, and transparent texels leave what lies behind.
+void BeginLabels(GLuint labelTexture) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, labelTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
+}
+
+void EndLabels() {
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDepthMask(GL_TRUE);
+}
+
+void NormalStand(GLuint labelTexture) {
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glBegin(GL_LINES);
+    for (int i = 0; i <= 11; ++i) {
+        const float y = static_cast<float>(2 * i) / 11.0f - 1.0f;
+        glVertex3f(-1.0f, y, 0.0f);
+        glVertex3f(1.05f, y, 0.0f);
+    }
+    glEnd();
+    BeginLabels(labelTexture);
+    for (int i = 0; i <= 6; ++i) {
+        glPushMatrix();
+        glTranslatef(1.1f, 1.0f - static_cast<float>(2 * i) / 6.0f + 0.001f, 0.0f);
+        glScalef(0.05f, 0.05f, 0.05f);
+        LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
+        glPopMatrix();
+    }
+    EndLabels();
+}
+
+void SphericalStand(GLuint labelTexture) {
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glBegin(GL_LINES);
+    for (int i = 0; i <= 24; ++i) {
+        const double theta = 2.0 * kPi * i / 24.0;
+        const float c = static_cast<float>(1.05 * std::cos(theta));
+        const float s = static_cast<float>(1.05 * std::sin(theta));
+        glVertex3f(c, s, 0.0f);
+        glVertex3f(-c, -s, 0.0f);
+    }
+    glEnd();
+    glDepthMask(GL_FALSE);
+    BeginLabels(labelTexture);
+    for (int i = 0; i <= 11; ++i) {
+        glPushMatrix();
+        glRotatef(static_cast<float>(1 - 30 * i), 0.0f, 0.0f, 1.0f);
+        glTranslatef(1.1f, 0.0f, 0.0f);
+        glScalef(0.05f, 0.05f, 0.05f);
+        LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
+        glPopMatrix();
+    }
+    EndLabels();
+}
+
+void EmitVertices(GLenum mode, const didactics::PlotCommands& commands,
+                  const didactics::PlotCommand& c) {
+    glBegin(mode);
+    for (uint32_t k = c.First; k < c.First + c.Count; ++k) {
+        const didactics::PlotVertex& v = commands.Vertices[k];
+        glVertex3f(v.X, v.Y, v.Z);
+    }
+    glEnd();
+}
+
+}  // namespace
+
+void EmitPlotCommands(const didactics::PlotCommands& commands) {
+    using didactics::PlotOp;
+    for (const didactics::PlotCommand& c : commands.Commands) {
+        switch (c.Op) {
+            case PlotOp::DepthLessOrEqual:
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case PlotOp::DepthLess:
+                glDepthFunc(GL_LESS);
+                break;
+            case PlotOp::PolygonLines:
+                glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+                break;
+            case PlotOp::PolygonFill:
+                glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+                break;
+            case PlotOp::Color:
+                glColor3f(c.Values[0], c.Values[1], c.Values[2]);
+                break;
+            case PlotOp::PushMatrix:
+                glPushMatrix();
+                break;
+            case PlotOp::PopMatrix:
+                glPopMatrix();
+                break;
+            case PlotOp::Translate:
+                glTranslatef(c.Values[0], c.Values[1], c.Values[2]);
+                break;
+            case PlotOp::LineStrip:
+                EmitVertices(GL_LINE_STRIP, commands, c);
+                break;
+            case PlotOp::TriangleStrip:
+                EmitVertices(GL_TRIANGLE_STRIP, commands, c);
+                break;
+            case PlotOp::Lines:
+                EmitVertices(GL_LINES, commands, c);
+                break;
+        }
+    }
+}
+
+void CompilePlotList(GLuint& list, const didactics::PlotCommands& commands) {
+    if (list != 0) glDeleteLists(list, 1);
+    list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    EmitPlotCommands(commands);
+    glEndList();
+    DIDACTICS_GL_CHECK();
+}
+
+void DrawStand(int plotType, GLuint labelTexture) {
+    if (plotType == 0) {
+        NormalStand(labelTexture);
+    } else if (plotType == 1) {
+        SphericalStand(labelTexture);
+    }
+}
+
+GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, labelPixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    DIDACTICS_GL_CHECK();
+    return texture;
+}
+
+void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<void()>& drawScene,
+                        std::vector<uint32_t>& readBuffer, QImage& picture) {
+    readBuffer.resize(static_cast<size_t>(kTileSize) * kTileSize);
+    const int side = kTileSize * kTilesPerSide;
+    if (picture.width() != side || picture.height() != side ||
+        picture.format() != QImage::Format_RGB32) {
+        picture = QImage(side, side, QImage::Format_RGB32);
+    }
+    const float scale = static_cast<float>(std::sqrt(2.0));
+    glViewport(0, 0, kTileSize, kTileSize);
+    glLineWidth(2.0f);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glMatrixMode(GL_MODELVIEW);
+    for (int a = 0; a < kTilesPerSide; ++a) {
+        for (int b = 0; b < kTilesPerSide; ++b) {
+            glPushMatrix();
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glOrtho(a - 2, a - 1, b - 2, b - 1, -2, 2);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glRotatef(static_cast<float>(verticalDeg), 1.0f, 0.0f, 0.0f);
+            glRotatef(static_cast<float>(horizontalDeg), 0.0f, 0.0f, 1.0f);
+            glScalef(scale, scale, scale);
+            drawScene();
+            glFlush();
+            glReadPixels(0, 0, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer.data());
+            // OpenGL rows count upwards, picture rows downwards; tile (0, 0)
+            // is the bottom-left one.
+            for (int y = 0; y < kTileSize; ++y) {
+                auto* row =
+                    reinterpret_cast<QRgb*>(picture.scanLine(side - 1 - (b * kTileSize + y)));
+                const auto* source = reinterpret_cast<const uint8_t*>(
+                    readBuffer.data() + static_cast<size_t>(y) * kTileSize);
+                for (int x = 0; x < kTileSize; ++x, source += 4) {
+                    row[a * kTileSize + x] = qRgb(source[0], source[1], source[2]);
+                }
+            }
+            glPopMatrix();
+        }
+    }
+    glLineWidth(1.0f);
+    DIDACTICS_GL_CHECK();
+}
+
+}  // namespace plot_draw

@@ -1,0 +1,82 @@
+// The plots of a measurement as an ordered list of drawing commands.
+//
+// A plot is a height field over a 38 x 38 grid of nodes X_i = 2i/37 - 1,
+// Y_j = 2j/37 - 1: the normal plot over the square [-1, 1]^2 (sweeps along Y,
+// positions along X), the spherical plot over the unit disc (the angle from +X
+// picks the sweep, the radius the position). It is drawn as a white surface
+// with a wire grid lifted slightly in front of it (a hidden-line look), a grey
+// frame and optionally isolines coloured from blue (Minimum) to red (Maximum).
+//
+// The builders only record what to draw; plot_draw.h compiles a command list
+// into an OpenGL display list, so the window redraws the plot with one call and
+// the tests read the geometry without OpenGL.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plot/measurements.h"
+
+namespace didactics {
+
+enum class PlotOp : uint8_t {
+    DepthLessOrEqual,  // depth function "less or equal"
+    DepthLess,         // depth function "less"
+    PolygonLines,      // polygon mode lines, front and back
+    PolygonFill,       // polygon mode fill, front and back
+    Color,             // r, g, b in Values[0..2]
+    PushMatrix,
+    PopMatrix,
+    Translate,      // x, y, z in Values[0..2]
+    LineStrip,      // Vertices[First, First + Count)
+    TriangleStrip,  // Vertices[First, First + Count)
+    Lines,          // separate segments, two vertices each (one isoline)
+};
+
+struct PlotVertex {
+    float X = 0.0f, Y = 0.0f, Z = 0.0f;
+};
+
+struct PlotCommand {
+    PlotOp Op;
+    float Values[3] = {0.0f, 0.0f, 0.0f};
+    uint32_t First = 0;
+    uint32_t Count = 0;
+};
+
+struct PlotCommands {
+    std::vector<PlotCommand> Commands;
+    std::vector<PlotVertex> Vertices;
+
+    void Clear() {
+        Commands.clear();
+        Vertices.clear();
+    }
+};
+
+inline constexpr int kPlotNodes = TMDatas::kNodeSide;  // 38
+inline constexpr int kPlotCells = kPlotNodes - 1;      // 37
+inline constexpr int kMaxIsolines = 100;
+// Grid step 2/37 and node coordinate 2i/37 - 1, as 32-bit floats.
+inline constexpr float kPlotStep = 2.0f / 37.0f;
+inline float PlotCoordinate(int i) {
+    return static_cast<float>(2 * i) / 37.0f - 1.0f;
+}
+
+// The two plots. The measurement must be Loaded. channel 0..3, measurement 0
+// or 1; isolineCount is taken in 0..100 (0: no isolines). With isolines the
+// node heights are left in data.Nodes. The commands replace out's content.
+void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
+                     int measurement);
+void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
+                        int measurement);
+
+// Marching squares over nodes at the given level, as one Lines command in the
+// plane z = 0. A node at the level counts as above it; a NaN height as below.
+// The saddles (cases 5 and 10) are resolved one fixed way.
+void DrawIsoline(const TMDatas::NodeGrid& nodes, float level, PlotCommands& out);
+
+// Level and colour of isoline k of n (k = 0 … n).
+float IsolineLevel(float minimum, float maximum, int k, int n);
+
+}  // namespace didactics

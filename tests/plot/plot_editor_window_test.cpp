@@ -1,0 +1,494 @@
+#include "plot/plot_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+
+#include "gl/ogl_panel.h"
+#include "plot/examples.h"
+#include "plot/label_image.h"
+#include "plot/string_grid.h"
+#include "tests/plot/measurement_fixtures.h"
+#include "tests/support/gui_test_support.h"
+
+namespace {
+
+using testing_support::ErrorRecorder;
+using testing_support::WaitUntil;
+
+int CountIsolines(const TPlot_ed& window) {
+    int count = 0;
+    for (const auto& c : window.PlotCommands.Commands) count += c.Op == didactics::PlotOp::Lines;
+    return count;
+}
+
+void ChooseExample(TPlot_ed& window, int index) {
+    window.ComboBox1->setCurrentIndex(index);
+    emit window.ComboBox1->activated(index);
+}
+
+void SetText(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Shows the window and waits until the panel has drawn `frames` more frames.
+void WaitFrames(TPlot_ed& window, int frames) {
+    const int target = window.FramesDrawn + frames;
+    ASSERT_TRUE(WaitUntil([&] { return window.FramesDrawn >= target; }));
+}
+
+int NonWhite(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    }
+    return count;
+}
+
+TEST(TPlot_ed, LayoutAndInitialState) {
+    TPlot_ed window;
+    EXPECT_EQ(window.windowTitle(), "Plot Editor");
+    EXPECT_EQ(window.width(), 751);
+    EXPECT_EQ(window.minimumWidth(), 751);
+    EXPECT_EQ(window.maximumWidth(), 751);
+    EXPECT_EQ(window.PageControl1->tabText(0), "Data");
+    EXPECT_EQ(window.PageControl1->tabText(1), "Plots");
+    EXPECT_EQ(window.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(window.Button1->text(), "-OPEN-");
+    EXPECT_EQ(window.Label7->text(), "or load example:");
+    EXPECT_TRUE(window.ComboBox1->isEditable());
+    EXPECT_EQ(window.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
+    const char* items[] = {"Clear Sky: SZA=49°", "Clear Sky: SZA=50°", "Clear Sky: SZA=51°",
+                           "Cloudy Sky: SZA=54°"};
+    ASSERT_EQ(window.ComboBox1->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window.ComboBox1->itemText(i), QString::fromUtf8(items[i]));
+    EXPECT_EQ(window.Label1->text(), "No Data");
+    EXPECT_EQ(window.StringGrid1->RowCount(), 2);
+    EXPECT_EQ(window.RadioGroup1->title(), "Plot type");
+    EXPECT_EQ(window.RadioGroup2->title(), "Channel (nm)");
+    EXPECT_EQ(window.RadioGroup3->title(), "Measurement");
+    EXPECT_EQ(window.RadioButtons2->buttons().size(), 4);
+    EXPECT_EQ(window.RadioButtons2->button(3)->text(), "1650");
+    for (auto* group : {window.RadioButtons1, window.RadioButtons2, window.RadioButtons3}) {
+        EXPECT_EQ(group->checkedId(), 0);
+    }
+    EXPECT_EQ(window.Label2->text(), "Number of isolines: 0");
+    struct Bar {
+        QSlider* bar;
+        int minimum, maximum, tick, position;
+    };
+    for (const Bar& b :
+         {Bar{window.TrackBar1, 0, 100, 10, 0}, Bar{window.TrackBar2, -360, 360, 30, -45},
+          Bar{window.TrackBar3, -90, 90, 10, -45}}) {
+        EXPECT_EQ(b.bar->minimum(), b.minimum);
+        EXPECT_EQ(b.bar->maximum(), b.maximum);
+        EXPECT_EQ(b.bar->tickInterval(), b.tick);
+        EXPECT_EQ(b.bar->value(), b.position);
+        EXPECT_EQ(b.bar->tickPosition(), QSlider::TicksBelow);
+    }
+    EXPECT_EQ(window.Edit1->text(), "1");
+    EXPECT_EQ(window.Edit2->text(), "0");
+    EXPECT_EQ(window.Button2->text(), "APPLY");
+    EXPECT_EQ(window.Label5->text(), "Horizontal rotation: -45");
+    EXPECT_EQ(window.Label6->text(), "Vertical rotation: -45");
+    EXPECT_EQ(window.Button3->text(), "-SAVE-");
+    EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
+    EXPECT_EQ(window.ExportBitmap.size(), QSize(1024, 1024));
+    EXPECT_EQ(window.HelpPage(), "/Helps/P_ed.htm");
+}
+
+TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
+    TPlot_ed window;
+    ChooseExample(window, 3);
+    EXPECT_TRUE(window.Data->Loaded);
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
+    ASSERT_EQ(window.StringGrid1->RowCount(), 721);
+    const TStringGridModel* cells = window.StringGrid1->Cells();
+    EXPECT_EQ(cells->Cell(0, 0), "Czas");
+    EXPECT_EQ(cells->Cell(5, 0), "1650nm");
+    EXPECT_EQ(cells->Cell(0, 1), "14:24:01");
+    EXPECT_EQ(cells->Cell(2, 1), "0.450061");
+    EXPECT_EQ(cells->Cell(0, 31), "14:24:13");
+    EXPECT_EQ(cells->Cell(1, 60), "29");
+    EXPECT_EQ(cells->rowCount(), 720);  // row 0 is the header
+    EXPECT_EQ(window.PlotBuilds, 1);
+    EXPECT_NE(window.PlotList, 0u);
+
+    // Keyboard choice of another item.
+    window.ComboBox1->setFocus();
+    QTest::keyClick(window.ComboBox1, Qt::Key_Up);
+    EXPECT_EQ(window.ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
+    EXPECT_EQ(window.PlotBuilds, 2);
+}
+
+TEST(TPlot_ed, TypingIntoTheExampleBoxLoadsNothing) {
+    TPlot_ed window;
+    SetText(window.ComboBox1->lineEdit(), "my sky");
+    EXPECT_FALSE(window.Data->Loaded);
+    EXPECT_EQ(window.Label1->text(), "Invalid Data");
+    EXPECT_EQ(window.StringGrid1->RowCount(), 1);
+
+    ChooseExample(window, 0);
+    ASSERT_TRUE(window.Data->Loaded);
+    SetText(window.ComboBox1->lineEdit(), "x");
+    EXPECT_TRUE(window.Data->Loaded);  // what is loaded is listed again
+    EXPECT_EQ(window.StringGrid1->RowCount(), 721);
+}
+
+TEST(TPlot_ed, IsolineSliderCaptionsAndIsolines) {
+    TPlot_ed window;
+    ChooseExample(window, 1);
+    window.TrackBar1->setValue(10);
+    EXPECT_EQ(window.Label2->text(), "Number of isolines: 10");
+    EXPECT_EQ(CountIsolines(window), 11);
+    window.TrackBar1->setValue(0);
+    EXPECT_EQ(window.Label2->text(), "Number of isolines: None");
+    EXPECT_EQ(CountIsolines(window), 0);
+}
+
+TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
+    TPlot_ed window;
+    ChooseExample(window, 1);
+    const int builds = window.PlotBuilds;
+    ErrorRecorder errors;
+    window.Edit1->setText("abc");
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(errors.messages[0], "'abc' is not a valid floating point value");
+    EXPECT_EQ(window.Data->Maximum, 1.0f);
+    EXPECT_EQ(window.PlotBuilds, builds);
+
+    window.Edit1->setText("0.75");
+    window.Edit2->setText("low");
+    window.RadioButtons1->button(1)->click();
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(errors.messages[1], "'low' is not a valid floating point value");
+    EXPECT_EQ(window.Data->Maximum, 0.75f);
+    EXPECT_EQ(window.Data->Minimum, 0.0f);
+    EXPECT_EQ(window.PlotBuilds, builds);
+
+    window.Edit2->setText("0.25");
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    EXPECT_EQ(window.Data->Minimum, 0.25f);
+    EXPECT_EQ(window.PlotBuilds, builds + 1);
+}
+
+TEST(TPlot_ed, BoundsUseThePersonsDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        TPlot_ed window;
+        ChooseExample(window, 0);
+        EXPECT_EQ(window.StringGrid1->Cells()->Cell(2, 1), "0,0405372");
+        window.Edit1->setText("0,5");
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        EXPECT_EQ(window.Data->Maximum, 0.5f);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(TPlot_ed, EnterPressesApply) {
+    TPlot_ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChooseExample(window, 1);
+    window.PageControl1->setCurrentIndex(1);
+    const int builds = window.PlotBuilds;
+    SetText(window.Edit1, "0.5");
+    QTest::keyClick(window.Edit1, Qt::Key_Return);
+    EXPECT_EQ(window.Data->Maximum, 0.5f);
+    EXPECT_EQ(window.PlotBuilds, builds + 1);
+    SetText(window.Edit2, "0.125");
+    QTest::keyClick(window.Edit2, Qt::Key_Enter);
+    EXPECT_EQ(window.Data->Minimum, 0.125f);
+    EXPECT_EQ(window.PlotBuilds, builds + 2);
+}
+
+TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
+    TPlot_ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WaitFrames(window, 2);
+    EXPECT_EQ(NonWhite(window.OGLPanel1->grabFramebuffer()), 0);  // nothing loaded yet
+
+    ChooseExample(window, 3);
+    WaitFrames(window, 2);
+    const QImage before = window.OGLPanel1->grabFramebuffer();
+    EXPECT_GT(NonWhite(before), 2000);
+    const int builds = window.PlotBuilds;
+    window.TrackBar2->setValue(90);
+    EXPECT_EQ(window.Label5->text(), "Horizontal rotation: 90");
+    window.TrackBar3->setValue(0);
+    EXPECT_EQ(window.Label6->text(), "Vertical rotation: 0");
+    WaitFrames(window, 2);
+    const QImage after = window.OGLPanel1->grabFramebuffer();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(window.PlotBuilds, builds);
+}
+
+TEST(TPlot_ed, FailedOpenEmptiesThePanelAndSaysInvalidData) {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("notes.txt");
+    std::ofstream(bad.toStdString()) << "shopping list\nmilk\nbread\neggs\n";
+    TPlot_ed window;
+    ChooseExample(window, 0);
+    QString asked;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        asked = filter;
+        return bad;
+    });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    EXPECT_EQ(asked, "Pliki tekstowe|*.txt");
+    EXPECT_FALSE(window.Data->Loaded);
+    EXPECT_EQ(window.Label1->text(), "Invalid Data");
+    EXPECT_EQ(window.StringGrid1->RowCount(), 1);
+}
+
+TEST(TPlot_ed, OpenErrorsAreReportedAndLeaveTheListing) {
+    QTemporaryDir dir;
+    const QString badTime = dir.filePath("bad.txt");
+    {
+        std::vector<std::string> lines = plot_test::Header("1x1");
+        lines.push_back("12:61:00;0;1;1;1;1");
+        std::ofstream(badTime.toStdString()) << plot_test::Joined(lines);
+    }
+    const QString good = dir.filePath("good.txt");
+    {
+        std::vector<std::string> lines =
+            plot_test::Measurement(3, 2, [](int s, int p) { return 0.1 * (s + p); });
+        lines[1] = "Z dnia: 2004-04-01 \xa3\xf3\x64\x9f";  // CP1250 "Łódź"
+        std::ofstream(good.toStdString()) << plot_test::Joined(lines);
+    }
+    TPlot_ed window;
+    QString answer = good;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return answer; });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    ASSERT_TRUE(window.Data->Loaded);
+    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Z dnia: 2004-04-01 Łódź"));
+    EXPECT_EQ(window.StringGrid1->RowCount(), 7);
+
+    ErrorRecorder errors;
+    for (const QString& name : {badTime, dir.filePath("missing.txt")}) {
+        answer = name;
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+    }
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(errors.messages[0], "'12:61:00' is not a valid time");
+    EXPECT_EQ(errors.messages[1], "Cannot open file " + dir.filePath("missing.txt").toStdString());
+    EXPECT_FALSE(window.Data->Loaded);
+    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Z dnia: 2004-04-01 Łódź"));
+    EXPECT_EQ(window.StringGrid1->RowCount(), 7);
+}
+
+TEST(LabelImage, TextsAreOpaqueAndTheRestTransparent) {
+    const QImage bitmap = plot_labels::MakeLabelBitmap();
+    ASSERT_EQ(bitmap.size(), QSize(256, 256));
+    const std::vector<uint32_t> pixels = plot_labels::LabelPixelsOf(bitmap);
+    ASSERT_EQ(pixels.size(), 65536u);
+    auto inkIn = [&](int x0, int y0, int w, int h) {
+        int ink = 0;
+        for (int y = y0; y < y0 + h; ++y) {
+            for (int x = x0; x < x0 + w; ++x) {
+                const uint32_t p = pixels[static_cast<size_t>(y) * 256 + x];
+                EXPECT_TRUE(p == 0u || p == 0xFF000000u);
+                ink += p != 0u;
+            }
+        }
+        return ink;
+    };
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_GT(inkIn(0, 32 * k, 128, 32), 20) << "left cell " << k;
+        EXPECT_GT(inkIn(128, 32 * k, 128, 32), 20) << "right cell " << k;
+    }
+    // The edges stay transparent (the frame in the background colour).
+    EXPECT_EQ(inkIn(0, 0, 256, 1) + inkIn(0, 255, 256, 1) + inkIn(255, 0, 1, 256), 0);
+}
+
+// The scene drawn in one pass at 1024 x 1024: what the 16 tiles must add up to.
+QImage OnePassPicture(TPlot_ed& window) {
+    TOGLPanel::MakeSharedContextCurrent();
+    QOpenGLFramebufferObject target(1024, 1024, QOpenGLFramebufferObject::Depth);
+    target.bind();
+    glViewport(0, 0, 1024, 1024);
+    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glLineWidth(2.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2, 2, -2, 2, -2, 2);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(window.TrackBar3->value(), 1, 0, 0);
+    glRotatef(window.TrackBar2->value(), 0, 0, 1);
+    const float s = std::sqrt(2.0f);
+    glScalef(s, s, s);
+    window.DrawScene();
+    glLineWidth(1.0f);
+    // Read back as the export does: the colour bytes, alpha ignored.
+    std::vector<uint8_t> rgba(1024u * 1024u * 4u);
+    glReadPixels(0, 0, 1024, 1024, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    target.release();
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < 1024; ++y) {
+        const uint8_t* p = &rgba[static_cast<size_t>(1023 - y) * 1024 * 4];
+        for (int x = 0; x < 1024; ++x, p += 4) picture.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+    }
+    return picture;
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    }
+    return count;
+}
+
+TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
+    TPlot_ed window;
+    ChooseExample(window, 3);
+    window.TrackBar1->setValue(10);
+    struct View {
+        int horizontal, vertical;
+    };
+    for (int type : {0, 1}) {
+        window.RadioButtons1->button(type)->click();
+        for (const View v : {View{0, 0}, View{-45, -45}, View{120, -70}}) {
+            window.TrackBar2->setValue(v.horizontal);
+            window.TrackBar3->setValue(v.vertical);
+            window.RenderPicture();
+            ASSERT_EQ(window.ExportBitmap.size(), QSize(1024, 1024));
+            const QImage reference = OnePassPicture(window);
+            EXPECT_GT(NonWhite(reference), 20000);
+            // The same picture up to the odd rasterised pixel.
+            EXPECT_LT(Differing(window.ExportBitmap, reference), 1024 * 1024 / 500)
+                << type << " " << v.horizontal << " " << v.vertical;
+            if (qEnvironmentVariableIsSet("PLOT_TEST_PICTURES")) {
+                const QString stem = QString("%1/plot-%2-%3-%4")
+                                         .arg(qEnvironmentVariable("PLOT_TEST_PICTURES"))
+                                         .arg(type)
+                                         .arg(v.horizontal)
+                                         .arg(v.vertical);
+                window.ExportBitmap.save(stem + "-tiles.png");
+                reference.save(stem + "-one-pass.png");
+            }
+        }
+    }
+    // Seen from straight above, the left frame edge of the normal plot
+    // (x = -sqrt 2, crossing three tile rows) is dark in every row it spans.
+    window.RadioButtons1->button(0)->click();
+    window.TrackBar2->setValue(0);
+    window.TrackBar3->setValue(0);
+    window.RenderPicture();
+    const int left = static_cast<int>(std::lround((2.0 - std::sqrt(2.0)) / 4.0 * 1024));
+    for (int y = left + 4; y < 1024 - left - 4; ++y) {
+        bool dark = false;
+        for (int x = left - 3; x <= left + 3; ++x)
+            dark |= qGray(window.ExportBitmap.pixel(x, y)) < 200;
+        EXPECT_TRUE(dark) << "row " << y;
+    }
+}
+
+TEST(TPlot_ed, PictureIsTheSameHiddenShownOrCovered) {
+    TPlot_ed window;
+    ChooseExample(window, 0);
+    window.RenderPicture();
+    const QImage hidden = window.ExportBitmap.copy();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WaitFrames(window, 2);
+    window.RenderPicture();
+    EXPECT_EQ(window.ExportBitmap, hidden);
+    QWidget cover;
+    cover.setGeometry(window.geometry());
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    window.RenderPicture();
+    EXPECT_EQ(window.ExportBitmap, hidden);
+    // Nothing loaded: the stand alone.
+    TPlot_ed empty;
+    empty.RenderPicture();
+    EXPECT_GT(NonWhite(empty.ExportBitmap), 100);
+    EXPECT_LT(NonWhite(empty.ExportBitmap), NonWhite(hidden));
+}
+
+TEST(TPlot_ed, SaveWritesJpegOrPng) {
+    QTemporaryDir dir;
+    TPlot_ed window;
+    ChooseExample(window, 1);
+    QString asked;
+    QString answer;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        asked = filter;
+        return answer;
+    });
+    ErrorRecorder errors;
+    answer = dir.filePath("plot");  // no extension: a JPEG
+    QTest::mouseClick(window.Button3, Qt::LeftButton);
+    EXPECT_EQ(asked, "obraz JPG|*.jpg|obraz PNG|*.png");
+    const QImage jpeg(dir.filePath("plot.jpg"), "JPG");
+    EXPECT_EQ(jpeg.size(), QSize(1024, 1024));
+
+    answer = dir.filePath("plot.png");
+    QTest::mouseClick(window.Button3, Qt::LeftButton);
+    const QImage png(answer, "PNG");
+    ASSERT_EQ(png.size(), QSize(1024, 1024));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), window.ExportBitmap);
+    EXPECT_TRUE(errors.messages.empty());
+
+    // Cancelling writes nothing and says nothing.
+    answer.clear();
+    QTest::mouseClick(window.Button3, Qt::LeftButton);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(TPlot_ed, UnwritablePictureIsReportedWithItsName) {
+    QTemporaryDir dir;
+    TPlot_ed window;
+    ChooseExample(window, 1);
+    for (const QString& name :
+         {dir.filePath("missing/plot.jpg"), dir.filePath("missing/plot.png")}) {
+        window.Chooser =
+            std::make_unique<ScriptedFileChooser>([&](const QString&) { return name; });
+        ErrorRecorder errors;
+        QTest::mouseClick(window.Button3, Qt::LeftButton);
+        ASSERT_EQ(errors.messages.size(), 1u) << name.toStdString();
+        EXPECT_NE(errors.messages[0].find(name.toStdString()), std::string::npos);
+        EXPECT_FALSE(QFile::exists(name));
+    }
+}
+
+TEST(PictureFileChooser, NameWithoutExtensionGetsTheFiltersOne) {
+    EXPECT_EQ(FileChooser::WithFilterExtension("/tmp/a", "obraz PNG|*.png"), "/tmp/a.png");
+    EXPECT_EQ(FileChooser::WithFilterExtension("/tmp/a.jpg", "obraz PNG|*.png"), "/tmp/a.jpg");
+}
+
+TEST(MeasurementText, Utf8OrCentralEuropeanBytes) {
+    EXPECT_EQ(MeasurementText(" Z dnia : 2004-03-19"), " Z dnia : 2004-03-19");
+    EXPECT_EQ(MeasurementText("\xc5\x81\xc3\xb3\x64\xc5\xba"), QString::fromUtf8("Łódź"));
+    EXPECT_EQ(MeasurementText("\xa3\xf3\x64\x9f"), QString::fromUtf8("Łódź"));
+}
+
+}  // namespace

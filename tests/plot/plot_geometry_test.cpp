@@ -1,0 +1,344 @@
+#include "plot/plot_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "plot/examples.h"
+#include "tests/plot/measurement_fixtures.h"
+
+namespace didactics {
+namespace {
+
+using plot_test::Measurement;
+using plot_test::Views;
+
+// One word per command; strips carry their vertex count, colours and
+// translations their values.
+std::string Word(const PlotCommand& c) {
+    auto num = [](float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(v));
+        return std::string(b);
+    };
+    switch (c.Op) {
+        case PlotOp::DepthLessOrEqual:
+            return "depth<=";
+        case PlotOp::DepthLess:
+            return "depth<";
+        case PlotOp::PolygonLines:
+            return "lines";
+        case PlotOp::PolygonFill:
+            return "fill";
+        case PlotOp::Color:
+            return "rgb(" + num(c.Values[0]) + "," + num(c.Values[1]) + "," + num(c.Values[2]) +
+                   ")";
+        case PlotOp::PushMatrix:
+            return "push";
+        case PlotOp::PopMatrix:
+            return "pop";
+        case PlotOp::Translate:
+            return "move(" + num(c.Values[2]) + ")";
+        case PlotOp::LineStrip:
+            return "L" + std::to_string(c.Count);
+        case PlotOp::TriangleStrip:
+            return "T" + std::to_string(c.Count);
+        case PlotOp::Lines:
+            return "iso";
+    }
+    return "?";
+}
+
+// The words of a list, with runs of equal words written once as "word*n" and
+// the vertex counts of spherical strips (which depend on the data) left out.
+std::string Shape(const PlotCommands& list, bool countStrips = true) {
+    std::string shape, last;
+    int run = 0;
+    auto flush = [&] {
+        if (run == 0) return;
+        shape += last + (run > 1 ? "*" + std::to_string(run) : "") + " ";
+    };
+    for (const PlotCommand& c : list.Commands) {
+        std::string word = Word(c);
+        if (!countStrips && (c.Op == PlotOp::LineStrip || c.Op == PlotOp::TriangleStrip)) {
+            word = word.substr(0, 1);
+        }
+        if (word == last) {
+            ++run;
+        } else {
+            flush();
+            last = word;
+            run = 1;
+        }
+    }
+    flush();
+    return shape;
+}
+
+class PlotGeometry : public ::testing::Test {
+protected:
+    void SetUp() override { data.LoadFromLines(ExampleMeasurement(3)); }
+    TMDatas data;
+    PlotCommands list;
+};
+
+TEST_F(PlotGeometry, CommandOrderOfTheFourVariants) {
+    struct Case {
+        bool spherical;
+        int isolines;
+        bool countStrips;
+        std::string shape;
+    };
+    const std::string iso2 =
+        "push move(0) rgb(0,0,1) iso pop push move(0.5) rgb(0.5,0,0.5) iso pop push move(1) "
+        "rgb(1,0,0) iso pop ";
+    const Case cases[] = {
+        {false, 0, true,
+         "depth<= rgb(0.5,0.5,0.5) L5 rgb(0,0,0) lines depth< push move(0.00390625) L38*76 pop "
+         "fill rgb(1,1,1) T76*37 fill "},
+        {false, 2, true,
+         "depth<= rgb(0.5,0.5,0.5) L5 lines depth< push move(0.015625) " + iso2 +
+             "rgb(0.5,0.5,0.5) L38*76 pop fill rgb(1,1,1) T76*37 fill rgb(0,0,0) "},
+        {true, 0, false,
+         "depth<= rgb(0,0,0) lines push move(0.00390625) L*76 pop fill depth< rgb(1,1,1) T*37 "},
+        {true, 2, false,
+         "rgb(0.5,0.5,0.5) L depth<= lines push move(0.015625) " + iso2 +
+             "rgb(0.5,0.5,0.5) L*76 pop fill depth< rgb(1,1,1) T*37 rgb(0,0,0) "},
+    };
+    for (const Case& c : cases) {
+        if (c.spherical) {
+            BuildSphericalPlot(data, list, 1, c.isolines, 0);
+        } else {
+            BuildNormalPlot(data, list, 1, c.isolines, 0);
+        }
+        EXPECT_EQ(Shape(list, c.countStrips), c.shape) << c.spherical << " " << c.isolines;
+    }
+    // The circle of the spherical plot with isolines has 257 points.
+    BuildSphericalPlot(data, list, 1, 2, 0);
+    EXPECT_EQ(list.Commands[1].Count, 257u);
+}
+
+// Levels (z of the translate before each isoline) and colours of a build.
+struct Isoline {
+    float level;
+    float red, blue;
+};
+std::vector<Isoline> IsolinesOf(const PlotCommands& list) {
+    std::vector<Isoline> found;
+    for (size_t k = 0; k + 3 < list.Commands.size(); ++k) {
+        const PlotCommand& move = list.Commands[k];
+        const PlotCommand& colour = list.Commands[k + 1];
+        if (move.Op == PlotOp::Translate && colour.Op == PlotOp::Color &&
+            list.Commands[k + 2].Op == PlotOp::Lines) {
+            found.push_back({move.Values[2], colour.Values[0], colour.Values[2]});
+        }
+    }
+    return found;
+}
+
+TEST_F(PlotGeometry, IsolineLevelsAndColours) {
+    struct Case {
+        float minimum, maximum;
+        int n;
+        std::vector<Isoline> expected;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 1, {{0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.0f}}},
+        {0.2f, 0.2f, 2, {{0.2f, 0.0f, 1.0f}, {0.2f, 0.5f, 0.5f}, {0.2f, 1.0f, 0.0f}}},
+        {0.8f,
+         0.0f,
+         4,
+         {{0.8f, 0.0f, 1.0f},
+          {0.6f, 0.25f, 0.75f},
+          {0.4f, 0.5f, 0.5f},
+          {0.2f, 0.75f, 0.25f},
+          {0.0f, 1.0f, 0.0f}}},
+    };
+    for (const Case& c : cases) {
+        data.Minimum = c.minimum;
+        data.Maximum = c.maximum;
+        for (bool spherical : {false, true}) {
+            if (spherical) {
+                BuildSphericalPlot(data, list, 0, c.n, 0);
+            } else {
+                BuildNormalPlot(data, list, 0, c.n, 0);
+            }
+            const std::vector<Isoline> found = IsolinesOf(list);
+            ASSERT_EQ(found.size(), c.expected.size()) << c.n;
+            for (size_t k = 0; k < found.size(); ++k) {
+                EXPECT_NEAR(found[k].level, c.expected[k].level, 1e-6f) << c.n << " " << k;
+                EXPECT_EQ(found[k].red, c.expected[k].red) << c.n << " " << k;
+                EXPECT_EQ(found[k].blue, c.expected[k].blue) << c.n << " " << k;
+            }
+        }
+    }
+    // Out-of-range counts are taken as the nearest allowed.
+    BuildNormalPlot(data, list, 0, 500, 0);
+    EXPECT_EQ(IsolinesOf(list).size(), 101u);
+    BuildNormalPlot(data, list, 0, -3, 0);
+    EXPECT_EQ(IsolinesOf(list).size(), 0u);
+}
+
+TEST_F(PlotGeometry, NormalPlotRunsTheSweepsAlongY) {
+    TMDatas bySweep;
+    bySweep.Parse(Views(Measurement(30, 24, [](int s, int) { return s / 100.0; })));
+    ASSERT_TRUE(bySweep.Loaded);
+    BuildNormalPlot(bySweep, list, 3, 1, 0);
+    // Constant-X strips rise along Y; constant-Y strips are level.
+    std::vector<const PlotCommand*> strips;
+    for (const PlotCommand& c : list.Commands) {
+        if (c.Op == PlotOp::LineStrip && c.Count == 38) strips.push_back(&c);
+    }
+    ASSERT_EQ(strips.size(), 76u);
+    const PlotVertex* alongY = &list.Vertices[strips[10]->First];
+    const PlotVertex* alongX = &list.Vertices[strips[38 + 10]->First];
+    EXPECT_EQ(alongY[0].X, PlotCoordinate(10));
+    EXPECT_EQ(alongY[37].Y, 1.0f);
+    EXPECT_LT(alongY[0].Z, alongY[37].Z);
+    EXPECT_NEAR(alongY[37].Z, 5.0f * 0.23f, 1e-5f);
+    EXPECT_EQ(alongX[5].Y, PlotCoordinate(10));
+    EXPECT_EQ(alongX[0].Z, alongX[37].Z);
+    // The nodes keep the same heights.
+    EXPECT_EQ((*bySweep.Nodes)[10][37].Z, alongY[37].Z);
+    EXPECT_EQ((*bySweep.Nodes)[10][37].Y, 1.0f);
+}
+
+TEST_F(PlotGeometry, SphericalPlotKeepsOnlyPositiveHeightsInsideTheDisc) {
+    for (int isolines : {0, 5}) {
+        BuildSphericalPlot(data, list, 0, isolines, 1);
+        size_t stripVertices = 0;
+        bool firstStrip = isolines > 0;  // the circle
+        for (const PlotCommand& c : list.Commands) {
+            if (c.Op != PlotOp::LineStrip && c.Op != PlotOp::TriangleStrip) continue;
+            if (firstStrip) {
+                firstStrip = false;
+                continue;
+            }
+            for (uint32_t k = c.First; k < c.First + c.Count; ++k) {
+                const PlotVertex& v = list.Vertices[k];
+                EXPECT_GT(v.Z, 0.0f);
+                EXPECT_LE(std::sqrt(double(v.X) * v.X + double(v.Y) * v.Y), 1.0);
+                if (c.Op == PlotOp::TriangleStrip) {
+                    EXPECT_LT(v.Y, 1.0f);  // no last pair
+                }
+                ++stripVertices;
+            }
+            if (c.Op == PlotOp::TriangleStrip) {
+                EXPECT_EQ(c.Count % 2, 0u);
+            }
+        }
+        EXPECT_GT(stripVertices, 1000u);
+    }
+}
+
+TEST_F(PlotGeometry, SphericalSurfaceSkipsCellsWithAZeroCorner) {
+    // Zero readings calibrate to 0 for 1650 nm: sweeps 0..5 are 0 (height 0).
+    TMDatas part;
+    part.Parse(Views(Measurement(30, 24, [](int s, int) { return s < 6 ? 0.0 : 0.5; })));
+    BuildSphericalPlot(part, list, 3, 0, 0);
+    for (const PlotCommand& c : list.Commands) {
+        if (c.Op != PlotOp::TriangleStrip && c.Op != PlotOp::LineStrip) continue;
+        for (uint32_t k = c.First; k < c.First + c.Count; ++k) {
+            const PlotVertex& v = list.Vertices[k];
+            EXPECT_GT(part.SphericalValueAt(3, 0, (v.Y + 1.0f) / 2.0f, v.X), 0.0f);
+        }
+    }
+}
+
+TEST(SphericalValueAt, CompassPointsPickTheSweeps) {
+    TMDatas data;
+    data.Parse(Views(Measurement(30, 24, [](int s, int) { return s / 100.0; })));
+    ASSERT_TRUE(data.Loaded);
+    struct Case {
+        float x, y;
+        double sweep;
+    };
+    const Case cases[] = {{1, 0, 0.0}, {0, 1, 5.75}, {-1, 0, 11.5}, {0, -1, 17.25}, {0, 0, 0.0}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(data.SphericalValueAt(3, 0, (c.y + 1.0f) / 2.0f, c.x), 5.0 * c.sweep / 100.0,
+                    1e-5)
+            << c.x << "," << c.y;
+    }
+    EXPECT_EQ(data.SphericalValueAt(3, 0, 1.0f, 0.8f), 0.0f);  // r > 1
+}
+
+// Marching squares on one cell: corners A (0,0), B (1,0), C (1,1), D (0,1) of
+// cell (0, 0), every other node below the level 0.5.
+class CellCases : public ::testing::Test {
+protected:
+    void Fill(float a, float b, float c, float d) {
+        for (int i = 0; i < kPlotNodes; ++i) {
+            for (int j = 0; j < kPlotNodes; ++j) {
+                nodes[i][j] = {PlotCoordinate(i), PlotCoordinate(j), 0.0f};
+            }
+        }
+        nodes[0][0].Z = a;
+        nodes[1][0].Z = b;
+        nodes[1][1].Z = c;
+        nodes[0][1].Z = d;
+    }
+    TMDatas::NodeGrid nodes;
+    PlotCommands list;
+};
+
+TEST_F(CellCases, EveryCaseGivesItsSegments) {
+    const float x0 = PlotCoordinate(0), x1 = PlotCoordinate(1);
+    const float y0 = PlotCoordinate(0), y1 = PlotCoordinate(1);
+    const float mx = x0 + kPlotStep * 0.5f, my = y0 + kPlotStep * 0.5f;
+    const PlotVertex AD{x0, my, 0}, DC{mx, y1, 0}, BC{x1, my, 0}, AB{mx, y0, 0};
+    const std::vector<PlotVertex> segments[16] = {
+        {},       {AD, DC}, {DC, BC}, {AD, BC}, {BC, AB},         {DC, BC, AD, AB},
+        {DC, AB}, {AD, AB}, {AD, AB}, {DC, AB}, {AD, DC, BC, AB}, {BC, AB},
+        {AD, BC}, {DC, BC}, {AD, DC}, {}};
+    for (int number = 0; number < 16; ++number) {
+        Fill(number & 8 ? 1.0f : 0.0f, number & 4 ? 1.0f : 0.0f, number & 2 ? 1.0f : 0.0f,
+             number & 1 ? 1.0f : 0.0f);
+        list.Clear();
+        DrawIsoline(nodes, 0.5f, list);
+        ASSERT_EQ(list.Commands.size(), 1u);
+        ASSERT_EQ(list.Commands[0].Op, PlotOp::Lines);
+        ASSERT_EQ(list.Commands[0].Count, list.Vertices.size());
+        ASSERT_EQ(list.Vertices.size() % 2, 0u);
+        const std::vector<PlotVertex>& expected = segments[number];
+        ASSERT_GE(list.Vertices.size(), expected.size()) << number;
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(list.Vertices[k].X, expected[k].X) << number << " vertex " << k;
+            EXPECT_EQ(list.Vertices[k].Y, expected[k].Y) << number << " vertex " << k;
+            EXPECT_EQ(list.Vertices[k].Z, 0.0f);
+        }
+        // What follows belongs to the neighbouring cells, outside cell (0, 0).
+        if (list.Vertices.size() > expected.size()) {
+            const PlotVertex& next = list.Vertices[expected.size()];
+            const PlotVertex& after = list.Vertices[expected.size() + 1];
+            const float midX = (next.X + after.X) / 2, midY = (next.Y + after.Y) / 2;
+            EXPECT_FALSE(midX > x0 && midX < x1 && midY > y0 && midY < y1) << number;
+        }
+    }
+}
+
+TEST_F(CellCases, NodeAtTheLevelIsAboveAndNaNIsBelow) {
+    Fill(0.5f, 0.0f, 0.0f, 0.0f);  // case 8: A alone, exactly at the level
+    DrawIsoline(nodes, 0.5f, list);
+    ASSERT_GE(list.Vertices.size(), 2u);
+    EXPECT_EQ(list.Vertices[0].X, PlotCoordinate(0));
+    EXPECT_EQ(list.Vertices[0].Y, PlotCoordinate(0));  // P_AD at A itself
+
+    list.Clear();
+    Fill(NAN, 1.0f, 1.0f, 1.0f);  // case 7: A counts as below
+    DrawIsoline(nodes, 0.5f, list);
+    ASSERT_GE(list.Vertices.size(), 2u);
+    EXPECT_EQ(list.Vertices[0].X, PlotCoordinate(0));
+    EXPECT_TRUE(std::isnan(list.Vertices[0].Y));
+    EXPECT_TRUE(std::isnan(list.Vertices[1].X));
+    EXPECT_EQ(list.Vertices[1].Y, PlotCoordinate(0));
+
+    list.Clear();
+    Fill(0.0f, 0.0f, 0.0f, 0.0f);  // nothing anywhere
+    DrawIsoline(nodes, 0.5f, list);
+    EXPECT_TRUE(list.Vertices.empty());
+    EXPECT_EQ(list.Commands.size(), 1u);
+}
+
+}  // namespace
+}  // namespace didactics
