@@ -123,6 +123,8 @@ bool AddBlob(RowScratch& s, const TFrameBlob& b, const RowEntry& e, float py, fl
     return reached != 0 && AllFound(s.found.data(), c0, c1);
 }
 
+void SliceGroups(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py,
+                 bool wantFoundBits);
 void SweepBlobs(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py);
 void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_t* list, int n,
                     RowScratch& s);
@@ -165,7 +167,7 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
             s.entries.push_back(RowEntry{blob, r.from, r.to, r.c0, r.c1});
     }
     if (groups) {
-        SliceGroupsAvx2(plan, blobs, s, py, keepPartialSums);
+        SliceGroups(plan, blobs, s, py, keepPartialSums);
     } else {
         SweepBlobs(plan, blobs, s, py);
     }
@@ -246,6 +248,53 @@ void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_
             s.words[c] = 0;
         }
     }
+}
+
+// The row's blob entries listed by group of eight columns (ascending entry
+// index), room for the kernel's scratch, then pass 2 on eight lanes.
+void SliceGroups(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py,
+                 bool wantFoundBits) {
+    const int M = plan.M;
+    const int groups = (M + 7) / 8;
+    s.groupStart.assign(static_cast<size_t>(groups) + 1, 0);
+    for (const RowEntry& e : s.entries) {
+        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) ++s.groupStart[g + 1];
+    }
+    int32_t largest = 0;
+    for (int g = 0; g < groups; ++g) {
+        largest = std::max(largest, s.groupStart[g + 1]);
+        s.groupStart[g + 1] += s.groupStart[g];
+    }
+    s.groupEntries.resize(static_cast<size_t>(s.groupStart[groups]));
+    s.slots.assign(s.groupStart.begin(), s.groupStart.end() - 1);
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        const RowEntry& e = s.entries[i];
+        for (int g = e.c0 / 8; g <= (e.c1 - 1) / 8; ++g) {
+            s.groupEntries[s.slots[g]++] = static_cast<int32_t>(i);
+        }
+    }
+    if (s.groupBlobs.size() < static_cast<size_t>(largest)) {
+        s.groupBlobs.resize(static_cast<size_t>(largest));
+    }
+    s.toggles.resize(plan.levels.size() + 2);
+
+    CellGroupRow row;
+    row.entries = s.entries.data();
+    row.groupStart = s.groupStart.data();
+    row.groupEntries = s.groupEntries.data();
+    row.blobs = blobs;
+    row.levels = plan.levels.data();
+    row.words = s.words.data();
+    row.stamps = s.stamps.data();
+    row.found = s.found.data();
+    row.foundWords = static_cast<int>(s.found.size());
+    row.groupBlobs = s.groupBlobs.data();
+    row.toggles = s.toggles.data();
+    row.size = M;
+    row.pixel = plan.pixel;
+    row.py = py;
+    row.wantFoundBits = wantFoundBits;
+    SliceGroupsAvx2(row);
 }
 
 }  // namespace

@@ -76,9 +76,25 @@ bool UseCellGroups();
 void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch& s,
               bool keepPartialSums);
 
-// Pass 2 cell-major on eight lanes (AVX2 only); wantFoundBits also leaves
-// s.found describing the row.
-void SliceGroupsAvx2(const SlicePlan& plan, const TFrameBlob* blobs, RowScratch& s, float py,
-                     bool wantFoundBits);
+// What pass 2 on eight lanes reads and writes for one row, as plain arrays.
+struct CellGroupRow {
+    const RowEntry* entries;      // the row's blob entries
+    const int32_t* groupStart;    // per group of eight columns: start in groupEntries
+    const int32_t* groupEntries;  // indices into entries, by group
+    const TFrameBlob* blobs;
+    const float* levels;  // slice levels
+    int32_t* words;       // the row's cell words (padded by eight)
+    int32_t* stamps;      // slice of each cell's latest partial sum
+    uint64_t* found;      // found bits, foundWords words
+    int foundWords;
+    GroupBlob* groupBlobs;  // room for the largest group
+    uint64_t* toggles;      // room for one more than the number of slices
+    int size;               // M
+    float pixel, py;
+    bool wantFoundBits;  // leave found describing the row
+};
+
+// Pass 2 cell-major on eight lanes; only where the processor has AVX2.
+void SliceGroupsAvx2(const CellGroupRow& row);
 
 }  // namespace didactics
