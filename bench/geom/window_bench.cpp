@@ -69,6 +69,7 @@ BENCHMARK(BM_Redraw)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // Frames of the shown window, each a full redraw and buffer swap, driven by the
@@ -122,6 +123,7 @@ BENCHMARK(BM_LiveWindowFrames)
     ->Args({1, 1, 0})
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(600);
 
