@@ -11,6 +11,7 @@
 
 #include "common/errors.h"
 #include "geom/directivity_state.h"
+#include "geom/geom_scene_draw.h"
 #include "geom/legend_image.h"
 #include "geom/plane_draw.h"
 #include "gl/blend.h"

@@ -16,13 +16,11 @@
 // set in `ustawienie` and `rysowanie`.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "app/shell/tool_window.h"
-#include "geom/geom_scene_draw.h"
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
@@ -83,15 +81,15 @@ public:
     std::function<void()> Terminate;
 
     // --- handlers
-    void AboutGeometricDirectivity1Click() { ShowHelp(); }
-    void ustawienie(TOGLPanel* sender);
-    void rysowanie(TOGLPanel* sender);
-    void nac(Qt::MouseButton button, int x, int y);
-    void puszcz(Qt::MouseButton button, int x, int y);
-    void ruch_myszy(int x, int y);
-    void kolko_gora();
-    void koloko_down();
-    void nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers);
+    void AboutGeometricDirectivity1Click() { ShowHelp(); }  // menu item: opens the help page
+    void ustawienie(TOGLPanel* sender);                 // panel set-up, once, on its first paint
+    void rysowanie(TOGLPanel* sender);                  // panel redraw, every frame
+    void nac(Qt::MouseButton button, int x, int y);     // mouse button pressed on the panel
+    void puszcz(Qt::MouseButton button, int x, int y);  // mouse button released on the panel
+    void ruch_myszy(int x, int y);                      // mouse moved over the panel
+    void kolko_gora();                                  // wheel turned up one notch
+    void koloko_down();                                 // wheel turned down one notch
+    void nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers);  // key pressed
 
     // Heights into the plane, its frames, and the whole-surface display list.
     void RebuildSurface();
@@ -102,7 +100,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate();  // window creation
     void MakeLabelTexture();
     // The displacement of half B this frame; ends the closing when it is done.
     float AdvanceSplit();

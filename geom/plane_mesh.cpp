@@ -4,9 +4,9 @@
 
 #include "common/random.h"
 
-#if defined(__SSE2__)
+// The frames are computed four lanes at a time with SSE2, which every x86-64
+// processor has.
 #include <emmintrin.h>
-#endif
 
 namespace didactics {
 
@@ -29,8 +29,6 @@ Tnapis::Tnapis() : Vertices(kVertexCount) {
     }
     ComputeFrames();
 }
-
-#if defined(__SSE2__)
 
 namespace {
 
@@ -83,46 +81,5 @@ void Tnapis::ComputeFrames() {
         }
     }
 }
-
-#else  // no SSE2: the same arithmetic one float at a time
-
-namespace {
-
-inline float Dot3(const Vec4f& a, const Vec4f& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-inline Vec4f Normalise(const Vec4f& v) {
-    const float inverse = 1.0f / std::sqrt(Dot3(v, v));
-    return {v.x * inverse, v.y * inverse, v.z * inverse, 0.0f};
-}
-
-inline Vec4f MinusScaled(const Vec4f& v, float s, const Vec4f& u) {
-    return {v.x - s * u.x, v.y - s * u.y, v.z - s * u.z, 0.0f};
-}
-
-}  // namespace
-
-void Tnapis::ComputeFrames() {
-    for (int i = 0; i < kSide - 1; ++i) {
-        for (int j = 0; j < kSide - 2; ++j) {
-            PlaneVertex& vertex = At(i, j);
-            const Vec4f& a = vertex.Position;
-            const Vec4f& b = At(i, j + 1).Position;
-            const Vec4f& c = At(i + 1, j).Position;
-            const Vec4f e1{b.x - a.x, b.y - a.y, b.z - a.z, 0.0f};
-            const Vec4f e2{c.x - a.x, c.y - a.y, c.z - a.z, 0.0f};
-            const Vec4f n = Normalise({e2.y * e1.z - e2.z * e1.y, e2.z * e1.x - e2.x * e1.z,
-                                       e2.x * e1.y - e2.y * e1.x, 0.0f});
-            const Vec4f tx = Normalise(MinusScaled(e2, Dot3(n, e2), n));
-            const Vec4f e1InPlane = MinusScaled(e1, Dot3(n, e1), n);
-            vertex.TangentX = tx;
-            vertex.TangentY = Normalise(MinusScaled(e1InPlane, Dot3(tx, e1InPlane), tx));
-            vertex.Normal = n;
-        }
-    }
-}
-
-#endif
 
 }  // namespace didactics

@@ -24,6 +24,13 @@ void StaticLayerCache::Release() {
 bool StaticLayerCache::Present(const StaticLayerKey& key, const std::function<void()>& drawLayer) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (unsupported_ || !context) return false;
+    // A layer seen for the first time is not kept yet: while the view moves
+    // every frame has a new one, and drawing it aside only to copy it once
+    // costs a whole-frame copy. Kept from its second frame on.
+    const bool repeated = seen_ && key == lastKey_;
+    lastKey_ = key;
+    seen_ = true;
+    if (!(valid_ && key == key_) && !repeated) return false;
     if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects() ||
         !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit()) {
         unsupported_ = true;

@@ -14,8 +14,6 @@
 // false and the caller draws the layer itself.
 #pragma once
 
-#include <QtGui/qopengl.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,7 +42,10 @@ public:
 
     // Leaves the panel's framebuffer holding the layer as `drawLayer` (which
     // clears and draws it with the current matrices) would have left it.
-    // Returns false, having done nothing, when the cache cannot be used.
+    // Returns false, having done nothing, when the cache cannot be used or
+    // when `key` differs from the previous frame's (the layer is kept from
+    // the second frame that asks for it, not while the view keeps moving);
+    // the caller then draws the layer itself.
     bool Present(const StaticLayerKey& key, const std::function<void()>& drawLayer);
 
     // Frees the framebuffer object; the owning context must be current.
@@ -54,7 +55,9 @@ public:
 
 private:
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
-    StaticLayerKey key_;
+    StaticLayerKey key_;      // of the kept layer
+    StaticLayerKey lastKey_;  // asked for by the previous frame
+    bool seen_ = false;       // lastKey_ holds a frame's key
     bool valid_ = false;
     bool unsupported_ = false;
     int redraws_ = 0;

@@ -7,8 +7,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "common/errors.h"
+#include "gl/window_covering.h"
 
 namespace {
 // One offscreen surface for the shared context, created on first use by the
@@ -81,11 +83,12 @@ bool TOGLPanel::CanBeSeen() const {
     const QWidget* top = window();
     if (top->isMinimized()) return false;
     const QWindow* handle = top->windowHandle();
-    return handle && handle->isExposed();
+    return handle && handle->isExposed() && !gl::IsCovered(handle);
 }
 
 void TOGLPanel::showEvent(QShowEvent* event) {
     QOpenGLWidget::showEvent(event);
+    gl::WatchCovering(window()->windowHandle());
     if (paced_) {
         nextTickNs_ = clock_.nsecsElapsed();
         frameTimer_->start(0);

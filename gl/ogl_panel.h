@@ -58,7 +58,9 @@ public:
     bool Paced() const { return paced_; }
 
     // Whether a frame drawn now could be seen: the panel is visible, its window
-    // is not minimised and the window system reports the window exposed.
+    // is not minimised, the window system reports the window exposed, and (on
+    // X11, where exposed windows may still be hidden behind others) not wholly
+    // covered.
     bool CanBeSeen() const;
 
     // The surface every panel asks for: RGBA 8/8/8/8, 16-bit depth, no

@@ -35,10 +35,12 @@ void BM_CompileHalfLists(benchmark::State& state) {
 BENCHMARK(BM_CompileHalfLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One redraw into the panel's framebuffer, finished, without the toolkit's
-// composition and buffer swap: the part of a frame this window controls.
+// composition and buffer swap: the part of a frame this window controls. Dragged,
+// the view turns half a degree before every redraw.
 void BM_Redraw(benchmark::State& state) {
     TKier_geom window;
     window.UseLayerCache = state.range(0) != 0;
+    window.OGLPanel1->SetPaced(false);
     window.AutoRotate = true;
     window.ShowRange = true;
     window.show();
@@ -51,8 +53,10 @@ void BM_Redraw(benchmark::State& state) {
         state.SkipWithError("the window does not paint (no display?)");
         return;
     }
+    const bool dragged = state.range(1) != 0;
     window.OGLPanel1->makeCurrent();
     for (auto _ : state) {
+        if (dragged) window.Spin += 0.5f;
         window.rysowanie(window.OGLPanel1);
         glFinish();
     }
@@ -60,24 +64,34 @@ void BM_Redraw(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_Redraw)
-    ->ArgName("layer_cache")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"layer_cache", "dragged"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // Frames of the shown window, each a full redraw and buffer swap, driven by the
 // event loop exactly as in the program (the cut turning, the range band on).
-// Without the layer cache every frame redraws the plane, as while the view is
-// being dragged.
+// Without the layer cache, or with the view dragged (one pixel of mouse
+// movement before every frame), every frame redraws the plane. Unpaced, frames
+// follow each other as fast as they can; paced, as in the program, at most 60
+// a second.
 void BM_LiveWindowFrames(benchmark::State& state) {
     TKier_geom window;
     window.UseLayerCache = state.range(0) != 0;
+    window.OGLPanel1->SetPaced(state.range(1) != 0);
+    const bool dragged = state.range(2) != 0;
     window.AutoRotate = true;
     window.ShowRange = true;
     int frames = 0;
     const auto redraw = window.OGLPanel1->Odrysowanie;
     window.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
+        if (dragged) {
+            window.nac(Qt::LeftButton, 400, 300);
+            window.ruch_myszy(400 + (frames % 2 == 0 ? 1 : -1), 300);
+        }
         redraw(sender);
         ++frames;
     };
@@ -102,10 +116,14 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)
-    ->ArgName("layer_cache")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"layer_cache", "paced", "dragged"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(600);
 

@@ -115,7 +115,9 @@ TEST_P(SceneDrawState, LeavesTheStateItFound) {
 
     window.OGLPanel1->makeCurrent();
     const gl::BlendEquationProc equation = withEquation ? window.BlendEquation : nullptr;
-    if (withEquation) ASSERT_NE(equation, nullptr);
+    if (withEquation) {
+        ASSERT_NE(equation, nullptr);
+    }
     gl::ReportErrors("before the test");
     SetUnusualState(window.BlendEquation);
     const GlState before = ReadState();

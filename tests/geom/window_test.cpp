@@ -422,12 +422,14 @@ TEST_P(GeomWindowLayerCache, CachedFramesEqualFullyDrawnFrames) {
     w.UseLayerCache = true;
     const int redrawsBefore = w.LayerCache.Redraws();
     const QImage first = host.FramePixels();
-    const int redrawsAfterFirst = w.LayerCache.Redraws();
     const QImage second = host.FramePixels();
-    EXPECT_LE(redrawsAfterFirst, redrawsBefore + 1);  // drawn at most once, then copied
-    EXPECT_EQ(w.LayerCache.Redraws(), redrawsAfterFirst);
+    const int redrawsAfterSecond = w.LayerCache.Redraws();
+    const QImage third = host.FramePixels();
+    EXPECT_LE(redrawsAfterSecond, redrawsBefore + 1);  // kept at most once, then copied
+    EXPECT_EQ(w.LayerCache.Redraws(), redrawsAfterSecond);
     EXPECT_TRUE(first == drawn);
     EXPECT_TRUE(second == drawn);
+    EXPECT_TRUE(third == drawn);
     // Something of the layer is on screen: not a blank frame.
     EXPECT_NE(drawn.pixel(400, 290), drawn.pixel(5, 575));
 }

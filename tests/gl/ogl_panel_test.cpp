@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct PanelHost {
     QWidget window;
     TOGLPanel* panel;
     Recorded recorded;
+    std::unique_ptr<QWidget> cover;  // another window over this one
 
     explicit PanelHost(bool writeMe, int width = 160, int height = 120) {
         window.resize(width, height);
@@ -112,6 +114,9 @@ TEST(TOGLPanel, DisplayListsMadeAtConstructionDrawInEveryPanel) {
     // Two panels open at once; the list is made before either is shown, as the
     // windows do in their creation code.
     PanelHost first(true), second(true);
+    // Side by side: a panel wholly covered by the other would not draw.
+    first.window.move(0, 0);
+    second.window.move(400, 0);
     TOGLPanel::MakeSharedContextCurrent();
     const GLuint list = glGenLists(1);
     ASSERT_NE(list, 0u);
@@ -211,6 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](PanelHost& h) { h.window.show(); }},
                       UnseenCase{"hidden_panel", [](PanelHost& h) { h.panel->hide(); },
                                  [](PanelHost& h) { h.panel->show(); }},
+                      UnseenCase{"covered",
+                                 [](PanelHost& h) {
+                                     h.cover = std::make_unique<QWidget>();
+                                     h.cover->setWindowFlag(Qt::FramelessWindowHint);
+                                     h.cover->setGeometry(
+                                         h.window.geometry().adjusted(-20, -20, 20, 20));
+                                     h.cover->show();
+                                     h.cover->raise();
+                                 },
+                                 [](PanelHost& h) { h.cover.reset(); }},
                       UnseenCase{"minimised", [](PanelHost& h) { h.window.showMinimized(); },
                                  [](PanelHost& h) { h.window.showNormal(); }}),
     [](const auto& info) { return std::string(info.param.name); });
