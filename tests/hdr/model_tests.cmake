@@ -1,0 +1,3 @@
+didactics_model_test(hdr_model_tests
+  sphere_test.cpp)
+target_link_libraries(hdr_model_tests PRIVATE hdr_model)
