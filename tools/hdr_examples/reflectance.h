@@ -54,7 +54,7 @@ struct Waveband {
 // The three components of every sample: blue, green and red light. The relief
 // is a slightly reddish grey with a weak, colourless gloss.
 constexpr std::array<Waveband, 3> kWavebands = {
-    Waveband{"450 nm", 0.35, 0.05}, Waveband{"550 nm", 0.45, 0.05}, Waveband{"650 nm", 0.55, 0.05}};
+    Waveband{"450 nm", 0.35, 0.02}, Waveband{"550 nm", 0.45, 0.02}, Waveband{"650 nm", 0.55, 0.02}};
 
 // pi f of the local law for unit normal n, light l and view v.
 double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, const Vec3& l,
