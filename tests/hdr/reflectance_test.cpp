@@ -168,6 +168,28 @@ TEST(Reflectance, BlocksAreTheSameWhateverTheThreadCount) {
     }
 }
 
+TEST(Reflectance, StoredValuesAreReciprocalOnceTheViewCosineIsRemoved) {
+    const TDatas mesh;
+    const auto blocks = ComputeBlocks(ExampleRelief(1.0f, 0.0f, 0.25f), 8, 2);
+    const auto stored = [&](int c, int s, int v) {
+        return static_cast<double>(
+            blocks[1][(static_cast<size_t>(c) * TDatas::kSources + s) * TDatas::kCrossings + v]);
+    };
+    const auto viewCosine = [&](int v) {
+        return std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, 85.0 * kPi / 180.0));
+    };
+    for (int a = 0; a < TDatas::kSources; a += 7) {
+        for (int b = a + 3; b < TDatas::kSources; b += 11) {
+            const int va = mesh.SourcePoints[a], vb = mesh.SourcePoints[b];
+            for (int c = 0; c < 3; ++c) {
+                const double ab = stored(c, a, vb) / viewCosine(vb);
+                const double ba = stored(c, b, va) / viewCosine(va);
+                EXPECT_NEAR(ab, ba, 1e-6 * ab) << a << " " << b << " " << c;
+            }
+        }
+    }
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};

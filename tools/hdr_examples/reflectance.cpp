@@ -226,11 +226,14 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
         for (int s = t; s < TDatas::kSources; s += step) {
             for (int v = 0; v < TDatas::kCrossings; ++v) {
                 patch.Reflectance(mesh.SourcePoints[s], v, shininess, values);
+                // What a photometer that sees the whole patch reads: the
+                // reflectance factor times the patch's projected area.
+                const double projected = directions[v].z;
                 for (size_t k = 0; k < shininess.size(); ++k) {
                     for (int c = 0; c < 3; ++c) {
                         blocks[k][(static_cast<size_t>(c) * TDatas::kSources + s) *
                                       TDatas::kCrossings +
-                                  v] = static_cast<float>(values[k][c]);
+                                  v] = static_cast<float>(values[k][c] * projected);
                     }
                 }
             }

@@ -22,6 +22,13 @@
 // ks_c, and shininess m:
 //   pi f = kd_c + ks_c * (m + 2) / 2 * (n.h)^m,   h = (L + V) / |L + V|.
 //
+// The sample files store I(L, V) = R(L, V) * cos(theta_V): what a photometer
+// that sees the whole lit patch reads, relative to a white Lambertian patch
+// seen from the zenith. It is the quantity a goniometer measures, and it keeps
+// the plotted lobes finite towards the horizon (a Lambertian patch gives
+// cos(theta_V), a dome). Dividing by cos(theta_V) gives back R, which is
+// reciprocal.
+//
 // Directions: a mesh direction of azimuth phi and zenith theta stands for the
 // relief-frame direction (-sin phi sin theta, -cos phi sin theta, cos theta),
 // the same direction from which the window's surface view lights its relief.
@@ -121,9 +128,9 @@ constexpr std::array<int, 3> kShininess = {20, 60, 180};
 // the 16 384 draws of its plane mesh, then the 100 draws of the table.
 Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude);
 
-// Values [c][s][v] of one block (component, source position, view crossing)
-// for the given relief and shininess index range, as the sample files hold
-// them; 3 x 74 x 297 floats per shininess, out[k] for kShininess[k].
+// Values I = R cos(theta_V), [c][s][v] (component, source position, view
+// crossing), as the sample files hold them: 3 x 74 x 297 floats per
+// shininess, out[k] for kShininess[k].
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide,
                                               int threads);
 
