@@ -1,5 +1,6 @@
 #include "hdr/directivity_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -115,10 +116,13 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     if (count1 < 1 || count2 < 1 || count3 < 1) {
         ThrowBadIndex(fileName, "every count must be at least 1");
     }
-    const size_t maxBlocks = kMaxSampleBytes / kBlockBytes;
+    const size_t maxBlocks = std::min(SampleByteLimit, kMaxSampleBytes) / kBlockBytes;
     const size_t blocks = static_cast<size_t>(count1) * static_cast<size_t>(count2);
     if (blocks > maxBlocks || blocks * static_cast<size_t>(count3) > maxBlocks) {
-        ThrowBadIndex(fileName, "the counts ask for more than 1 GiB of samples");
+        ThrowBadIndex(fileName,
+                      "the counts ask for more than " +
+                          std::to_string(std::min(SampleByteLimit, kMaxSampleBytes) >> 20) +
+                          " MiB of samples");
     }
     if (lines.size() < 2 + blocks) ThrowReadBeyondEnd(fileName);
 

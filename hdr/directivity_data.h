@@ -49,6 +49,9 @@ public:
 
     TDatas();
 
+    // The most sample bytes an index may ask for (lowered by the fuzz targets).
+    size_t SampleByteLimit = kMaxSampleBytes;
+
     int Count1 = 0, Count2 = 0, Count3 = 0;
     // Blocks [a][b][d], each [c][s][v]; a outermost.
     std::vector<float> Samples;

@@ -371,7 +371,7 @@ void Tform_hdr::DrawSurfaceView() {
     glDepthFunc(GL_LESS);
     glEnable(GL_DEPTH_TEST);
 
-    DrawSurface(*Surface);
+    glCallList(SurfaceList);  // DrawSurface of the current relief
 
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_LIGHTING);

@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/random.h"
+#include "geom/plane_draw.h"
 #include "gl/ogl_panel.h"
 #include "hdr/example_chooser.h"
 #include "hdr/raw_image.h"
@@ -41,11 +42,12 @@ void Tform_hdr::ReleaseGl() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     if (PinList) glDeleteLists(PinList, 1);
+    if (SurfaceList) glDeleteLists(SurfaceList, 1);
     if (BarTexture) glDeleteTextures(1, &BarTexture);
     for (TTex* texture : {Digits.get(), DegreeLabels.get()}) {
         if (texture) glDeleteTextures(1, &texture->TextureName);
     }
-    PinList = BarTexture = 0;
+    PinList = BarTexture = SurfaceList = 0;
 }
 
 bool Tform_hdr::EnsureStarted() {
@@ -130,6 +132,13 @@ void Tform_hdr::RebuildSurface() {
         v.Position.z = SurfaceHeight(v.Position.x, v.Position.y);
     }
     Surface->ComputeFrames();
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!QOpenGLContext::currentContext()) return;
+    if (!SurfaceList) SurfaceList = glGenLists(1);
+    glNewList(SurfaceList, GL_COMPILE);
+    DrawSurface(*Surface);
+    glEndList();
+    DIDACTICS_GL_CHECK();
 }
 
 void Tform_hdr::nacisnieto_p(int key) {

@@ -63,6 +63,9 @@ public:
     std::vector<uint8_t> BarPixels;
     GLuint BarTexture = 0;
     GLuint PinList = 0;
+    // The relief's plane as drawn, recompiled by every RebuildSurface: one
+    // list call per frame instead of some 64 000 immediate-mode vertices.
+    GLuint SurfaceList = 0;
     std::unique_ptr<didactics::Tnapis> Surface;
     gl::BlendEquationProc BlendEquation = nullptr;
 

@@ -147,8 +147,9 @@ TEST(DirectivityData, BadIndexFilesAreClearErrorsNamingTheFile) {
         {"empty", "", "Read beyond end of file"},
         {"zero count", "t\n0 1 1\n", "at least 1"},
         {"negative count", "t\n1 -3 1\n", "at least 1"},
-        {"huge product", "t\n100000 100000 100000\n", "1 GiB"},
-        {"blocks over 1 GiB", "t\n64 64 1\n", "1 GiB"},
+        {"huge product", "t\n100000 100000 100000\n", "1024 MiB"},
+        {"blocks over 1 GiB", "t\n64 64 1\n", "1024 MiB"},
+        {"overflowing product", "t\n2147483647 2147483647 2147483647\n", "1024 MiB"},
         {"few folder lines", "t\n1 3 1\nf \nf \n", "Read beyond end of file"},
         {"trailing blank on counts", "t\n1 1 1 \nf \n", "not a valid integer value"},
     };
