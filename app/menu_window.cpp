@@ -99,6 +99,10 @@ void TForm1::BitBtn1Click() {
     OpenTool(GeometricWindow);
 }
 void TForm1::BitBtn3Click() {
+    if (!HdrWindow) HdrWindow = new Tform_hdr(nullptr);
+    // The HDR window loads its data sets from the folder its start-up dialog
+    // confirms. A cancelled dialog leaves it closed; the next press asks again.
+    if (!HdrWindow->EnsureStarted()) return;
     OpenTool(HdrWindow);
 }
 void TForm1::BitBtn2Click() {

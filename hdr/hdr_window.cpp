@@ -1,10 +1,222 @@
 #include "hdr/hdr_window.h"
 
-#include <QWidget>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+
+#include "common/errors.h"
+#include "common/random.h"
+#include "geom/plane_draw.h"
+#include "gl/ogl_panel.h"
+#include "hdr/example_chooser.h"
+#include "hdr/raw_image.h"
+
+using namespace didactics;
 
 Tform_hdr::Tform_hdr(QWidget* parent)
-    : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent) {
+    : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
+      ExampleFolder(QCoreApplication::applicationDirPath() + "/HDR_example"),
+      Terminate([] {
+          QApplication::closeAllWindows();
+          QApplication::quit();
+      }) {
     setWindowTitle("HDR Directivity");
-    setCentralWidget(new QWidget(this));
-    SetClientSize(800, 581);
+    OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
+    setCentralWidget(OGLPanel1);
+    SetClientSize(kClientWidth, kClientHeight);
+    OGLPanel1->WriteME = false;
+    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
+    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
+    OGLPanel1->installEventFilter(this);
+    Chooser = std::make_unique<ExampleFileChooser>(ExampleFolder);
+}
+
+Tform_hdr::~Tform_hdr() {
+    ReleaseGl();
+}
+
+void Tform_hdr::ReleaseGl() {
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!QOpenGLContext::currentContext()) return;
+    if (PinList) glDeleteLists(PinList, 1);
+    if (SurfaceList) glDeleteLists(SurfaceList, 1);
+    if (BarTexture) glDeleteTextures(1, &BarTexture);
+    for (TTex* texture : {Digits.get(), DegreeLabels.get()}) {
+        if (texture) glDeleteTextures(1, &texture->TextureName);
+    }
+    PinList = BarTexture = SurfaceList = 0;
+}
+
+bool Tform_hdr::EnsureStarted() {
+    return Started || start_aplikacji();
+}
+
+bool Tform_hdr::start_aplikacji() {
+    State.ResetRelief();
+    // Files are opened read-only throughout; nothing to switch.
+    const QString chosen = Chooser->OpenFileName(this, kExampleFilter);
+    // Cancelling must not trap the user: the window stays closed and without
+    // data, and the next start-up asks again.
+    if (chosen.isEmpty()) return false;
+    Started = true;
+    // Every file of the window but the help page is named relative to the
+    // folder of the chosen file.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    try {
+        LoadEverything();
+    } catch (const std::exception& e) {
+        // Nothing half loaded is drawn: drawing stays off.
+        OGLPanel1->WriteME = false;
+        DataReady = false;
+        State.DataSet1.reset();
+        State.DataSet2.reset();
+        ReportError(e.what());
+    }
+    return true;
+}
+
+void Tform_hdr::LoadEverything() {
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!Digits) Digits = std::make_unique<TTex>("cyfry.raw");
+    if (!Surface) Surface = std::make_unique<Tnapis>();
+    // Without glBlendEquation darkening falls back to multiplication; the
+    // lookup says so once.
+    BlendEquation = gl::LookUpBlendEquation();
+    State.Surface.FillBumpTable(SharedRandom());
+    RebuildSurface();
+    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>("stopnie.raw");
+    BarPixels = ReadRawImage("pasek.raw", kBarImageBytes);
+    OGLPanel1->WriteME = true;
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);
+
+    auto first = std::make_unique<TDatas>();
+    auto second = std::make_unique<TDatas>();
+    first->LoadIndex("Inter_dat.ttxt.txt");
+    second->LoadIndex("Inter_dat2.ttxt.txt");
+    first->LoadSamples();
+    second->LoadSamples();
+    for (TDatas* data : {first.get(), second.get()}) {
+        data->CollapseParameters(0.5f, 0.0f, 1.0f);
+        data->MixComponents(0.3f);
+    }
+    State.DataSet1 = std::move(first);
+    State.DataSet2 = std::move(second);
+
+    State.IllumZenith = 70.0f;
+    State.IllumAzimuth = 0.0f;
+    UpdatePlot(0.0f, 70.0f);
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!PinList) {
+        PinList = glGenLists(1);
+        glNewList(PinList, GL_COMPILE);
+        CompilePin();
+        glEndList();
+    }
+    State.ResetView();
+    DataReady = true;
+    DIDACTICS_GL_CHECK();
+}
+
+void Tform_hdr::RebuildSurface() {
+    // The relief draws nothing random itself; the seed is set so that every
+    // later user of the shared generator sees the same sequence.
+    SharedRandom().SetSeed(0);
+    for (PlaneVertex& v : Surface->Vertices) {
+        v.Position.z = SurfaceHeight(v.Position.x, v.Position.y);
+    }
+    Surface->ComputeFrames();
+    TOGLPanel::MakeSharedContextCurrent();
+    if (!QOpenGLContext::currentContext()) return;
+    if (!SurfaceList) SurfaceList = glGenLists(1);
+    glNewList(SurfaceList, GL_COMPILE);
+    DrawSurface(*Surface);
+    glEndList();
+    DIDACTICS_GL_CHECK();
+}
+
+void Tform_hdr::nacisnieto_p(int key) {
+    HdrKey hdrKey = HdrKey::Other;
+    switch (key) {
+        case Qt::Key_Left:
+            hdrKey = HdrKey::Left;
+            break;
+        case Qt::Key_Right:
+            hdrKey = HdrKey::Right;
+            break;
+        case Qt::Key_Up:
+            hdrKey = HdrKey::Up;
+            break;
+        case Qt::Key_Down:
+            hdrKey = HdrKey::Down;
+            break;
+        case Qt::Key_Space:
+            hdrKey = HdrKey::Space;
+            break;
+        case Qt::Key_Escape:
+            hdrKey = HdrKey::Escape;
+            break;
+        default:
+            break;
+    }
+    const HdrKeyResult result = State.PressKey(hdrKey);
+    if (result.RebuildSurface && Surface) RebuildSurface();
+    if (result.Terminate) Terminate();
+}
+
+namespace {
+HdrButton ButtonOf(Qt::MouseButton button) {
+    return button == Qt::LeftButton    ? HdrButton::Left
+           : button == Qt::RightButton ? HdrButton::Right
+                                       : HdrButton::Other;
+}
+}  // namespace
+
+void Tform_hdr::nac_mysz(Qt::MouseButton button, int x, int y) {
+    State.MouseDown(ButtonOf(button), static_cast<float>(x), static_cast<float>(y));
+}
+
+void Tform_hdr::ruch_myszsy(int x, int y) {
+    State.MouseMove(static_cast<float>(x), static_cast<float>(y));
+}
+
+void Tform_hdr::musz_puszcz(Qt::MouseButton button, int, int) {
+    State.MouseUp(ButtonOf(button));
+}
+
+bool Tform_hdr::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OGLPanel1) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = mouse->position().toPoint();
+                Guarded([&] { nac_mysz(mouse->button(), p.x(), p.y()); });
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint p = mouse->position().toPoint();
+                Guarded([&] { musz_puszcz(mouse->button(), p.x(), p.y()); });
+                return true;
+            }
+            case QEvent::MouseMove: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                Guarded([&] { ruch_myszsy(p.x(), p.y()); });
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    return TToolWindow::eventFilter(watched, event);
+}
+
+void Tform_hdr::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { nacisnieto_p(event->key()); });
+    event->accept();
 }

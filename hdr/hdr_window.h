@@ -1,12 +1,107 @@
 // Tform_hdr: the "HDR Directivity" tool window.
+//
+// For an illumination direction stepped with the arrow keys it draws the
+// directional reflectance of one of two data sets as a surface over the
+// hemisphere of viewing directions, with its section in the plane of
+// incidence, pins that show its asymmetry about that plane, the angles and
+// the data set's title, and at the left the small lit relief the data set was
+// computed from. Space switches data set and relief, the left mouse button
+// turns the view, the right one starts and stops the spin, Esc ends the
+// program.
+//
+// Start-up asks for the example folder (the "*.Example" file in it) and loads
+// both data sets from there; a cancelled dialog leaves the window without data
+// and closed, and the next start-up asks again. A file that is missing or
+// short stops start-up with one message naming it; the window then stays
+// usable with its drawing off, and no partial data is ever drawn.
+//
+// GL resources (the textures, the pin list) live in the shared context and
+// are freed with it current; per-context state is set in `ustawienie`.
 #pragma once
 
+#include <GL/gl.h>
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/shell/file_chooser.h"
 #include "app/shell/tool_window.h"
+#include "geom/plane_mesh.h"
+#include "gl/blend.h"
+#include "gl/gl_util.h"
+#include "hdr/hdr_draw.h"
+#include "hdr/hdr_state.h"
+#include "hdr/raw_texture.h"
+
+class QKeyEvent;
+class TOGLPanel;
 
 class Tform_hdr : public TToolWindow {
     Q_OBJECT
 public:
-    explicit Tform_hdr(QWidget* parent = nullptr);
+    static constexpr int kClientWidth = 800;
+    static constexpr int kClientHeight = 581;
+    static inline const QString kExampleFilter = "Example File|*.Example";
 
+    explicit Tform_hdr(QWidget* parent = nullptr);
+    ~Tform_hdr() override;
+
+    // --- components
+    TOGLPanel* OGLPanel1 = nullptr;
+    // OpenDialog1: opens in ExampleFolder; tests replace it.
+    std::unique_ptr<FileChooser> Chooser;
+    QString ExampleFolder;  // the examples built next to the program
+
+    // --- state: the light, the view, the relief, both data sets and the grids
+    didactics::HdrState State;
+    float LightPosition[4] = {0.0f, 0.0f, 10.0f, 0.0f};
+
+    // --- owned resources
+    std::unique_ptr<didactics::TTex> Digits;
+    std::unique_ptr<didactics::TTex> DegreeLabels;
+    std::vector<uint8_t> BarPixels;
+    GLuint BarTexture = 0;
+    GLuint PinList = 0;
+    // The relief's plane as drawn, recompiled by every RebuildSurface: one
+    // list call per frame instead of some 64 000 immediate-mode vertices.
+    GLuint SurfaceList = 0;
+    std::unique_ptr<didactics::Tnapis> Surface;
+    gl::BlendEquationProc BlendEquation = nullptr;
+
+    bool Started = false;    // a folder was confirmed in the start-up dialog
+    bool DataReady = false;  // start-up completed: everything loaded
+
+    // Ends the program (Esc); tests replace it.
+    std::function<void()> Terminate;
+
+    // --- handlers
+    // Start-up. False when the dialog was cancelled (nothing loaded).
+    bool start_aplikacji();
+    // Runs start-up unless a folder was confirmed before; false when the
+    // dialog was cancelled again.
+    bool EnsureStarted();
     void AboutHDRDirectivity1Click() { ShowHelp(); }
+    void ustawienie(TOGLPanel* sender);
+    void rysowanie(TOGLPanel* sender);
+    void nacisnieto_p(int key);
+    void nac_mysz(Qt::MouseButton button, int x, int y);
+    void ruch_myszsy(int x, int y);
+    void musz_puszcz(Qt::MouseButton button, int x, int y);
+
+    // --- own operations
+    void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
+    float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
+    void RebuildSurface();
+    void DrawNumber(float value, float y, float x);
+    void DrawSurfaceView();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LoadEverything();
+    void ReleaseGl();
 };

@@ -1,3 +1,33 @@
-add_library(hdr_window hdr_window.cpp)
+# The "HDR Directivity" window: the raw textures, the drawing and the window
+# with its start-up, keys and mouse.
+add_library(hdr_window STATIC
+  hdr_window.cpp
+  hdr_draw.cpp
+  raw_texture.cpp
+  example_chooser.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(hdr_window PUBLIC shell gl)
+target_link_libraries(hdr_window PUBLIC
+  hdr_model geom_plane_draw gl shell
+  Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
+
+# The raw images, drawn with the program's font.
+add_executable(hdr_make_images ${DIDACTICS_ROOT}/tools/hdr_images/make_images.cpp)
+target_link_libraries(hdr_make_images PRIVATE common Qt6::Gui)
+
+# The example folder next to the program: both data sets, computed from the
+# window's relief, and the three images. The window's start-up dialog opens
+# there.
+set(HDR_EXAMPLE_DIR ${CMAKE_BINARY_DIR}/app/HDR_example)
+add_custom_command(
+  OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
+         ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
+  COMMAND ${CMAKE_COMMAND} -E remove_directory ${HDR_EXAMPLE_DIR}
+  COMMAND hdr_make_examples ${HDR_EXAMPLE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_images> ${HDR_EXAMPLE_DIR}
+  DEPENDS hdr_make_examples hdr_make_images
+  COMMENT "Computing the HDR example data sets"
+  VERBATIM)
+add_custom_target(hdr_example DEPENDS ${HDR_EXAMPLE_DIR}/HDR.Example)
+# Whatever links the window (the program, its tests) finds the examples built.
+add_dependencies(hdr_window hdr_example)
+set_property(GLOBAL PROPERTY HDR_EXAMPLE_DIR ${HDR_EXAMPLE_DIR})

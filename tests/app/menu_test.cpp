@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,12 @@ TEST(TForm1, MenuLayout) {
 
 TEST(TForm1, EachButtonOpensItsToolWindow) {
     TForm1 menu;
+    // The HDR window opens only after its start-up dialog confirms the example
+    // folder; here the dialog is answered with the examples of the build.
+    menu.HdrWindow = new Tform_hdr(nullptr);
+    menu.HdrWindow->Chooser = std::make_unique<ScriptedFileChooser>(
+        [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
+    const QString startDir = QDir::currentPath();
     QTest::mouseClick(menu.BitBtn1, Qt::LeftButton);
     QTest::mouseClick(menu.BitBtn3, Qt::LeftButton);
     QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
@@ -80,6 +87,7 @@ TEST(TForm1, EachButtonOpensItsToolWindow) {
     EXPECT_EQ(menu.HdrWindow->centralWidget()->size(), QSize(800, 581));
     EXPECT_EQ(menu.ViewEditorWindow->centralWidget()->size(), QSize(698, 510));
     EXPECT_EQ(menu.PlotEditorWindow->width(), 751);
+    QDir::setCurrent(startDir);
 }
 
 TEST(TForm1, SecondPressReusesTheWindowAndHandsOverHelpAndStartDir) {

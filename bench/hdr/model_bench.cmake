@@ -1,0 +1,7 @@
+get_property(hdr_example_dir GLOBAL PROPERTY HDR_EXAMPLE_DIR)
+didactics_benchmark(hdr_model_bench model_bench.cpp)
+target_link_libraries(hdr_model_bench PRIVATE hdr_model hdr_reflectance)
+target_compile_definitions(hdr_model_bench PRIVATE HDR_EXAMPLE_DIR="${hdr_example_dir}")
+if(TARGET hdr_example)
+  add_dependencies(hdr_model_bench hdr_example)
+endif()

@@ -1,0 +1,79 @@
+// The HDR Directivity model: generating the example data sets, the window's
+// start-up load (index, every sample file, collapse and mix of both sets),
+// and the refresh of the plot on a key press, with the literal scan of the
+// 532 triangles and with the grid lookup that must find the same triangle.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "hdr/hdr_state.h"
+#include "tools/hdr_examples/reflectance.h"
+
+using namespace didactics;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kExamples = HDR_EXAMPLE_DIR;
+
+// Loads both data sets as the window's start-up does.
+void LoadBothSets(HdrState& state) {
+    const fs::path before = fs::current_path();
+    fs::current_path(kExamples);
+    auto first = std::make_unique<TDatas>();
+    auto second = std::make_unique<TDatas>();
+    first->LoadIndex("Inter_dat.ttxt.txt");
+    second->LoadIndex("Inter_dat2.ttxt.txt");
+    first->LoadSamples();
+    second->LoadSamples();
+    for (TDatas* data : {first.get(), second.get()}) {
+        data->CollapseParameters(0.5f, 0.0f, 1.0f);
+        data->MixComponents(0.3f);
+    }
+    state.DataSet1 = std::move(first);
+    state.DataSet2 = std::move(second);
+    fs::current_path(before);
+}
+
+void BM_GenerateExamples(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "hdr_bench_examples";
+    for (auto _ : state) {
+        examples::WriteExampleFolder(folder.string(), 40, static_cast<int>(state.range(0)));
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_GenerateExamples)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_StartUpLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        HdrState hdr;
+        LoadBothSets(hdr);
+        benchmark::DoNotOptimize(hdr.DataSet2->Mixed.data());
+    }
+}
+BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One key press's refresh: select the source, fill the 65 x 65 grid (2 893
+// lookups) and the asymmetry grid. Arg 1: the literal scan, arg 0: the grid.
+void BM_UpdatePlot(benchmark::State& state) {
+    HdrState hdr;
+    LoadBothSets(hdr);
+    hdr.DataSet1->UseScan = state.range(0) != 0;
+    int step = 0;
+    for (auto _ : state) {
+        const float azimuth = static_cast<float>(3 * (step % 26));
+        const float zenith = static_cast<float>(50 + 2 * (step % 11));
+        hdr.UpdatePlot(azimuth, zenith);
+        benchmark::DoNotOptimize(hdr.Asymmetry[10][10].Value);
+        ++step;
+    }
+}
+BENCHMARK(BM_UpdatePlot)->ArgName("scan")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

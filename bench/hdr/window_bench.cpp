@@ -1,0 +1,96 @@
+// The HDR Directivity window on a real OpenGL context: the frame rate of the
+// live window at its client size of 800 x 581, spinning, with the examples
+// loaded, and one redraw without the toolkit's composition and swap.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <cfenv>
+
+#include "app/shell/file_chooser.h"
+#include "gl/ogl_panel.h"
+#include "hdr/hdr_window.h"
+
+namespace {
+
+bool StartWindow(Tform_hdr& window, benchmark::State& state) {
+    window.Chooser = std::make_unique<ScriptedFileChooser>(
+        [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
+    if (!window.start_aplikacji() || !window.DataReady) {
+        state.SkipWithError("the examples did not load");
+        return false;
+    }
+    window.State.AutoSpin = true;
+    return true;
+}
+
+void BM_Redraw(benchmark::State& state) {
+    Tform_hdr window;
+    if (!StartWindow(window, state)) return;
+    window.show();
+    QElapsedTimer settling;
+    settling.start();
+    while (window.OGLPanel1->FirstPaint && settling.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (window.OGLPanel1->FirstPaint) {
+        state.SkipWithError("the window does not paint (no display?)");
+        return;
+    }
+    window.OGLPanel1->makeCurrent();
+    for (auto _ : state) {
+        window.rysowanie(window.OGLPanel1);
+        glFinish();
+    }
+    window.OGLPanel1->doneCurrent();
+    window.hide();
+}
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Frames of the shown window, each a full redraw and buffer swap driven by the
+// event loop as in the program.
+void BM_LiveWindowFrames(benchmark::State& state) {
+    Tform_hdr window;
+    if (!StartWindow(window, state)) return;
+    int frames = 0;
+    const auto redraw = window.OGLPanel1->Odrysowanie;
+    window.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
+        redraw(sender);
+        ++frames;
+    };
+    window.show();
+    QElapsedTimer settling;
+    settling.start();
+    while (frames < 10) {
+        if (settling.elapsed() > 20000) {
+            state.SkipWithError("the window does not paint (no display?)");
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    const int framesBefore = frames;
+    for (auto _ : state) {
+        const int target = frames + 1;
+        while (frames < target) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    state.counters["fps"] = benchmark::Counter(frames - framesBefore, benchmark::Counter::kIsRate);
+    window.hide();
+}
+BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fedisableexcept(FE_ALL_EXCEPT);
+    TOGLPanel::PrepareApplication();
+    QApplication application(argc, argv);
+    const QString before = QDir::currentPath();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    QDir::setCurrent(before);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The raw images that TTex and the colour bar read: a file shorter than the
+// image fails naming the file, a longer one gives its first bytes.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/errors.h"
+#include "hdr/raw_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string name = "/tmp/fuzz_hdr_raw_image_" + std::to_string(getpid()) + ".raw";
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (!file) return 0;
+    if (size) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    // The colour bar's size keeps inputs small; the glyph images read the same way.
+    const size_t wanted = size % 2 ? didactics::kBarImageBytes : 1024;
+    try {
+        const auto pixels = didactics::ReadRawImage(name, wanted);
+        if (size < wanted || pixels.size() != wanted) std::abort();
+        if (std::memcmp(pixels.data(), data, wanted) != 0) std::abort();
+    } catch (const didactics::Error& e) {
+        if (size >= wanted) std::abort();
+        if (std::string(e.what()) != "Read beyond end of file " + name) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,347 @@
+#include "hdr/directivity_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "common/convert.h"
+#include "common/errors.h"
+
+namespace didactics {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
+// An index file is a few lines per block; anything near this is not one.
+constexpr std::streamoff kMaxIndexBytes = 64 << 20;
+
+double Area(float ax, float ay, float bx, float by, float cx, float cy) {
+    return std::fabs((static_cast<double>(bx) - ax) * (static_cast<double>(cy) - ay) -
+                     (static_cast<double>(by) - ay) * (static_cast<double>(cx) - ax)) /
+           2.0;
+}
+
+// The lines of a text file, each without its CR LF or LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+[[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
+    throw Error("Invalid index file " + fileName + ": " + what);
+}
+
+}  // namespace
+
+TDatas::TDatas()
+    : Sphere(std::make_unique<TSphere>(13, true)),
+      Reduced(kBlockValues),
+      Mixed(size_t{kSources} * kCrossings) {
+    // Source directions: the crossings of the first quadrant of azimuth. The
+    // single-precision azimuth is compared with pi/2 in double, so crossings on
+    // the positive Y axis (and the one on the Z axis) stay out.
+    int n = 0;
+    for (int v = 0; v < Sphere->CrossingCount && n < kSources; ++v) {
+        const double azimuth = Sphere->Directions[v].Azimuth;
+        if (azimuth >= 0.0 && azimuth <= kPi / 2.0) SourcePoints[n++] = v;
+    }
+    ProjectTriangles();
+    Locator.Build(Sphere->Triangles, &TDatas::InTriangle);
+}
+
+void TDatas::PolarProjection(double azimuth, double zenith, float& x, float& y) {
+    x = static_cast<float>(std::cos(azimuth) * zenith * 2.0 / kPi);
+    y = static_cast<float>(std::sin(azimuth) * zenith * 2.0 / kPi);
+}
+
+void TDatas::ProjectTriangles() {
+    std::vector<SphereVertex>& triangles = Sphere->Triangles;
+    std::vector<bool> matched(triangles.size(), false);
+    for (int j = 0; j < Sphere->CrossingCount; ++j) {
+        const SphereVertex& c = Sphere->Crossings[j];
+        const SphereDirection& d = Sphere->Directions[j];
+        for (size_t k = 0; k < triangles.size(); ++k) {
+            SphereVertex& t = triangles[k];
+            if (matched[k] || t.X != c.X || t.Y != c.Y || t.Z != c.Z) continue;
+            PolarProjection(d.Azimuth, d.Zenith, t.X, t.Y);
+            t.Z = static_cast<float>(j);
+            matched[k] = true;
+        }
+    }
+}
+
+void TDatas::LoadIndex(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) ThrowCannotOpen(fileName);
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0) ThrowCannotOpen(fileName);
+    if (size > kMaxIndexBytes) ThrowBadIndex(fileName, "the file is too large");
+    file.seekg(0);
+    std::string text(static_cast<size_t>(size), '\0');
+    file.read(text.data(), size);
+    if (file.gcount() != size) ThrowReadBeyondEnd(fileName);
+    ParseIndex(text, fileName);
+}
+
+void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
+    const std::vector<std::string> lines = SplitLines(text);
+    if (lines.size() < 2) ThrowReadBeyondEnd(fileName);
+    Title = lines[0];
+    // Counts: the first two end at the first and second blank, the third is
+    // the rest of the line.
+    const std::string& line = lines[1];
+    const size_t blank1 = line.find(' ');
+    const size_t blank2 =
+        blank1 == std::string::npos ? std::string::npos : line.find(' ', blank1 + 1);
+    const std::string first = blank1 == std::string::npos ? std::string() : line.substr(0, blank1);
+    const std::string second =
+        blank2 == std::string::npos ? std::string() : line.substr(blank1 + 1, blank2 - blank1 - 1);
+    const std::string third = blank2 == std::string::npos ? std::string() : line.substr(blank2 + 1);
+    const int count1 = StrToInt(first), count2 = StrToInt(second), count3 = StrToInt(third);
+    if (count1 < 1 || count2 < 1 || count3 < 1) {
+        ThrowBadIndex(fileName, "every count must be at least 1");
+    }
+    const size_t maxBlocks = std::min(SampleByteLimit, kMaxSampleBytes) / kBlockBytes;
+    const size_t blocks = static_cast<size_t>(count1) * static_cast<size_t>(count2);
+    if (blocks > maxBlocks || blocks * static_cast<size_t>(count3) > maxBlocks) {
+        ThrowBadIndex(fileName,
+                      "the counts ask for more than " +
+                          std::to_string(std::min(SampleByteLimit, kMaxSampleBytes) >> 20) +
+                          " MiB of samples");
+    }
+    if (lines.size() < 2 + blocks) ThrowReadBeyondEnd(fileName);
+
+    std::vector<std::string> folders(blocks * count3);
+    const auto at = [&](int a, int b, int d) {
+        return (static_cast<size_t>(a) * count2 + b) * count3 + d;
+    };
+    size_t next = 2;
+    for (int b = 0; b < count2; ++b) {
+        for (int a = 0; a < count1; ++a) {
+            std::string rest = lines[next++];
+            for (int d = 0; d < count3; ++d) {
+                // A name is the text up to the next blank; without one it comes
+                // out empty and the rest of the line stays.
+                const size_t blank = rest.find(' ');
+                if (blank == std::string::npos) continue;
+                folders[at(a, b, d)] = rest.substr(0, blank);
+                rest.erase(0, blank + 1);
+            }
+        }
+    }
+    Count1 = count1;
+    Count2 = count2;
+    Count3 = count3;
+    Folders = std::move(folders);
+    Samples.assign(Folders.size() * kBlockValues, 0.0f);
+}
+
+std::string TDatas::SampleFileName(const std::string& folder, int c, int s) const {
+    return folder + "/wyk_" + std::to_string(c) + "_" + std::to_string(SourcePoints[s]) + ".ext";
+}
+
+bool TDatas::DecodeSampleBytes(const unsigned char* bytes, size_t size, float* out) {
+    if (size < kSampleFileBytes) return false;
+    for (int v = 0; v < kCrossings; ++v) {
+        // Two fields skipped, then the value; little-endian IEEE 754 single.
+        const unsigned char* p = bytes + (static_cast<size_t>(v) * 3 + 2) * 4;
+        const uint32_t bits =
+            uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+        std::memcpy(&out[v], &bits, 4);
+    }
+    return true;
+}
+
+void TDatas::ReadSampleFile(const std::string& fileName, float* out) {
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (!file) ThrowCannotOpen(fileName);
+    unsigned char bytes[kSampleFileBytes];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    if (!DecodeSampleBytes(bytes, got, out)) ThrowReadBeyondEnd(fileName);
+}
+
+void TDatas::LoadSamples() {
+    for (int a = 0; a < Count1; ++a) {
+        for (int b = 0; b < Count2; ++b) {
+            for (int d = 0; d < Count3; ++d) {
+                float* block = Block(a, b, d);
+                for (int c = 0; c < kComponents; ++c) {
+                    for (int s = 0; s < kSources; ++s) {
+                        ReadSampleFile(
+                            SampleFileName(Folder(a, b, d), c, s),
+                            block + (static_cast<size_t>(c) * kSources + s) * kCrossings);
+                    }
+                }
+            }
+        }
+    }
+}
+
+float TDatas::LagrangeAt(int n, const float* values, float x) {
+    const float t = static_cast<float>(n - 1) * x;
+    float sum = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        float term = values[i];
+        for (int j = 0; j < n; ++j) {
+            if (j != i) term = term * (t - static_cast<float>(j));
+        }
+        for (int j = 0; j < n; ++j) {
+            if (j != i) term = term / static_cast<float>(i - j);
+        }
+        sum = sum + term;
+    }
+    return sum;
+}
+
+void TDatas::CollapseParameters(float t3, float t2, float t1) {
+    if (Samples.empty()) return;
+    std::vector<float> values(std::max({Count1, Count2, Count3}));
+    // Over the first dimension into [b][d] blocks.
+    std::vector<float> first(static_cast<size_t>(Count2) * Count3 * kBlockValues);
+    for (int b = 0; b < Count2; ++b) {
+        for (int d = 0; d < Count3; ++d) {
+            float* out = first.data() + (static_cast<size_t>(b) * Count3 + d) * kBlockValues;
+            for (size_t e = 0; e < kBlockValues; ++e) {
+                for (int a = 0; a < Count1; ++a) values[a] = Block(a, b, d)[e];
+                out[e] = LagrangeAt(Count1, values.data(), t1);
+            }
+        }
+    }
+    // Over the second into [d] blocks.
+    std::vector<float> second(static_cast<size_t>(Count3) * kBlockValues);
+    for (int d = 0; d < Count3; ++d) {
+        for (size_t e = 0; e < kBlockValues; ++e) {
+            for (int b = 0; b < Count2; ++b) {
+                values[b] = first[(static_cast<size_t>(b) * Count3 + d) * kBlockValues + e];
+            }
+            second[d * kBlockValues + e] = LagrangeAt(Count2, values.data(), t2);
+        }
+    }
+    // Over the third into Reduced.
+    for (size_t e = 0; e < kBlockValues; ++e) {
+        for (int d = 0; d < Count3; ++d) values[d] = second[d * kBlockValues + e];
+        Reduced[e] = LagrangeAt(Count3, values.data(), t3);
+    }
+}
+
+void TDatas::MixComponents(float x) {
+    const size_t plane = size_t{kSources} * kCrossings;
+    for (size_t e = 0; e < plane; ++e) {
+        const float values[3] = {Reduced[e], Reduced[plane + e], Reduced[2 * plane + e]};
+        Mixed[e] = LagrangeAt(3, values, 2.0f * x);
+    }
+}
+
+bool TDatas::InTriangle(const SphereVertex* v, float x, float y) {
+    static constexpr int kOthers[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    for (int n = 0; n < 3; ++n) {
+        const SphereVertex& corner = v[n];
+        const SphereVertex& a = v[kOthers[n][0]];
+        const SphereVertex& b = v[kOthers[n][1]];
+        const float dx = x - corner.X, dy = y - corner.Y;
+        const float e1x = a.X - corner.X, e1y = a.Y - corner.Y;
+        const float e2x = b.X - corner.X, e2y = b.Y - corner.Y;
+        const double c1 = static_cast<double>(dx) * e1y - static_cast<double>(dy) * e1x;
+        const double c2 = static_cast<double>(dx) * e2y - static_cast<double>(dy) * e2x;
+        if (!(c1 * c2 <= 0.0)) return false;
+    }
+    return true;
+}
+
+int TDatas::TriangleAtByScan(float x, float y) const {
+    int found = -1;
+    const size_t count = Sphere->Triangles.size() / 3;
+    for (size_t t = 0; t < count; ++t) {
+        if (InTriangle(&Sphere->Triangles[3 * t], x, y)) found = static_cast<int>(t);
+    }
+    return found;
+}
+
+void TDatas::Weights(int t, float x, float y, double w[3], int corner[3]) const {
+    const SphereVertex* v = &Sphere->Triangles[3 * static_cast<size_t>(t)];
+    const double u = Area(v[0].X, v[0].Y, v[1].X, v[1].Y, v[2].X, v[2].Y);
+    w[0] = Area(x, y, v[1].X, v[1].Y, v[2].X, v[2].Y) / u;
+    w[1] = Area(x, y, v[0].X, v[0].Y, v[2].X, v[2].Y) / u;
+    w[2] = 1.0 - w[0] - w[1];
+    for (int n = 0; n < 3; ++n) corner[n] = static_cast<int>(v[n].Z);
+}
+
+bool TDatas::SelectSource(float azimuth, float zenith) {
+    float x, y;
+    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
+    const int t = Locate(x, y);
+    if (t < 0) return false;
+    double w[3];
+    int corner[3];
+    Weights(t, x, y, w, corner);
+    int s[3] = {-1, -1, -1};
+    for (int n = 0; n < 3; ++n) {
+        for (int k = 0; k < kSources; ++k) {
+            if (SourcePoints[k] == corner[n]) s[n] = k;
+        }
+        if (s[n] < 0) return false;
+    }
+    for (int v = 0; v < kCrossings; ++v) {
+        Current[v] = static_cast<float>(Mixed[static_cast<size_t>(s[0]) * kCrossings + v] * w[0] +
+                                        Mixed[static_cast<size_t>(s[1]) * kCrossings + v] * w[1] +
+                                        Mixed[static_cast<size_t>(s[2]) * kCrossings + v] * w[2]);
+    }
+    return true;
+}
+
+float TDatas::ValueAt(float azimuth, float zenith) const {
+    float x, y;
+    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
+    const int t = Locate(x, y);
+    // A direction outside the mesh has no value.
+    if (t < 0) return 0.0f;
+    double w[3];
+    int corner[3];
+    Weights(t, x, y, w, corner);
+    return static_cast<float>(Current[corner[0]] * w[0] + Current[corner[1]] * w[1] +
+                              Current[corner[2]] * w[2]);
+}
+
+void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth) const {
+    const float norm = ValueAt(0.0f, 0.0f);
+    // Without a usable value towards the zenith there is nothing to divide by:
+    // the plot is empty rather than infinite.
+    const bool usable = norm != 0.0f && std::isfinite(norm);
+    for (int i = 0; i < kPlotSide; ++i) {
+        for (int j = 0; j < kPlotSide; ++j) {
+            PlotPoint& p = grid[i][j];
+            const float x = 2.0f * static_cast<float>(i) / 64.0f - 1.0f;
+            const float y = 2.0f * static_cast<float>(j) / 64.0f - 1.0f;
+            p.X = x;
+            p.Y = y;
+            p.Value = 0.0f;
+            const float r = std::sqrt(x * x + y * y);
+            if (!usable || !(r < 0.95f)) continue;
+            double phi = 0.0;
+            if (r != 0.0f) {
+                phi = std::acos(static_cast<double>(x) / r) / kDegree;
+                if (y < 0.0f) phi = -phi;
+            }
+            const double theta = std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)) / kDegree;
+            p.Value = ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta)) / norm;
+        }
+    }
+}
+
+}  // namespace didactics

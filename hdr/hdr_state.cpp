@@ -1,0 +1,100 @@
+#include "hdr/hdr_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace didactics {
+
+void HdrState::ResetRelief() {
+    FirstSet = true;
+    Surface.ReliefAmplitude = 1.0f;
+    Surface.ReliefCross = 0.0f;
+    Surface.BumpAmplitude = 0.25f;
+}
+
+void HdrState::ResetView() {
+    Tilt = -70.0f;
+    Spin = 0.0f;
+}
+
+float HdrState::PlotAzimuth(float azimuth) const {
+    if (FirstSet) return std::min(azimuth, kFirstSetAzimuthLimit);
+    // The second set is taken as symmetric about the 45-degree diagonal.
+    return azimuth > 45.0f ? 90.0f - azimuth : azimuth;
+}
+
+void HdrState::FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry) {
+    for (int i = 0; i < kPlotSide; ++i) {
+        for (int j = 0; j < kPlotSide; ++j) {
+            asymmetry[i][j] = plot[i][j];
+            asymmetry[i][j].Value = std::fabs(plot[i][j].Value - plot[i][64 - j].Value);
+        }
+    }
+}
+
+void HdrState::UpdatePlot(float azimuth, float zenith) {
+    TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
+    if (!data) return;
+    const float plotAzimuth = PlotAzimuth(azimuth);
+    // A failed selection keeps the last illumination that succeeded.
+    data->SelectSource(plotAzimuth, zenith);
+    data->FillPlotGrid(Plot, plotAzimuth);
+    FillAsymmetry(Plot, Asymmetry);
+}
+
+HdrKeyResult HdrState::PressKey(HdrKey key) {
+    HdrKeyResult result;
+    bool changed = false;
+    switch (key) {
+        case HdrKey::Left:
+            if (IllumAzimuth > kAzimuthMin) IllumAzimuth -= kAzimuthStep, changed = true;
+            break;
+        case HdrKey::Right:
+            if (IllumAzimuth < kAzimuthMax) IllumAzimuth += kAzimuthStep, changed = true;
+            break;
+        case HdrKey::Up:  // the light climbs
+            if (IllumZenith > kZenithMin) IllumZenith -= kZenithStep, changed = true;
+            break;
+        case HdrKey::Down:
+            if (IllumZenith < kZenithMax) IllumZenith += kZenithStep, changed = true;
+            break;
+        case HdrKey::Space:
+            FirstSet = !FirstSet;
+            Surface.ReliefCross = 1.0f - Surface.ReliefCross;
+            result.RebuildSurface = true;
+            changed = true;
+            break;
+        case HdrKey::Escape:
+            result.Terminate = true;
+            break;
+        case HdrKey::Other:
+            break;
+    }
+    if (changed) UpdatePlot(IllumAzimuth, IllumZenith);
+    return result;
+}
+
+void HdrState::MouseDown(HdrButton button, float x, float y) {
+    if (button == HdrButton::Right) {
+        AutoSpin = !AutoSpin;
+    } else if (button == HdrButton::Left) {
+        Dragging = true;
+        LastX = x;
+        LastY = y;
+    }
+}
+
+void HdrState::MouseMove(float x, float y) {
+    if (!Dragging) return;
+    // Half a degree per pixel, without limits.
+    Spin += (x - LastX) / 2.0f;
+    Tilt += (y - LastY) / 2.0f;
+    LastX = x;
+    LastY = y;
+}
+
+void HdrState::MouseUp(HdrButton button) {
+    if (button == HdrButton::Left) Dragging = false;
+}
+
+}  // namespace didactics

@@ -1,0 +1,61 @@
+// The HDR Directivity window's state and arithmetic, apart from any window:
+// the illumination stepped by the arrow keys, the data-set switch, the view
+// turned by the mouse, and the refresh of the plotted surface and of its
+// mirror differences about the plane of incidence.
+#pragma once
+
+#include <memory>
+
+#include "hdr/directivity_data.h"
+#include "hdr/relief.h"
+
+namespace didactics {
+
+enum class HdrKey { Left, Right, Up, Down, Space, Escape, Other };
+
+// What a key asks of the window besides the state change.
+struct HdrKeyResult {
+    bool RebuildSurface = false;  // the relief changed: rewrite the plane's heights
+    bool Terminate = false;       // end the program
+};
+
+enum class HdrButton { Left, Right, Other };
+
+class HdrState {
+public:
+    static constexpr float kZenithMin = 20.0f, kZenithMax = 70.0f, kZenithStep = 2.0f;
+    static constexpr float kAzimuthMin = 0.0f, kAzimuthMax = 90.0f, kAzimuthStep = 3.0f;
+    // The first set covers azimuths up to this; the second is folded about 45.
+    static constexpr float kFirstSetAzimuthLimit = 75.0f;
+
+    bool FirstSet = true;
+    Relief Surface;  // ReliefAmplitude, ReliefCross, BumpAmplitude, BumpTable
+    std::unique_ptr<TDatas> DataSet1, DataSet2;
+    PlotGrid Plot{};
+    PlotGrid Asymmetry{};
+    float IllumZenith = 0.0f;
+    float IllumAzimuth = 0.0f;
+    float Tilt = 0.0f;
+    float Spin = 0.0f;
+    float LastX = 0.0f, LastY = 0.0f;
+    bool Dragging = false;
+    bool AutoSpin = false;
+
+    // The azimuth the active data set is looked up with.
+    float PlotAzimuth(float azimuth) const;
+    // Selects the illumination in the active set and refills both grids.
+    void UpdatePlot(float azimuth, float zenith);
+    // Mirror differences of Plot across its X axis (the plane of incidence).
+    static void FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry);
+
+    HdrKeyResult PressKey(HdrKey key);
+    void MouseDown(HdrButton button, float x, float y);
+    void MouseMove(float x, float y);
+    void MouseUp(HdrButton button);
+
+    // Start-up values of the relief and the view (not the data sets).
+    void ResetRelief();
+    void ResetView();
+};
+
+}  // namespace didactics

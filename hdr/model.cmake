@@ -1,0 +1,20 @@
+# The HDR Directivity model: the sphere mesh, the directivity data sets, the
+# relief and the window's arithmetic, plain C++ with no toolkit and no OpenGL.
+add_library(hdr_model STATIC
+  sphere.cpp
+  triangle_locator.cpp
+  directivity_data.cpp
+  relief.cpp
+  hdr_state.cpp
+  raw_image.cpp)
+target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
+target_link_libraries(hdr_model PUBLIC common)
+
+# The example data sets, computed from the window's own relief (see
+# tools/hdr_examples).
+find_package(Threads REQUIRED)
+add_library(hdr_reflectance STATIC ${DIDACTICS_ROOT}/tools/hdr_examples/reflectance.cpp)
+target_include_directories(hdr_reflectance PUBLIC ${DIDACTICS_ROOT})
+target_link_libraries(hdr_reflectance PUBLIC hdr_model Threads::Threads)
+add_executable(hdr_make_examples ${DIDACTICS_ROOT}/tools/hdr_examples/make_examples.cpp)
+target_link_libraries(hdr_make_examples PRIVATE hdr_reflectance)

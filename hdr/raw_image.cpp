@@ -1,0 +1,19 @@
+#include "hdr/raw_image.h"
+
+#include <cstdio>
+
+#include "common/errors.h"
+
+namespace didactics {
+
+std::vector<uint8_t> ReadRawImage(const std::string& fileName, size_t bytes) {
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (!file) ThrowCannotOpen(fileName);
+    std::vector<uint8_t> pixels(bytes);
+    const size_t got = std::fread(pixels.data(), 1, bytes, file);
+    std::fclose(file);
+    if (got != bytes) ThrowReadBeyondEnd(fileName);
+    return pixels;
+}
+
+}  // namespace didactics

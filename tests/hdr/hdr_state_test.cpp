@@ -1,0 +1,231 @@
+#include "hdr/hdr_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "common/random.h"
+
+using namespace didactics;
+
+namespace {
+
+// Mixed values that differ between sources and vary with the view.
+std::unique_ptr<TDatas> SyntheticData(float scale) {
+    auto data = std::make_unique<TDatas>();
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        for (int v = 0; v < TDatas::kCrossings; ++v) {
+            const auto& d = data->Sphere->Directions[v];
+            data->Mixed[static_cast<size_t>(s) * TDatas::kCrossings + v] =
+                (1.0f + scale * 0.5f * std::cos(d.Zenith) + 0.02f * s +
+                 0.2f * std::sin(d.Azimuth + 0.1f * s));
+        }
+    }
+    return data;
+}
+
+// The window's state after start-up, with synthetic data sets.
+HdrState StartedState() {
+    HdrState state;
+    state.ResetRelief();
+    PseudoRandom generator;
+    state.Surface.FillBumpTable(generator);
+    state.DataSet1 = SyntheticData(1.0f);
+    state.DataSet2 = SyntheticData(2.0f);
+    state.IllumZenith = 70.0f;
+    state.IllumAzimuth = 0.0f;
+    state.UpdatePlot(0.0f, 70.0f);
+    state.ResetView();
+    return state;
+}
+
+bool SameGrid(const PlotGrid& a, const PlotGrid& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(HdrState, StartUpValues) {
+    const HdrState state = StartedState();
+    EXPECT_EQ(state.IllumZenith, 70.0f);
+    EXPECT_EQ(state.IllumAzimuth, 0.0f);
+    EXPECT_EQ(state.Tilt, -70.0f);
+    EXPECT_EQ(state.Spin, 0.0f);
+    EXPECT_TRUE(state.FirstSet);
+    EXPECT_EQ(state.Surface.ReliefCross, 0.0f);
+    EXPECT_EQ(state.Surface.ReliefAmplitude, 1.0f);
+    EXPECT_EQ(state.Surface.BumpAmplitude, 0.25f);
+    EXPECT_EQ(state.Plot[32][32].Value, 1.0f);
+}
+
+TEST(HdrState, ArrowKeysStepWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        HdrKey key;
+        float azimuth, zenith;              // before
+        float expectAzimuth, expectZenith;  // after
+    };
+    const Case cases[] = {
+        {"left at 0", HdrKey::Left, 0, 40, 0, 40},      {"left", HdrKey::Left, 30, 40, 27, 40},
+        {"right at 90", HdrKey::Right, 90, 40, 90, 40}, {"right", HdrKey::Right, 87, 40, 90, 40},
+        {"up at 20", HdrKey::Up, 30, 20, 30, 20},       {"up", HdrKey::Up, 30, 22, 30, 20},
+        {"down at 70", HdrKey::Down, 30, 70, 30, 70},   {"down", HdrKey::Down, 30, 68, 30, 70},
+        {"other key", HdrKey::Other, 30, 40, 30, 40},
+    };
+    for (const Case& c : cases) {
+        HdrState state = StartedState();
+        state.IllumAzimuth = c.azimuth;
+        state.IllumZenith = c.zenith;
+        const HdrKeyResult result = state.PressKey(c.key);
+        EXPECT_EQ(state.IllumAzimuth, c.expectAzimuth) << c.name;
+        EXPECT_EQ(state.IllumZenith, c.expectZenith) << c.name;
+        EXPECT_FALSE(result.RebuildSurface || result.Terminate) << c.name;
+    }
+}
+
+TEST(HdrState, AnglesTakeExactlyTheirStepValues) {
+    HdrState state = StartedState();
+    for (int k = 1; k <= 30; ++k) {
+        state.PressKey(HdrKey::Right);
+        ASSERT_EQ(state.IllumAzimuth, 3.0f * k);
+    }
+    state.PressKey(HdrKey::Right);
+    EXPECT_EQ(state.IllumAzimuth, 90.0f);
+    for (int k = 1; k <= 25; ++k) {
+        state.PressKey(HdrKey::Up);
+        ASSERT_EQ(state.IllumZenith, 70.0f - 2.0f * k);
+    }
+    state.PressKey(HdrKey::Up);
+    EXPECT_EQ(state.IllumZenith, 20.0f);
+    for (int k = 1; k <= 30; ++k) state.PressKey(HdrKey::Left);
+    for (int k = 1; k <= 25; ++k) state.PressKey(HdrKey::Down);
+    EXPECT_EQ(state.IllumAzimuth, 0.0f);
+    EXPECT_EQ(state.IllumZenith, 70.0f);
+}
+
+TEST(HdrState, AzimuthIsAdjustedForThePlotOnly) {
+    // The first set plots azimuth 78 as 75 while 78 stays the light's azimuth.
+    HdrState state = StartedState();
+    state.IllumZenith = 60.0f;
+    state.IllumAzimuth = 75.0f;
+    state.PressKey(HdrKey::Right);
+    EXPECT_EQ(state.IllumAzimuth, 78.0f);
+    const PlotGrid at78 = state.Plot;
+    HdrState reference = StartedState();
+    reference.UpdatePlot(75.0f, 60.0f);
+    EXPECT_TRUE(SameGrid(at78, reference.Plot));
+
+    // The second set folds about 45: azimuth 60 plots as 30.
+    HdrState second = StartedState();
+    second.PressKey(HdrKey::Space);
+    second.IllumAzimuth = 57.0f;
+    second.IllumZenith = 50.0f;
+    second.PressKey(HdrKey::Right);
+    EXPECT_EQ(second.IllumAzimuth, 60.0f);
+    HdrState secondReference = StartedState();
+    secondReference.FirstSet = false;
+    secondReference.UpdatePlot(30.0f, 50.0f);
+    EXPECT_TRUE(SameGrid(second.Plot, secondReference.Plot));
+    EXPECT_EQ(second.PlotAzimuth(60.0f), 30.0f);
+    EXPECT_EQ(second.PlotAzimuth(45.0f), 45.0f);
+    EXPECT_EQ(state.PlotAzimuth(90.0f), 75.0f);
+}
+
+TEST(HdrState, TwoSpacesRestoreEverything) {
+    HdrState state = StartedState();
+    state.IllumAzimuth = 33.0f;
+    state.IllumZenith = 44.0f;
+    state.UpdatePlot(33.0f, 44.0f);
+    const PlotGrid plot = state.Plot, asymmetry = state.Asymmetry;
+    const auto bumps = state.Surface.BumpTable;
+    const float height = state.Surface.SurfaceHeight(1.1f, -0.7f);
+
+    const HdrKeyResult first = state.PressKey(HdrKey::Space);
+    EXPECT_TRUE(first.RebuildSurface);
+    EXPECT_FALSE(state.FirstSet);
+    EXPECT_EQ(state.Surface.ReliefCross, 1.0f);
+    EXPECT_FALSE(SameGrid(plot, state.Plot));
+    EXPECT_NE(height, state.Surface.SurfaceHeight(1.1f, -0.7f));
+
+    state.PressKey(HdrKey::Space);
+    EXPECT_TRUE(state.FirstSet);
+    EXPECT_EQ(state.Surface.ReliefCross, 0.0f);
+    EXPECT_EQ(state.IllumAzimuth, 33.0f);
+    EXPECT_EQ(state.IllumZenith, 44.0f);
+    EXPECT_TRUE(SameGrid(plot, state.Plot));
+    EXPECT_TRUE(SameGrid(asymmetry, state.Asymmetry));
+    EXPECT_EQ(0, std::memcmp(&bumps, &state.Surface.BumpTable, sizeof bumps));
+    EXPECT_EQ(height, state.Surface.SurfaceHeight(1.1f, -0.7f));
+}
+
+TEST(HdrState, EscapeAsksToTerminate) {
+    HdrState state = StartedState();
+    EXPECT_TRUE(state.PressKey(HdrKey::Escape).Terminate);
+}
+
+TEST(HdrState, AsymmetryGridIsTheMirrorDifference) {
+    HdrState state = StartedState();
+    state.UpdatePlot(21.0f, 36.0f);
+    bool someNonZero = false;
+    for (int i = 0; i < kPlotSide; ++i) {
+        EXPECT_EQ(state.Asymmetry[i][32].Value, 0.0f) << i;
+        for (int j = 0; j < kPlotSide; ++j) {
+            const PlotPoint& a = state.Asymmetry[i][j];
+            EXPECT_EQ(a.Value, state.Asymmetry[i][64 - j].Value);
+            EXPECT_EQ(a.Value, std::fabs(state.Plot[i][j].Value - state.Plot[i][64 - j].Value));
+            EXPECT_EQ(a.X, state.Plot[i][j].X);
+            EXPECT_EQ(a.Y, state.Plot[i][j].Y);
+            someNonZero = someNonZero || a.Value > 0.0f;
+        }
+    }
+    EXPECT_TRUE(someNonZero);
+}
+
+TEST(HdrState, SurfaceHeightAtTheCentre) {
+    HdrState state = StartedState();
+    const float bump = state.Surface.BumpTable[51][51];
+    EXPECT_FLOAT_EQ(state.Surface.SurfaceHeight(0.0f, 0.0f), 0.5f + 0.25f * bump);
+    EXPECT_EQ(state.Surface.BumpTable[51][51], state.Surface.BumpTable[1][1]);
+    // Crossed: the same at the centre, lower off the ridge lines in y.
+    state.Surface.ReliefCross = 1.0f;
+    EXPECT_FLOAT_EQ(state.Surface.SurfaceHeight(0.0f, 0.0f), 0.5f + 0.25f * bump);
+    // Far outside the plane the cell index stays within the table.
+    EXPECT_TRUE(std::isfinite(state.Surface.SurfaceHeight(1e9f, -1e9f)));
+}
+
+TEST(HdrState, BumpTableIsATileOfTheNextHundredDraws) {
+    PseudoRandom generator;
+    generator.SetSeed(77);
+    Relief relief;
+    relief.FillBumpTable(generator);
+    PseudoRandom again;
+    again.SetSeed(77);
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            ASSERT_EQ(relief.BumpTable[i][j], static_cast<float>(again.Uniform()));
+        }
+    }
+    EXPECT_EQ(relief.BumpTable[97][43], relief.BumpTable[7][3]);
+}
+
+TEST(HdrState, MouseTurnsTheViewAndTogglesTheSpin) {
+    HdrState state = StartedState();
+    state.MouseMove(50, 50);  // no drag yet
+    EXPECT_EQ(state.Spin, 0.0f);
+    state.MouseDown(HdrButton::Left, 100, 200);
+    EXPECT_TRUE(state.Dragging);
+    state.MouseMove(110, 190);
+    EXPECT_EQ(state.Spin, 5.0f);
+    EXPECT_EQ(state.Tilt, -75.0f);
+    state.MouseMove(111, 190);
+    EXPECT_EQ(state.Spin, 5.5f);
+    state.MouseUp(HdrButton::Right);
+    EXPECT_TRUE(state.Dragging);
+    state.MouseUp(HdrButton::Left);
+    EXPECT_FALSE(state.Dragging);
+    state.MouseDown(HdrButton::Right, 0, 0);
+    EXPECT_TRUE(state.AutoSpin);
+    state.MouseDown(HdrButton::Right, 0, 0);
+    EXPECT_FALSE(state.AutoSpin);
+}
+
+}  // namespace

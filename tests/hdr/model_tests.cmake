@@ -1,0 +1,9 @@
+didactics_model_test(hdr_model_tests
+  sphere_test.cpp
+  directivity_data_test.cpp
+  hdr_state_test.cpp)
+target_link_libraries(hdr_model_tests PRIVATE hdr_model)
+
+# The example data generator's physics.
+didactics_model_test(hdr_reflectance_tests reflectance_test.cpp)
+target_link_libraries(hdr_reflectance_tests PRIVATE hdr_reflectance)

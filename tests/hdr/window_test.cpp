@@ -1,0 +1,395 @@
+#include "hdr/hdr_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/shell/help_window.h"
+#include "app/menu_window.h"
+#include "common/errors.h"
+#include "common/random.h"
+#include "gl/ogl_panel.h"
+#include "hdr/example_chooser.h"
+#include "tests/support/gui_test_support.h"
+
+using namespace didactics;
+using testing_support::ErrorRecorder;
+using testing_support::WaitUntil;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kExamples = HDR_EXAMPLE_DIR;
+
+// A window whose start-up dialog answers with the given file (empty: cancel)
+// and whose Esc is counted instead of ending the program.
+struct HdrHost {
+    Tform_hdr window;
+    int asked = 0;
+    int terminated = 0;
+    QString answer = kExamples + "/HDR.Example";
+
+    HdrHost() {
+        window.Chooser = std::make_unique<ScriptedFileChooser>([this](const QString& filter) {
+            ++asked;
+            EXPECT_EQ(filter, "Example File|*.Example");
+            return answer;
+        });
+        window.Terminate = [this] { ++terminated; };
+    }
+
+    void ShowAndWaitForPainting() {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WaitUntil([&] { return !window.OGLPanel1->FirstPaint; }));
+    }
+
+    QImage FramePixels() {
+        TOGLPanel* panel = window.OGLPanel1;
+        panel->makeCurrent();
+        window.rysowanie(panel);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        QImage pixels(viewport[2], viewport[3], QImage::Format_RGBA8888);
+        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+        panel->doneCurrent();
+        return pixels.mirrored();  // rows from the top
+    }
+};
+
+TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
+    const QString before = QDir::currentPath();
+    SharedRandom().SetSeed(0);
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    EXPECT_EQ(w.windowTitle(), "HDR Directivity");
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    EXPECT_FALSE(w.OGLPanel1->WriteME);
+    ErrorRecorder errors;
+    ASSERT_TRUE(w.start_aplikacji());
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_TRUE(w.Started && w.DataReady && w.OGLPanel1->WriteME);
+    EXPECT_EQ(QDir::currentPath(), QDir(kExamples).canonicalPath());
+    EXPECT_EQ(w.State.IllumZenith, 70.0f);
+    EXPECT_EQ(w.State.IllumAzimuth, 0.0f);
+    EXPECT_EQ(w.State.Tilt, -70.0f);
+    EXPECT_EQ(w.State.Spin, 0.0f);
+    EXPECT_TRUE(w.State.FirstSet);
+    EXPECT_EQ(w.State.Surface.ReliefCross, 0.0f);
+    ASSERT_TRUE(w.State.DataSet1 && w.State.DataSet2);
+    EXPECT_EQ(w.State.DataSet1->Title.rfind("Ridged relief", 0), 0u);
+    EXPECT_EQ(w.State.DataSet2->Title.rfind("Crossed relief", 0), 0u);
+    EXPECT_EQ(w.State.Plot[32][32].Value, 1.0f);
+    EXPECT_NE(w.Digits->TextureName, 0u);
+    EXPECT_NE(w.DegreeLabels->TextureName, 0u);
+    EXPECT_NE(w.BarTexture, 0u);
+    EXPECT_NE(w.PinList, 0u);
+    EXPECT_EQ(w.BarPixels.size(), 512u * 32 * 3);
+    EXPECT_NE(w.BlendEquation, nullptr);
+    // The relief is on the plane, and its rebuild left the generator at 0.
+    EXPECT_EQ(SharedRandom().Seed(), 0u);
+    const PlaneVertex& v = w.Surface->At(64, 70);
+    EXPECT_EQ(v.Position.z, w.SurfaceHeight(v.Position.x, v.Position.y));
+    // With the generator at 0 on opening, the plane takes 16 384 draws and the
+    // bump table the next 100, as the example data assumed.
+    PseudoRandom replay;
+    for (int n = 0; n < 16384; ++n) replay.Uniform();
+    EXPECT_EQ(w.State.Surface.BumpTable[0][0], static_cast<float>(replay.Uniform()));
+    QDir::setCurrent(before);
+}
+
+TEST(HdrWindow, TheDialogOpensOnTheExampleFileSoEnterLoadsIt) {
+    ExampleFileChooser chooser(kExamples);
+    QString shownFolder;
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    const QString chosen = chooser.OpenFileName(nullptr, Tform_hdr::kExampleFilter);
+    EXPECT_EQ(shownFolder, QDir(kExamples).absolutePath());
+    EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(),
+              QFileInfo(kExamples + "/HDR.Example").canonicalFilePath());
+}
+
+TEST(HdrWindow, CancelLeavesTheWindowClosedAndTheMenuAsksAgain) {
+    const QString before = QDir::currentPath();
+    TForm1 menu;
+    auto* host = new HdrHost();  // the window is the menu's to delete
+    host->answer.clear();
+    menu.HdrWindow = &host->window;
+    menu.BitBtn3Click();
+    EXPECT_EQ(host->asked, 1);
+    EXPECT_FALSE(host->window.isVisible());
+    EXPECT_FALSE(host->window.Started || host->window.DataReady);
+    EXPECT_FALSE(host->window.OGLPanel1->WriteME);
+    EXPECT_FALSE(host->window.State.DataSet1);
+    menu.BitBtn3Click();
+    EXPECT_EQ(host->asked, 2);
+    EXPECT_FALSE(host->window.isVisible());
+
+    host->answer = kExamples + "/HDR.Example";
+    menu.BitBtn3Click();
+    EXPECT_EQ(host->asked, 3);
+    EXPECT_TRUE(host->window.isVisible());
+    EXPECT_TRUE(host->window.DataReady);
+    // Once a folder is confirmed, a press only shows the window again.
+    host->window.close();
+    menu.BitBtn3Click();
+    EXPECT_EQ(host->asked, 3);
+    EXPECT_TRUE(host->window.isVisible());
+    menu.HdrWindow = nullptr;
+    delete host;
+    QDir::setCurrent(before);
+}
+
+// A copy of the example folder with one thing spoiled.
+struct SpoiltExamples {
+    fs::path folder;
+    explicit SpoiltExamples(const std::function<void(const fs::path&)>& spoil) {
+        folder = fs::temp_directory_path() / "hdr_window_test_examples";
+        fs::remove_all(folder);
+        fs::copy(kExamples.toStdString(), folder, fs::copy_options::recursive);
+        spoil(folder);
+    }
+    ~SpoiltExamples() { fs::remove_all(folder); }
+};
+
+void Truncate(const fs::path& file, size_t size) {
+    fs::resize_file(file, size);
+}
+
+TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        std::string messagePart;
+    };
+    const std::string sample = "ridged_relief100_bumps025_shine060/wyk_1_180.ext";
+    const Case cases[] = {
+        {"missing digits", [](const fs::path& f) { fs::remove(f / "cyfry.raw"); },
+         "Cannot open file cyfry.raw"},
+        {"short labels", [](const fs::path& f) { Truncate(f / "stopnie.raw", 196607); },
+         "Read beyond end of file stopnie.raw"},
+        {"missing bar", [](const fs::path& f) { fs::remove(f / "pasek.raw"); },
+         "Cannot open file pasek.raw"},
+        {"count not a number",
+         [](const fs::path& f) { std::ofstream(f / "Inter_dat2.ttxt.txt") << "t\n2 two 3\n"; },
+         "'two' is not a valid integer value"},
+        {"too few folder lines",
+         [](const fs::path& f) { std::ofstream(f / "Inter_dat.ttxt.txt") << "t\n2 2 3\na b c \n"; },
+         "Read beyond end of file Inter_dat.ttxt.txt"},
+        {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); },
+         "Cannot open file " + sample},
+        {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
+         "Read beyond end of file " + sample},
+    };
+    const QString before = QDir::currentPath();
+    for (const Case& c : cases) {
+        const SpoiltExamples examples(c.spoil);
+        HdrHost host;
+        host.answer = QString::fromStdString((examples.folder / "HDR.Example").string());
+        ErrorRecorder errors;
+        EXPECT_TRUE(host.window.start_aplikacji()) << c.name;
+        ASSERT_EQ(errors.messages.size(), 1u) << c.name;
+        EXPECT_NE(errors.messages[0].find(c.messagePart), std::string::npos)
+            << c.name << ": " << errors.messages[0];
+        EXPECT_TRUE(host.window.Started) << c.name;
+        EXPECT_FALSE(host.window.DataReady) << c.name;
+        EXPECT_FALSE(host.window.OGLPanel1->WriteME) << c.name;
+        EXPECT_FALSE(host.window.State.DataSet1 || host.window.State.DataSet2) << c.name;
+        // Keys still work without data and change nothing drawn.
+        host.window.nacisnieto_p(Qt::Key_Right);
+        host.window.nacisnieto_p(Qt::Key_Space);
+        QDir::setCurrent(before);
+    }
+}
+
+TEST(HdrWindow, KeysAndMouseReachTheState) {
+    const QString before = QDir::currentPath();
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(w.State.IllumAzimuth, 6.0f);
+    EXPECT_EQ(w.State.IllumZenith, 68.0f);
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(w.State.IllumZenith, 70.0f);
+
+    const PlaneVertex& v = w.Surface->At(40, 90);
+    const float ridged = v.Position.z;
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_FALSE(w.State.FirstSet);
+    EXPECT_EQ(w.State.Surface.ReliefCross, 1.0f);
+    EXPECT_EQ(v.Position.z, w.SurfaceHeight(v.Position.x, v.Position.y));
+    EXPECT_NE(v.Position.z, ridged);
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_EQ(v.Position.z, ridged);
+
+    QTest::keyClick(&w, Qt::Key_A);
+    EXPECT_EQ(host.terminated, 0);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(host.terminated, 1);
+
+    TOGLPanel* panel = w.OGLPanel1;
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(panel, QPoint(120, 90));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(120, 90));
+    EXPECT_EQ(w.State.Spin, 10.0f);
+    EXPECT_EQ(w.State.Tilt, -75.0f);
+    EXPECT_FALSE(w.State.Dragging);
+    QTest::mouseClick(panel, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_TRUE(w.State.AutoSpin);
+    host.FramePixels();
+    EXPECT_FLOAT_EQ(w.State.Spin, 10.1f);
+    QTest::mouseClick(panel, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_FALSE(w.State.AutoSpin);
+    QDir::setCurrent(before);
+}
+
+// Pixels darker than the white paper in a rectangle of the frame.
+int Ink(const QImage& image, const QRect& box) {
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    }
+    return ink;
+}
+
+TEST(HdrWindow, OneFrameShowsPlotNumbersTitleAndLitRelief) {
+    const QString before = QDir::currentPath();
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    const QImage frame = host.FramePixels();
+    ASSERT_EQ(frame.size(), QSize(800, 581));
+    // Paper in the top right corner.
+    EXPECT_EQ(frame.pixelColor(790, 10), QColor(255, 255, 255));
+    // The title "Ridged relief" above the angles, at the top left.
+    const QRect title(95, 25, 220, 40);
+    const int titleInk = Ink(frame, title);
+    EXPECT_GT(titleInk, 200);
+    // "70" and "0" with their degree signs after the captions.
+    EXPECT_GT(Ink(frame, QRect(140, 70, 80, 40)), 50);
+    EXPECT_GT(Ink(frame, QRect(140, 120, 40, 40)), 20);
+    // The plot's horizon and grid around the middle right.
+    EXPECT_GT(Ink(frame, QRect(430, 300, 370, 280)), 1000);
+    // The lit relief at the left: yellow light on grey, and the yellow ray.
+    int yellow = 0;
+    for (int y = 200; y < 480; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            yellow += c.red() > 120 && c.green() > 120 && c.blue() < 60;
+        }
+    }
+    EXPECT_GT(yellow, 20);
+    // The light ray ends at (0, -5 sin 70, 5 cos 70) in the relief's frame.
+    EXPECT_FLOAT_EQ(w.LightPosition[0], 0.0f);
+    EXPECT_NEAR(w.LightPosition[1], -4.698f, 1e-3f);
+    EXPECT_NEAR(w.LightPosition[2], 1.710f, 1e-3f);
+    EXPECT_EQ(w.LightPosition[3], 0.0f);
+
+    // Space switches the title to the other region of the digits image.
+    w.nacisnieto_p(Qt::Key_Space);
+    const QImage crossed = host.FramePixels();
+    EXPECT_NE(crossed.copy(title), frame.copy(title));
+    EXPECT_GT(Ink(crossed, title), 200);
+    w.nacisnieto_p(Qt::Key_Space);
+    EXPECT_EQ(host.FramePixels().copy(title), frame.copy(title));
+    QDir::setCurrent(before);
+}
+
+TEST(HdrWindow, HelpItemOpensTheHdrPage) {
+    HdrHost host;
+    TAbout help;
+    host.window.HelpWindow = &help;
+    host.window.StartDir = "/opt/didactics";
+    host.window.HelpItem->trigger();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.Brows->source().toLocalFile(), "/opt/didactics/Helps/H_dir.htm");
+}
+
+TEST(HdrDraw, NumbersAsTheOverlayPrintsThem) {
+    struct Case {
+        float value;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {{70, '.', "70"},    {0, '.', "0"},      {45, ',', "45"},
+                          {2.5f, ',', "2,5"}, {0.1f, ',', "0,1"}, {12345678, '.', "12345678"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.separator), c.text);
+    EXPECT_TRUE(HasGlyph('7') && HasGlyph(','));
+    EXPECT_FALSE(HasGlyph('.') || HasGlyph('-') || HasGlyph('E'));
+}
+
+// --- the raw texture loader
+
+fs::path RawFile(const std::string& name, size_t size, bool redFirstRow) {
+    const fs::path path = fs::temp_directory_path() / name;
+    std::string bytes(size, '\0');
+    if (redFirstRow) {
+        for (size_t x = 0; x < 256 && 3 * x < size; ++x) bytes[3 * x] = static_cast<char>(255);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
+    for (const size_t size : {size_t{196608}, size_t{200000}}) {
+        const fs::path file = RawFile("hdr_tex_red.raw", size, true);
+        TOGLPanel panel(nullptr);  // a panel makes the shared context current
+        TTex texture(file.string());
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), texture.TextureName);
+        EXPECT_EQ(texture.Pixels.size(), 196608u);
+        std::vector<uint8_t> level(196608);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, level.data());
+        EXPECT_EQ(level[0], 255);
+        EXPECT_EQ(level[1], 0);
+        EXPECT_EQ(level[3 * 255], 255);
+        EXPECT_EQ(level[768], 0);  // row 1 is black
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_EQ(filter, GL_LINEAR);
+        glDeleteTextures(1, &texture.TextureName);
+        fs::remove(file);
+    }
+}
+
+TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
+    const fs::path file = RawFile("hdr_tex_short.raw", 196607, false);
+    TOGLPanel panel(nullptr);
+    try {
+        TTex texture(file.string());
+        ADD_FAILURE() << "a short file loaded";
+    } catch (const didactics::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Read beyond end of file " + file.string());
+    }
+    try {
+        TTex texture("/nonexistent/cyfry.raw");
+        ADD_FAILURE() << "a missing file loaded";
+    } catch (const didactics::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file /nonexistent/cyfry.raw");
+    }
+    fs::remove(file);
+}
+
+}  // namespace

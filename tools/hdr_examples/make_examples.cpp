@@ -1,0 +1,33 @@
+// Writes the HDR Directivity window's example folder: the reflectance of the
+// ridged and of the crossed relief, computed from the window's own relief
+// (see reflectance.h for the physics).
+//
+//   hdr_make_examples FOLDER [SAMPLES_PER_SIDE [THREADS]]
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "common/convert.h"
+#include "common/errors.h"
+#include "tools/hdr_examples/reflectance.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [SAMPLES_PER_SIDE [THREADS]]\n", argv[0]);
+        return 2;
+    }
+    try {
+        const int samples = argc > 2 ? didactics::StrToInt(argv[2]) : 40;
+        const int threads = argc > 3 ? didactics::StrToInt(argv[3])
+                                     : static_cast<int>(std::thread::hardware_concurrency());
+        if (samples < 2 || samples > 1000 || threads < 1 || threads > 64) {
+            std::fprintf(stderr, "samples per side 2..1000, threads 1..64\n");
+            return 2;
+        }
+        didactics::examples::WriteExampleFolder(argv[1], samples, threads);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,310 @@
+#include "tools/hdr_examples/reflectance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "common/errors.h"
+#include "common/random.h"
+#include "hdr/directivity_data.h"
+
+namespace didactics::examples {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Directions lower than this above the mean plane are computed here.
+constexpr double kMaxZenith = 85.0 * kPi / 180.0;
+
+// The height field is tabulated over three ridge periods and continued
+// periodically, which is where the shadow rays march.
+constexpr double kTableHalf = 1.5 * Relief::kPeriod;
+constexpr int kTable = 780;
+constexpr double kTableStep = 2.0 * kTableHalf / kTable;
+constexpr double kMarchStep = 0.04;
+constexpr double kMarchLength = 20.0;  // beyond this a ray is taken as free
+constexpr double kLift = 1e-3;         // start of a ray above its point
+
+double Dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 Normalised(const Vec3& v) {
+    const double length = std::sqrt(Dot(v, v));
+    return {v.x / length, v.y / length, v.z / length};
+}
+
+int Wrap(long i) {
+    const long m = i % kTable;
+    return static_cast<int>(m < 0 ? m + kTable : m);
+}
+
+// Runs work(t) for t = 0..threads-1 on that many threads.
+template <class Work>
+void OnThreads(int threads, Work work) {
+    threads = std::max(1, threads);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& thread : pool) thread.join();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) ThrowWriteFailed(path.string());
+}
+
+void AppendFloat(std::string& out, float value) {
+    uint32_t bits;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, 4);
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((bits >> (8 * k)) & 0xff));
+}
+
+std::string Hundredths(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", static_cast<int>(std::lround(value * 100.0f)));
+    return text;
+}
+
+}  // namespace
+
+Vec3 MeshDirection(double azimuth, double zenith) {
+    return {-std::sin(azimuth) * std::sin(zenith), -std::cos(azimuth) * std::sin(zenith),
+            std::cos(zenith)};
+}
+
+double IntegerPower(double x, int m) {
+    double result = 1.0;
+    for (double base = x; m > 0; m >>= 1, base *= base) {
+        if (m & 1) result *= base;
+    }
+    return result;
+}
+
+double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, const Vec3& l,
+                        const Vec3& v) {
+    const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
+    const double nh = std::max(Dot(n, h), 0.0);
+    return band.Diffuse + band.Specular * (shininess + 2) / 2.0 * IntegerPower(nh, shininess);
+}
+
+ReliefPatch::ReliefPatch(const Relief& relief, int samplesPerSide) {
+    table_.resize(static_cast<size_t>(kTable) * kTable);
+    maxHeight_ = -INFINITY;
+    for (int i = 0; i < kTable; ++i) {
+        for (int j = 0; j < kTable; ++j) {
+            const float h = relief.SurfaceHeight(static_cast<float>(-kTableHalf + i * kTableStep),
+                                                 static_cast<float>(-kTableHalf + j * kTableStep));
+            table_[static_cast<size_t>(i) * kTable + j] = h;
+            maxHeight_ = std::max(maxHeight_, static_cast<double>(h));
+        }
+    }
+    const double half = Relief::kPeriod;
+    const double step = 2.0 * half / samplesPerSide;
+    const double e = 1e-3;
+    for (int i = 0; i < samplesPerSide; ++i) {
+        for (int j = 0; j < samplesPerSide; ++j) {
+            const double x = -half + (i + 0.5) * step, y = -half + (j + 0.5) * step;
+            const auto h = [&](double u, double v) {
+                return static_cast<double>(
+                    relief.SurfaceHeight(static_cast<float>(u), static_cast<float>(v)));
+            };
+            const double hx = (h(x + e, y) - h(x - e, y)) / (2 * e);
+            const double hy = (h(x, y + e) - h(x, y - e)) / (2 * e);
+            Point point;
+            point.n = Normalised({-hx, -hy, 1.0});
+            point.weight = 1.0 / point.n.z;
+            point.p = {x, y, std::max(h(x, y), TableHeight(x, y)) + kLift};
+            points_.push_back(point);
+        }
+    }
+}
+
+double ReliefPatch::TableHeight(double x, double y) const {
+    const double fx = (x + kTableHalf) / kTableStep, fy = (y + kTableHalf) / kTableStep;
+    const double ix = std::floor(fx), iy = std::floor(fy);
+    const double tx = fx - ix, ty = fy - iy;
+    const long i = static_cast<long>(ix), j = static_cast<long>(iy);
+    const auto at = [&](long a, long b) {
+        return static_cast<double>(table_[static_cast<size_t>(Wrap(a)) * kTable + Wrap(b)]);
+    };
+    return (at(i, j) * (1 - tx) + at(i + 1, j) * tx) * (1 - ty) +
+           (at(i, j + 1) * (1 - tx) + at(i + 1, j + 1) * tx) * ty;
+}
+
+bool ReliefPatch::MarchClear(const Vec3& from, const Vec3& d) const {
+    for (double t = kMarchStep; t <= kMarchLength; t += kMarchStep) {
+        const double z = from.z + t * d.z;
+        if (z > maxHeight_) return true;
+        if (TableHeight(from.x + t * d.x, from.y + t * d.y) > z) return false;
+    }
+    return true;
+}
+
+void ReliefPatch::PrepareDirections(const std::vector<Vec3>& directions, int threads) {
+    directions_ = directions;
+    const size_t count = points_.size();
+    visible_.assign(directions.size() * count, 0);
+    OnThreads(threads, [&](int t) {
+        for (size_t d = t; d < directions.size(); d += std::max(1, threads)) {
+            for (size_t p = 0; p < count; ++p) {
+                visible_[d * count + p] = MarchClear(points_[p].p, directions[d]) ? 1 : 0;
+            }
+        }
+    });
+}
+
+bool ReliefPatch::Visible(int direction, int point) const {
+    return visible_[static_cast<size_t>(direction) * points_.size() + point] != 0;
+}
+
+void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shininess,
+                              std::vector<std::array<double, 3>>& out) const {
+    const Vec3& l = directions_[light];
+    const Vec3& v = directions_[view];
+    const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
+    const size_t count = points_.size();
+    const uint8_t* lit = &visible_[static_cast<size_t>(light) * count];
+    const uint8_t* seen = &visible_[static_cast<size_t>(view) * count];
+    double diffuse = 0.0;
+    std::vector<double> lobe(shininess.size(), 0.0);
+    for (size_t p = 0; p < count; ++p) {
+        if (!lit[p] || !seen[p]) continue;
+        const Point& point = points_[p];
+        const double nl = Dot(point.n, l), nv = Dot(point.n, v);
+        if (nl <= 0.0 || nv <= 0.0) continue;
+        const double w = nl * nv * point.weight;
+        diffuse += w;
+        const double nh = std::max(Dot(point.n, h), 0.0);
+        for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * IntegerPower(nh, shininess[k]);
+    }
+    const double area = static_cast<double>(count) * l.z * v.z;
+    out.resize(shininess.size());
+    for (size_t k = 0; k < shininess.size(); ++k) {
+        for (size_t c = 0; c < kWavebands.size(); ++c) {
+            out[k][c] = kWavebands[c].Diffuse * diffuse / area +
+                        kWavebands[c].Specular * (shininess[k] + 2) / 2.0 * lobe[k] / area;
+        }
+    }
+}
+
+Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude) {
+    PseudoRandom generator;
+    for (int n = 0; n < 128 * 128; ++n) generator.Uniform();
+    Relief relief;
+    relief.FillBumpTable(generator);
+    relief.ReliefAmplitude = reliefAmplitude;
+    relief.ReliefCross = reliefCross;
+    relief.BumpAmplitude = bumpAmplitude;
+    return relief;
+}
+
+std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide,
+                                              int threads) {
+    const TDatas mesh;
+    std::vector<Vec3> directions;
+    for (int v = 0; v < TDatas::kCrossings; ++v) {
+        const SphereDirection& d = mesh.Sphere->Directions[v];
+        directions.push_back(MeshDirection(d.Azimuth, std::min<double>(d.Zenith, kMaxZenith)));
+    }
+    ReliefPatch patch(relief, samplesPerSide);
+    patch.PrepareDirections(directions, threads);
+
+    const std::vector<int> shininess(kShininess.begin(), kShininess.end());
+    std::vector<std::vector<float>> blocks(shininess.size(),
+                                           std::vector<float>(TDatas::kBlockValues));
+    const int step = std::max(1, threads);
+    OnThreads(threads, [&](int t) {
+        std::vector<std::array<double, 3>> values;
+        for (int s = t; s < TDatas::kSources; s += step) {
+            for (int v = 0; v < TDatas::kCrossings; ++v) {
+                patch.Reflectance(mesh.SourcePoints[s], v, shininess, values);
+                // What a photometer that sees the whole patch reads: the
+                // reflectance factor times the patch's projected area.
+                const double projected = directions[v].z;
+                for (size_t k = 0; k < shininess.size(); ++k) {
+                    for (int c = 0; c < 3; ++c) {
+                        blocks[k][(static_cast<size_t>(c) * TDatas::kSources + s) *
+                                      TDatas::kCrossings +
+                                  v] = static_cast<float>(values[k][c] * projected);
+                    }
+                }
+            }
+        }
+    });
+    return blocks;
+}
+
+void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads) {
+    namespace fs = std::filesystem;
+    const fs::path root(folder);
+    std::error_code error;
+    fs::create_directories(root, error);
+    if (error) ThrowWriteFailed(folder);
+    const TDatas mesh;
+
+    const DataSetPlan plans[2] = {
+        {"Inter_dat.ttxt.txt", "ridged",
+         "Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess",
+         0.0f},
+        {"Inter_dat2.ttxt.txt", "crossed",
+         "Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess",
+         1.0f}};
+    for (const DataSetPlan& plan : plans) {
+        std::string index = plan.Title + "\r\n";
+        index += std::to_string(kReliefAmplitudes.size()) + " " +
+                 std::to_string(kBumpAmplitudes.size()) + " " + std::to_string(kShininess.size()) +
+                 "\r\n";
+        std::vector<std::string> lines(kReliefAmplitudes.size() * kBumpAmplitudes.size());
+        for (size_t a = 0; a < kReliefAmplitudes.size(); ++a) {
+            for (size_t b = 0; b < kBumpAmplitudes.size(); ++b) {
+                const Relief relief =
+                    ExampleRelief(kReliefAmplitudes[a], plan.ReliefCross, kBumpAmplitudes[b]);
+                const auto blocks = ComputeBlocks(relief, samplesPerSide, threads);
+                std::string& line = lines[b * kReliefAmplitudes.size() + a];
+                for (size_t d = 0; d < kShininess.size(); ++d) {
+                    char name[96];
+                    std::snprintf(name, sizeof name, "%s_relief%s_bumps%s_shine%03d",
+                                  plan.FolderPrefix.c_str(),
+                                  Hundredths(kReliefAmplitudes[a]).c_str(),
+                                  Hundredths(kBumpAmplitudes[b]).c_str(), kShininess[d]);
+                    line += std::string(name) + " ";
+                    fs::create_directories(root / name, error);
+                    if (error) ThrowWriteFailed((root / name).string());
+                    for (int c = 0; c < 3; ++c) {
+                        for (int s = 0; s < TDatas::kSources; ++s) {
+                            // Each view: its azimuth and zenith in degrees (the
+                            // two fields the reader skips), then the value.
+                            std::string bytes;
+                            bytes.reserve(TDatas::kSampleFileBytes);
+                            const float* values =
+                                &blocks[d][(static_cast<size_t>(c) * TDatas::kSources + s) *
+                                           TDatas::kCrossings];
+                            for (int v = 0; v < TDatas::kCrossings; ++v) {
+                                const SphereDirection& dir = mesh.Sphere->Directions[v];
+                                AppendFloat(bytes, static_cast<float>(dir.Azimuth * 180.0 / kPi));
+                                AppendFloat(bytes, static_cast<float>(dir.Zenith * 180.0 / kPi));
+                                AppendFloat(bytes, values[v]);
+                            }
+                            WriteBytes(root / mesh.SampleFileName(name, c, s), bytes);
+                        }
+                    }
+                }
+            }
+        }
+        for (const std::string& line : lines) index += line + "\r\n";
+        WriteBytes(root / plan.IndexName, index);
+    }
+    WriteBytes(root / "HDR.Example",
+               "Example directional-reflectance data sets of the ridged and the crossed relief.\n"
+               "Choose this file to load the data sets of its folder.\n");
+}
+
+}  // namespace didactics::examples
