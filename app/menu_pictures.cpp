@@ -30,14 +30,17 @@ QPixmap GeometricDirectivity(int sizePx) {
         p.setBrush(QColor(200, 200, 190));
         p.drawEllipse(QRectF(8, 45, 84, 36));
         p.setPen(QPen(QColor(60, 60, 60), 0.4));
-        for (int i = 1; i < 8; ++i) p.drawLine(QPointF(8 + i * 10.5, 47), QPointF(8 + i * 10.5, 79));
+        for (int i = 1; i < 8; ++i)
+            p.drawLine(QPointF(8 + i * 10.5, 47), QPointF(8 + i * 10.5, 79));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 150, 150, 140));
-        p.drawPolygon(QPolygonF({QPointF(20, 20), QPointF(80, 40), QPointF(80, 95), QPointF(20, 75)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(20, 20), QPointF(80, 40), QPointF(80, 95), QPointF(20, 75)}));
         QPainterPath profile;
         for (int i = 0; i <= 60; ++i) {
             const double x = 20 + i;
-            const double y = 55 + i / 3.0 - 6 * std::fabs(std::cos(i * 0.25)) - 2 * std::sin(i * 1.3);
+            const double y =
+                55 + i / 3.0 - 6 * std::fabs(std::cos(i * 0.25)) - 2 * std::sin(i * 1.3);
             i == 0 ? profile.moveTo(x, y) : profile.lineTo(x, y);
         }
         p.setBrush(Qt::NoBrush);
@@ -105,7 +108,7 @@ QPixmap PlotEditor(int sizePx) {
         p.drawLine(QPointF(50, 14), QPointF(50, 90));
         p.drawLine(QPointF(2, 52), QPointF(98, 52));
         const QColor colours[] = {QColor(40, 40, 200), QColor(0, 160, 200), QColor(0, 170, 60),
-                                  QColor(220, 200, 0), QColor(230, 90, 0), QColor(200, 0, 0)};
+                                  QColor(220, 200, 0), QColor(230, 90, 0),  QColor(200, 0, 0)};
         for (int i = 0; i < 6; ++i) {
             p.setPen(QPen(colours[i], 2));
             const double rx = 36 - i * 6, ry = 26 - i * 4.3;

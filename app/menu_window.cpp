@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/shell/help_window.h"
 #include "app/menu_pictures.h"
+#include "app/shell/help_window.h"
 #include "app/shell/tool_window.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"

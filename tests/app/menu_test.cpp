@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,8 +26,10 @@ TEST(TForm1, StartDirLosesItsTrailingSlash) {
         const char* current;
         const char* expected;
     };
-    const Case cases[] = {{"/", ""}, {"/home/student", "/home/student"},
-                          {"/home/student/", "/home/student"}, {"", ""}};
+    const Case cases[] = {{"/", ""},
+                          {"/home/student", "/home/student"},
+                          {"/home/student/", "/home/student"},
+                          {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(TForm1::TrimStartDir(c.current), c.expected) << c.current;
 }
 
@@ -68,7 +70,8 @@ TEST(TForm1, EachButtonOpensItsToolWindow) {
         const char* helpItem;
         const char* page;
     } tools[] = {
-        {menu.GeometricWindow, "Geometric Directivity", "About Geometric Directivity", "/Helps/G_dir.htm"},
+        {menu.GeometricWindow, "Geometric Directivity", "About Geometric Directivity",
+         "/Helps/G_dir.htm"},
         {menu.HdrWindow, "HDR Directivity", "About HDR Directivity", "/Helps/H_dir.htm"},
         {menu.ViewEditorWindow, "View Editor", "About View Editor", "/Helps/V_ed.htm"},
         {menu.PlotEditorWindow, "Plot Editor", "About Plot Editor", "/Helps/P_ed.htm"},

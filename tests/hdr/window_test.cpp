@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/shell/help_window.h"
 #include "app/menu_window.h"
+#include "app/shell/help_window.h"
 #include "common/errors.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"

@@ -1,9 +1,9 @@
 // main() of the window and OpenGL tests: one application object per process,
 // prepared exactly as the program prepares its own.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
 #include <cfenv>
-#include <gtest/gtest.h>
 
 #include "gl/ogl_panel.h"
 

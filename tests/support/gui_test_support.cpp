@@ -5,10 +5,13 @@
 namespace testing_support {
 
 ErrorRecorder::ErrorRecorder() {
-    previous_ = didactics::SetErrorReporter([this](const std::string& m) { messages.push_back(m); });
+    previous_ =
+        didactics::SetErrorReporter([this](const std::string& m) { messages.push_back(m); });
 }
 
-ErrorRecorder::~ErrorRecorder() { didactics::SetErrorReporter(previous_); }
+ErrorRecorder::~ErrorRecorder() {
+    didactics::SetErrorReporter(previous_);
+}
 
 bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
     QElapsedTimer timer;
