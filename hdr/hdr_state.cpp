@@ -2,8 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace didactics {
+
+void HdrState::LoadDataSets() {
+    auto first = std::make_unique<TDatas>();
+    auto second = std::make_unique<TDatas>();
+    first->LoadIndex("Inter_dat.ttxt.txt");
+    second->LoadIndex("Inter_dat2.ttxt.txt");
+    first->LoadSamples();
+    second->LoadSamples();
+    for (TDatas* data : {first.get(), second.get()}) {
+        data->CollapseParameters(0.5f, 0.0f, 1.0f);
+        data->MixComponents(0.3f);
+    }
+    DataSet1 = std::move(first);
+    DataSet2 = std::move(second);
+}
 
 void HdrState::ResetRelief() {
     FirstSet = true;

@@ -53,6 +53,12 @@ public:
     void MouseMove(float x, float y);
     void MouseUp(HdrButton button);
 
+    // Start-up's data: both index files of the current folder with all their
+    // samples, collapsed to the window's fixed parameters and mixed. Both sets
+    // are complete before either is kept, so an error leaves the state as it
+    // was and nothing half-read is ever drawn.
+    void LoadDataSets();
+
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();
     void ResetView();

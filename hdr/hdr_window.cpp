@@ -94,18 +94,7 @@ void Tform_hdr::LoadEverything() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);
 
-    auto first = std::make_unique<TDatas>();
-    auto second = std::make_unique<TDatas>();
-    first->LoadIndex("Inter_dat.ttxt.txt");
-    second->LoadIndex("Inter_dat2.ttxt.txt");
-    first->LoadSamples();
-    second->LoadSamples();
-    for (TDatas* data : {first.get(), second.get()}) {
-        data->CollapseParameters(0.5f, 0.0f, 1.0f);
-        data->MixComponents(0.3f);
-    }
-    State.DataSet1 = std::move(first);
-    State.DataSet2 = std::move(second);
+    State.LoadDataSets();
 
     State.IllumZenith = 70.0f;
     State.IllumAzimuth = 0.0f;

@@ -20,18 +20,7 @@ const fs::path kExamples = HDR_EXAMPLE_DIR;
 void LoadBothSets(HdrState& state) {
     const fs::path before = fs::current_path();
     fs::current_path(kExamples);
-    auto first = std::make_unique<TDatas>();
-    auto second = std::make_unique<TDatas>();
-    first->LoadIndex("Inter_dat.ttxt.txt");
-    second->LoadIndex("Inter_dat2.ttxt.txt");
-    first->LoadSamples();
-    second->LoadSamples();
-    for (TDatas* data : {first.get(), second.get()}) {
-        data->CollapseParameters(0.5f, 0.0f, 1.0f);
-        data->MixComponents(0.3f);
-    }
-    state.DataSet1 = std::move(first);
-    state.DataSet2 = std::move(second);
+    state.LoadDataSets();
     fs::current_path(before);
 }
 
