@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "app/menu_pictures.h"
-#include "app/shell/help_window.h"
-#include "app/shell/tool_window.h"
-#include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
+#include "shell/controls.h"
+#include "shell/help_window.h"
+#include "shell/tool_window.h"
 #include "view/view_editor_window.h"
 
 namespace {
@@ -52,18 +52,14 @@ QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, cons
                              const QPixmap& picture, void (TForm1::*handler)()) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { didactics::Guarded([this, handler] { (this->*handler)(); }); });
+    shell::OnClick(button, this, [this, handler] { (this->*handler)(); });
     button->setGeometry(8, y, kButtonSizePx, kButtonSizePx);
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
     button->setToolTip(label);
 
     auto* text = new QLabel(label, this);
-    QFont font("DejaVu Serif");
-    font.setPixelSize(24);
-    font.setBold(true);
-    text->setFont(font);
+    text->setFont(shell::FontPx(shell::kHeadingSerif, 24, false, true));
     text->setStyleSheet("color: black");
     text->move(labelAt);
     text->adjustSize();
@@ -90,6 +86,9 @@ void TForm1::OpenTool(Window*& field) {
     if (!field) field = new Window(nullptr);
     field->HelpWindow = HelpWindow;
     field->StartDir = StartDir;
+    // A window that is not ready (the person cancelled what it asked for)
+    // stays closed; the next press asks again.
+    if (!field->PrepareToShow()) return;
     field->setVisible(true);
     field->raise();
     field->activateWindow();
@@ -99,10 +98,6 @@ void TForm1::BitBtn1Click() {
     OpenTool(GeometricWindow);
 }
 void TForm1::BitBtn3Click() {
-    if (!HdrWindow) HdrWindow = new Tform_hdr(nullptr);
-    // The HDR window loads its data sets from the folder its start-up dialog
-    // confirms. A cancelled dialog leaves it closed; the next press asks again.
-    if (!HdrWindow->EnsureStarted()) return;
     OpenTool(HdrWindow);
 }
 void TForm1::BitBtn2Click() {

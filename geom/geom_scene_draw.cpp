@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include "geom/plane_draw.h"
 #include "gl/gl_util.h"
 
 #include <cmath>
@@ -21,24 +22,10 @@ constexpr float kCutPlaneBottom = -0.75f, kCutPlaneTop = 1.75f;
 constexpr float kBaseHeight = -0.5f;  // the surface's zero level
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-// What any drawing step here may change: current colour (and with
-// GL_COLOR_MATERIAL the material it drives), line width, switches, blending,
-// colour and depth write masks. Saved on entry and restored on exit.
-constexpr GLbitfield kDrawingState = GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT |
-                                     GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT;
-
-// Blending that leaves the framebuffer's alpha at the cleared 1: subtraction
-// would otherwise take alpha to 0 and the toolkit would composite those
-// pixels as transparent. Runs inside a saved kDrawingState.
-void BeginBlending() {
-    glEnable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-}
-
 // Blending that darkens, with depth writes off so what lies behind still
-// shows through later drawing. Runs inside a saved kDrawingState.
+// shows through later drawing. Runs inside a gl::DrawingScope.
 void BeginDarkening(const gl::Blending& blending) {
-    BeginBlending();
+    gl::Blending::EnableKeepingAlpha();
     blending.UseDarkening();
     glDepthMask(GL_FALSE);
 }
@@ -67,18 +54,7 @@ void SetUpLighting() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
     glPopMatrix();
 
-    const GLfloat grey[] = {0.7f, 0.7f, 0.7f, 1.0f};
-    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, grey);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    // The current colour drives the specular colour only; ambient and diffuse
-    // stay grey, so the white surface and black grid differ in highlight.
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glColorMaterial(GL_FRONT, GL_SPECULAR);
-    glEnable(GL_COLOR_MATERIAL);
-    glMaterialf(GL_FRONT, GL_SHININESS, 60.0f);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
+    SetUpLitPlaneMaterial();
 }
 
 void SetSceneCamera(float aspect, float distance, float tiltDegrees) {
@@ -93,7 +69,7 @@ void SetSceneCamera(float aspect, float distance, float tiltDegrees) {
 
 void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, float cutSin) {
     // The lists set colours, line width, lighting and the depth test function.
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     if (!split) {
         glCallList(lists.Surface);
         return;
@@ -107,7 +83,7 @@ void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, 
 }
 
 void DrawRangeBand(float rangeMin, float rangeMax) {
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     const float low = rangeMin + kBaseHeight, high = rangeMax + kBaseHeight;
     glLineWidth(2.0f);
     glColor3f(0.0f, 0.0f, 0.0f);
@@ -126,7 +102,7 @@ void DrawRangeBand(float rangeMin, float rangeMax) {
 }
 
 void DrawGroundShadow(const gl::Blending& blending) {
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     BeginDarkening(blending);
     glColor3f(0.3f, 0.3f, 0.3f);
     glBegin(GL_TRIANGLE_FAN);
@@ -136,7 +112,7 @@ void DrawGroundShadow(const gl::Blending& blending) {
 }
 
 void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin) {
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     BeginDarkening(blending);
     const float x = kCutPlaneHalfWidth * cutSin, y = -kCutPlaneHalfWidth * cutCos;
     glColor3f(0.4f, 0.4f, 0.4f);
@@ -150,7 +126,7 @@ void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin) {
 
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
                  float cutSin) {
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     glLineWidth(5.0f);
     glColor3f(1.0f, 0.0f, 0.0f);
     glBegin(GL_LINE_STRIP);
@@ -165,7 +141,7 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
     const float ex = kMeanLineHalfLength * cutSin, ey = -kMeanLineHalfLength * cutCos;
     const float bx = kBarRadius * cutSin, by = -kBarRadius * cutCos;
     const float top = mean + roughness;
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     glLineWidth(5.0f);
     glBegin(GL_LINES);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -194,7 +170,7 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
         glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
                    static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
     };
-    const gl::AttribScope keep(kDrawingState);
+    const gl::DrawingScope keep;
     glLineWidth(3.0f);
     glColor3f(0.0f, 0.0f, 1.0f);
     glBegin(GL_LINES);
@@ -208,7 +184,7 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
 
 void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
     const gl::MatrixScope keepMatrices;
-    const gl::AttribScope keep(kDrawingState | GL_TEXTURE_BIT);
+    const gl::DrawingScope keep;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, aspect, 0.1, 25.0);
@@ -216,7 +192,7 @@ void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture)
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
-    BeginBlending();
+    gl::Blending::EnableKeepingAlpha();
     blending.UseDarkening();
     glTranslatef(-1.75f, 1.7f, 0.0f);
 

@@ -2,11 +2,8 @@
 
 #include <GL/glu.h>
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QWheelEvent>
 #include <chrono>
 
 #include "common/errors.h"
@@ -17,6 +14,7 @@
 #include "gl/blend.h"
 #include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
+#include "shell/panel_mouse.h"
 
 using namespace didactics;
 
@@ -28,24 +26,22 @@ uint32_t SteadyClockMs() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-constexpr int kWheelNotch = 120;  // angleDelta units of one wheel step
-
 }  // namespace
 
 TKier_geom::TKier_geom(QWidget* parent)
-    : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent),
-      NowMs(SteadyClockMs),
-      Terminate([] {
-          QApplication::closeAllWindows();
-          QApplication::quit();
-      }) {
+    : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent), NowMs(SteadyClockMs) {
     setWindowTitle("Geometric Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);
     SetClientSize(kClientWidth, kClientHeight);
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
-    OGLPanel1->installEventFilter(this);
+    auto* mouse = new PanelMouse(OGLPanel1);
+    mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac(b, x, y); };
+    mouse->Release = [this](Qt::MouseButton b, int x, int y) { puszcz(b, x, y); };
+    mouse->Move = [this](int x, int y) { ruch_myszy(x, y); };
+    mouse->WheelUp = [this] { kolko_gora(); };
+    mouse->WheelDown = [this] { koloko_down(); };
     FormCreate();
 }
 
@@ -258,50 +254,7 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Escape) Terminate();
 }
 
-bool TKier_geom::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OGLPanel1) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                const QPoint p = mouse->position().toPoint();
-                Guarded([&] { nac(mouse->button(), p.x(), p.y()); });
-                return true;
-            }
-            case QEvent::MouseButtonRelease: {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                const QPoint p = mouse->position().toPoint();
-                Guarded([&] { puszcz(mouse->button(), p.x(), p.y()); });
-                return true;
-            }
-            case QEvent::Wheel:
-                // Taken here rather than left to propagate, so the panel's wheel
-                // reaches the window however the event was delivered.
-                wheelEvent(static_cast<QWheelEvent*>(event));
-                return true;
-            case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                Guarded([&] { ruch_myszy(p.x(), p.y()); });
-                return true;
-            }
-            default:
-                break;
-        }
-    }
-    return TToolWindow::eventFilter(watched, event);
-}
-
 void TKier_geom::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { nacienieto_przycisk(event->key(), event->modifiers()); });
-    event->accept();
-}
-
-void TKier_geom::wheelEvent(QWheelEvent* event) {
-    Guarded([&] {
-        // Whole notches only; a fine-grained wheel adds up to one.
-        wheelRemainder_ += event->angleDelta().y();
-        for (; wheelRemainder_ >= kWheelNotch; wheelRemainder_ -= kWheelNotch) kolko_gora();
-        for (; wheelRemainder_ <= -kWheelNotch; wheelRemainder_ += kWheelNotch) koloko_down();
-    });
     event->accept();
 }

@@ -20,13 +20,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/shell/tool_window.h"
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
 #include "gl/blend.h"
+#include "shell/tool_window.h"
 
-class QWheelEvent;
 class QKeyEvent;
 class TOGLPanel;
 
@@ -77,8 +76,6 @@ public:
 
     // The millisecond tick of the split animation; tests replace it.
     std::function<uint32_t()> NowMs;
-    // Ends the program (Esc); tests replace it.
-    std::function<void()> Terminate;
 
     // --- handlers
     void AboutGeometricDirectivity1Click() { ShowHelp(); }  // menu item: opens the help page
@@ -95,9 +92,7 @@ public:
     void RebuildSurface();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void FormCreate();  // window creation
@@ -110,6 +105,4 @@ private:
     didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
 
     uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled
-
-    int wheelRemainder_ = 0;  // angle delta not yet a whole notch (1/8 degree units)
 };

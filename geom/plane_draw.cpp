@@ -52,6 +52,21 @@ void EmitPlane(const Tnapis& plane, PlanePart part, float dx, float dy) {
 
 }  // namespace
 
+void SetUpLitPlaneMaterial() {
+    const GLfloat grey[] = {0.7f, 0.7f, 0.7f, 1.0f};
+    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, grey);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    // The second call replaces the first: the current colour drives the
+    // specular colour only, and ambient and diffuse stay grey.
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glColorMaterial(GL_FRONT, GL_SPECULAR);
+    glEnable(GL_COLOR_MATERIAL);
+    glMaterialf(GL_FRONT, GL_SHININESS, 60.0f);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+}
+
 void DrawSurface(const Tnapis& plane) {
     glDepthFunc(GL_LESS);
     EmitPlane(plane, PlanePart::Whole, 0.0f, 0.0f);

@@ -10,6 +10,14 @@
 
 namespace didactics {
 
+// The material the plane is lit with, for light 0: grey ambient and diffuse,
+// white specular with shininess 60, and the current colour driving the
+// specular colour alone (GL_COLOR_MATERIAL), so the white surface shines and
+// the black wire grid does not. Switches GL_COLOR_MATERIAL, GL_LIGHT0 and
+// GL_NORMALIZE on and leaves them; the light's own colours and position are
+// the caller's, and the plane's drawing switches GL_LIGHTING itself.
+void SetUpLitPlaneMaterial();
+
 // The whole disc, preceded by glDepthFunc(GL_LESS). Wrap it in
 // glNewList/glEndList to record it, or call it directly.
 void DrawSurface(const Tnapis& plane);

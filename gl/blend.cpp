@@ -33,6 +33,11 @@ void Blending::UseDarkening() const {
     }
 }
 
+void Blending::EnableKeepingAlpha() {
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
 void Blending::UseAdding() const {
     if (equation_) equation_(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE);

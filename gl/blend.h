@@ -26,9 +26,15 @@ public:
 
     // Each sets the blend equation (when there is one) and the blend function
     // and leaves them; GL_BLEND itself is the caller's. Callers that must
-    // leave the state as they found it save GL_COLOR_BUFFER_BIT around them.
+    // leave the state as they found it save GL_COLOR_BUFFER_BIT around them
+    // (gl::DrawingScope does).
     void UseDarkening() const;
     void UseAdding() const;
+
+    // Blending on, with the framebuffer's alpha kept as cleared: subtraction
+    // would otherwise take alpha to 0, and a picture read back with its alpha
+    // (or composited with it) would show those pixels as holes.
+    static void EnableKeepingAlpha();
 
 private:
     BlendEquationProc equation_;

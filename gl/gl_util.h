@@ -24,6 +24,21 @@ public:
     AttribScope& operator=(const AttribScope&) = delete;
 };
 
+// Everything a drawing step of the 3D windows may change: the current colour
+// (and with GL_COLOR_MATERIAL the material it drives), line width, switches,
+// blending, colour and depth write masks and the depth function, lights and
+// material, texture binding and environment, polygon mode.
+inline constexpr GLbitfield kDrawingState = GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT |
+                                            GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
+                                            GL_LIGHTING_BIT | GL_TEXTURE_BIT | GL_POLYGON_BIT;
+
+// The contract of every draw function: what it changes of kDrawingState is
+// restored when it returns.
+class DrawingScope : public AttribScope {
+public:
+    DrawingScope() : AttribScope(kDrawingState) {}
+};
+
 // Saves the projection and model-view matrices and the matrix mode, and
 // restores all three when it goes out of scope.
 class MatrixScope {

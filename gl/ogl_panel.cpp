@@ -128,6 +128,7 @@ void TOGLPanel::paintGL() {
                     FirstPaint = false;
                 }
                 if (Odrysowanie) Odrysowanie(this);
+                emit FrameDrawn();
             } catch (...) {
                 // Reported once; the frames that fail after it stay quiet.
                 if (std::exchange(failing_, true)) return;

@@ -77,6 +77,10 @@ public:
     // creation). Inside the handlers the panel's own context is current.
     static void MakeSharedContextCurrent();
 
+signals:
+    // A redraw handler ran to its end (observers count frames with it).
+    void FrameDrawn();
+
 protected:
     void paintGL() override;
     void showEvent(QShowEvent* event) override;

@@ -2,20 +2,19 @@
 
 #include <GL/glu.h>
 
-#include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "geom/plane_draw.h"
-#include "gl/ogl_panel.h"
-#include "hdr/hdr_window.h"
+#include "gl/gl_util.h"
 
 namespace didactics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
 constexpr float kPinRadius = 0.035f;
 constexpr int kPinSegments = 64;
@@ -49,7 +48,68 @@ void TexturedQuad(const Corner (&corners)[4]) {
     }
 }
 
+// The drawing of pass one: the plot's grey strokes lie on top of what is
+// behind them (depth test with equal depths passing), opaque.
+void BeginPlotStrokes() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+}
+
+// Ink: what is drawn is taken away from the white paper. Alpha is taken
+// away too; the panel is opaque, and pictures are read without it.
+void BeginInk(const gl::Blending& blending) {
+    glEnable(GL_BLEND);
+    blending.UseDarkening();
+}
+
+// A region of a texture drawn as ink, flat and over everything.
+void BeginOverlayInk(const gl::Blending& blending, GLuint texture) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    BeginInk(blending);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor3f(1.0f, 1.0f, 1.0f);
+}
+
 }  // namespace
+
+void SetPlotCamera(double aspect, float tiltDegrees, float spinDegrees) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(50.0, aspect, 0.1, 20.0);
+    glTranslatef(0.0f, 0.0f, -3.6f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.3f, -0.6f, 0.0f);
+    glRotatef(tiltDegrees, 1.0f, 0.0f, 0.0f);
+    glRotatef(spinDegrees, 0.0f, 0.0f, 1.0f);
+}
+
+void SetOverlayCamera(double aspect) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(50.0, aspect, 0.1, 20.0);
+    glTranslatef(0.0f, 0.0f, -6.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void SetReliefCamera(double aspect, float tiltDegrees, float spinDegrees, float azimuthDegrees) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(50.0, aspect, 0.1, 20.0);
+    glTranslatef(-1.5f, 0.0f, -3.6f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(tiltDegrees, 1.0f, 0.0f, 0.0f);
+    glRotatef(spinDegrees + 90.0f + azimuthDegrees, 0.0f, 0.0f, 1.0f);
+    glScalef(0.1f, 0.1f, 0.1f);
+}
 
 void CompilePin() {
     glColor3f(0.0f, 0.0f, 0.0f);
@@ -72,6 +132,10 @@ void CompilePin() {
 }
 
 void DrawPlotSurface(const PlotGrid& plot) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    Grey(0.4f);
+    glLineWidth(2.0f);
     for (int i = 0; i <= 64; i += 2) {
         glBegin(GL_LINE_STRIP);
         for (int j = 0; j <= 64; j += 2) {
@@ -95,6 +159,8 @@ void DrawPlotSurface(const PlotGrid& plot) {
 }
 
 void DrawHorizon() {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
     glLineWidth(3.0f);
     Grey(0.4f);
     glBegin(GL_LINE_STRIP);
@@ -106,11 +172,11 @@ void DrawHorizon() {
 }
 
 void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
     Grey(0.4f);
     glPushMatrix();
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
     glLineWidth(1.0f);
     for (int i = 0; i <= 16; ++i) {
         for (int j = 0; j <= 8; ++j) {
@@ -123,11 +189,13 @@ void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint p
             glPopMatrix();
         }
     }
-    glEnable(GL_BLEND);
     glPopMatrix();
 }
 
-void DrawAxisAndTicks() {
+void DrawAxisAndTicks(const gl::Blending& blending) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    BeginInk(blending);
     glLineWidth(3.0f);
     glBegin(GL_LINES);
     Grey(0.4f);
@@ -144,7 +212,10 @@ void DrawAxisAndTicks() {
     glEnd();
 }
 
-void DrawIncidenceWall() {
+void DrawIncidenceWall(const gl::Blending& blending) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    BeginInk(blending);
     Grey(0.1f);
     glBegin(GL_QUADS);
     glVertex3f(-1.0f, 0.0f, 0.0f);
@@ -154,9 +225,13 @@ void DrawIncidenceWall() {
     glEnd();
 }
 
-void DrawAzimuthLabels(GLuint degreeLabels) {
+void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    BeginInk(blending);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, degreeLabels);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor3f(1.0f, 1.0f, 1.0f);
     const auto quad = [](const Corner(&corners)[4]) {
         glBegin(GL_QUADS);
@@ -186,10 +261,11 @@ void DrawAzimuthLabels(GLuint degreeLabels) {
     tilted(1.25, 45.0, 0.0f, 0.25f);
     tilted(1.3, 135.0, 0.25f, 0.52734375f);
     tilted(1.3, 315.0, 0.7734375f, 1.0f);
-    glDisable(GL_TEXTURE_2D);
 }
 
-void DrawCaptionsAndTitle(bool firstSet) {
+void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet) {
+    const gl::DrawingScope keep;
+    BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
     TexturedQuad({{0, 0.80078125f, -3.3f, 1.7f, 0},
                   {0, 0.625f, -3.3f, 2.1f, 0},
@@ -204,7 +280,9 @@ void DrawCaptionsAndTitle(bool firstSet) {
     glEnd();
 }
 
-void DrawAzimuthCaption() {
+void DrawAzimuthCaption(const gl::Blending& blending, GLuint digits) {
+    const gl::DrawingScope keep;
+    BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
     TexturedQuad({{0, 1, -3.26f, 1.2f, 0},
                   {0, 0.80078125f, -3.26f, 1.65f, 0},
@@ -227,89 +305,11 @@ std::string NumberText(float value, char decimalSeparator) {
     return result;
 }
 
-}  // namespace didactics
-
-using namespace didactics;
-
-void Tform_hdr::ustawienie(TOGLPanel*) {
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glEnable(GL_BLEND);
-    // Reverse subtraction (or the Geometric window's fallback without
-    // glBlendEquation); neither the equation nor the function changes again.
-    gl::Blending(BlendEquation).UseDarkening();
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-}
-
-void Tform_hdr::rysowanie(TOGLPanel*) {
-    if (!DataReady) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-    const double aspect =
-        static_cast<double>(OGLPanel1->width()) / std::max(1, OGLPanel1->height());
-
-    // Pass 1: the directivity plot.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(50.0, aspect, 0.1, 20.0);
-    glTranslatef(0.0f, 0.0f, -3.6f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glPushMatrix();  // popped after the overlay
-    glTranslatef(0.3f, -0.6f, 0.0f);
-    glRotatef(State.Tilt, 1.0f, 0.0f, 0.0f);
-    if (State.AutoSpin) State.Spin += 0.1f;
-    glRotatef(State.Spin, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0.4f, 0.4f, 0.4f);
-    glLineWidth(2.0f);
-    glDepthFunc(GL_LEQUAL);
-    glPushMatrix();
-    DrawPlotSurface(State.Plot);
-    glPopMatrix();
-    DrawHorizon();
-    DrawAsymmetryPins(State.Plot, State.Asymmetry, PinList);
-    DrawAxisAndTicks();
-    DrawIncidenceWall();
-    DrawAzimuthLabels(DegreeLabels->TextureName);
-
-    // Pass 2: the angles and the data set's title, flat.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(50.0, aspect, 0.1, 20.0);
-    glTranslatef(0.0f, 0.0f, -6.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    DrawNumber(State.IllumZenith, 1.8f, -2.5f);
-    DrawCaptionsAndTitle(State.FirstSet);
-    DrawNumber(State.IllumAzimuth, 1.3f, -2.5f);
-    DrawAzimuthCaption();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_DEPTH_TEST);
-    glPopMatrix();
-
-    // Pass 3: the lit relief at the left.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(50.0, aspect, 0.1, 20.0);
-    glTranslatef(-1.5f, 0.0f, -3.6f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(State.Tilt, 1.0f, 0.0f, 0.0f);
-    glRotatef(State.Spin + 90.0f + State.IllumAzimuth, 0.0f, 0.0f, 1.0f);
-    glScalef(0.1f, 0.1f, 0.1f);
-    DrawSurfaceView();
-    glEnable(GL_DEPTH_TEST);
-    DIDACTICS_GL_CHECK();
-}
-
-void Tform_hdr::DrawNumber(float value, float y, float x) {
-    glBindTexture(GL_TEXTURE_2D, Digits->TextureName);
-    const char separator = QLocale().decimalPoint().at(0).toLatin1();
-    const std::string text = NumberText(value, separator ? separator : '.');
+void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
+                float x, float y) {
+    const gl::DrawingScope keep;
+    BeginOverlayInk(blending, digits);
+    const std::string text = NumberText(value, decimalSeparator);
     const float n = static_cast<float>(text.size());
     glBegin(GL_QUADS);
     for (size_t k = 0; k < text.size(); ++k) {
@@ -340,42 +340,34 @@ void Tform_hdr::DrawNumber(float value, float y, float x) {
     glEnd();
 }
 
-void Tform_hdr::DrawSurfaceView() {
-    const double phi = State.IllumAzimuth * kDegree, theta = State.IllumZenith * kDegree;
-    LightPosition[0] = static_cast<float>(-5.0 * std::sin(phi) * std::sin(theta));
-    LightPosition[1] = static_cast<float>(-5.0 * std::cos(phi) * std::sin(theta));
-    LightPosition[2] = static_cast<float>(5.0 * std::cos(theta));
-    LightPosition[3] = 0.0f;  // directional
-
+void DrawSurfaceView(const gl::Blending& blending, GLuint surfaceList,
+                     const std::array<float, 4>& lightPosition, float azimuthDegrees) {
+    const gl::DrawingScope keep;
+    const double phi = azimuthDegrees * kDegree;
     const GLfloat ambient[] = {0.1f, 0.1f, 0.1f, 1.0f};
     const GLfloat diffuse[] = {0.8f, 0.8f, 0.0f, 1.0f};  // yellow light
     const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat grey[] = {0.7f, 0.7f, 0.7f, 1.0f};
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, white);
-    glLightfv(GL_LIGHT0, GL_POSITION, LightPosition);
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, grey);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    // The current colour drives the specular reflectance: the white surface
-    // shines, the black wire grid does not.
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glColorMaterial(GL_FRONT, GL_SPECULAR);
-    glEnable(GL_COLOR_MATERIAL);
-    glMaterialf(GL_FRONT, GL_SHININESS, 60.0f);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
+    glLightfv(GL_LIGHT0, GL_POSITION, lightPosition.data());
+    SetUpLitPlaneMaterial();
     glEnable(GL_LIGHTING);
     glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
     glDepthFunc(GL_LESS);
     glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 
-    glCallList(SurfaceList);  // DrawSurface of the current relief
+    // The wire grid goes through the lighting too, with no normals of its
+    // own: it is lit as a face looking straight up.
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glCallList(surfaceList);  // DrawSurface of the current relief
 
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_LIGHTING);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    BeginInk(blending);
     // The plane of incidence: an upright half disc through the Z axis and the
     // horizontal direction of the light.
     Grey(0.3f);
@@ -393,7 +385,8 @@ void Tform_hdr::DrawSurfaceView() {
     glColor3f(0.8f, 0.8f, 0.0f);
     glBegin(GL_LINES);
     glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(LightPosition[0], LightPosition[1], LightPosition[2]);
+    glVertex3f(lightPosition[0], lightPosition[1], lightPosition[2]);
     glEnd();
-    glDepthMask(GL_TRUE);
 }
+
+}  // namespace didactics

@@ -1,14 +1,39 @@
-// The HDR Directivity window's drawing, one function per visual element. The
-// window draws like ink on paper: a white background from which most
-// geometry is subtracted (reverse-subtract blending, set once in the set-up
-// handler), so a colour c shows as 1 - c and crossing strokes darken further.
+// The HDR Directivity window's drawing, one function per visual element, each
+// taking plain inputs (grids, texture and list names, numbers).
+//
+// The window draws like ink on paper: a white background from which most
+// geometry is subtracted (reverse-subtract blending, or its fallback without
+// glBlendEquation), so a colour c shows as 1 - c and crossing strokes darken
+// further. The plot's grid, horizon and pins are drawn opaque, over it.
+//
+// Every Draw function leaves the OpenGL state as it found it (gl::DrawingScope
+// around its body, and the matrices where it changes them); the Set...Camera
+// functions set and leave both matrices for what follows. A context must be
+// current; textures and lists come from the shared context.
 #pragma once
 
 #include <GL/gl.h>
 
+#include <array>
+#include <string>
+
+#include "gl/blend.h"
 #include "hdr/directivity_data.h"
 
 namespace didactics {
+
+// --- cameras (set and leave both matrices; the model-view one current)
+
+// The plot at the right: perspective from 3.6 units, shifted right and down,
+// tilted and spun.
+void SetPlotCamera(double aspect, float tiltDegrees, float spinDegrees);
+// The flat overlay of the angles and the title.
+void SetOverlayCamera(double aspect);
+// The lit relief at the left, turned so that the plane of incidence keeps its
+// place on the screen as the light's azimuth changes; a tenth of its size.
+void SetReliefCamera(double aspect, float tiltDegrees, float spinDegrees, float azimuthDegrees);
+
+// --- the plot
 
 // One pin: a cylinder of radius 0.035 and height 1 standing on z = 0 (black
 // rim, white top, grey side lighter at the top), for a display list.
@@ -24,14 +49,31 @@ void DrawHorizon();
 // difference between the surface there and at its mirror point.
 void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList);
 // The vertical axis and the eight azimuth ticks.
-void DrawAxisAndTicks();
+void DrawAxisAndTicks(const gl::Blending& blending);
 // A light wall in the plane of incidence behind the section.
-void DrawIncidenceWall();
-// The six azimuth labels standing upright at the ticks.
-void DrawAzimuthLabels(GLuint degreeLabels);
-// The caption quads of the overlay and the active data set's title.
-void DrawCaptionsAndTitle(bool firstSet);
-void DrawAzimuthCaption();
+void DrawIncidenceWall(const gl::Blending& blending);
+// The six azimuth labels standing upright at the ticks, from the degree
+// labels image.
+void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels);
+
+// --- the overlay, from the digits image (which also holds the captions)
+
+// A number followed by a raised degree sign, its lower left corner at (x, y).
+void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
+                float x, float y);
+// The "Zenith" caption and the active data set's title.
+void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet);
+// The "Azimuth" caption.
+void DrawAzimuthCaption(const gl::Blending& blending, GLuint digits);
+
+// --- the lit relief
+
+// The relief's plane (surfaceList, a DrawSurface list) lit by a directional
+// yellow light from lightPosition (relief frame, w = 0), with the plane of
+// incidence as a grey half disc and the light's ray as a yellow line.
+void DrawSurfaceView(const gl::Blending& blending, GLuint surfaceList,
+                     const std::array<float, 4>& lightPosition, float azimuthDegrees);
+
 // The pin's value where a character has a glyph: digits and the comma.
 bool HasGlyph(char c);
 // A number as the overlay prints it: general format, at most 8 significant

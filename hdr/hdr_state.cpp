@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace didactics {
@@ -56,6 +57,18 @@ void HdrState::UpdatePlot(float azimuth, float zenith) {
     data->SelectSource(plotAzimuth, zenith);
     data->FillPlotGrid(Plot, plotAzimuth);
     FillAsymmetry(Plot, Asymmetry);
+}
+
+std::array<float, 4> HdrState::LightPosition() const {
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    const double phi = IllumAzimuth * kDegree, theta = IllumZenith * kDegree;
+    return {static_cast<float>(-5.0 * std::sin(phi) * std::sin(theta)),
+            static_cast<float>(-5.0 * std::cos(phi) * std::sin(theta)),
+            static_cast<float>(5.0 * std::cos(theta)), 0.0f};
+}
+
+void HdrState::AdvanceSpin() {
+    if (AutoSpin) Spin += 0.1f;
 }
 
 HdrKeyResult HdrState::PressKey(HdrKey key) {

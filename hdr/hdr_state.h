@@ -4,6 +4,7 @@
 // mirror differences about the plane of incidence.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "hdr/directivity_data.h"
@@ -47,6 +48,12 @@ public:
     void UpdatePlot(float azimuth, float zenith);
     // Mirror differences of Plot across its X axis (the plane of incidence).
     static void FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry);
+
+    // The light of the relief view in the relief's frame: the direction the
+    // light comes from, 5 units long (the drawn ray), w = 0 (directional).
+    std::array<float, 4> LightPosition() const;
+    // One frame of the spin: a tenth of a degree while it runs.
+    void AdvanceSpin();
 
     HdrKeyResult PressKey(HdrKey key);
     void MouseDown(HdrButton button, float x, float y);

@@ -1,29 +1,28 @@
 #include "hdr/hdr_window.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLocale>
 #include <QOpenGLContext>
+#include <algorithm>
 
 #include "common/errors.h"
 #include "common/random.h"
 #include "geom/plane_draw.h"
+#include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
-#include "hdr/example_chooser.h"
+#include "hdr/hdr_draw.h"
 #include "hdr/raw_image.h"
+#include "shell/panel_mouse.h"
 
 using namespace didactics;
 
 Tform_hdr::Tform_hdr(QWidget* parent)
     : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
       ExampleFolder(QCoreApplication::applicationDirPath() + "/HDR_example"),
-      Terminate([] {
-          QApplication::closeAllWindows();
-          QApplication::quit();
-      }) {
+      Chooser(std::make_unique<FileChooser>()) {
     setWindowTitle("HDR Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);
@@ -31,8 +30,11 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     OGLPanel1->WriteME = false;
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
-    OGLPanel1->installEventFilter(this);
-    Chooser = std::make_unique<ExampleFileChooser>(ExampleFolder);
+    auto* mouse = new PanelMouse(OGLPanel1);
+    mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac_mysz(b, x, y); };
+    mouse->Release = [this](Qt::MouseButton b, int x, int y) { musz_puszcz(b, x, y); };
+    mouse->Move = [this](int x, int y) { ruch_myszsy(x, y); };
+    Chooser->Folder = ExampleFolder;
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -51,7 +53,7 @@ void Tform_hdr::ReleaseGl() {
     PinList = BarTexture = SurfaceList = 0;
 }
 
-bool Tform_hdr::EnsureStarted() {
+bool Tform_hdr::PrepareToShow() {
     return Started || start_aplikacji();
 }
 
@@ -177,35 +179,43 @@ void Tform_hdr::musz_puszcz(Qt::MouseButton button, int, int) {
     State.MouseUp(ButtonOf(button));
 }
 
-bool Tform_hdr::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OGLPanel1) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick: {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                const QPoint p = mouse->position().toPoint();
-                Guarded([&] { nac_mysz(mouse->button(), p.x(), p.y()); });
-                return true;
-            }
-            case QEvent::MouseButtonRelease: {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                const QPoint p = mouse->position().toPoint();
-                Guarded([&] { musz_puszcz(mouse->button(), p.x(), p.y()); });
-                return true;
-            }
-            case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                Guarded([&] { ruch_myszsy(p.x(), p.y()); });
-                return true;
-            }
-            default:
-                break;
-        }
-    }
-    return TToolWindow::eventFilter(watched, event);
-}
-
 void Tform_hdr::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { nacisnieto_p(event->key()); });
     event->accept();
+}
+
+void Tform_hdr::ustawienie(TOGLPanel*) {
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void Tform_hdr::rysowanie(TOGLPanel*) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!DataReady) return;
+    const double aspect =
+        static_cast<double>(OGLPanel1->width()) / std::max(1, OGLPanel1->height());
+    const gl::Blending blending(BlendEquation);
+    State.AdvanceSpin();
+
+    SetPlotCamera(aspect, State.Tilt, State.Spin);
+    DrawPlotSurface(State.Plot);
+    DrawHorizon();
+    DrawAsymmetryPins(State.Plot, State.Asymmetry, PinList);
+    DrawAxisAndTicks(blending);
+    DrawIncidenceWall(blending);
+    DrawAzimuthLabels(blending, DegreeLabels->TextureName);
+
+    // The angles and the title, flat and in front of the plot.
+    SetOverlayCamera(aspect);
+    const char separator = QLocale().decimalPoint().at(0).toLatin1();
+    const char decimalSeparator = separator ? separator : '.';
+    DrawNumber(blending, Digits->TextureName, State.IllumZenith, decimalSeparator, -2.5f, 1.8f);
+    DrawCaptionsAndTitle(blending, Digits->TextureName, State.FirstSet);
+    DrawNumber(blending, Digits->TextureName, State.IllumAzimuth, decimalSeparator, -2.5f, 1.3f);
+    DrawAzimuthCaption(blending, Digits->TextureName);
+
+    // The lit relief at the left, in front of everything drawn so far.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
+    DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
+    DIDACTICS_GL_CHECK();
 }

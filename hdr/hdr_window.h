@@ -26,14 +26,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/file_chooser.h"
-#include "app/shell/tool_window.h"
 #include "geom/plane_mesh.h"
 #include "gl/blend.h"
-#include "gl/gl_util.h"
-#include "hdr/hdr_draw.h"
 #include "hdr/hdr_state.h"
 #include "hdr/raw_texture.h"
+#include "shell/file_chooser.h"
+#include "shell/tool_window.h"
 
 class QKeyEvent;
 class TOGLPanel;
@@ -50,13 +48,12 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
+    QString ExampleFolder;  // the examples built next to the program
     // OpenDialog1: opens in ExampleFolder; tests replace it.
     std::unique_ptr<FileChooser> Chooser;
-    QString ExampleFolder;  // the examples built next to the program
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;
-    float LightPosition[4] = {0.0f, 0.0f, 10.0f, 0.0f};
 
     // --- owned resources
     std::unique_ptr<didactics::TTex> Digits;
@@ -73,15 +70,12 @@ public:
     bool Started = false;    // a folder was confirmed in the start-up dialog
     bool DataReady = false;  // start-up completed: everything loaded
 
-    // Ends the program (Esc); tests replace it.
-    std::function<void()> Terminate;
-
     // --- handlers
     // Start-up. False when the dialog was cancelled (nothing loaded).
     bool start_aplikacji();
     // Runs start-up unless a folder was confirmed before; false when the
-    // dialog was cancelled again.
-    bool EnsureStarted();
+    // dialog was cancelled again (the menu then leaves the window closed).
+    bool PrepareToShow() override;
     void AboutHDRDirectivity1Click() { ShowHelp(); }
     void ustawienie(TOGLPanel* sender);
     void rysowanie(TOGLPanel* sender);
@@ -94,11 +88,8 @@ public:
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
-    void DrawNumber(float value, float y, float x);
-    void DrawSurfaceView();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

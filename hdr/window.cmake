@@ -3,8 +3,7 @@
 add_library(hdr_window STATIC
   hdr_window.cpp
   hdr_draw.cpp
-  raw_texture.cpp
-  example_chooser.cpp)
+  raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_window PUBLIC
   hdr_model geom_plane_draw gl shell

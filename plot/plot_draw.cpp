@@ -4,13 +4,14 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "gl/gl_util.h"
 
 namespace plot_draw {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr int kTileSize = 256;
 constexpr int kTilesPerSide = 4;
 
@@ -48,7 +49,8 @@ void LabelQuad(const LabelCell& cell) {
 }
 
 // The texts are black texels with alpha; the magenta vertex colour keeps them
-// black, and transparent texels leave what lies behind.
+// black, and transparent texels leave what lies behind. Runs inside a
+// gl::DrawingScope, which ends it.
 void BeginLabels(GLuint labelTexture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, labelTexture);
@@ -58,10 +60,14 @@ void BeginLabels(GLuint labelTexture) {
     glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
 }
 
-void EndLabels() {
+// The stand's lines and labels lie in the plot's depth.
+void BeginStand() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
-    glDepthMask(GL_TRUE);
+    glDisable(GL_LIGHTING);
 }
 
 void NormalStand(GLuint labelTexture) {
@@ -81,7 +87,6 @@ void NormalStand(GLuint labelTexture) {
         LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
         glPopMatrix();
     }
-    EndLabels();
 }
 
 void SphericalStand(GLuint labelTexture) {
@@ -105,7 +110,6 @@ void SphericalStand(GLuint labelTexture) {
         LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
         glPopMatrix();
     }
-    EndLabels();
 }
 
 void EmitVertices(GLenum mode, const didactics::PlotCommands& commands,
@@ -170,7 +174,24 @@ void CompilePlotList(GLuint& list, const didactics::PlotCommands& commands) {
     DIDACTICS_GL_CHECK();
 }
 
+void DrawPlot(GLuint list) {
+    if (list == 0) return;
+    const gl::DrawingScope keep;
+    // The list sets the depth function and polygon mode it needs, but not at
+    // its very start: it starts from the test the panel keeps.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glCallList(list);
+}
+
 void DrawStand(int plotType, GLuint labelTexture) {
+    const gl::DrawingScope keep;
+    BeginStand();
     if (plotType == 0) {
         NormalStand(labelTexture);
     } else if (plotType == 1) {
@@ -195,6 +216,9 @@ GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {
 
 void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<void()>& drawScene,
                         std::vector<uint32_t>& readBuffer, QImage& picture) {
+    const gl::DrawingScope keep;
+    const gl::AttribScope keepViewport(GL_VIEWPORT_BIT);
+    const gl::MatrixScope keepMatrices;
     readBuffer.resize(static_cast<size_t>(kTileSize) * kTileSize);
     const int side = kTileSize * kTilesPerSide;
     if (picture.width() != side || picture.height() != side ||
@@ -202,6 +226,7 @@ void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<
         picture = QImage(side, side, QImage::Format_RGB32);
     }
     const float scale = static_cast<float>(std::sqrt(2.0));
+    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
     glViewport(0, 0, kTileSize, kTileSize);
     glLineWidth(2.0f);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -235,7 +260,6 @@ void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<
             glPopMatrix();
         }
     }
-    glLineWidth(1.0f);
     DIDACTICS_GL_CHECK();
 }
 

@@ -1,7 +1,9 @@
 // OpenGL side of the Plot Editor: the plot's command list compiled into a
 // display list, the stand with its direction labels, and the tiled picture
 // export. Every function needs a current OpenGL context (the panel's, or the
-// shared one, where lists and textures live).
+// shared one, where lists and textures live). The Draw and Render functions
+// leave the OpenGL state as they found it (gl::DrawingScope, and the matrices
+// and viewport where they change them).
 #pragma once
 
 #include <QtGui/qopengl.h>
@@ -23,6 +25,9 @@ void EmitPlotCommands(const didactics::PlotCommands& commands);
 // new name into list and compiles the commands into it (compile only).
 void CompilePlotList(GLuint& list, const didactics::PlotCommands& commands);
 
+// The plot from its list (nothing for list 0), depth tested.
+void DrawPlot(GLuint list);
+
 // The stand under the plot and its direction labels (Podstawka): grey lines
 // and the texts "N", "30°" … drawn from the label texture. plotType 0 is the
 // normal plot, 1 the spherical; any other draws nothing.
@@ -34,8 +39,9 @@ GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels);
 
 // The picture export: 16 tiles of 256 x 256, tile column a (outer) and row b
 // (inner), each an orthographic window [a - 2, a - 1] x [b - 2, b - 1] onto
-// the scene turned like the panel's and scaled by sqrt(2), drawn with lines
-// of width 2 into the bound 256 x 256 framebuffer, read back into readBuffer
+// the scene turned like the panel's and scaled by sqrt(2), cleared white and
+// drawn with lines of width 2 into the bound 256 x 256 framebuffer (with a
+// depth buffer), read back into readBuffer
 // (65 536 words) and copied into picture (1024 x 1024, RGB32), OpenGL's
 // bottom-up rows turned top-down. drawScene draws the plot and the stand.
 void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<void()>& drawScene,

@@ -32,8 +32,10 @@
 #include "plot/label_image.h"
 #include "plot/plot_draw.h"
 #include "plot/string_grid.h"
+#include "shell/controls.h"
 
 using didactics::Guarded;
+using shell::FontPx;
 
 namespace {
 
@@ -41,16 +43,11 @@ constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
 constexpr int kTileSide = 256;
 
-// Stand-ins for the fonts the window was laid out with.
 QFont SerifPx(int pixels) {
-    QFont font("Liberation Serif");
-    font.setPixelSize(pixels);
-    return font;
+    return FontPx(shell::kSerif, pixels);
 }
 QFont SansPx(int pixels) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixels);
-    return font;
+    return FontPx(shell::kTableSans, pixels);
 }
 
 // Characters 0x80 to 0xFF of the Central European Windows code page.
@@ -67,61 +64,7 @@ constexpr char16_t kCp1250High[128] = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-QGroupBox* RadioGroup(QWidget* parent, const QString& caption, const QStringList& items,
-                      QButtonGroup*& buttons, const QRect& geometry) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(geometry);
-    buttons = new QButtonGroup(group);
-    const int top = 26;
-    const int step = (geometry.height() - top - 6) / std::max<int>(1, items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], group);
-        button->setGeometry(10, top + i * step, geometry.width() - 16, std::max(step, 22));
-        buttons->addButton(button, i);
-    }
-    buttons->button(0)->setChecked(true);
-    return group;
-}
-
-QSlider* TrackBar(QWidget* parent, int x, int y, int width, int minimum, int maximum, int tick,
-                  int position) {
-    auto* bar = new QSlider(Qt::Horizontal, parent);
-    bar->setRange(minimum, maximum);
-    bar->setTickInterval(tick);
-    bar->setTickPosition(QSlider::TicksBelow);
-    bar->setValue(position);
-    bar->setGeometry(x, y, width, 28);
-    return bar;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 }  // namespace
-
-QString PictureFileChooser::SaveFileName(QWidget* parent, const QString& filter) {
-    const QStringList parts = filter.split('|');
-    if (parts.size() < 4) return FileChooser::SaveFileName(parent, filter);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << QtFilter(parts[i] + "|" + parts[i + 1]);
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(parts[1].mid(2));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
-        const int index = static_cast<int>(filters.indexOf(chosen));
-        if (index >= 0) dialog.setDefaultSuffix(parts[2 * index + 1].mid(2));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const int index = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
-    return WithFilterExtension(dialog.selectedFiles().first(),
-                               parts[2 * index] + "|" + parts[2 * index + 1]);
-}
 
 char TableDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
@@ -199,7 +142,7 @@ void TPlot_ed::BuildDataPage() {
     PageControl1->addTab(TabSheet1, "Data");
     Button1 = new QPushButton("-OPEN-", TabSheet1);
     Button1->setGeometry(8, 8, 81, 25);
-    Label7 = Caption(TabSheet1, "or load example:", 104, 8);
+    Label7 = shell::AddCaption(TabSheet1, "or load example:", 104, 8);
     ComboBox1 = new QComboBox(TabSheet1);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -218,54 +161,49 @@ void TPlot_ed::BuildDataPage() {
     StringGrid1->horizontalHeader()->setFont(SansPx(13));
     StringGrid1->setGeometry(0, 58, 473, 278);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    shell::OnClick(Button1, this, [this] { Button1Click(); });
     // A chosen item, and text typed into the box, both count as a change.
-    connect(ComboBox1, &QComboBox::activated, this,
-            [this] { Guarded([this] { ComboBox1Change(); }); });
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Guarded([this] { ComboBox1Change(); }); });
+    shell::OnSignal(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    shell::OnSignal(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+                    [this] { ComboBox1Change(); });
 }
 
 void TPlot_ed::BuildPlotsPage() {
     TabSheet2 = new QWidget;
     PageControl1->addTab(TabSheet2, "Plots");
-    RadioGroup1 = RadioGroup(TabSheet2, "Plot type", {"Normal", "Spherical"}, RadioButtons1,
-                             QRect(16, 16, 137, 73));
-    RadioGroup2 = RadioGroup(TabSheet2, "Channel (nm)", {"450", "550", "650", "1650"},
-                             RadioButtons2, QRect(16, 96, 137, 129));
-    RadioGroup3 = RadioGroup(TabSheet2, "Measurement", {"First", "Second"}, RadioButtons3,
-                             QRect(16, 240, 137, 81));
-    Label2 = Caption(TabSheet2, "Number of isolines: 0", 168, 8);
-    TrackBar1 = TrackBar(TabSheet2, 176, 32, 289, 0, 100, 10, 0);
-    Label3 = Caption(TabSheet2, "Maximum", 192, 64);
+    RadioGroup1 = shell::AddRadioGroup(TabSheet2, "Plot type", {"Normal", "Spherical"},
+                                       RadioButtons1, QRect(16, 16, 137, 73));
+    RadioGroup2 = shell::AddRadioGroup(TabSheet2, "Channel (nm)", {"450", "550", "650", "1650"},
+                                       RadioButtons2, QRect(16, 96, 137, 129));
+    RadioGroup3 = shell::AddRadioGroup(TabSheet2, "Measurement", {"First", "Second"}, RadioButtons3,
+                                       QRect(16, 240, 137, 81));
+    Label2 = shell::AddCaption(TabSheet2, "Number of isolines: 0", 168, 8);
+    TrackBar1 = shell::AddTrackBar(TabSheet2, QRect(176, 32, 289, 28), 0, 100, 10, 0);
+    Label3 = shell::AddCaption(TabSheet2, "Maximum", 192, 64);
     Edit1 = new QLineEdit("1", TabSheet2);
     Edit1->setGeometry(288, 64, 97, 29);
-    Label4 = Caption(TabSheet2, "Minimum", 196, 104);
+    Label4 = shell::AddCaption(TabSheet2, "Minimum", 196, 104);
     Edit2 = new QLineEdit("0", TabSheet2);
     Edit2->setGeometry(288, 104, 97, 29);
     Button2 = new QPushButton("APPLY", TabSheet2);
     Button2->setFont(SerifPx(13));
     Button2->setGeometry(392, 64, 65, 25);
     Button2->setDefault(true);
-    Label5 = Caption(TabSheet2, "Horizontal rotation: -45", 176, 176);
-    TrackBar2 = TrackBar(TabSheet2, 176, 200, 249, -360, 360, 30, -45);
-    Label6 = Caption(TabSheet2, "Vertical rotation: -45", 176, 232);
-    TrackBar3 = TrackBar(TabSheet2, 176, 256, 249, -90, 90, 10, -45);
+    Label5 = shell::AddCaption(TabSheet2, "Horizontal rotation: -45", 176, 176);
+    TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
+    Label6 = shell::AddCaption(TabSheet2, "Vertical rotation: -45", 176, 232);
+    TrackBar3 = shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -90, 90, 10, -45);
     Button3 = new QPushButton("-SAVE-", TabSheet2);
     Button3->setGeometry(176, 296, 89, 25);
 
     for (QButtonGroup* group : {RadioButtons1, RadioButtons2, RadioButtons3}) {
-        connect(group, &QButtonGroup::idClicked, this,
-                [this] { Guarded([this] { RadioGroup1Click(); }); });
+        shell::OnChoice(group, this, [this] { RadioGroup1Click(); });
     }
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar1Change(); }); });
-    connect(TrackBar2, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar2Change(); }); });
-    connect(TrackBar3, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar3Change(); }); });
+    shell::OnClick(Button2, this, [this] { Button2Click(); });
+    shell::OnClick(Button3, this, [this] { Button3Click(); });
+    shell::OnSlide(TrackBar1, this, [this] { TrackBar1Change(); });
+    shell::OnSlide(TrackBar2, this, [this] { TrackBar2Change(); });
+    shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
 }
 
 void TPlot_ed::resizeEvent(QResizeEvent* event) {
@@ -296,7 +234,6 @@ int TPlot_ed::RadioIndex(const QButtonGroup* group) const {
 
 void TPlot_ed::OGLPanel1UstawienieRC(TOGLPanel*) {
     glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
@@ -311,12 +248,11 @@ void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor3f(0.0f, 0.0f, 0.0f);
     if (Data->Loaded) DrawScene();
-    ++FramesDrawn;
     DIDACTICS_GL_CHECK();
 }
 
 void TPlot_ed::DrawScene() {
-    if (PlotList != 0) glCallList(PlotList);
+    plot_draw::DrawPlot(PlotList);
     Podstawka();
 }
 
@@ -371,7 +307,7 @@ void TPlot_ed::Wykres() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     plot_draw::CompilePlotList(PlotList, PlotCommands);
-    ++PlotBuilds;
+    emit PlotRebuilt();
 }
 
 void TPlot_ed::RadioGroup1Click() {
@@ -421,9 +357,6 @@ void TPlot_ed::RenderPicture() {
                                                                    QOpenGLFramebufferObject::Depth);
     }
     exportTarget_->bind();
-    glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
     plot_draw::RenderPictureTiles(
         TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(); }, ReadBuffer, ExportBitmap);
     exportTarget_->release();

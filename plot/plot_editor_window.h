@@ -20,10 +20,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/file_chooser.h"
-#include "app/shell/tool_window.h"
 #include "plot/measurements.h"
 #include "plot/plot_geometry.h"
+#include "shell/file_chooser.h"
+#include "shell/tool_window.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -37,13 +37,6 @@ class QTabWidget;
 class QWidget;
 class TOGLPanel;
 class TStringGrid;
-
-// The save dialog of the picture: "obraz JPG|*.jpg" and a second filter for
-// lossless PNG; a name typed without an extension gets the chosen filter's.
-class PictureFileChooser : public FileChooser {
-public:
-    QString SaveFileName(QWidget* parent, const QString& filter) override;
-};
 
 // The person's decimal separator (QLocale) as one character for the table.
 char TableDecimalSeparator();
@@ -66,8 +59,6 @@ public:
     std::unique_ptr<didactics::TMDatas> Data;
     GLuint PlotList = 0;
     didactics::PlotCommands PlotCommands;  // what PlotList was compiled from
-    int PlotBuilds = 0;                    // how many times Wykres compiled PlotList
-    int FramesDrawn = 0;                   // redraws of the panel
     QImage ExportBitmap;                   // 1024 x 1024, RGB32
     std::vector<uint32_t> ReadBuffer;      // one 256 x 256 tile read back
     QImage LabelBitmap;
@@ -75,7 +66,7 @@ public:
     GLuint LabelTexture = 0;
 
     // Where OpenDialog1 and SaveDialog1 ask; tests replace it.
-    std::unique_ptr<FileChooser> Chooser = std::make_unique<PictureFileChooser>();
+    std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
 
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2;
@@ -113,6 +104,10 @@ public:
     int RadioIndex(const QButtonGroup* group) const;
     // The selected example item, or -1 while the box holds typed text.
     int ComboItemIndex() const;
+
+signals:
+    // Wykres compiled a new PlotList.
+    void PlotRebuilt();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -19,9 +19,8 @@
 
 #include "common/errors.h"
 #include "imageio/jpeg_export.h"
+#include "shell/controls.h"
 #include "view/typed_number.h"
-
-using didactics::Guarded;
 
 namespace {
 
@@ -29,17 +28,11 @@ using didactics::kPictureSize;
 constexpr char kJpegFilter[] = "obraz JPG|*.jpg";
 constexpr char kBasicUnitFilter[] = "Plik jednostki podstawowej|*.j_p";
 
-// Stand-ins for the fonts the window was laid out with.
 QFont SansPx(int pixels) {
-    QFont font("Liberation Sans");
-    font.setPixelSize(pixels);
-    return font;
+    return shell::FontPx(shell::kSans, pixels);
 }
 QFont SerifPx(int pixels, bool italic = false) {
-    QFont font("Liberation Serif");
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
+    return shell::FontPx(shell::kSerif, pixels, italic);
 }
 
 QString AngleLabel(const char* name, int degrees) {
@@ -119,9 +112,9 @@ void TView_Ed::BuildControls(QWidget* panel) {
         *edits[i] = edit;
         edit->setFont(SerifPx(11));
         edit->setGeometry(40, rowsTop + 24 * i, 121, 22);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { MarkUnreadableNumber(edit); });
-        connect(edit, &QLineEdit::returnPressed, this,
-                [this] { Guarded([this] { BitBtn1Click(); }); });
+        shell::OnSignal(edit, &QLineEdit::textChanged, this,
+                        [this, edit] { MarkUnreadableNumber(edit); });
+        shell::OnSignal(edit, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
     }
 
     auto heading = [left](const char* text, int x, int y, int w, int h) {
@@ -140,13 +133,7 @@ void TView_Ed::BuildControls(QWidget* panel) {
         return label;
     };
     auto slider = [left](int x, int y, int minimum, int maximum) {
-        auto* bar = new QSlider(Qt::Horizontal, left);
-        bar->setRange(minimum, maximum);
-        bar->setValue(45);
-        bar->setTickInterval(10);
-        bar->setTickPosition(QSlider::TicksBelow);
-        bar->setGeometry(x, y, 169, 25);
-        return bar;
+        return shell::AddTrackBar(left, QRect(x, y, 169, 25), minimum, maximum, 10, 45);
     };
 
     StaticText8 = heading("Illumination", 8, 117, 107, 27);
@@ -163,21 +150,17 @@ void TView_Ed::BuildControls(QWidget* panel) {
     TrackBar2Change();
     TrackBar3Change();
     TrackBar4Change();
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar1Change(); }); });
-    connect(TrackBar2, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar2Change(); }); });
-    connect(TrackBar3, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar3Change(); }); });
-    connect(TrackBar4, &QSlider::valueChanged, this,
-            [this] { Guarded([this] { TrackBar4Change(); }); });
+    shell::OnSlide(TrackBar1, this, [this] { TrackBar1Change(); });
+    shell::OnSlide(TrackBar2, this, [this] { TrackBar2Change(); });
+    shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
+    shell::OnSlide(TrackBar4, this, [this] { TrackBar4Change(); });
 
     BitBtn1 = new QPushButton("RENDER", left);
     BitBtn1->setGeometry(11, 424, 166, 22);
     BitBtn2 = new QPushButton("SAVE", left);
     BitBtn2->setGeometry(10, 448, 166, 22);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn2Click(); }); });
+    shell::OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    shell::OnClick(BitBtn2, this, [this] { BitBtn2Click(); });
 
     CheckBox1 = new QCheckBox("include information", left);
     CheckBox1->setChecked(true);
@@ -190,8 +173,7 @@ void TView_Ed::BuildControls(QWidget* panel) {
         "Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is "
         "tiled from, as a .j_p file");
     StaticText10->setCursor(Qt::PointingHandCursor);
-    connect(StaticText10, &TClickableText::clicked, this,
-            [this] { Guarded([this] { StaticText10Click(); }); });
+    shell::OnSignal(StaticText10, &TClickableText::clicked, this, [this] { StaticText10Click(); });
 
     Image1 = new TImage(panel, &Picture);
     Image1->setGeometry(186, 0, 512, 508);
@@ -283,7 +265,7 @@ void TView_Ed::DrawInformation() {
 }
 
 QString TView_Ed::AskSaveFileName(const char* filter) {
-    Chooser->SaveFolder = SaveFolder;
+    Chooser->Folder = SaveFolder;
     const QString fileName = Chooser->SaveFileName(this, filter);
     if (!fileName.isEmpty()) SaveFolder = QFileInfo(fileName).absolutePath();
     return fileName;

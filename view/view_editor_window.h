@@ -17,8 +17,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/shell/file_chooser.h"
-#include "app/shell/tool_window.h"
+#include "shell/file_chooser.h"
+#include "shell/tool_window.h"
 #include "view/render.h"
 
 class QCheckBox;

@@ -9,9 +9,9 @@
 #include <QElapsedTimer>
 #include <cfenv>
 
-#include "app/shell/file_chooser.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
+#include "shell/file_chooser.h"
 
 namespace {
 

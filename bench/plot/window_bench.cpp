@@ -108,23 +108,24 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.ComboBox1->setCurrentIndex(3);
     window.ComboBox1Change();
     window.TrackBar1->setValue(10);
+    int frames = 0;
+    QObject::connect(window.OGLPanel1, &TOGLPanel::FrameDrawn, [&] { ++frames; });
     window.show();
     QElapsedTimer settling;
     settling.start();
-    while (window.FramesDrawn < 10) {
+    while (frames < 10) {
         if (settling.elapsed() > 20000) {
             state.SkipWithError("the window does not paint (no display?)");
             return;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    const int framesBefore = window.FramesDrawn;
+    const int framesBefore = frames;
     for (auto _ : state) {
-        const int target = window.FramesDrawn + 1;
-        while (window.FramesDrawn < target) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const int target = frames + 1;
+        while (frames < target) QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    state.counters["fps"] =
-        benchmark::Counter(window.FramesDrawn - framesBefore, benchmark::Counter::kIsRate);
+    state.counters["fps"] = benchmark::Counter(frames - framesBefore, benchmark::Counter::kIsRate);
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);

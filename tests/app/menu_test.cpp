@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/shell/help_window.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
+#include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
 #include "view/view_editor_window.h"
 

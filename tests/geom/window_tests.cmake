@@ -1,2 +1,2 @@
-didactics_gui_test(geom_window_tests window_test.cpp legend_image_test.cpp scene_draw_test.cpp static_layer_cache_test.cpp)
+didactics_gui_test(geom_window_tests geom_window_test.cpp legend_image_test.cpp scene_draw_test.cpp static_layer_cache_test.cpp)
 target_link_libraries(geom_window_tests PRIVATE geom_window)

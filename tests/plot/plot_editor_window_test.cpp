@@ -49,11 +49,23 @@ void SetText(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// Shows the window and waits until the panel has drawn `frames` more frames.
+// Waits until the panel has drawn `frames` more frames.
 void WaitFrames(TPlot_ed& window, int frames) {
-    const int target = window.FramesDrawn + frames;
-    ASSERT_TRUE(WaitUntil([&] { return window.FramesDrawn >= target; }));
+    testing_support::FrameCounter counter(window.OGLPanel1);
+    ASSERT_TRUE(counter.WaitForMore(frames));
 }
+
+// Counts the rebuilds of the plot's list from its creation on.
+class RebuildCounter {
+public:
+    explicit RebuildCounter(TPlot_ed& window) {
+        QObject::connect(&window, &TPlot_ed::PlotRebuilt, &context_, [this] { ++builds; });
+    }
+    int builds = 0;
+
+private:
+    QObject context_;
+};
 
 int NonWhite(const QImage& image) {
     int count = 0;
@@ -119,6 +131,7 @@ TEST(TPlot_ed, LayoutAndInitialState) {
 
 TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     TPlot_ed window;
+    RebuildCounter rebuilds(window);
     ChooseExample(window, 3);
     EXPECT_TRUE(window.Data->Loaded);
     EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
@@ -131,7 +144,7 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     EXPECT_EQ(cells->Cell(0, 31), "14:24:13");
     EXPECT_EQ(cells->Cell(1, 60), "29");
     EXPECT_EQ(cells->rowCount(), 720);  // row 0 is the header
-    EXPECT_EQ(window.PlotBuilds, 1);
+    EXPECT_EQ(rebuilds.builds, 1);
     EXPECT_NE(window.PlotList, 0u);
 
     // Keyboard choice of another item.
@@ -139,7 +152,7 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     QTest::keyClick(window.ComboBox1, Qt::Key_Up);
     EXPECT_EQ(window.ComboBox1->currentIndex(), 2);
     EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
-    EXPECT_EQ(window.PlotBuilds, 2);
+    EXPECT_EQ(rebuilds.builds, 2);
 }
 
 TEST(TPlot_ed, TypingIntoTheExampleBoxLoadsNothing) {
@@ -169,15 +182,16 @@ TEST(TPlot_ed, IsolineSliderCaptionsAndIsolines) {
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
     TPlot_ed window;
+    RebuildCounter rebuilds(window);
     ChooseExample(window, 1);
-    const int builds = window.PlotBuilds;
+    const int builds = rebuilds.builds;
     ErrorRecorder errors;
     window.Edit1->setText("abc");
     QTest::mouseClick(window.Button2, Qt::LeftButton);
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(errors.messages[0], "'abc' is not a valid floating point value");
     EXPECT_EQ(window.Data->Maximum, 1.0f);
-    EXPECT_EQ(window.PlotBuilds, builds);
+    EXPECT_EQ(rebuilds.builds, builds);
 
     window.Edit1->setText("0.75");
     window.Edit2->setText("low");
@@ -186,12 +200,12 @@ TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
     EXPECT_EQ(errors.messages[1], "'low' is not a valid floating point value");
     EXPECT_EQ(window.Data->Maximum, 0.75f);
     EXPECT_EQ(window.Data->Minimum, 0.0f);
-    EXPECT_EQ(window.PlotBuilds, builds);
+    EXPECT_EQ(rebuilds.builds, builds);
 
     window.Edit2->setText("0.25");
     QTest::mouseClick(window.Button2, Qt::LeftButton);
     EXPECT_EQ(window.Data->Minimum, 0.25f);
-    EXPECT_EQ(window.PlotBuilds, builds + 1);
+    EXPECT_EQ(rebuilds.builds, builds + 1);
 }
 
 TEST(TPlot_ed, BoundsUseThePersonsDecimalSeparator) {
@@ -209,23 +223,25 @@ TEST(TPlot_ed, BoundsUseThePersonsDecimalSeparator) {
 
 TEST(TPlot_ed, EnterPressesApply) {
     TPlot_ed window;
+    RebuildCounter rebuilds(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ChooseExample(window, 1);
     window.PageControl1->setCurrentIndex(1);
-    const int builds = window.PlotBuilds;
+    const int builds = rebuilds.builds;
     SetText(window.Edit1, "0.5");
     QTest::keyClick(window.Edit1, Qt::Key_Return);
     EXPECT_EQ(window.Data->Maximum, 0.5f);
-    EXPECT_EQ(window.PlotBuilds, builds + 1);
+    EXPECT_EQ(rebuilds.builds, builds + 1);
     SetText(window.Edit2, "0.125");
     QTest::keyClick(window.Edit2, Qt::Key_Enter);
     EXPECT_EQ(window.Data->Minimum, 0.125f);
-    EXPECT_EQ(window.PlotBuilds, builds + 2);
+    EXPECT_EQ(rebuilds.builds, builds + 2);
 }
 
 TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     TPlot_ed window;
+    RebuildCounter rebuilds(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     WaitFrames(window, 2);
@@ -235,7 +251,7 @@ TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     WaitFrames(window, 2);
     const QImage before = window.OGLPanel1->grabFramebuffer();
     EXPECT_GT(NonWhite(before), 2000);
-    const int builds = window.PlotBuilds;
+    const int builds = rebuilds.builds;
     window.TrackBar2->setValue(90);
     EXPECT_EQ(window.Label5->text(), "Horizontal rotation: 90");
     window.TrackBar3->setValue(0);
@@ -243,7 +259,7 @@ TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     WaitFrames(window, 2);
     const QImage after = window.OGLPanel1->grabFramebuffer();
     EXPECT_NE(before, after);
-    EXPECT_EQ(window.PlotBuilds, builds);
+    EXPECT_EQ(rebuilds.builds, builds);
 }
 
 TEST(TPlot_ed, FailedOpenEmptiesThePanelAndSaysInvalidData) {
@@ -478,11 +494,6 @@ TEST(TPlot_ed, UnwritablePictureIsReportedWithItsName) {
         EXPECT_NE(errors.messages[0].find(name.toStdString()), std::string::npos);
         EXPECT_FALSE(QFile::exists(name));
     }
-}
-
-TEST(PictureFileChooser, NameWithoutExtensionGetsTheFiltersOne) {
-    EXPECT_EQ(FileChooser::WithFilterExtension("/tmp/a", "obraz PNG|*.png"), "/tmp/a.png");
-    EXPECT_EQ(FileChooser::WithFilterExtension("/tmp/a.jpg", "obraz PNG|*.png"), "/tmp/a.jpg");
 }
 
 TEST(MeasurementText, Utf8OrCentralEuropeanBytes) {

@@ -1,6 +1,11 @@
 #include "tests/support/gui_test_support.h"
 
-#include <QCoreApplication>
+#include <GL/gl.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "gl/ogl_panel.h"
 
 namespace testing_support {
 
@@ -22,6 +27,47 @@ bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
         QTest::qWait(1);
     }
     return true;
+}
+
+void WhenModalShows(const std::function<void(QWidget* dialog)>& act, int limitMs) {
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, act, limitMs] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog && waited->elapsed() < limitMs) return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        if (dialog) act(dialog);
+    });
+    poll->start(20);
+}
+
+bool ShowAndWaitForPainting(QWidget& window, TOGLPanel* panel) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) && WaitUntil([&] { return !panel->FirstPaint; });
+}
+
+QImage FramePixels(TOGLPanel* panel, const std::function<void()>& redraw) {
+    panel->makeCurrent();
+    redraw();
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    QImage pixels(viewport[2], viewport[3], QImage::Format_RGBA8888);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+    panel->doneCurrent();
+    return pixels.mirrored();
+}
+
+FrameCounter::FrameCounter(TOGLPanel* panel) {
+    QObject::connect(panel, &TOGLPanel::FrameDrawn, &context_, [this] { ++frames_; });
+}
+
+bool FrameCounter::WaitForMore(int more) {
+    const int target = frames_ + more;
+    return WaitUntil([&] { return frames_ >= target; });
 }
 
 }  // namespace testing_support

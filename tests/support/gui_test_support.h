@@ -1,13 +1,20 @@
 // Helpers shared by the window tests.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QString>
 #include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/errors.h"
+
+class QWidget;
+class TOGLPanel;
 
 namespace testing_support {
 
@@ -26,5 +33,45 @@ private:
 // Processes events until condition holds or the time limit passes (a limit
 // for hangs, not a speed check). Returns the condition's last value.
 bool WaitUntil(const std::function<bool()>& condition, int limitMs = 10000);
+
+// Acts on the next modal dialog as soon as it shows (looking every 20 ms for
+// up to limitMs), so a test can answer a dialog that a call opens and waits
+// on. If none shows in time, nothing is done.
+void WhenModalShows(const std::function<void(QWidget* dialog)>& act, int limitMs = 10000);
+
+// Shows the window and waits until it is exposed and the panel has run its
+// set-up (its first frame). True when both happened.
+[[nodiscard]] bool ShowAndWaitForPainting(QWidget& window, TOGLPanel* panel);
+
+// Runs redraw once with the panel's own context current, without running the
+// event loop (so no other frame slips in), and returns the pixels it left in
+// the panel's framebuffer as RGBA bytes, rows from the top.
+QImage FramePixels(TOGLPanel* panel, const std::function<void()>& redraw);
+
+// Counts the frames a panel draws from its creation on.
+class FrameCounter {
+public:
+    explicit FrameCounter(TOGLPanel* panel);
+    int Frames() const { return frames_; }
+    // Waits until `more` frames beyond the present count are drawn.
+    [[nodiscard]] bool WaitForMore(int more);
+
+private:
+    int frames_ = 0;
+    QObject context_;  // ends the counting with the counter
+};
+
+// Puts the working folder back as it was when the guard goes out of scope
+// (the HDR start-up moves it to the chosen data set's folder).
+class WorkingFolderGuard {
+public:
+    WorkingFolderGuard() : before_(QDir::currentPath()) {}
+    ~WorkingFolderGuard() { QDir::setCurrent(before_); }
+    WorkingFolderGuard(const WorkingFolderGuard&) = delete;
+    WorkingFolderGuard& operator=(const WorkingFolderGuard&) = delete;
+
+private:
+    QString before_;
+};
 
 }  // namespace testing_support

@@ -357,7 +357,7 @@ TEST(TView_Ed, SaveDialogsOpenInTheFolderLastUsed) {
     FileChooser* chooser = nullptr;
     QString answer;
     window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
-        folders << chooser->SaveFolder;
+        folders << chooser->Folder;
         return answer.isEmpty() ? QString() : FileChooser::WithFilterExtension(answer, filter);
     });
     chooser = window.Chooser.get();

@@ -13,17 +13,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/menu_window.h"
-#include "app/shell/help_window.h"
 #include "common/errors.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"
-#include "hdr/example_chooser.h"
+#include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
 
 using namespace didactics;
 using testing_support::ErrorRecorder;
-using testing_support::WaitUntil;
+using testing_support::WorkingFolderGuard;
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,26 +46,17 @@ struct HdrHost {
     }
 
     void ShowAndWaitForPainting() {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(WaitUntil([&] { return !window.OGLPanel1->FirstPaint; }));
+        ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
     }
 
     QImage FramePixels() {
-        TOGLPanel* panel = window.OGLPanel1;
-        panel->makeCurrent();
-        window.rysowanie(panel);
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        QImage pixels(viewport[2], viewport[3], QImage::Format_RGBA8888);
-        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
-        panel->doneCurrent();
-        return pixels.mirrored();  // rows from the top
+        return testing_support::FramePixels(window.OGLPanel1,
+                                            [&] { window.rysowanie(window.OGLPanel1); });
     }
 };
 
 TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
-    const QString before = QDir::currentPath();
+    const WorkingFolderGuard folder;
     SharedRandom().SetSeed(0);
     HdrHost host;
     Tform_hdr& w = host.window;
@@ -105,14 +94,14 @@ TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
     PseudoRandom replay;
     for (int n = 0; n < 16384; ++n) replay.Uniform();
     EXPECT_EQ(w.State.Surface.BumpTable[0][0], static_cast<float>(replay.Uniform()));
-    QDir::setCurrent(before);
 }
 
 TEST(HdrWindow, TheDialogOpensOnTheExampleFileSoEnterLoadsIt) {
-    ExampleFileChooser chooser(kExamples);
+    FileChooser chooser;
+    chooser.Folder = kExamples;
     QString shownFolder;
-    QTimer::singleShot(300, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    testing_support::WhenModalShows([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
         shownFolder = dialog->directory().absolutePath();
         QTest::keyClick(dialog, Qt::Key_Return);
@@ -123,35 +112,35 @@ TEST(HdrWindow, TheDialogOpensOnTheExampleFileSoEnterLoadsIt) {
               QFileInfo(kExamples + "/HDR.Example").canonicalFilePath());
 }
 
-TEST(HdrWindow, CancelLeavesTheWindowClosedAndTheMenuAsksAgain) {
-    const QString before = QDir::currentPath();
-    TForm1 menu;
-    auto* host = new HdrHost();  // the window is the menu's to delete
-    host->answer.clear();
-    menu.HdrWindow = &host->window;
-    menu.BitBtn3Click();
-    EXPECT_EQ(host->asked, 1);
-    EXPECT_FALSE(host->window.isVisible());
-    EXPECT_FALSE(host->window.Started || host->window.DataReady);
-    EXPECT_FALSE(host->window.OGLPanel1->WriteME);
-    EXPECT_FALSE(host->window.State.DataSet1);
-    menu.BitBtn3Click();
-    EXPECT_EQ(host->asked, 2);
-    EXPECT_FALSE(host->window.isVisible());
+// What the menu does on every press of the HDR button.
+void PressMenuButton(Tform_hdr& window) {
+    if (window.PrepareToShow()) window.setVisible(true);
+}
 
-    host->answer = kExamples + "/HDR.Example";
-    menu.BitBtn3Click();
-    EXPECT_EQ(host->asked, 3);
-    EXPECT_TRUE(host->window.isVisible());
-    EXPECT_TRUE(host->window.DataReady);
+TEST(HdrWindow, CancelLeavesTheWindowClosedAndTheNextPressAsksAgain) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    host.answer.clear();
+    PressMenuButton(host.window);
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_FALSE(host.window.isVisible());
+    EXPECT_FALSE(host.window.Started || host.window.DataReady);
+    EXPECT_FALSE(host.window.OGLPanel1->WriteME);
+    EXPECT_FALSE(host.window.State.DataSet1);
+    PressMenuButton(host.window);
+    EXPECT_EQ(host.asked, 2);
+    EXPECT_FALSE(host.window.isVisible());
+
+    host.answer = kExamples + "/HDR.Example";
+    PressMenuButton(host.window);
+    EXPECT_EQ(host.asked, 3);
+    EXPECT_TRUE(host.window.isVisible());
+    EXPECT_TRUE(host.window.DataReady);
     // Once a folder is confirmed, a press only shows the window again.
-    host->window.close();
-    menu.BitBtn3Click();
-    EXPECT_EQ(host->asked, 3);
-    EXPECT_TRUE(host->window.isVisible());
-    menu.HdrWindow = nullptr;
-    delete host;
-    QDir::setCurrent(before);
+    host.window.close();
+    PressMenuButton(host.window);
+    EXPECT_EQ(host.asked, 3);
+    EXPECT_TRUE(host.window.isVisible());
 }
 
 // A copy of the example folder with one thing spoiled.
@@ -195,7 +184,7 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
          "Read beyond end of file " + sample},
     };
-    const QString before = QDir::currentPath();
+    const WorkingFolderGuard folder;
     for (const Case& c : cases) {
         const SpoiltExamples examples(c.spoil);
         HdrHost host;
@@ -212,12 +201,11 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         // Keys still work without data and change nothing drawn.
         host.window.nacisnieto_p(Qt::Key_Right);
         host.window.nacisnieto_p(Qt::Key_Space);
-        QDir::setCurrent(before);
     }
 }
 
 TEST(HdrWindow, KeysAndMouseReachTheState) {
-    const QString before = QDir::currentPath();
+    const WorkingFolderGuard folder;
     HdrHost host;
     ASSERT_TRUE(host.window.start_aplikacji());
     host.ShowAndWaitForPainting();
@@ -259,7 +247,6 @@ TEST(HdrWindow, KeysAndMouseReachTheState) {
     EXPECT_FLOAT_EQ(w.State.Spin, 10.1f);
     QTest::mouseClick(panel, Qt::RightButton, {}, QPoint(50, 50));
     EXPECT_FALSE(w.State.AutoSpin);
-    QDir::setCurrent(before);
 }
 
 // Pixels darker than the white paper in a rectangle of the frame.
@@ -272,7 +259,7 @@ int Ink(const QImage& image, const QRect& box) {
 }
 
 TEST(HdrWindow, OneFrameShowsPlotNumbersTitleAndLitRelief) {
-    const QString before = QDir::currentPath();
+    const WorkingFolderGuard folder;
     HdrHost host;
     ASSERT_TRUE(host.window.start_aplikacji());
     host.ShowAndWaitForPainting();
@@ -300,10 +287,11 @@ TEST(HdrWindow, OneFrameShowsPlotNumbersTitleAndLitRelief) {
     }
     EXPECT_GT(yellow, 20);
     // The light ray ends at (0, -5 sin 70, 5 cos 70) in the relief's frame.
-    EXPECT_FLOAT_EQ(w.LightPosition[0], 0.0f);
-    EXPECT_NEAR(w.LightPosition[1], -4.698f, 1e-3f);
-    EXPECT_NEAR(w.LightPosition[2], 1.710f, 1e-3f);
-    EXPECT_EQ(w.LightPosition[3], 0.0f);
+    const std::array<float, 4> light = w.State.LightPosition();
+    EXPECT_FLOAT_EQ(light[0], 0.0f);
+    EXPECT_NEAR(light[1], -4.698f, 1e-3f);
+    EXPECT_NEAR(light[2], 1.710f, 1e-3f);
+    EXPECT_EQ(light[3], 0.0f);
 
     // Space switches the title to the other region of the digits image.
     w.nacisnieto_p(Qt::Key_Space);
@@ -312,7 +300,6 @@ TEST(HdrWindow, OneFrameShowsPlotNumbersTitleAndLitRelief) {
     EXPECT_GT(Ink(crossed, title), 200);
     w.nacisnieto_p(Qt::Key_Space);
     EXPECT_EQ(host.FramePixels().copy(title), frame.copy(title));
-    QDir::setCurrent(before);
 }
 
 TEST(HdrWindow, HelpItemOpensTheHdrPage) {
@@ -323,19 +310,6 @@ TEST(HdrWindow, HelpItemOpensTheHdrPage) {
     host.window.HelpItem->trigger();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.Brows->source().toLocalFile(), "/opt/didactics/Helps/H_dir.htm");
-}
-
-TEST(HdrDraw, NumbersAsTheOverlayPrintsThem) {
-    struct Case {
-        float value;
-        char separator;
-        const char* text;
-    };
-    const Case cases[] = {{70, '.', "70"},    {0, '.', "0"},      {45, ',', "45"},
-                          {2.5f, ',', "2,5"}, {0.1f, ',', "0,1"}, {12345678, '.', "12345678"}};
-    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.separator), c.text);
-    EXPECT_TRUE(HasGlyph('7') && HasGlyph(','));
-    EXPECT_FALSE(HasGlyph('.') || HasGlyph('-') || HasGlyph('E'));
 }
 
 // --- the raw texture loader

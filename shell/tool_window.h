@@ -1,8 +1,9 @@
 // TToolWindow: what every tool window shares with the menu.
 //
 // The menu hands each tool window the shared help window and the start-up
-// folder on every press of its button. The window's Help menu holds one item
-// that opens its page, StartDir + page (for example "/Helps/G_dir.htm"), in the
+// folder on every press of its button, asks it to prepare (PrepareToShow) and
+// shows it only when it is ready. The window's Help menu holds one item that
+// opens its page, StartDir + page (for example "/Helps/G_dir.htm"), in the
 // help window. The first time the window becomes active the page opens by
 // itself; Tag marks that this has happened and stays 1 for the window's life,
 // so hiding and showing the window again does not bring the help back.
@@ -10,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -17,6 +19,9 @@ class TAbout;
 
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
+
+// Closes every window and ends the event loop: the tools' Esc.
+void QuitProgram();
 
 class TToolWindow : public QMainWindow {
     Q_OBJECT
@@ -31,11 +36,19 @@ public:
     QAction* HelpItem = nullptr;  // the one item of the Help menu
     QString HelpPage() const { return helpPage_; }
 
+    // Ends the program (Esc in the 3D tools); tests replace it.
+    std::function<void()> Terminate = QuitProgram;
+
     // The help handler: StartDir followed by the page, shown in the help window.
     // The page is not checked for existence; the browser shows what it can.
     void ShowHelp();
     // Activation: help on the first activation only.
     void FormActivate();
+
+    // Called by the menu before every showing. A window that needs something
+    // of the person first (a data folder, say) asks for it here; false keeps
+    // the window closed, and the next press of the menu button asks again.
+    virtual bool PrepareToShow() { return true; }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,8 +1,13 @@
 // FileChooser: every open and save dialog of the tools goes through one of
 // these, so tests can answer the dialogs without a person.
+//
+// A filter is "description|*.ext", or several such pairs joined by "|"
+// ("obraz JPG|*.jpg|obraz PNG|*.png"): the dialog offers each, the first
+// chosen at the start.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -11,18 +16,24 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
 
-    // filter is "description|*.ext" (one pattern). Returns the chosen file
-    // name, with the filter's extension added when none was typed, or an
-    // empty string when the dialog was cancelled.
+    // Returns the chosen file name, with the chosen filter's extension added
+    // when none was typed, or an empty string when the dialog was cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& filter);
-    // Folder the save dialog opens in; empty: the dialog's own choice.
-    QString SaveFolder;
+    // Returns the chosen existing file, or an empty string when cancelled.
+    // In Folder, the first file that the filter matches is chosen at the
+    // start, so one Enter opens it.
     virtual QString OpenFileName(QWidget* parent, const QString& filter);
 
-    // Adds ".ext" of the filter to a name typed without an extension.
+    // Folder both dialogs open in; empty: the dialog's own choice.
+    QString Folder;
+
+    // Adds ".ext" of the filter (its first pair) to a name typed without an
+    // extension.
     static QString WithFilterExtension(const QString& fileName, const QString& filter);
-    // "description|*.ext" as a Qt dialog filter: "description (*.ext)".
-    static QString QtFilter(const QString& filter);
+    // "description|*.ext" pairs as Qt dialog filters: "description (*.ext)".
+    static QStringList QtFilters(const QString& filter);
+    // The extension ("jpg") of each pair of the filter, in order.
+    static QStringList FilterExtensions(const QString& filter);
 };
 
 // A chooser that answers every dialog with the given function (tests).

@@ -1,6 +1,7 @@
-#include "app/shell/tool_window.h"
+#include "shell/tool_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -8,8 +9,8 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "app/shell/help_window.h"
 #include "common/errors.h"
+#include "shell/help_window.h"
 
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -17,6 +18,11 @@ void CentreOnScreen(QWidget* window) {
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+void QuitProgram() {
+    QApplication::closeAllWindows();
+    QApplication::quit();
 }
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)

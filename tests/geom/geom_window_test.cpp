@@ -9,9 +9,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/shell/help_window.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"
+#include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
 
 using didactics::SharedRandom;

@@ -1,4 +1,4 @@
-#include "app/shell/help_window.h"
+#include "shell/help_window.h"
 
 #include <QVBoxLayout>
 

@@ -1,0 +1,50 @@
+#include "shell/panel_mouse.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "common/errors.h"
+
+PanelMouse::PanelMouse(QWidget* panel) : QObject(panel) {
+    panel->installEventFilter(this);
+}
+
+bool PanelMouse::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            const ButtonHandler& handler =
+                event->type() == QEvent::MouseButtonRelease ? Release : Press;
+            if (!handler) break;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint p = mouse->position().toPoint();
+            didactics::Guarded([&] { handler(mouse->button(), p.x(), p.y()); });
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (!Move) break;
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            didactics::Guarded([&] { Move(p.x(), p.y()); });
+            return true;
+        }
+        case QEvent::Wheel: {
+            if (!WheelUp && !WheelDown) break;
+            wheelRemainder_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+            didactics::Guarded([&] {
+                for (; wheelRemainder_ >= kWheelNotch; wheelRemainder_ -= kWheelNotch) {
+                    if (WheelUp) WheelUp();
+                }
+                for (; wheelRemainder_ <= -kWheelNotch; wheelRemainder_ += kWheelNotch) {
+                    if (WheelDown) WheelDown();
+                }
+            });
+            event->accept();
+            return true;
+        }
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}

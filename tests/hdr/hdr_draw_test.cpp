@@ -1,0 +1,94 @@
+// The HDR window's draw functions on a real context: each leaves the OpenGL
+// state as it found it, whichever blending the driver offers; and the numbers
+// of the overlay.
+#include "hdr/hdr_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gl/ogl_panel.h"
+#include "hdr/hdr_window.h"
+#include "shell/file_chooser.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gui_test_support.h"
+
+namespace didactics {
+namespace {
+
+using testing_support::DrawCase;
+
+// One started window for the whole table (made by the suite): its textures,
+// pin and relief lists and grids are what the functions draw.
+std::unique_ptr<Tform_hdr> gWindow;
+
+Tform_hdr& Window() {
+    return *gWindow;
+}
+
+const DrawCase kDrawCases[] = {
+    {"plot_surface", [](const gl::Blending&) { DrawPlotSurface(Window().State.Plot); }},
+    {"horizon", [](const gl::Blending&) { DrawHorizon(); }},
+    {"asymmetry_pins",
+     [](const gl::Blending&) {
+         DrawAsymmetryPins(Window().State.Plot, Window().State.Asymmetry, Window().PinList);
+     }},
+    {"axis_and_ticks", [](const gl::Blending& b) { DrawAxisAndTicks(b); }},
+    {"incidence_wall", [](const gl::Blending& b) { DrawIncidenceWall(b); }},
+    {"azimuth_labels",
+     [](const gl::Blending& b) { DrawAzimuthLabels(b, Window().DegreeLabels->TextureName); }},
+    {"number",
+     [](const gl::Blending& b) {
+         DrawNumber(b, Window().Digits->TextureName, 42.5f, ',', -2.5f, 1.8f);
+     }},
+    {"captions_and_title",
+     [](const gl::Blending& b) { DrawCaptionsAndTitle(b, Window().Digits->TextureName, false); }},
+    {"azimuth_caption",
+     [](const gl::Blending& b) { DrawAzimuthCaption(b, Window().Digits->TextureName); }},
+    {"surface_view",
+     [](const gl::Blending& b) {
+         DrawSurfaceView(b, Window().SurfaceList, Window().State.LightPosition(), 30.0f);
+     }},
+};
+
+class HdrDrawState : public ::testing::TestWithParam<std::tuple<DrawCase, bool>> {
+public:
+    static void SetUpTestSuite() {
+        const testing_support::WorkingFolderGuard folder;
+        gWindow = std::make_unique<Tform_hdr>();
+        gWindow->Chooser = std::make_unique<ScriptedFileChooser>(
+            [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
+        ASSERT_TRUE(gWindow->start_aplikacji());
+        ASSERT_TRUE(gWindow->DataReady);
+        ASSERT_TRUE(testing_support::ShowAndWaitForPainting(*gWindow, gWindow->OGLPanel1));
+    }
+    static void TearDownTestSuite() { gWindow.reset(); }
+};
+
+TEST_P(HdrDrawState, LeavesTheStateItFound) {
+    const auto& [drawCase, withEquation] = GetParam();
+    testing_support::ExpectStateKept(Window().OGLPanel1, drawCase, withEquation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, HdrDrawState,
+                         ::testing::Combine(::testing::ValuesIn(kDrawCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return testing_support::DrawCaseName(std::get<0>(info.param),
+                                                                  std::get<1>(info.param));
+                         });
+
+TEST(HdrDraw, NumbersAsTheOverlayPrintsThem) {
+    struct Case {
+        float value;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {{70, '.', "70"},    {0, '.', "0"},      {45, ',', "45"},
+                          {2.5f, ',', "2,5"}, {0.1f, ',', "0,1"}, {12345678, '.', "12345678"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.separator), c.text);
+    EXPECT_TRUE(HasGlyph('7') && HasGlyph(','));
+    EXPECT_FALSE(HasGlyph('.') || HasGlyph('-') || HasGlyph('E'));
+}
+
+}  // namespace
+}  // namespace didactics
