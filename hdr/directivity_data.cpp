@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 
 #include "common/convert.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 
 namespace didactics {
 
@@ -18,27 +18,12 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 // An index file is a few lines per block; anything near this is not one.
-constexpr std::streamoff kMaxIndexBytes = 64 << 20;
+constexpr int64_t kMaxIndexBytes = 64 << 20;
 
 double Area(float ax, float ay, float bx, float by, float cx, float cy) {
     return std::fabs((static_cast<double>(bx) - ax) * (static_cast<double>(cy) - ay) -
                      (static_cast<double>(by) - ay) * (static_cast<double>(cx) - ax)) /
            2.0;
-}
-
-// The lines of a text file, each without its CR LF or LF.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
 }
 
 [[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
@@ -85,26 +70,19 @@ void TDatas::ProjectTriangles() {
 }
 
 void TDatas::LoadIndex(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) ThrowCannotOpen(fileName);
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) ThrowCannotOpen(fileName);
-    if (size > kMaxIndexBytes) ThrowBadIndex(fileName, "the file is too large");
-    file.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    file.read(text.data(), size);
-    if (file.gcount() != size) ThrowReadBeyondEnd(fileName);
-    ParseIndex(text, fileName);
+    const std::optional<std::string> text = ReadWholeFile(fileName, kMaxIndexBytes);
+    if (!text) ThrowBadIndex(fileName, "the file is too large");
+    ParseIndex(*text, fileName);
 }
 
 void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
-    const std::vector<std::string> lines = SplitLines(text);
+    // Only LF (or CR LF) ends a line of an index; a lone CR stays in its line.
+    const std::vector<std::string_view> lines = SplitLines(text, LineEnds::LfOrCrLf);
     if (lines.size() < 2) ThrowReadBeyondEnd(fileName);
-    Title = lines[0];
+    Title = std::string(lines[0]);
     // Counts: the first two end at the first and second blank, the third is
     // the rest of the line.
-    const std::string& line = lines[1];
+    const std::string line(lines[1]);
     const size_t blank1 = line.find(' ');
     const size_t blank2 =
         blank1 == std::string::npos ? std::string::npos : line.find(' ', blank1 + 1);
@@ -133,7 +111,7 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     size_t next = 2;
     for (int b = 0; b < count2; ++b) {
         for (int a = 0; a < count1; ++a) {
-            std::string rest = lines[next++];
+            std::string rest(lines[next++]);
             for (int d = 0; d < count3; ++d) {
                 // A name is the text up to the next blank; without one it comes
                 // out empty and the rest of the line stays.
