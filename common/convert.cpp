@@ -16,13 +16,6 @@
 namespace didactics {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads 1 or 2 digits as a number in [0, limit]; false when absent or too large.
 bool ReadTimeField(std::string_view s, size_t& pos, int limit, int& value) {
     const size_t start = pos;

@@ -8,13 +8,6 @@
 namespace didactics {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Far beyond any order of magnitude a text in memory can reach, and far from
 // overflowing: exponents are read saturating at this.
 constexpr long long kSaturated = 1'000'000'000'000'000;

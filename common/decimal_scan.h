@@ -42,6 +42,16 @@ struct DecimalScan {
     double Value = 0.0;
 };
 
+// The characters of the shape, which the other readers of typed text (whole
+// numbers, times) share: blanks are a space or a tab, and digits are the
+// ASCII ones only, whatever the locale calls a digit.
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 DecimalScan ScanDecimal(std::string_view text, const DecimalRules& rules);
 
 }  // namespace didactics

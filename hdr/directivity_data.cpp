@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <numbers>
 
+#include "common/angles.h"
 #include "common/convert.h"
 #include "common/errors.h"
 #include "common/text_file.h"
@@ -15,8 +17,6 @@ namespace didactics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 // An index file is a few lines per block; anything near this is not one.
 constexpr int64_t kMaxIndexBytes = 64 << 20;
 
@@ -42,15 +42,15 @@ TDatas::TDatas()
     int n = 0;
     for (int v = 0; v < Sphere->CrossingCount && n < kSources; ++v) {
         const double azimuth = Sphere->Directions[v].Azimuth;
-        if (azimuth >= 0.0 && azimuth <= kPi / 2.0) SourcePoints[n++] = v;
+        if (azimuth >= 0.0 && azimuth <= std::numbers::pi / 2.0) SourcePoints[n++] = v;
     }
     ProjectTriangles();
     Locator.Build(Sphere->Triangles, &TDatas::InTriangle);
 }
 
 void TDatas::PolarProjection(double azimuth, double zenith, float& x, float& y) {
-    x = static_cast<float>(std::cos(azimuth) * zenith * 2.0 / kPi);
-    y = static_cast<float>(std::sin(azimuth) * zenith * 2.0 / kPi);
+    x = static_cast<float>(std::cos(azimuth) * zenith * 2.0 / std::numbers::pi);
+    y = static_cast<float>(std::sin(azimuth) * zenith * 2.0 / std::numbers::pi);
 }
 
 void TDatas::ProjectTriangles() {
@@ -260,10 +260,10 @@ void TDatas::Weights(int t, float x, float y, double w[3], int corner[3]) const 
     for (int n = 0; n < 3; ++n) corner[n] = static_cast<int>(v[n].Z);
 }
 
-bool TDatas::SelectSource(float azimuth, float zenith) {
+bool TDatas::SelectSource(float azimuth, float zenith, TriangleLookup lookup) {
     float x, y;
-    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
-    const int t = Locate(x, y);
+    PolarProjection(Radians(azimuth), Radians(zenith), x, y);
+    const int t = Locate(x, y, lookup);
     if (t < 0) return false;
     double w[3];
     int corner[3];
@@ -283,10 +283,10 @@ bool TDatas::SelectSource(float azimuth, float zenith) {
     return true;
 }
 
-float TDatas::ValueAt(float azimuth, float zenith) const {
+float TDatas::ValueAt(float azimuth, float zenith, TriangleLookup lookup) const {
     float x, y;
-    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
-    const int t = Locate(x, y);
+    PolarProjection(Radians(azimuth), Radians(zenith), x, y);
+    const int t = Locate(x, y, lookup);
     // A direction outside the mesh has no value.
     if (t < 0) return 0.0f;
     double w[3];
@@ -296,8 +296,8 @@ float TDatas::ValueAt(float azimuth, float zenith) const {
                               Current[corner[2]] * w[2]);
 }
 
-void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth) const {
-    const float norm = ValueAt(0.0f, 0.0f);
+void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth, TriangleLookup lookup) const {
+    const float norm = ValueAt(0.0f, 0.0f, lookup);
     // Without a usable value towards the zenith there is nothing to divide by:
     // the plot is empty rather than infinite.
     const bool usable = norm != 0.0f && std::isfinite(norm);
@@ -313,11 +313,13 @@ void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth) const {
             if (!usable || !(r < 0.95f)) continue;
             double phi = 0.0;
             if (r != 0.0f) {
-                phi = std::acos(static_cast<double>(x) / r) / kDegree;
+                phi = Degrees(std::acos(static_cast<double>(x) / r));
                 if (y < 0.0f) phi = -phi;
             }
-            const double theta = std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)) / kDegree;
-            p.Value = ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta)) / norm;
+            const double theta = Degrees(std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)));
+            p.Value =
+                ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta), lookup) /
+                norm;
         }
     }
 }

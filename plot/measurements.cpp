@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <numbers>
 
 #include "common/convert.h"
 #include "common/decimal_scan.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view kMeasurementTag = "Pomiar Polowy";
 constexpr std::string_view kResolutionTag = "Rozdzelczosc: ";
-constexpr double kPi = 3.14159265358979323846;
 
 // The field before the first ";", which is then cut off the line together
 // with its ";". Without a ";" the field is empty and the line stays as it is.
@@ -201,7 +201,7 @@ float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) 
         static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
     if (r > 1.0f) return 0.0f;
     double a = 0.0;
-    if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * kPi);
+    if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * std::numbers::pi);
     if (y < 0.0f) a = 1.0 - a;
     return ValueAt(channel, measurement, static_cast<float>(a), r);
 }
