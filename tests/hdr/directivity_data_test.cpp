@@ -70,7 +70,9 @@ TEST(DirectivityData, SourcePointsAreTheFirstQuadrantOfAzimuth) {
         const float azimuth = data.Sphere->Directions[v].Azimuth;
         const bool isSource = std::find(data.SourcePoints.begin(), data.SourcePoints.end(), v) !=
                               data.SourcePoints.end();
-        if (azimuth == static_cast<float>(std::numbers::pi / 2)) EXPECT_FALSE(isSource) << v;
+        if (azimuth == static_cast<float>(std::numbers::pi / 2)) {
+            EXPECT_FALSE(isSource) << v;
+        }
         if (azimuth == 0.0f) {
             EXPECT_TRUE(isSource) << v;
             positiveX = true;
