@@ -9,8 +9,9 @@ namespace didactics {
 
 void FillBumpHeights(BumpHeightTable& table, PseudoRandom& generator) {
     for (int i = 0; i < kBumpTileSide; ++i) {
-        for (int j = 0; j < kBumpTileSide; ++j)
+        for (int j = 0; j < kBumpTileSide; ++j) {
             table[i][j] = static_cast<float>(generator.Uniform());
+        }
     }
     for (int i = 0; i < kBumpTableSide; ++i) {
         for (int j = 0; j < kBumpTableSide; ++j) {
