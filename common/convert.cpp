@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/decimal_scan.h"
 #include "common/errors.h"
 
 // Every reader here looks at the characters themselves and hands only plain
@@ -15,13 +16,6 @@
 namespace didactics {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads 1 or 2 digits as a number in [0, limit]; false when absent or too large.
 bool ReadTimeField(std::string_view s, size_t& pos, int limit, int& value) {
     const size_t start = pos;
@@ -31,30 +25,6 @@ bool ReadTimeField(std::string_view s, size_t& pos, int limit, int& value) {
         ++pos;
     }
     return pos > start && value <= limit;
-}
-
-// The decimal order of magnitude of digits[.digits]e<exponent>, enough to tell
-// an overflow (large positive) from an underflow (large negative) when
-// from_chars reports a result out of range. The exponent is read saturating.
-long long OrderOfMagnitude(std::string_view intPart, std::string_view fracPart,
-                           std::string_view exponent) {
-    long long exp = 0;
-    bool negativeExp = false;
-    size_t pos = 0;
-    if (pos < exponent.size() && (exponent[pos] == '+' || exponent[pos] == '-')) {
-        negativeExp = exponent[pos++] == '-';
-    }
-    for (; pos < exponent.size(); ++pos) {
-        if (exp < 1'000'000'000) exp = exp * 10 + (exponent[pos] - '0');
-    }
-    if (negativeExp) exp = -exp;
-    const size_t firstNonZero = intPart.find_first_not_of('0');
-    if (firstNonZero != std::string_view::npos) {
-        return static_cast<long long>(intPart.size() - firstNonZero) + exp;
-    }
-    const size_t fracNonZero = fracPart.find_first_not_of('0');
-    if (fracNonZero == std::string_view::npos) return exp;  // zero: never out of range
-    return exp - static_cast<long long>(fracNonZero);
 }
 
 }  // namespace
@@ -99,69 +69,13 @@ double StrToTime(const std::string& text) {
 }
 
 double StrToFloat(const std::string& text, char decimalSeparator) {
-    auto fail = [&]() -> double {
-        throw Error("'" + Printable(text) + "' is not a valid floating point value");
-    };
-    const std::string_view s(text);
-    size_t begin = 0, end = s.size();
-    while (begin < end && IsBlank(s[begin])) ++begin;
-    while (end > begin && IsBlank(s[end - 1])) --end;
-
-    // The shape is checked here, because from_chars would also take "inf",
-    // "nan" and other spellings the rule does not allow.
-    size_t pos = begin;
-    bool negative = false;
-    if (pos < end && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
-    const size_t intBegin = pos;
-    while (pos < end && IsDigit(s[pos])) ++pos;
-    const std::string_view intPart = s.substr(intBegin, pos - intBegin);
-    std::string_view fracPart;
-    if (pos < end && s[pos] == decimalSeparator) {
-        const size_t fracBegin = ++pos;
-        while (pos < end && IsDigit(s[pos])) ++pos;
-        fracPart = s.substr(fracBegin, pos - fracBegin);
+    const DecimalScan scan = ScanDecimal(
+        text, {.Points = std::string_view(&decimalSeparator, 1), .TrailingBlanks = true});
+    // Too small for a double reads as zero (with its sign); too large is refused.
+    if (scan.Status == DecimalStatus::Read || scan.Status == DecimalStatus::TooSmall) {
+        return scan.Value;
     }
-    if (intPart.empty() && fracPart.empty()) return fail();
-    std::string_view exponent;
-    if (pos < end && (s[pos] == 'e' || s[pos] == 'E')) {
-        const size_t expBegin = ++pos;
-        if (pos < end && (s[pos] == '+' || s[pos] == '-')) ++pos;
-        const size_t expDigits = pos;
-        while (pos < end && IsDigit(s[pos])) ++pos;
-        if (pos == expDigits) return fail();
-        exponent = s.substr(expBegin, pos - expBegin);
-    }
-    if (pos != end) return fail();
-
-    // Rebuilt with '.' whatever the separator was, for from_chars.
-    std::string plain;
-    plain.reserve(end - begin + 2);
-    if (negative) plain += '-';
-    // ".5": from_chars needs a digit before the point.
-    if (intPart.empty()) {
-        plain += '0';
-    } else {
-        plain.append(intPart);
-    }
-    if (!fracPart.empty()) {
-        plain += '.';
-        plain.append(fracPart);
-    }
-    if (!exponent.empty()) {
-        plain += 'e';
-        plain.append(exponent);
-    }
-
-    double value = 0;
-    const auto [last, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                            std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Too small for a double reads as zero; too large is refused.
-        if (OrderOfMagnitude(intPart, fracPart, exponent) > 0) return fail();
-        return negative ? -0.0 : 0.0;
-    }
-    if (ec != std::errc() || last != plain.data() + plain.size()) return fail();
-    return value;
+    throw Error("'" + Printable(text) + "' is not a valid floating point value");
 }
 
 }  // namespace didactics

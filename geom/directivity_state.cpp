@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.h"
 
 namespace didactics {
 
@@ -20,7 +21,7 @@ void AdvanceAutoRotation(int& historyIndex, float& azimuthDegrees) {
 }
 
 CutDirection CutDirectionOf(float azimuthDegrees) {
-    const double radians = azimuthDegrees * (std::numbers::pi / 180.0);
+    const double radians = Radians(azimuthDegrees);
     return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
 }
 

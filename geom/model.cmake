@@ -1,7 +1,11 @@
-# The Geometric Directivity model: the plane mesh and the rough surface, plain
-# arithmetic with no toolkit and no OpenGL, so it builds and tests headless.
+# The Geometric Directivity model: the plane mesh, the reliefs' heights and
+# the laying out of a height function (which the HDR window shares), and the
+# rough surface; plain arithmetic with no toolkit and no OpenGL, so it builds
+# and tests headless.
 add_library(geom_model STATIC
   plane_mesh.cpp
+  surface_heights.cpp
+  height_field.cpp
   rough_surface.cpp
   directivity_state.cpp)
 target_include_directories(geom_model PUBLIC ${DIDACTICS_ROOT})

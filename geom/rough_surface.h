@@ -20,14 +20,16 @@
 
 #include <array>
 
+#include "geom/surface_heights.h"
+
 namespace didactics {
 
 class Tnapis;
 
 class RoughSurface {
 public:
-    static constexpr int kTableSide = 100;              // RoughnessTable is 100 x 100
-    static constexpr int kTableBlock = 10;              // ... a 10 x 10 block repeated
+    static constexpr int kTableSide = kBumpTableSide;   // RoughnessTable is 100 x 100
+    static constexpr int kTableBlock = kBumpTileSide;   // ... a 10 x 10 block repeated
     static constexpr int kProfileSamples = 257;         // samples along the cut
     static constexpr int kHistorySlots = 1441;          // slots 0..1440, a quarter degree each
     static constexpr int kOppositeSlotOffset = 720;     // 180 degrees
@@ -46,7 +48,7 @@ public:
 
     // Random bump heights in [0, 1), indexed [row][column]; entry [i][j] equals
     // entry [i mod 10][j mod 10].
-    std::array<std::array<float, kTableSide>, kTableSide> RoughnessTable{};
+    BumpHeightTable RoughnessTable{};
 
     // The cut direction (cos, sin of the azimuth); the owner sets it before
     // every UpdateProfile.
@@ -68,10 +70,12 @@ public:
     // with the table repeated (cell indices wrap modulo 100), so no position
     // reads outside the table. A point that is not finite, or so far out that
     // its cell is not finite, has no height: the result is NaN.
+    // (RoughSurfaceHeight of geom/surface_heights.h.)
     float SurfaceHeight(float x, float y) const;
 
     // Writes the heights into every vertex of the plane and recomputes its
-    // frames (the model part of the window's RebuildSurface).
+    // frames (the model part of the window's RebuildSurface), by
+    // WriteSurfaceHeights of geom/height_field.h.
     void WriteHeights(Tnapis& plane) const;
 
     // Samples the profile along the current cut, its mean and roughness value,

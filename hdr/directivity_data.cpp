@@ -4,41 +4,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
+#include <numbers>
 
+#include "common/angles.h"
 #include "common/convert.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 
 namespace didactics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 // An index file is a few lines per block; anything near this is not one.
-constexpr std::streamoff kMaxIndexBytes = 64 << 20;
+constexpr int64_t kMaxIndexBytes = 64 << 20;
 
 double Area(float ax, float ay, float bx, float by, float cx, float cy) {
     return std::fabs((static_cast<double>(bx) - ax) * (static_cast<double>(cy) - ay) -
                      (static_cast<double>(by) - ay) * (static_cast<double>(cx) - ax)) /
            2.0;
-}
-
-// The lines of a text file, each without its CR LF or LF.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
 }
 
 [[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
@@ -57,15 +42,15 @@ TDatas::TDatas()
     int n = 0;
     for (int v = 0; v < Sphere->CrossingCount && n < kSources; ++v) {
         const double azimuth = Sphere->Directions[v].Azimuth;
-        if (azimuth >= 0.0 && azimuth <= kPi / 2.0) SourcePoints[n++] = v;
+        if (azimuth >= 0.0 && azimuth <= std::numbers::pi / 2.0) SourcePoints[n++] = v;
     }
     ProjectTriangles();
     Locator.Build(Sphere->Triangles, &TDatas::InTriangle);
 }
 
 void TDatas::PolarProjection(double azimuth, double zenith, float& x, float& y) {
-    x = static_cast<float>(std::cos(azimuth) * zenith * 2.0 / kPi);
-    y = static_cast<float>(std::sin(azimuth) * zenith * 2.0 / kPi);
+    x = static_cast<float>(std::cos(azimuth) * zenith * 2.0 / std::numbers::pi);
+    y = static_cast<float>(std::sin(azimuth) * zenith * 2.0 / std::numbers::pi);
 }
 
 void TDatas::ProjectTriangles() {
@@ -85,26 +70,19 @@ void TDatas::ProjectTriangles() {
 }
 
 void TDatas::LoadIndex(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) ThrowCannotOpen(fileName);
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) ThrowCannotOpen(fileName);
-    if (size > kMaxIndexBytes) ThrowBadIndex(fileName, "the file is too large");
-    file.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    file.read(text.data(), size);
-    if (file.gcount() != size) ThrowReadBeyondEnd(fileName);
-    ParseIndex(text, fileName);
+    const std::optional<std::string> text = ReadWholeFile(fileName, kMaxIndexBytes);
+    if (!text) ThrowBadIndex(fileName, "the file is too large");
+    ParseIndex(*text, fileName);
 }
 
 void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
-    const std::vector<std::string> lines = SplitLines(text);
+    // Only LF (or CR LF) ends a line of an index; a lone CR stays in its line.
+    const std::vector<std::string_view> lines = SplitLines(text, LineEnds::LfOrCrLf);
     if (lines.size() < 2) ThrowReadBeyondEnd(fileName);
-    Title = lines[0];
+    Title = std::string(lines[0]);
     // Counts: the first two end at the first and second blank, the third is
     // the rest of the line.
-    const std::string& line = lines[1];
+    const std::string line(lines[1]);
     const size_t blank1 = line.find(' ');
     const size_t blank2 =
         blank1 == std::string::npos ? std::string::npos : line.find(' ', blank1 + 1);
@@ -133,7 +111,7 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     size_t next = 2;
     for (int b = 0; b < count2; ++b) {
         for (int a = 0; a < count1; ++a) {
-            std::string rest = lines[next++];
+            std::string rest(lines[next++]);
             for (int d = 0; d < count3; ++d) {
                 // A name is the text up to the next blank; without one it comes
                 // out empty and the rest of the line stays.
@@ -282,10 +260,10 @@ void TDatas::Weights(int t, float x, float y, double w[3], int corner[3]) const 
     for (int n = 0; n < 3; ++n) corner[n] = static_cast<int>(v[n].Z);
 }
 
-bool TDatas::SelectSource(float azimuth, float zenith) {
+bool TDatas::SelectSource(float azimuth, float zenith, TriangleLookup lookup) {
     float x, y;
-    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
-    const int t = Locate(x, y);
+    PolarProjection(Radians(azimuth), Radians(zenith), x, y);
+    const int t = Locate(x, y, lookup);
     if (t < 0) return false;
     double w[3];
     int corner[3];
@@ -305,10 +283,10 @@ bool TDatas::SelectSource(float azimuth, float zenith) {
     return true;
 }
 
-float TDatas::ValueAt(float azimuth, float zenith) const {
+float TDatas::ValueAt(float azimuth, float zenith, TriangleLookup lookup) const {
     float x, y;
-    PolarProjection(azimuth * kDegree, zenith * kDegree, x, y);
-    const int t = Locate(x, y);
+    PolarProjection(Radians(azimuth), Radians(zenith), x, y);
+    const int t = Locate(x, y, lookup);
     // A direction outside the mesh has no value.
     if (t < 0) return 0.0f;
     double w[3];
@@ -318,8 +296,8 @@ float TDatas::ValueAt(float azimuth, float zenith) const {
                               Current[corner[2]] * w[2]);
 }
 
-void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth) const {
-    const float norm = ValueAt(0.0f, 0.0f);
+void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth, TriangleLookup lookup) const {
+    const float norm = ValueAt(0.0f, 0.0f, lookup);
     // Without a usable value towards the zenith there is nothing to divide by:
     // the plot is empty rather than infinite.
     const bool usable = norm != 0.0f && std::isfinite(norm);
@@ -335,11 +313,13 @@ void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth) const {
             if (!usable || !(r < 0.95f)) continue;
             double phi = 0.0;
             if (r != 0.0f) {
-                phi = std::acos(static_cast<double>(x) / r) / kDegree;
+                phi = Degrees(std::acos(static_cast<double>(x) / r));
                 if (y < 0.0f) phi = -phi;
             }
-            const double theta = std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)) / kDegree;
-            p.Value = ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta)) / norm;
+            const double theta = Degrees(std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)));
+            p.Value =
+                ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta), lookup) /
+                norm;
         }
     }
 }

@@ -34,6 +34,14 @@ struct PlotPoint {
 constexpr int kPlotSide = 65;
 using PlotGrid = std::array<std::array<PlotPoint, kPlotSide>, kPlotSide>;
 
+// How SelectSource, ValueAt and FillPlotGrid find the triangle around a
+// direction. Both find the same one; the scan is the literal reading, kept to
+// compare against.
+enum class TriangleLookup {
+    Grid,  // TriangleAt: the few triangles whose bounds reach the point's cell
+    Scan,  // TriangleAtByScan: every triangle
+};
+
 class TDatas {
 public:
     static constexpr int kCrossings = 297;  // viewing directions
@@ -88,9 +96,10 @@ public:
 
     void CollapseParameters(float t3, float t2, float t1);
     void MixComponents(float x);
-    bool SelectSource(float azimuth, float zenith);
-    float ValueAt(float azimuth, float zenith) const;
-    void FillPlotGrid(PlotGrid& grid, float azimuth) const;
+    bool SelectSource(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
+    float ValueAt(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid) const;
+    void FillPlotGrid(PlotGrid& grid, float azimuth,
+                      TriangleLookup lookup = TriangleLookup::Grid) const;
 
     static float LagrangeAt(int n, const float* values, float x);
     static bool InTriangle(const SphereVertex* triangle, float x, float y);
@@ -100,8 +109,6 @@ public:
     // every triangle that it must always agree with.
     int TriangleAt(float x, float y) const { return Locator.Find(x, y); }
     int TriangleAtByScan(float x, float y) const;
-    // Which lookup ValueAt and SelectSource use (the scan only for comparison).
-    bool UseScan = false;
 
     // The flat polar projection: zenith to the origin, 90 degrees from it to
     // the unit circle, the azimuth as polar angle. Radians in.
@@ -109,8 +116,8 @@ public:
 
 private:
     void ProjectTriangles();
-    int Locate(float x, float y) const {
-        return UseScan ? TriangleAtByScan(x, y) : TriangleAt(x, y);
+    int Locate(float x, float y, TriangleLookup lookup) const {
+        return lookup == TriangleLookup::Scan ? TriangleAtByScan(x, y) : TriangleAt(x, y);
     }
     // Barycentric weights of (x, y) in triangle t and its corner crossings.
     void Weights(int t, float x, float y, double w[3], int corner[3]) const;

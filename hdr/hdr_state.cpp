@@ -49,13 +49,13 @@ void HdrState::FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry) {
     }
 }
 
-void HdrState::UpdatePlot(float azimuth, float zenith) {
+void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
     if (!data) return;
     const float plotAzimuth = PlotAzimuth(azimuth);
     // A failed selection keeps the last illumination that succeeded.
-    data->SelectSource(plotAzimuth, zenith);
-    data->FillPlotGrid(Plot, plotAzimuth);
+    data->SelectSource(plotAzimuth, zenith, lookup);
+    data->FillPlotGrid(Plot, plotAzimuth, lookup);
     FillAsymmetry(Plot, Asymmetry);
 }
 

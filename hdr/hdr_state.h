@@ -45,7 +45,7 @@ public:
     // The azimuth the active data set is looked up with.
     float PlotAzimuth(float azimuth) const;
     // Selects the illumination in the active set and refills both grids.
-    void UpdatePlot(float azimuth, float zenith);
+    void UpdatePlot(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
     // Mirror differences of Plot across its X axis (the plane of incidence).
     static void FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry);
 

@@ -114,13 +114,7 @@ void Tform_hdr::LoadEverything() {
 }
 
 void Tform_hdr::RebuildSurface() {
-    // The relief draws nothing random itself; the seed is set so that every
-    // later user of the shared generator sees the same sequence.
-    SharedRandom().SetSeed(0);
-    for (PlaneVertex& v : Surface->Vertices) {
-        v.Position.z = SurfaceHeight(v.Position.x, v.Position.y);
-    }
-    Surface->ComputeFrames();
+    State.Surface.WriteHeights(*Surface);
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     if (!SurfaceList) SurfaceList = glGenLists(1);

@@ -8,7 +8,8 @@ add_library(hdr_model STATIC
   hdr_state.cpp
   raw_image.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(hdr_model PUBLIC common)
+# The relief's height and the plane it is written onto are geom's.
+target_link_libraries(hdr_model PUBLIC common geom_model)
 
 # The example data sets, computed from the window's own relief (see
 # tools/hdr_examples).

@@ -2,29 +2,36 @@
 // (or, crossed, of knolls) with a round random bump in every cell of a grid
 // turned by 45 degrees, three cells per unit. The example data sets are
 // computed from this very height function, so the lit relief and the plotted
-// reflectance show the same surface.
+// reflectance show the same surface. The formula is ReliefHeight of
+// geom/surface_heights.h, beside the Geometric Directivity window's.
 #pragma once
 
-#include <array>
-
 #include "common/random.h"
+#include "geom/surface_heights.h"
 
 namespace didactics {
 
+class Tnapis;
+
 struct Relief {
-    static constexpr int kBumpSide = 100;   // a 10 x 10 tile repeated
-    static constexpr float kPeriod = 2.6f;  // of the ridges, along x (and y when crossed)
+    static constexpr int kBumpSide = kBumpTableSide;  // a 10 x 10 tile repeated
+    static constexpr float kPeriod = kReliefPeriod;   // of the ridges, along x (and y when crossed)
 
     float ReliefAmplitude = 1.0f;
     float ReliefCross = 0.0f;  // 0: ridges varying along x; 1: crossed pattern
     float BumpAmplitude = 0.25f;
-    std::array<std::array<float, kBumpSide>, kBumpSide> BumpTable{};
+    BumpHeightTable BumpTable{};
 
     // 100 uniform draws for the 10 x 10 tile (j inner), then the tile repeated.
     void FillBumpTable(PseudoRandom& generator);
 
     // The height at a plane position (x, y in [-5, 5]).
     float SurfaceHeight(float x, float y) const;
+
+    // Writes the heights into every vertex of the plane and recomputes its
+    // frames (the model part of the window's RebuildSurface), by
+    // WriteSurfaceHeights of geom/height_field.h.
+    void WriteHeights(Tnapis& plane) const;
 };
 
 }  // namespace didactics

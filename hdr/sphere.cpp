@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
 namespace didactics {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A cube edge: the offsets of its lower-index end and the axis it runs along.
 struct CubeEdge {
@@ -146,7 +145,8 @@ void TSphere::BuildGrid() {
                 p.Z = static_cast<float>((1.0 + s) - h * k / (a - 1));
                 const double x = p.X, y = p.Y, z = p.Z;
                 const float r = static_cast<float>(std::sqrt(x * x + y * y + z * z));
-                p.Value = static_cast<float>(std::cos(kPi * static_cast<double>(r) / 2.0));
+                p.Value =
+                    static_cast<float>(std::cos(std::numbers::pi * static_cast<double>(r) / 2.0));
             }
         }
     }

@@ -4,18 +4,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
+#include <numbers>
 
 #include "common/convert.h"
+#include "common/decimal_scan.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 
 namespace didactics {
 namespace {
 
 constexpr std::string_view kMeasurementTag = "Pomiar Polowy";
 constexpr std::string_view kResolutionTag = "Rozdzelczosc: ";
-constexpr double kPi = 3.14159265358979323846;
 
 // The field before the first ";", which is then cut off the line together
 // with its ";". Without a ";" the field is empty and the line stays as it is.
@@ -25,20 +26,6 @@ std::string_view TakeField(std::string_view& line) {
     std::string_view field = line.substr(0, semicolon);
     line.remove_prefix(semicolon + 1);
     return field;
-}
-
-// Splits at CR LF, LF or CR; a final line end does not start another line.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
 }
 
 // Index and fraction of a position along the grid, kept inside [0, last] so
@@ -62,43 +49,12 @@ void SplitCoordinate(float e, int last, int& index, float& fraction) {
 }  // namespace
 
 float ReadChannelValue(std::string_view text) {
-    std::string number(text);
-    if (const size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
-    size_t pos = 0;
-    while (pos < number.size() && (number[pos] == ' ' || number[pos] == '\t')) ++pos;
-    bool negative = false;
-    if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) {
-        negative = number[pos] == '-';
-        ++pos;
-    }
-    // from_chars would also take "inf", "nan" and hexadecimal; allow only
-    // digits, one point and an exponent.
-    const size_t begin = pos;
-    size_t digits = 0;
-    while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') ++pos, ++digits;
-    if (pos < number.size() && number[pos] == '.') {
-        ++pos;
-        while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') ++pos, ++digits;
-    }
-    if (digits == 0) return -1.0f;
-    if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
-        ++pos;
-        if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
-        size_t exponentDigits = 0;
-        while (pos < number.size() && number[pos] >= '0' && number[pos] <= '9') {
-            ++pos, ++exponentDigits;
-        }
-        if (exponentDigits == 0) return -1.0f;
-    }
-    if (pos != number.size()) return -1.0f;
-    double value = 0.0;
-    const auto result = std::from_chars(number.data() + begin, number.data() + pos, value);
-    if (result.ec != std::errc() || result.ptr != number.data() + pos) {
-        // Out of range: tiny values are 0, huge ones are no reading.
-        return -1.0f;
-    }
-    if (std::fabs(value) > 3.4e38) return -1.0f;
-    return static_cast<float>(negative ? -value : value);
+    // The first "," is the point, and with one point in a number that is the
+    // same as taking "," and "." alike.
+    const DecimalScan scan = ScanDecimal(text, {.Points = ".,", .TrailingBlanks = false});
+    // Out of range either way, or beyond what a float holds: no reading.
+    if (scan.Status != DecimalStatus::Read || std::fabs(scan.Value) > 3.4e38) return -1.0f;
+    return static_cast<float>(scan.Value);
 }
 
 std::string GeneralNumberText(double value, int digits, char decimalSeparator) {
@@ -147,19 +103,12 @@ TMDatas::TMDatas() : Nodes(std::make_unique<NodeGrid>()) {}
 
 void TMDatas::LoadFromFile(const std::string& fileName) {
     Loaded = false;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) ThrowCannotOpen(fileName);
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) ThrowCannotOpen(fileName);
-    if (size > kMaxFileBytes) {
+    const std::optional<std::string> text = ReadWholeFile(fileName, kMaxFileBytes);
+    if (!text) {
         DateText.clear();
         return;  // no measurement is this large: not a measurement
     }
-    file.seekg(0, std::ios::beg);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!file.read(text.data(), size)) ThrowReadBeyondEnd(fileName);
-    LoadFromText(text);
+    LoadFromText(*text);
 }
 
 void TMDatas::LoadFromText(std::string_view text) {
@@ -252,7 +201,7 @@ float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) 
         static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
     if (r > 1.0f) return 0.0f;
     double a = 0.0;
-    if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * kPi);
+    if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * std::numbers::pi);
     if (y < 0.0f) a = 1.0 - a;
     return ValueAt(channel, measurement, static_cast<float>(a), r);
 }

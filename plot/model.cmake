@@ -26,5 +26,6 @@ target_link_libraries(plot_model PUBLIC common)
 # files are its output: generate_plot_examples <root>/plot/examples
 add_library(plot_sky_model STATIC ${DIDACTICS_ROOT}/tools/plot_examples/sky_model.cpp)
 target_include_directories(plot_sky_model PUBLIC ${DIDACTICS_ROOT})
+target_link_libraries(plot_sky_model PUBLIC common)
 add_executable(generate_plot_examples ${DIDACTICS_ROOT}/tools/plot_examples/generate_plot_examples.cpp)
 target_link_libraries(generate_plot_examples PRIVATE plot_sky_model)

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace didactics {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Lifts that keep the wire grid and the isolines in front of the surface.
 constexpr float kWireLift = 1.0f / 256.0f;
 constexpr float kIsolineLift = 1.0f / 64.0f;
@@ -130,7 +130,7 @@ void BaseSquare(Recorder& rec) {
 void UnitCircle(Recorder& rec) {
     rec.Begin(PlotOp::LineStrip);
     for (int k = 0; k <= kCirclePoints; ++k) {
-        const double angle = 2.0 * kPi * k / kCirclePoints;
+        const double angle = 2.0 * std::numbers::pi * k / kCirclePoints;
         rec.Vertex(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), 0.0f);
     }
 }

@@ -110,7 +110,7 @@ void TDepthMapFrame::ComputeBounds() {
     }
 }
 
-void TDepthMapFrame::SliceAllRows(bool keepPartialSums,
+void TDepthMapFrame::SliceAllRows(bool keepPartialSums, bool eightLanes,
                                   const std::function<void(int y, int32_t* words)>& loadRow,
                                   const std::function<void(int y, const int32_t* words)>& takeRow,
                                   const std::function<void()>& alongsidePlan) {
@@ -138,7 +138,7 @@ void TDepthMapFrame::SliceAllRows(bool keepPartialSums,
     ForEachRowOnTwoThreads(M, [&](int y, int thread) {
         RowScratch& s = scratch[thread];
         loadRow(y, s.words.data());
-        SliceRow(plan, blobs, y, s, keepPartialSums);
+        SliceRow(plan, blobs, y, s, keepPartialSums, eightLanes);
         takeRow(y, s.words.data());
     });
     // The marker the last of the M - 1 slices leaves behind.
@@ -166,11 +166,12 @@ void TFast_depth_1::SetDirection(float p1, float p2) {
     for (int j = 0; j < 3; ++j) SunDirection[j] = Matrix[2][j];
 }
 
-void TFast_depth_1::Rasterise() {
+void TFast_depth_1::Rasterise(LaneWidth lanes) {
     const size_t M = static_cast<size_t>(Size);
     // Unfound cells keep their partial sums: the shading reads them.
     SliceAllRows(
-        true, [&](int y, int32_t* words) { std::copy_n(Cells.data() + y * M, M, words); },
+        true, UseCellGroups(lanes),
+        [&](int y, int32_t* words) { std::copy_n(Cells.data() + y * M, M, words); },
         [&](int y, const int32_t* words) { std::copy_n(words, M, Cells.data() + y * M); });
 }
 
@@ -214,12 +215,12 @@ void TFast_depth_2::SetDirection(float p1, float p2) {
     }
 }
 
-void TFast_depth_2::Rasterise() {
+void TFast_depth_2::Rasterise(LaneWidth lanes) {
     const size_t M = static_cast<size_t>(Size);
     TileLists tiles;
-    const bool eightLanes = UseCellGroups();
+    const bool eightLanes = UseCellGroups(lanes);
     SliceAllRows(
-        false,
+        false, eightLanes,
         [&](int y, int32_t* words) {
             const TViewCell* row = Cells.data() + y * M;
             for (size_t c = 0; c < M; ++c) words[c] = row[c].Marker;

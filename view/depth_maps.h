@@ -40,6 +40,14 @@ inline constexpr int kMaxSizeExp = 12;
 // distance test would overflow.
 inline constexpr float kMaxBlobExtent = 1e18f;
 
+// The width of the rasteriser's kernels. Every width gives the same bits (see
+// the contracts above); the choice sets only the speed, and lets the tests
+// check each width against the oracle on any processor.
+enum class LaneWidth {
+    Widest,  // eight lanes where the processor has AVX2, else four
+    Four,    // four lanes (SSE2), on every processor
+};
+
 // One blob in a map's frame with its pixel rectangle: columns Col0 .. Col0 +
 // Cols - 1 and rows Row0 .. Row0 + Rows - 1 (empty when Cols or Rows <= 0).
 struct TFrameBlob {
@@ -97,9 +105,10 @@ protected:
     // puts the row's M cell words into words (room for M + 8), the row is
     // sliced there, and takeRow takes the sliced words. keepPartialSums:
     // unfound cells end with the partial sum a slice-by-slice sweep leaves
-    // (else only found cells are meaningful). alongsidePlan, when given, runs
-    // on the other thread while the slice plan is built.
-    void SliceAllRows(bool keepPartialSums,
+    // (else only found cells are meaningful). eightLanes: pass 2 on the
+    // eight-lane kernels (only where UseCellGroups allows it). alongsidePlan,
+    // when given, runs on the other thread while the slice plan is built.
+    void SliceAllRows(bool keepPartialSums, bool eightLanes,
                       const std::function<void(int y, int32_t* words)>& loadRow,
                       const std::function<void(int y, const int32_t* words)>& takeRow,
                       const std::function<void()>& alongsidePlan = {});
@@ -119,7 +128,7 @@ public:
     void Clear();
     void SetIntensity(float x);
     void SetDirection(float p1, float p2);
-    void Rasterise();
+    void Rasterise(LaneWidth lanes = LaneWidth::Widest);
 };
 
 // The view map: markers, normals, positions and the brightness of shading.
@@ -132,11 +141,7 @@ public:
     void ClearMarkers();
     void ClearBrightness();
     void SetDirection(float p1, float p2);
-    void Rasterise();
+    void Rasterise(LaneWidth lanes = LaneWidth::Widest);
 };
-
-// Test hook: true makes the rasteriser use its four-lane kernels even where
-// eight-lane ones are available, so tests can check both against the oracle.
-extern bool gRasteriseFourLanesOnly;
 
 }  // namespace didactics

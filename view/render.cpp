@@ -1,21 +1,30 @@
 #include "view/render.h"
 
-#include <numbers>
+#include "common/angles.h"
 
 namespace didactics {
 
-const TRenderKernels& FastKernels() {
+namespace {
+
+template <LaneWidth kLanes>
+const TRenderKernels& FastKernelsOf() {
     static const TRenderKernels kernels{
-        [](TFast_depth_1& sun) { sun.Rasterise(); },
-        [](TFast_depth_2& view) { view.Rasterise(); },
+        [](TFast_depth_1& sun) { sun.Rasterise(kLanes); },
+        [](TFast_depth_2& view) { view.Rasterise(kLanes); },
         [](TFast_Calc& calc) { calc.ShadeAll(); },
     };
     return kernels;
 }
 
+}  // namespace
+
+const TRenderKernels& FastKernels(LaneWidth lanes) {
+    return lanes == LaneWidth::Four ? FastKernelsOf<LaneWidth::Four>()
+                                    : FastKernelsOf<LaneWidth::Widest>();
+}
+
 float DegreesToRadians(double degrees) {
-    constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-    return static_cast<float>(degrees * kRadiansPerDegree);
+    return static_cast<float>(Radians(degrees));
 }
 
 TViewRender::TViewRender(int sizeExp)

@@ -42,8 +42,9 @@ struct TRenderKernels {
     void (*Shade)(TFast_Calc& calc);
 };
 
-// The product's kernels: TFast_depth_1/2::Rasterise and TFast_Calc::ShadeAll.
-const TRenderKernels& FastKernels();
+// The product's kernels: TFast_depth_1/2::Rasterise on the given lane width
+// and TFast_Calc::ShadeAll. Every width gives the same bits.
+const TRenderKernels& FastKernels(LaneWidth lanes = LaneWidth::Widest);
 
 // An angle in degrees as the maps' radians, rounded to float once.
 float DegreesToRadians(double degrees);

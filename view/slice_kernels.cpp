@@ -9,8 +9,6 @@
 
 namespace didactics {
 
-bool gRasteriseFourLanesOnly = false;
-
 namespace {
 
 bool AllFound(const uint64_t* found, int c0, int c1) {
@@ -131,16 +129,16 @@ void FixClearedSums(const SlicePlan& plan, const TFrameBlob* blobs, const int32_
 
 }  // namespace
 
-bool UseCellGroups() {
+bool UseCellGroups(LaneWidth lanes) {
     static const bool avx2 = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
-    return avx2 && !gRasteriseFourLanesOnly;
+    return avx2 && lanes == LaneWidth::Widest;
 }
 
 void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch& s,
-              bool keepPartialSums) {
+              bool keepPartialSums, bool cellGroups) {
     const int32_t* list = plan.rowBlobs.data() + plan.rowStart[y];
     const int n = plan.rowStart[y + 1] - plan.rowStart[y];
     if (n == 0) return;
@@ -148,8 +146,7 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
     const float py = static_cast<float>(y - halfSize) * plan.pixel;
 
     // The cell groups find their found cells themselves.
-    const bool groups = UseCellGroups();
-    if (!groups) {
+    if (!cellGroups) {
         std::fill(s.found.begin(), s.found.end(), 0);
         for (int c = 0; c < M; ++c) {
             if (s.words[c] < 0) s.found[c >> 6] |= uint64_t{1} << (c & 63);
@@ -166,7 +163,7 @@ void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch&
         if (r.from <= r.to && r.c0 < r.c1)
             s.entries.push_back(RowEntry{blob, r.from, r.to, r.c0, r.c1});
     }
-    if (groups) {
+    if (cellGroups) {
         SliceGroups(plan, blobs, s, py, keepPartialSums);
     } else {
         SweepBlobs(plan, blobs, s, py);

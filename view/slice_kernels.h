@@ -65,16 +65,17 @@ struct RowScratch {
     }
 };
 
-// Whether pass 2 runs cell-major on eight lanes: AVX2 is there and the
-// four-lane test hook is off.
-bool UseCellGroups();
+// Whether pass 2 runs cell-major on eight lanes: the processor has AVX2 and
+// lanes allows eight.
+bool UseCellGroups(LaneWidth lanes);
 
 // Slices row y: s.words holds the row's M cell words on entry and the sliced
 // words on return. keepPartialSums: unfound cells keep the partial sum a
 // slicing of the whole map would leave (the sun map needs them); otherwise
-// only found cells are meaningful.
+// only found cells are meaningful. cellGroups: pass 2 cell-major on eight
+// lanes, as UseCellGroups decided.
 void SliceRow(const SlicePlan& plan, const TFrameBlob* blobs, int y, RowScratch& s,
-              bool keepPartialSums);
+              bool keepPartialSums, bool cellGroups);
 
 // What pass 2 on eight lanes reads and writes for one row, as plain arrays.
 struct CellGroupRow {

@@ -53,12 +53,12 @@ BENCHMARK(BM_StartUpLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_UpdatePlot(benchmark::State& state) {
     HdrState hdr;
     LoadBothSets(hdr);
-    hdr.DataSet1->UseScan = state.range(0) != 0;
+    const TriangleLookup lookup = state.range(0) != 0 ? TriangleLookup::Scan : TriangleLookup::Grid;
     int step = 0;
     for (auto _ : state) {
         const float azimuth = static_cast<float>(3 * (step % 26));
         const float zenith = static_cast<float>(50 + 2 * (step % 11));
-        hdr.UpdatePlot(azimuth, zenith);
+        hdr.UpdatePlot(azimuth, zenith, lookup);
         benchmark::DoNotOptimize(hdr.Asymmetry[10][10].Value);
         ++step;
     }

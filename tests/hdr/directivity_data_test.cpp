@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <string>
 
+#include "common/angles.h"
 #include "common/errors.h"
 
 using didactics::PlotGrid;
@@ -16,7 +18,6 @@ using didactics::TDatas;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed afterwards.
@@ -69,7 +70,9 @@ TEST(DirectivityData, SourcePointsAreTheFirstQuadrantOfAzimuth) {
         const float azimuth = data.Sphere->Directions[v].Azimuth;
         const bool isSource = std::find(data.SourcePoints.begin(), data.SourcePoints.end(), v) !=
                               data.SourcePoints.end();
-        if (azimuth == static_cast<float>(kPi / 2)) EXPECT_FALSE(isSource) << v;
+        if (azimuth == static_cast<float>(std::numbers::pi / 2)) {
+            EXPECT_FALSE(isSource) << v;
+        }
         if (azimuth == 0.0f) {
             EXPECT_TRUE(isSource) << v;
             positiveX = true;
@@ -232,7 +235,7 @@ TEST(DirectivityData, StartUpIlluminationNeedsTheLastContainingTriangle) {
     TDatas data;
     FillMixed(data);
     float x, y;
-    TDatas::PolarProjection(0.0, 70.0 * kPi / 180.0, x, y);
+    TDatas::PolarProjection(0.0, didactics::Radians(70.0), x, y);
     std::vector<int> containing;
     for (int t = 0; t < TDatas::kTriangles; ++t) {
         if (TDatas::InTriangle(&data.Sphere->Triangles[3 * t], x, y)) containing.push_back(t);
@@ -268,7 +271,10 @@ TEST(DirectivityData, FastLookupAgreesWithTheScanEverywhere) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(located, 100000);
     // The points the plot asks for, at every azimuth the window reaches, and
-    // every crossing itself (a corner of several triangles).
+    // every crossing itself (a corner of several triangles). The angles are
+    // converted as radians * 180 / pi and degrees * pi / 180, the rounding
+    // these cases were chosen with (Radians and Degrees round pi / 180 first).
+    constexpr double kPi = std::numbers::pi;
     for (int azimuth = -3; azimuth <= 93; ++azimuth) {
         for (int i = 0; i < 65; ++i) {
             for (int j = 0; j < 65; ++j) {
@@ -290,6 +296,26 @@ TEST(DirectivityData, FastLookupAgreesWithTheScanEverywhere) {
     }
     EXPECT_EQ(data.TriangleAt(NAN, 0.0f), -1);
     EXPECT_EQ(data.TriangleAt(INFINITY, 0.0f), -1);
+}
+
+TEST(DirectivityData, ScanLookupGivesTheSameSelectionAndPlot) {
+    TDatas grid, scan;
+    FillMixed(grid);
+    FillMixed(scan);
+    for (const float zenith : {20.0f, 44.0f, 70.0f}) {
+        for (const float azimuth : {0.0f, 27.0f, 75.0f}) {
+            const bool selected = grid.SelectSource(azimuth, zenith);
+            EXPECT_EQ(scan.SelectSource(azimuth, zenith, didactics::TriangleLookup::Scan),
+                      selected);
+            EXPECT_EQ(0,
+                      std::memcmp(grid.Current.data(), scan.Current.data(), sizeof grid.Current));
+            PlotGrid fromGrid{}, fromScan{};
+            grid.FillPlotGrid(fromGrid, azimuth);
+            scan.FillPlotGrid(fromScan, azimuth, didactics::TriangleLookup::Scan);
+            EXPECT_EQ(0, std::memcmp(&fromGrid, &fromScan, sizeof fromGrid))
+                << azimuth << " " << zenith;
+        }
+    }
 }
 
 TEST(DirectivityData, FirstSetThresholdsOverTheZenithRange) {

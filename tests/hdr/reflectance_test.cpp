@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 
+#include "common/angles.h"
 #include "hdr/directivity_data.h"
 
 using namespace didactics;
@@ -15,9 +17,10 @@ using namespace didactics::examples;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
+// Degrees * pi / 180, the rounding the cases below were chosen with (Radians
+// rounds pi / 180 first and can give another last bit).
 Vec3 Direction(double azimuthDegrees, double zenithDegrees) {
+    constexpr double kPi = std::numbers::pi;
     return MeshDirection(azimuthDegrees * kPi / 180.0, zenithDegrees * kPi / 180.0);
 }
 
@@ -44,8 +47,8 @@ const double kAngles[][4] = {
 TEST(Reflectance, MeshDirectionsMatchTheSurfaceViewsLight) {
     const Vec3 d = Direction(0, 70);
     EXPECT_NEAR(d.x, 0.0, 1e-12);
-    EXPECT_NEAR(d.y, -std::sin(70 * kPi / 180), 1e-12);
-    EXPECT_NEAR(d.z, std::cos(70 * kPi / 180), 1e-12);
+    EXPECT_NEAR(d.y, -std::sin(Radians(70)), 1e-12);
+    EXPECT_NEAR(d.z, std::cos(Radians(70)), 1e-12);
     const Vec3 e = Direction(90, 30);
     EXPECT_NEAR(e.x, -0.5, 1e-12);
     EXPECT_NEAR(e.y, 0.0, 1e-12);
@@ -176,7 +179,7 @@ TEST(Reflectance, StoredValuesAreReciprocalOnceTheViewCosineIsRemoved) {
             blocks[1][(static_cast<size_t>(c) * TDatas::kSources + s) * TDatas::kCrossings + v]);
     };
     const auto viewCosine = [&](int v) {
-        return std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, 85.0 * kPi / 180.0));
+        return std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, Radians(85.0)));
     };
     for (int a = 0; a < TDatas::kSources; a += 7) {
         for (int b = a + 3; b < TDatas::kSources; b += 11) {

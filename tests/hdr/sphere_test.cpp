@@ -4,14 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <set>
+
+#include "common/angles.h"
 
 using didactics::SphereVertex;
 using didactics::TSphere;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool SameBits(const SphereVertex& a, const SphereVertex& b) {
     return std::memcmp(&a, &b, 3 * sizeof(float)) == 0;
@@ -58,7 +59,7 @@ TEST(Sphere, Size13Directions) {
         const auto& d = sphere.Directions[n];
         if (c.X == 0.0f && c.Y == 0.0f) {
             ++onZAxis;
-            EXPECT_FLOAT_EQ(d.Azimuth, static_cast<float>(kPi / 2));
+            EXPECT_FLOAT_EQ(d.Azimuth, static_cast<float>(std::numbers::pi / 2));
             EXPECT_EQ(d.AzimuthSine, 0.0f);
         }
         maxZenith = std::max(maxZenith, d.Zenith);
@@ -68,14 +69,14 @@ TEST(Sphere, Size13Directions) {
     }
     EXPECT_EQ(onZAxis, 1);
     EXPECT_EQ(belowEquator, 8);
-    EXPECT_NEAR(maxZenith * 180.0 / kPi, 95.03, 0.01);
+    EXPECT_NEAR(didactics::Degrees(maxZenith), 95.03, 0.01);
 
     // The first crossing: on the x-edge from (0, 5, 6) to (1, 5, 6).
     const auto& first = sphere.Crossings[0];
     EXPECT_NEAR(first.X, -0.98100, 1e-5);
     EXPECT_FLOAT_EQ(first.Y, static_cast<float>(-7.0 / 36.0));
     EXPECT_EQ(first.Z, 0.0f);
-    EXPECT_FLOAT_EQ(sphere.Directions[0].Zenith, static_cast<float>(kPi / 2));
+    EXPECT_FLOAT_EQ(sphere.Directions[0].Zenith, static_cast<float>(std::numbers::pi / 2));
     EXPECT_NEAR(sphere.Directions[0].Azimuth, -2.94592, 1e-5);
 }
 

@@ -36,7 +36,6 @@ protected:
         sun.SetResolution(kSizeExp);
         view.SetResolution(kSizeExp);
     }
-    ~DepthMapTest() override { gRasteriseFourLanesOnly = false; }
 
     void Rasterise(const std::vector<TBlob>& list, float p1 = 0.0f, float p2 = 0.0f) {
         blobs = list;
@@ -46,13 +45,14 @@ protected:
         view.ClearMarkers();
         sun.SetDirection(p1, p2);
         view.SetDirection(p1, p2);
-        gRasteriseFourLanesOnly = GetParam() == Path::FastFourLanes;
         if (GetParam() == Path::Plain) {
             plain::Rasterise(sun);
             plain::Rasterise(view);
         } else {
-            sun.Rasterise();
-            view.Rasterise();
+            const LaneWidth lanes =
+                GetParam() == Path::FastFourLanes ? LaneWidth::Four : LaneWidth::Widest;
+            sun.Rasterise(lanes);
+            view.Rasterise(lanes);
         }
     }
 

@@ -45,13 +45,7 @@ size_t FirstDifference(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size();
 }
 
-// Runs the fast path with the rasteriser's narrow kernels only, then restores.
-struct FourLanesOnly {
-    FourLanesOnly() { gRasteriseFourLanesOnly = true; }
-    ~FourLanesOnly() { gRasteriseFourLanesOnly = false; }
-};
-
-void ExpectFastMatchesPlain(const Case& c);
+void ExpectFastMatchesPlain(const Case& c, LaneWidth lanes);
 
 void Render(TViewRender& render, const Case& c, const TRenderKernels& kernels) {
     render.Prepare(c.settings);
@@ -60,19 +54,19 @@ void Render(TViewRender& render, const Case& c, const TRenderKernels& kernels) {
 }
 
 TEST_P(FastMatchesPlain, EveryCellBitIdentical) {
-    ExpectFastMatchesPlain(GetParam());
+    ExpectFastMatchesPlain(GetParam(), LaneWidth::Widest);
 }
 
+// The rasteriser's narrow kernels, even where eight-lane ones are available.
 TEST_P(FastMatchesPlain, EveryCellBitIdenticalWithFourLanes) {
-    FourLanesOnly narrow;
-    ExpectFastMatchesPlain(GetParam());
+    ExpectFastMatchesPlain(GetParam(), LaneWidth::Four);
 }
 
-void ExpectFastMatchesPlain(const Case& c) {
+void ExpectFastMatchesPlain(const Case& c, LaneWidth lanes) {
     auto plainModel = std::make_unique<TViewRender>(c.sizeExp);
     auto fastModel = std::make_unique<TViewRender>(c.sizeExp);
     Render(*plainModel, c, plain::PlainKernels());
-    Render(*fastModel, c, FastKernels());
+    Render(*fastModel, c, FastKernels(lanes));
     const TFast_Calc& p = plainModel->Calc;
     const TFast_Calc& f = fastModel->Calc;
 

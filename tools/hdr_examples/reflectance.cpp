@@ -6,19 +6,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
+#include "common/angles.h"
 #include "common/errors.h"
 #include "common/random.h"
+#include "geom/height_field.h"
 #include "hdr/directivity_data.h"
 
 namespace didactics::examples {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Directions lower than this above the mean plane are computed here.
-constexpr double kMaxZenith = 85.0 * kPi / 180.0;
+constexpr double kMaxZenith = Radians(85.0);
+// Either rounding of the conversion gives this angle the same double.
+static_assert(kMaxZenith == 85.0 * std::numbers::pi / 180.0);
 
 // The height field is tabulated over three ridge periods and continued
 // periodically, which is where the shadow rays march.
@@ -96,16 +100,10 @@ double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, cons
 }
 
 ReliefPatch::ReliefPatch(const Relief& relief, int samplesPerSide) {
-    table_.resize(static_cast<size_t>(kTable) * kTable);
+    table_ = TabulateHeights([&](float x, float y) { return relief.SurfaceHeight(x, y); }, kTable,
+                             -kTableHalf, kTableStep);
     maxHeight_ = -INFINITY;
-    for (int i = 0; i < kTable; ++i) {
-        for (int j = 0; j < kTable; ++j) {
-            const float h = relief.SurfaceHeight(static_cast<float>(-kTableHalf + i * kTableStep),
-                                                 static_cast<float>(-kTableHalf + j * kTableStep));
-            table_[static_cast<size_t>(i) * kTable + j] = h;
-            maxHeight_ = std::max(maxHeight_, static_cast<double>(h));
-        }
-    }
+    for (const float h : table_) maxHeight_ = std::max(maxHeight_, static_cast<double>(h));
     const double half = Relief::kPeriod;
     const double step = 2.0 * half / samplesPerSide;
     const double e = 1e-3;
@@ -281,7 +279,9 @@ void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threa
                     for (int c = 0; c < 3; ++c) {
                         for (int s = 0; s < TDatas::kSources; ++s) {
                             // Each view: its azimuth and zenith in degrees (the
-                            // two fields the reader skips), then the value.
+                            // two fields the reader skips), then the value. For
+                            // every mesh direction, Degrees rounds to the same
+                            // float as radians * 180 / pi.
                             std::string bytes;
                             bytes.reserve(TDatas::kSampleFileBytes);
                             const float* values =
@@ -289,8 +289,8 @@ void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threa
                                            TDatas::kCrossings];
                             for (int v = 0; v < TDatas::kCrossings; ++v) {
                                 const SphereDirection& dir = mesh.Sphere->Directions[v];
-                                AppendFloat(bytes, static_cast<float>(dir.Azimuth * 180.0 / kPi));
-                                AppendFloat(bytes, static_cast<float>(dir.Zenith * 180.0 / kPi));
+                                AppendFloat(bytes, static_cast<float>(Degrees(dir.Azimuth)));
+                                AppendFloat(bytes, static_cast<float>(Degrees(dir.Zenith)));
                                 AppendFloat(bytes, values[v]);
                             }
                             WriteBytes(root / mesh.SampleFileName(name, c, s), bytes);

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numbers>
+
+#include "common/angles.h"
 
 namespace sky_examples {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 constexpr int kSweeps = 24;
 constexpr int kPositions = 30;
 constexpr int kFullScale = 8190;  // converter steps of a saturated reading
@@ -100,9 +101,9 @@ double Noise(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 // Luminance of the clear sky (CIE standard type 12) relative to its zenith.
 double ClearSky(double zenith, double gammaAngle) {
     const double gradation = 1.0 - std::exp(-0.32 / std::cos(zenith));
-    const double indicatrix = 1.0 +
-                              10.0 * (std::exp(-3.0 * gammaAngle) - std::exp(-3.0 * kPi / 2)) +
-                              0.45 * std::cos(gammaAngle) * std::cos(gammaAngle);
+    const double indicatrix =
+        1.0 + 10.0 * (std::exp(-3.0 * gammaAngle) - std::exp(-3.0 * std::numbers::pi / 2)) +
+        0.45 * std::cos(gammaAngle) * std::cos(gammaAngle);
     return gradation * indicatrix;
 }
 
@@ -115,23 +116,24 @@ double OvercastSky(double zenith, double azimuth) {
 
 // The sky reading of one channel, before quantisation.
 double Reading(const Example& e, int item, int sweep, int position, int channel) {
-    const double azimuth = 2.0 * kPi * sweep / (kSweeps - 1);
-    const double signedZenith = 90.0 * (position - kZenithPosition) / kZenithPosition * kDeg;
+    const double azimuth = 2.0 * std::numbers::pi * sweep / (kSweeps - 1);
+    const double signedZenith =
+        didactics::Radians(90.0 * (position - kZenithPosition) / kZenithPosition);
     const double noise =
         1.0 + 0.004 * Noise(static_cast<uint32_t>(item), static_cast<uint32_t>(sweep),
                             static_cast<uint32_t>(position), static_cast<uint32_t>(channel));
-    if (std::fabs(signedZenith) >= 89.5 * kDeg) {
+    if (std::fabs(signedZenith) >= didactics::Radians(89.5)) {
         return e.groundLevel[channel] * noise;  // the horizon band and the ground
     }
     // A negative zenith angle looks across the zenith, to the opposite azimuth.
     const double zenith = std::fabs(signedZenith);
-    const double lookAzimuth = signedZenith < 0.0 ? azimuth + kPi : azimuth;
+    const double lookAzimuth = signedZenith < 0.0 ? azimuth + std::numbers::pi : azimuth;
     double luminance;
     if (e.overcast) {
         luminance = OvercastSky(zenith, lookAzimuth);
     } else {
-        const double sz = e.sunZenithDeg * kDeg;
-        const double sa = e.sunAzimuthDeg * kDeg;
+        const double sz = didactics::Radians(e.sunZenithDeg);
+        const double sa = didactics::Radians(e.sunAzimuthDeg);
         const double cosGamma = std::cos(zenith) * std::cos(sz) +
                                 std::sin(zenith) * std::sin(sz) * std::cos(lookAzimuth - sa);
         luminance = ClearSky(zenith, std::acos(std::clamp(cosGamma, -1.0, 1.0)));
