@@ -32,11 +32,17 @@ inline constexpr GLbitfield kDrawingState = GL_CURRENT_BIT | GL_LINE_BIT | GL_EN
                                             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
                                             GL_LIGHTING_BIT | GL_TEXTURE_BIT | GL_POLYGON_BIT;
 
-// The contract of every draw function: what it changes of kDrawingState is
-// restored when it returns.
+// The contract of every draw function: what it changes of kDrawingState (and
+// of the groups in `more`) is restored when it returns.
+//
+// Save everything a function changes with one scope at its start. Mesa's
+// software driver forgets a change made while a second scope, opened after
+// the first, is still open: closing the second then leaves the first unable
+// to restore it. A draw function called inside another opens its own scope
+// after the caller's changes, which is safe.
 class DrawingScope : public AttribScope {
 public:
-    DrawingScope() : AttribScope(kDrawingState) {}
+    explicit DrawingScope(GLbitfield more = 0) : AttribScope(kDrawingState | more) {}
 };
 
 // Saves the projection and model-view matrices and the matrix mode, and

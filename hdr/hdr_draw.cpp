@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/angles.h"
 #include "geom/plane_draw.h"
 #include "gl/gl_util.h"
 
@@ -15,7 +16,6 @@ namespace didactics {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
 constexpr float kPinRadius = 0.035f;
 constexpr int kPinSegments = 64;
 
@@ -203,7 +203,7 @@ void DrawAxisAndTicks(const gl::Blending& blending) {
     glVertex3f(0.0f, 0.0f, 1.5f);
     Grey(0.8f);
     for (int k = 0; k < 8; ++k) {
-        const double a = 45.0 * k * kDegree;
+        const double a = Radians(45.0 * k);
         const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
         glVertex3f(c, -s, 0.0f);
         glVertex3f(1.05f * c, -1.05f * s, 0.0f);
@@ -251,8 +251,8 @@ void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels) {
           {0.5f, 0.25f, 0.2f, -1.3f, 0.2f},
           {0.5f, 0.52734375f, 0.2f, -1.3f, 0}});
     const auto tilted = [&](double radius, double degrees, float t0, float t1) {
-        const float c = static_cast<float>(radius * std::cos(degrees * kDegree));
-        const float d = static_cast<float>(-radius * std::sin(degrees * kDegree));
+        const float c = static_cast<float>(radius * std::cos(Radians(degrees)));
+        const float d = static_cast<float>(-radius * std::sin(Radians(degrees)));
         quad({{0.5f, t1, c - 0.2f, d, 0},
               {0.5f, t0, c - 0.2f, d, 0.2f},
               {1, t0, c + 0.2f, d, 0.2f},
@@ -343,7 +343,7 @@ void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char d
 void DrawSurfaceView(const gl::Blending& blending, GLuint surfaceList,
                      const std::array<float, 4>& lightPosition, float azimuthDegrees) {
     const gl::DrawingScope keep;
-    const double phi = azimuthDegrees * kDegree;
+    const double phi = Radians(azimuthDegrees);
     const GLfloat ambient[] = {0.1f, 0.1f, 0.1f, 1.0f};
     const GLfloat diffuse[] = {0.8f, 0.8f, 0.0f, 1.0f};  // yellow light
     const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};

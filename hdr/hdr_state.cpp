@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
+
+#include "common/angles.h"
 
 namespace didactics {
 
@@ -60,8 +61,7 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
 }
 
 std::array<float, 4> HdrState::LightPosition() const {
-    constexpr double kDegree = std::numbers::pi / 180.0;
-    const double phi = IllumAzimuth * kDegree, theta = IllumZenith * kDegree;
+    const double phi = Radians(IllumAzimuth), theta = Radians(IllumZenith);
     return {static_cast<float>(-5.0 * std::sin(phi) * std::sin(theta)),
             static_cast<float>(-5.0 * std::cos(phi) * std::sin(theta)),
             static_cast<float>(5.0 * std::cos(theta)), 0.0f};

@@ -216,8 +216,7 @@ GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {
 
 void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<void()>& drawScene,
                         std::vector<uint32_t>& readBuffer, QImage& picture) {
-    const gl::DrawingScope keep;
-    const gl::AttribScope keepViewport(GL_VIEWPORT_BIT);
+    const gl::DrawingScope keep(GL_VIEWPORT_BIT);
     const gl::MatrixScope keepMatrices;
     readBuffer.resize(static_cast<size_t>(kTileSize) * kTileSize);
     const int side = kTileSize * kTilesPerSide;
