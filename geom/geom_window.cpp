@@ -2,7 +2,6 @@
 
 #include <GL/glu.h>
 
-#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <chrono>
 
@@ -42,6 +41,10 @@ TKier_geom::TKier_geom(QWidget* parent)
     mouse->Move = [this](int x, int y) { ruch_myszy(x, y); };
     mouse->WheelUp = [this] { kolko_gora(); };
     mouse->WheelDown = [this] { koloko_down(); };
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        nacienieto_przycisk(key, modifiers);
+        return true;
+    };
     FormCreate();
 }
 
@@ -252,9 +255,4 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
     // The digit of the main keyboard only, not the keypad's.
     if (key == Qt::Key_1 && !modifiers.testFlag(Qt::KeypadModifier)) ShowCutPlane = !ShowCutPlane;
     if (key == Qt::Key_Escape) Terminate();
-}
-
-void TKier_geom::keyPressEvent(QKeyEvent* event) {
-    Guarded([&] { nacienieto_przycisk(event->key(), event->modifiers()); });
-    event->accept();
 }

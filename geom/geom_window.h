@@ -26,7 +26,6 @@
 #include "gl/blend.h"
 #include "shell/tool_window.h"
 
-class QKeyEvent;
 class TOGLPanel;
 
 class TKier_geom : public TToolWindow {
@@ -90,9 +89,6 @@ public:
 
     // Heights into the plane, its frames, and the whole-surface display list.
     void RebuildSurface();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();  // window creation

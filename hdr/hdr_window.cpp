@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QOpenGLContext>
 #include <algorithm>
@@ -34,6 +33,10 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac_mysz(b, x, y); };
     mouse->Release = [this](Qt::MouseButton b, int x, int y) { musz_puszcz(b, x, y); };
     mouse->Move = [this](int x, int y) { ruch_myszsy(x, y); };
+    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+        nacisnieto_p(key);
+        return true;
+    };
     Chooser->Folder = ExampleFolder;
 }
 
@@ -171,11 +174,6 @@ void Tform_hdr::ruch_myszsy(int x, int y) {
 
 void Tform_hdr::musz_puszcz(Qt::MouseButton button, int, int) {
     State.MouseUp(ButtonOf(button));
-}
-
-void Tform_hdr::keyPressEvent(QKeyEvent* event) {
-    Guarded([&] { nacisnieto_p(event->key()); });
-    event->accept();
 }
 
 void Tform_hdr::ustawienie(TOGLPanel*) {

@@ -33,7 +33,6 @@
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 
-class QKeyEvent;
 class TOGLPanel;
 
 class Tform_hdr : public TToolWindow {
@@ -88,9 +87,6 @@ public:
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void LoadEverything();

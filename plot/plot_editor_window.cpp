@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,7 +33,6 @@
 #include "plot/string_grid.h"
 #include "shell/controls.h"
 
-using didactics::Guarded;
 using shell::FontPx;
 
 namespace {
@@ -95,6 +93,13 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { OGLPanel1UstawienieRC(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { OGLPanel1Odrysowanie(sender); };
     BuildControls(client);
+    // "APPLY" is the window's default button: Enter presses it wherever the
+    // focus is, unless the focused control used the key itself.
+    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        Button2Click();
+        return true;
+    };
     FormCreate();
     // The width is fixed; the height is the person's to change.
     resize(751, menuBar()->sizeHint().height() + kClientHeight);
@@ -215,17 +220,6 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
     const int gridHeight = std::max(40, TabSheet1->height() - 58);
     StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
                              gridHeight);
-}
-
-void TPlot_ed::keyPressEvent(QKeyEvent* event) {
-    // "APPLY" is the window's default button: Enter presses it wherever the
-    // focus is, unless the focused control used the key itself.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        Guarded([this] { Button2Click(); });
-        return;
-    }
-    TToolWindow::keyPressEvent(event);
 }
 
 int TPlot_ed::RadioIndex(const QButtonGroup* group) const {

@@ -110,7 +110,6 @@ signals:
     void PlotRebuilt();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -49,6 +50,16 @@ bool TToolWindow::event(QEvent* event) {
         didactics::Guarded([this] { FormActivate(); });
     }
     return QMainWindow::event(event);
+}
+
+void TToolWindow::keyPressEvent(QKeyEvent* event) {
+    bool used = false;
+    if (KeyDown) didactics::Guarded([&] { used = KeyDown(event->key(), event->modifiers()); });
+    if (used) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TToolWindow::SetClientSize(int width, int height) {

@@ -39,6 +39,11 @@ public:
     // Ends the program (Esc in the 3D tools); tests replace it.
     std::function<void()> Terminate = QuitProgram;
 
+    // The window's key handler: a key that reached the window (no control
+    // used it), run guarded. It says whether it used the key; one it leaves
+    // goes on as usual.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> KeyDown;
+
     // The help handler: StartDir followed by the page, shown in the help window.
     // The page is not checked for existence; the browser shows what it can.
     void ShowHelp();
@@ -52,6 +57,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Fixes the client area (below the menu bar) at the given size and centres
     // the window on the screen the first time it is shown.
     void SetClientSize(int width, int height);

@@ -14,7 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using Lines = std::vector<std::string_view>;
+using Lines = std::vector<std::string>;
+
+Lines Owned(const std::vector<std::string_view>& lines) {
+    return Lines(lines.begin(), lines.end());
+}
 
 TEST(SplitLines, EveryLineEndAndTheFinalOne) {
     struct Case {
@@ -36,8 +40,8 @@ TEST(SplitLines, EveryLineEndAndTheFinalOne) {
         {"a\0b\n"s, {"a\0b"s}, {"a\0b"s}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(c.text), c.any) << testing::PrintToString(c.text);
-        EXPECT_EQ(SplitLines(c.text, LineEnds::LfOrCrLf), c.lfOnly)
+        EXPECT_EQ(Owned(SplitLines(c.text)), c.any) << testing::PrintToString(c.text);
+        EXPECT_EQ(Owned(SplitLines(c.text, LineEnds::LfOrCrLf)), c.lfOnly)
             << testing::PrintToString(c.text);
     }
 }

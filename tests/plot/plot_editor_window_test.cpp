@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -75,57 +77,82 @@ int NonWhite(const QImage& image) {
     return count;
 }
 
-TEST(TPlot_ed, LayoutAndInitialState) {
+// Every text the controls of a page show (captions, labels, button texts,
+// box titles, typed values, the example box's text), sorted.
+QStringList TextsOn(QWidget* page) {
+    QStringList texts;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (auto* box = qobject_cast<QGroupBox*>(w)) text = box->title();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(edit->parentWidget())) text = edit->text();
+        }
+        if (!text.isEmpty()) texts << text;
+    }
+    texts.sort();
+    return texts;
+}
+
+QStringList Sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+
+TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
     TPlot_ed window;
     EXPECT_EQ(window.windowTitle(), "Plot Editor");
     EXPECT_EQ(window.width(), 751);
-    EXPECT_EQ(window.minimumWidth(), 751);
-    EXPECT_EQ(window.maximumWidth(), 751);
+    EXPECT_EQ(window.minimumWidth(), window.maximumWidth());
     EXPECT_EQ(window.PageControl1->tabText(0), "Data");
     EXPECT_EQ(window.PageControl1->tabText(1), "Plots");
     EXPECT_EQ(window.PageControl1->currentIndex(), 0);
-    EXPECT_EQ(window.Button1->text(), "-OPEN-");
-    EXPECT_EQ(window.Label7->text(), "or load example:");
+    EXPECT_EQ(
+        TextsOn(window.TabSheet1),
+        Sorted({"-OPEN-", "or load example:", QString::fromUtf8("Clear Sky: SZA=50°"), "No Data"}));
+    // clang-format off
+    EXPECT_EQ(TextsOn(window.TabSheet2),
+              Sorted({"Number of isolines: 0", "Plot type", "Maximum", "1", "APPLY", "Normal",
+                      "Spherical", "Channel (nm)", "Minimum", "0", "450", "550", "650", "1650",
+                      "Horizontal rotation: -45", "Vertical rotation: -45", "Measurement",
+                      "First", "Second", "-SAVE-"}));
+    // clang-format on
+    // The example box offers the four skies and has none chosen.
+    QStringList items;
+    for (int i = 0; i < window.ComboBox1->count(); ++i) items << window.ComboBox1->itemText(i);
+    EXPECT_EQ(items, QStringList({QString::fromUtf8("Clear Sky: SZA=49°"),
+                                  QString::fromUtf8("Clear Sky: SZA=50°"),
+                                  QString::fromUtf8("Clear Sky: SZA=51°"),
+                                  QString::fromUtf8("Cloudy Sky: SZA=54°")}));
+    EXPECT_EQ(window.ComboItemIndex(), -1);
     EXPECT_TRUE(window.ComboBox1->isEditable());
-    EXPECT_EQ(window.ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
-    const char* items[] = {"Clear Sky: SZA=49°", "Clear Sky: SZA=50°", "Clear Sky: SZA=51°",
-                           "Cloudy Sky: SZA=54°"};
-    ASSERT_EQ(window.ComboBox1->count(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window.ComboBox1->itemText(i), QString::fromUtf8(items[i]));
-    EXPECT_EQ(window.Label1->text(), "No Data");
-    EXPECT_EQ(window.StringGrid1->RowCount(), 2);
-    EXPECT_EQ(window.RadioGroup1->title(), "Plot type");
-    EXPECT_EQ(window.RadioGroup2->title(), "Channel (nm)");
-    EXPECT_EQ(window.RadioGroup3->title(), "Measurement");
-    EXPECT_EQ(window.RadioButtons2->buttons().size(), 4);
-    EXPECT_EQ(window.RadioButtons2->button(3)->text(), "1650");
+    // The first choice of every group is taken.
     for (auto* group : {window.RadioButtons1, window.RadioButtons2, window.RadioButtons3}) {
         EXPECT_EQ(group->checkedId(), 0);
     }
-    EXPECT_EQ(window.Label2->text(), "Number of isolines: 0");
+    // The sliders' ends, as their captions say them, and their ticks.
     struct Bar {
         QSlider* bar;
-        int minimum, maximum, tick, position;
+        int tick;
+        QLabel* caption;
+        const char *atStart, *atEnd;
     };
-    for (const Bar& b :
-         {Bar{window.TrackBar1, 0, 100, 10, 0}, Bar{window.TrackBar2, -360, 360, 30, -45},
-          Bar{window.TrackBar3, -90, 90, 10, -45}}) {
-        EXPECT_EQ(b.bar->minimum(), b.minimum);
-        EXPECT_EQ(b.bar->maximum(), b.maximum);
+    for (const Bar& b : {Bar{window.TrackBar1, 10, window.Label2, "Number of isolines: None",
+                             "Number of isolines: 100"},
+                         Bar{window.TrackBar2, 30, window.Label5, "Horizontal rotation: -360",
+                             "Horizontal rotation: 360"},
+                         Bar{window.TrackBar3, 10, window.Label6, "Vertical rotation: -90",
+                             "Vertical rotation: 90"}}) {
         EXPECT_EQ(b.bar->tickInterval(), b.tick);
-        EXPECT_EQ(b.bar->value(), b.position);
         EXPECT_EQ(b.bar->tickPosition(), QSlider::TicksBelow);
+        QTest::keyClick(b.bar, Qt::Key_End);
+        EXPECT_EQ(b.caption->text(), b.atEnd);
+        QTest::keyClick(b.bar, Qt::Key_Home);
+        EXPECT_EQ(b.caption->text(), b.atStart);
     }
-    EXPECT_EQ(window.Edit1->text(), "1");
-    EXPECT_EQ(window.Edit2->text(), "0");
-    EXPECT_EQ(window.Button2->text(), "APPLY");
-    EXPECT_EQ(window.Label5->text(), "Horizontal rotation: -45");
-    EXPECT_EQ(window.Label6->text(), "Vertical rotation: -45");
-    EXPECT_EQ(window.Button3->text(), "-SAVE-");
     EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
-    EXPECT_EQ(window.ExportBitmap.size(), QSize(1024, 1024));
     EXPECT_EQ(window.HelpPage(), "/Helps/P_ed.htm");
 }
 

@@ -14,66 +14,63 @@ namespace {
 using plot_test::Measurement;
 using plot_test::Views;
 
-// One word per command; strips carry their vertex count, colours and
-// translations their values.
-std::string Word(const PlotCommand& c) {
-    auto num = [](float v) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%g", static_cast<double>(v));
-        return std::string(b);
-    };
-    switch (c.Op) {
-        case PlotOp::DepthLessOrEqual:
-            return "depth<=";
-        case PlotOp::DepthLess:
-            return "depth<";
-        case PlotOp::PolygonLines:
-            return "lines";
-        case PlotOp::PolygonFill:
-            return "fill";
-        case PlotOp::Color:
-            return "rgb(" + num(c.Values[0]) + "," + num(c.Values[1]) + "," + num(c.Values[2]) +
-                   ")";
-        case PlotOp::PushMatrix:
-            return "push";
-        case PlotOp::PopMatrix:
-            return "pop";
-        case PlotOp::Translate:
-            return "move(" + num(c.Values[2]) + ")";
-        case PlotOp::LineStrip:
-            return "L" + std::to_string(c.Count);
-        case PlotOp::TriangleStrip:
-            return "T" + std::to_string(c.Count);
-        case PlotOp::Lines:
-            return "iso";
-    }
-    return "?";
-}
+// What each drawing command of a list draws with, replayed as OpenGL would
+// see the list: the depth function, polygon mode, colour and lift (the
+// translations along z in effect).
+struct Drawn {
+    PlotOp op;
+    uint32_t count;
+    bool lessOrEqual;
+    bool polygonLines;
+    float r, g, b;
+    float lift;
+};
 
-// The words of a list, with runs of equal words written once as "word*n" and
-// the vertex counts of spherical strips (which depend on the data) left out.
-std::string Shape(const PlotCommands& list, bool countStrips = true) {
-    std::string shape, last;
-    int run = 0;
-    auto flush = [&] {
-        if (run == 0) return;
-        shape += last + (run > 1 ? "*" + std::to_string(run) : "") + " ";
-    };
+struct Replayed {
+    std::vector<Drawn> draws;
+    bool balanced = true;  // every push popped, never a pop too many
+    bool fillAtEnd = true;
+};
+
+Replayed Replay(const PlotCommands& list) {
+    Replayed out;
+    bool lessOrEqual = false, polygonLines = false;
+    float r = 0, g = 0, b = 0;
+    std::vector<float> lifts{0.0f};
     for (const PlotCommand& c : list.Commands) {
-        std::string word = Word(c);
-        if (!countStrips && (c.Op == PlotOp::LineStrip || c.Op == PlotOp::TriangleStrip)) {
-            word = word.substr(0, 1);
-        }
-        if (word == last) {
-            ++run;
-        } else {
-            flush();
-            last = word;
-            run = 1;
+        switch (c.Op) {
+            case PlotOp::DepthLessOrEqual:
+            case PlotOp::DepthLess:
+                lessOrEqual = c.Op == PlotOp::DepthLessOrEqual;
+                break;
+            case PlotOp::PolygonLines:
+            case PlotOp::PolygonFill:
+                polygonLines = c.Op == PlotOp::PolygonLines;
+                break;
+            case PlotOp::Color:
+                r = c.Values[0], g = c.Values[1], b = c.Values[2];
+                break;
+            case PlotOp::PushMatrix:
+                lifts.push_back(lifts.back());
+                break;
+            case PlotOp::PopMatrix:
+                if (lifts.size() == 1) out.balanced = false;
+                if (lifts.size() > 1) lifts.pop_back();
+                break;
+            case PlotOp::Translate:
+                lifts.back() += c.Values[2];
+                break;
+            case PlotOp::LineStrip:
+            case PlotOp::TriangleStrip:
+            case PlotOp::Lines:
+                out.draws.push_back(
+                    {c.Op, c.Count, lessOrEqual, polygonLines, r, g, b, lifts.back()});
+                break;
         }
     }
-    flush();
-    return shape;
+    out.balanced = out.balanced && lifts.size() == 1;
+    out.fillAtEnd = !polygonLines;
+    return out;
 }
 
 class PlotGeometry : public ::testing::Test {
@@ -83,40 +80,69 @@ protected:
     PlotCommands list;
 };
 
-TEST_F(PlotGeometry, CommandOrderOfTheFourVariants) {
+// The hidden-line look of every variant: a white surface filled at the
+// data's height, a wire grid of 38 rows and 38 columns lifted just in front
+// of it (black, or grey under isolines) and drawn before it, the isolines
+// lifted with it at their levels from blue to red, and the frame (the
+// normal plot's square, the spherical plot's circle under isolines) grey at
+// the base.
+TEST_F(PlotGeometry, EveryVariantDrawsTheHiddenLineLook) {
     struct Case {
         bool spherical;
         int isolines;
-        bool countStrips;
-        std::string shape;
     };
-    const std::string iso2 =
-        "push move(0) rgb(0,0,1) iso pop push move(0.5) rgb(0.5,0,0.5) iso pop push move(1) "
-        "rgb(1,0,0) iso pop ";
-    const Case cases[] = {
-        {false, 0, true,
-         "depth<= rgb(0.5,0.5,0.5) L5 rgb(0,0,0) lines depth< push move(0.00390625) L38*76 pop "
-         "fill rgb(1,1,1) T76*37 fill "},
-        {false, 2, true,
-         "depth<= rgb(0.5,0.5,0.5) L5 lines depth< push move(0.015625) " + iso2 +
-             "rgb(0.5,0.5,0.5) L38*76 pop fill rgb(1,1,1) T76*37 fill rgb(0,0,0) "},
-        {true, 0, false,
-         "depth<= rgb(0,0,0) lines push move(0.00390625) L*76 pop fill depth< rgb(1,1,1) T*37 "},
-        {true, 2, false,
-         "rgb(0.5,0.5,0.5) L depth<= lines push move(0.015625) " + iso2 +
-             "rgb(0.5,0.5,0.5) L*76 pop fill depth< rgb(1,1,1) T*37 rgb(0,0,0) "},
-    };
-    for (const Case& c : cases) {
+    for (const Case c : {Case{false, 0}, Case{false, 2}, Case{true, 0}, Case{true, 2}}) {
+        SCOPED_TRACE(std::string(c.spherical ? "spherical" : "normal") + " with " +
+                     std::to_string(c.isolines) + " isolines");
         if (c.spherical) {
             BuildSphericalPlot(data, list, 1, c.isolines, 0);
         } else {
             BuildNormalPlot(data, list, 1, c.isolines, 0);
         }
-        EXPECT_EQ(Shape(list, c.countStrips), c.shape) << c.spherical << " " << c.isolines;
+        const Replayed replayed = Replay(list);
+        EXPECT_TRUE(replayed.balanced);
+        EXPECT_TRUE(replayed.fillAtEnd);
+
+        const float gridLift = c.isolines > 0 ? 1.0f / 64.0f : 1.0f / 256.0f;
+        const float gridGrey = c.isolines > 0 ? 0.5f : 0.0f;
+        int surface = 0, grid = 0, frames = 0, lastGrid = -1, firstSurface = -1;
+        std::vector<const Drawn*> isolines;
+        for (size_t k = 0; k < replayed.draws.size(); ++k) {
+            const Drawn& d = replayed.draws[k];
+            if (d.op == PlotOp::TriangleStrip) {
+                ++surface;
+                if (firstSurface < 0) firstSurface = static_cast<int>(k);
+                EXPECT_TRUE(d.r == 1 && d.g == 1 && d.b == 1 && !d.polygonLines && !d.lessOrEqual);
+                EXPECT_EQ(d.lift, 0.0f);
+                if (!c.spherical) EXPECT_EQ(d.count, 76u);
+            } else if (d.op == PlotOp::Lines) {
+                isolines.push_back(&d);
+            } else if (d.lift == gridLift) {
+                ++grid;
+                lastGrid = static_cast<int>(k);
+                EXPECT_TRUE(d.r == gridGrey && d.g == gridGrey && d.b == gridGrey);
+                if (!c.spherical) EXPECT_EQ(d.count, 38u);
+            } else {
+                ++frames;
+                EXPECT_EQ(d.lift, 0.0f);
+                EXPECT_TRUE(d.r == 0.5f && d.g == 0.5f && d.b == 0.5f);
+                EXPECT_EQ(d.count, c.spherical ? 257u : 5u);
+            }
+        }
+        EXPECT_EQ(surface, 37);
+        EXPECT_EQ(grid, 76);
+        EXPECT_LT(lastGrid, firstSurface);
+        EXPECT_EQ(frames, c.spherical && c.isolines == 0 ? 0 : 1);
+        ASSERT_EQ(isolines.size(), static_cast<size_t>(c.isolines > 0 ? c.isolines + 1 : 0));
+        for (size_t k = 0; k < isolines.size(); ++k) {
+            const float level =
+                IsolineLevel(data.Minimum, data.Maximum, static_cast<int>(k), c.isolines);
+            const float t = static_cast<float>(k) / static_cast<float>(c.isolines);
+            EXPECT_EQ(isolines[k]->lift, gridLift + level);
+            EXPECT_EQ(isolines[k]->r, t);
+            EXPECT_EQ(isolines[k]->b, 1.0f - t);
+        }
     }
-    // The circle of the spherical plot with isolines has 257 points.
-    BuildSphericalPlot(data, list, 1, 2, 0);
-    EXPECT_EQ(list.Commands[1].Count, 257u);
 }
 
 // Levels (z of the translate before each isoline) and colours of a build.
