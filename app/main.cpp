@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Didactics");
+    QApplication::setOrganizationName("Didactics");
 
     didactics::SetErrorReporter([](const std::string& message) {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),

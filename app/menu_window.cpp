@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 
 #include "app/menu_pictures.h"
 #include "geom/geom_window.h"
@@ -18,6 +19,7 @@
 namespace {
 constexpr int kButtonSizePx = 132;
 constexpr int kPictureSizePx = 120;
+constexpr char kPlaceKey[] = "Windows/TForm1";
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -35,7 +37,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                       menu_pictures::PlotEditor(kPictureSizePx), &TForm1::BitBtn4Click);
 
     FormCreate();
-    CentreOnScreen(this);
+    // Where the menu was when the program last ended; the first time at the
+    // screen's top left, so the tools open beside it.
+    const QByteArray place = QSettings().value(kPlaceKey).toByteArray();
+    if (place.isEmpty() || !restoreGeometry(place)) PlaceAtScreenStart(this);
 }
 
 TForm1::~TForm1() {
@@ -86,6 +91,7 @@ void TForm1::OpenTool(Window*& field) {
     if (!field) field = new Window(nullptr);
     field->HelpWindow = HelpWindow;
     field->StartDir = StartDir;
+    field->Anchor = this;
     // A window that is not ready (the person cancelled what it asked for)
     // stays closed; the next press asks again.
     if (!field->PrepareToShow()) return;
@@ -108,6 +114,7 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    QSettings().setValue(kPlaceKey, saveGeometry());
     event->accept();
     // Tool windows and the help window are windows of their own; without this
     // the program would go on as long as one of them is open.

@@ -32,7 +32,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     setWindowTitle("Geometric Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);
-    SetClientSize(kClientWidth, kClientHeight);
+    SetClientSize(kClientWidth, kClientHeight, true);  // larger for a projector
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
     auto* mouse = new PanelMouse(OGLPanel1);

@@ -20,12 +20,11 @@ using namespace didactics;
 
 Tform_hdr::Tform_hdr(QWidget* parent)
     : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
-      ExampleFolder(QCoreApplication::applicationDirPath() + "/HDR_example"),
-      Chooser(std::make_unique<FileChooser>()) {
+      ExampleFolder(QCoreApplication::applicationDirPath() + "/HDR_example") {
     setWindowTitle("HDR Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);
-    SetClientSize(kClientWidth, kClientHeight);
+    SetClientSize(kClientWidth, kClientHeight, true);  // larger for a projector
     OGLPanel1->WriteME = false;
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
@@ -37,7 +36,6 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         nacisnieto_p(key);
         return true;
     };
-    Chooser->Folder = ExampleFolder;
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -63,6 +61,7 @@ bool Tform_hdr::PrepareToShow() {
 bool Tform_hdr::start_aplikacji() {
     State.ResetRelief();
     // Files are opened read-only throughout; nothing to switch.
+    Chooser->Folder = ExampleFolder;
     const QString chosen = Chooser->OpenFileName(this, kExampleFilter);
     // Cancelling must not trap the user: the window stays closed and without
     // data, and the next start-up asks again.

@@ -47,9 +47,7 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
-    QString ExampleFolder;  // the examples built next to the program
-    // OpenDialog1: opens in ExampleFolder; tests replace it.
-    std::unique_ptr<FileChooser> Chooser;
+    QString ExampleFolder;  // the examples built next to the program; OpenDialog1 opens there
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;

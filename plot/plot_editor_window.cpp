@@ -1,9 +1,7 @@
 #include "plot/plot_editor_window.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,14 +17,11 @@
 #include <QStringDecoder>
 #include <QTabWidget>
 
-#include <span>
-
 #include "common/convert.h"
 #include "common/errors.h"
-#include "common/safe_file.h"
 #include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
-#include "imageio/jpeg_export.h"
+#include "imageio/picture_file.h"
 #include "plot/examples.h"
 #include "plot/label_image.h"
 #include "plot/plot_draw.h"
@@ -365,18 +360,5 @@ void TPlot_ed::Pikczer() {
 }
 
 void TPlot_ed::SavePicture(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!ExportBitmap.save(&buffer, "PNG")) didactics::ThrowWriteFailed(fileName.toStdString());
-        didactics::WriteFileSafely(
-            QFile::encodeName(fileName).toStdString(),
-            std::as_bytes(std::span(bytes.constData(), static_cast<size_t>(bytes.size()))));
-        return;
-    }
-    // Saying nothing when the picture was not written would let the student
-    // believe it was.
-    if (!SaveBitmapAsJpeg(ExportBitmap, fileName))
-        didactics::ThrowWriteFailed(fileName.toStdString());
+    imageio::SavePicture(ExportBitmap, fileName);
 }

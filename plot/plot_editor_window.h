@@ -65,9 +65,6 @@ public:
     std::vector<uint32_t> LabelPixels;
     GLuint LabelTexture = 0;
 
-    // Where OpenDialog1 and SaveDialog1 ask; tests replace it.
-    std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
-
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2;
     QPushButton* Button1;

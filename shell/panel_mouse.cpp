@@ -43,6 +43,9 @@ bool PanelMouse::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
+        case QEvent::Leave:
+            if (Leave) didactics::Guarded(Leave);
+            break;
         default:
             break;
     }

@@ -32,6 +32,9 @@ public:
     MoveHandler Move;
     NotchHandler WheelUp;    // once per notch away from the person
     NotchHandler WheelDown;  // once per notch towards the person
+    // The pointer left the panel (moves without a button pressed reach Move
+    // only where the panel tracks the mouse).
+    std::function<void()> Leave;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

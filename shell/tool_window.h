@@ -1,17 +1,32 @@
 // TToolWindow: what every tool window shares with the menu.
 //
-// The menu hands each tool window the shared help window and the start-up
-// folder on every press of its button, asks it to prepare (PrepareToShow) and
-// shows it only when it is ready. The window's Help menu holds one item that
-// opens its page, StartDir + page (for example "/Helps/G_dir.htm"), in the
-// help window. The first time the window becomes active the page opens by
+// The menu hands each tool window the shared help window, the start-up folder
+// and its own window (Anchor) on every press of its button, asks it to prepare
+// (PrepareToShow) and shows it only when it is ready. The window's Help menu
+// holds one item that opens its page, StartDir + page (for example
+// "/Helps/G_dir.htm"), in the help window, placed beside the tool so it does
+// not cover it. The first time the window becomes active the page opens by
 // itself; Tag marks that this has happened and stays 1 for the window's life,
 // so hiding and showing the window again does not bring the help back.
+//
+// Placement: a window reopens where it was last, also in a later run (the
+// platform's settings store, under the window's object name); the first time
+// ever it opens beside the menu, next to the tools already open. Windows
+// whose panel follows their size start at their design size and can be made
+// larger, not smaller.
+//
+// Files: every dialog goes through Chooser (tests replace it). Save dialogs
+// open in SaveFolder, the folder last saved to (the person's pictures folder
+// before the first save).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "shell/file_chooser.h"
 
 class QAction;
 class QMenu;
@@ -20,6 +35,10 @@ class TAbout;
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
 
+// Places a top-level window at the top left of the primary screen's free
+// area, leaving the rest of the screen to the right for what opens beside it.
+void PlaceAtScreenStart(QWidget* window);
+
 // Closes every window and ends the event loop: the tools' Esc.
 void QuitProgram();
 
@@ -27,10 +46,13 @@ class TToolWindow : public QMainWindow {
     Q_OBJECT
 public:
     TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent = nullptr);
+    ~TToolWindow() override;
 
     TAbout* HelpWindow = nullptr;
     QString StartDir;
     int Tag = 0;
+    // The window the tool opens beside the first time (the menu).
+    QWidget* Anchor = nullptr;
 
     QMenu* Help1 = nullptr;
     QAction* HelpItem = nullptr;  // the one item of the Help menu
@@ -44,6 +66,9 @@ public:
     // goes on as usual.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> KeyDown;
 
+    std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
+    QString SaveFolder;
+
     // The help handler: StartDir followed by the page, shown in the help window.
     // The page is not checked for existence; the browser shows what it can.
     void ShowHelp();
@@ -55,15 +80,42 @@ public:
     // the window closed, and the next press of the menu button asks again.
     virtual bool PrepareToShow() { return true; }
 
+    // Asks for a file to save (filter as FileChooser's) in SaveFolder and
+    // remembers the chosen file's folder. Empty when cancelled.
+    QString AskSaveFileName(const QString& filter);
+
+    // The "File" menu's "Save picture…": asks for a PNG or JPEG file and
+    // saves the picture render() makes (rendered after the dialog closes, so
+    // it shows the window as it is then). Errors name the file.
+    void AddSavePictureItem(std::function<QImage()> render);
+    QAction* SavePictureItem = nullptr;
+    static inline const QString kPictureFilter = "PNG picture|*.png|JPEG picture|*.jpg";
+    void SavePictureAs();
+
+    // A line of text in the window's status line; an empty text clears it.
+    void ShowStatus(const QString& text);
+
+    // Where a window of the given frame size opens the first time: beside the
+    // anchor (right, else left, else below), moved down and right past other
+    // tool windows already there, kept on the anchor's screen.
+    static QPoint PlaceBeside(const QRect& anchorFrame, const QSize& frameSize,
+                              const QList<QRect>& taken, const QRect& screen);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Fixes the client area (below the menu bar) at the given size and centres
-    // the window on the screen the first time it is shown.
-    void SetClientSize(int width, int height);
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Sets the client area (below the menu bar) to the design size. A fixed
+    // window keeps it; a resizable one may grow beyond it, never shrink below.
+    void SetClientSize(int width, int height, bool resizable = false);
 
 private:
+    void Place();
+    void RememberPlace() const;
+    QString SettingsKey() const;
+
     QString helpPage_;
-    bool centred_ = false;
+    std::function<QImage()> renderPicture_;
+    bool placed_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCursor>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -84,8 +82,6 @@ void TView_Ed::FormCreate() {
     BaseUnit = &Renderer->BaseUnit;
     Composite = &Renderer->Composite;
     Calc = &Renderer->Calc;
-    SaveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (SaveFolder.isEmpty() || !QDir(SaveFolder).exists()) SaveFolder = QDir::homePath();
 }
 
 void TView_Ed::BuildControls(QWidget* panel) {
@@ -262,13 +258,6 @@ void TView_Ed::DrawInformation() {
         painter.fillRect(box, Qt::white);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
     }
-}
-
-QString TView_Ed::AskSaveFileName(const char* filter) {
-    Chooser->Folder = SaveFolder;
-    const QString fileName = Chooser->SaveFileName(this, filter);
-    if (!fileName.isEmpty()) SaveFolder = QFileInfo(fileName).absolutePath();
-    return fileName;
 }
 
 void TView_Ed::BitBtn2Click() {

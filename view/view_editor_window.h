@@ -87,13 +87,6 @@ public:
     TClickableText* StaticText10;
     TImage* Image1;
 
-    // Where SaveDialog1 ("obraz JPG|*.jpg") and SaveDialog2 ("Plik jednostki
-    // podstawowej|*.j_p") ask; tests replace it.
-    std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
-    // Folder both save dialogs open in: the one last saved to, the person's
-    // pictures folder (or home) before the first save.
-    QString SaveFolder;
-
     // The caption texts drawn by the last render (empty when unchecked).
     QStringList InfoTexts;
 
@@ -113,7 +106,6 @@ private:
     void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
     void MarkUnreadableNumber(QLineEdit* edit);
-    QString AskSaveFileName(const char* filter);
     void PaintFromCells();
     void DrawInformation();
 };

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cfenv>
 
 #include "gl/ogl_panel.h"
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
+    // Windows remember their places in a settings store of the tests' own,
+    // empty at the start of every test program.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName("DidacticsTests");
+    QSettings().clear();
     gPreviousHandler = qInstallMessageHandler(FailOnOpenGlErrors);
     return RUN_ALL_TESTS();
 }
