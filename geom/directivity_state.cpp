@@ -20,6 +20,13 @@ void AdvanceAutoRotation(int& historyIndex, float& azimuthDegrees) {
     azimuthDegrees += kAzimuthStepDegrees;
 }
 
+float ShownAzimuth(float azimuthDegrees) {
+    if (!std::isfinite(azimuthDegrees)) return 0.0f;
+    const float wrapped = std::fmod(azimuthDegrees, 360.0f);
+    const float shown = wrapped < 0.0f ? wrapped + 360.0f : wrapped;
+    return shown < 360.0f ? shown : 0.0f;  // -0.00001 + 360 rounds to 360
+}
+
 CutDirection CutDirectionOf(float azimuthDegrees) {
     const double radians = Radians(azimuthDegrees);
     return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};

@@ -25,6 +25,10 @@ float ZoomOut(float distance);
 inline constexpr float kAzimuthStepDegrees = 0.25f;
 void AdvanceAutoRotation(int& historyIndex, float& azimuthDegrees);
 
+// The cut's azimuth as a person reads it: in [0, 360) degrees (Azimuth itself
+// grows without wrapping while the cut turns).
+float ShownAzimuth(float azimuthDegrees);
+
 // cos and sin of the azimuth, as the cut direction (CutCos, CutSin).
 struct CutDirection {
     float Cos;

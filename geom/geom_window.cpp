@@ -2,7 +2,11 @@
 
 #include <GL/glu.h>
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QOpenGLContext>
+#include <QVBoxLayout>
 #include <chrono>
 
 #include "common/errors.h"
@@ -12,7 +16,9 @@
 #include "geom/plane_draw.h"
 #include "gl/blend.h"
 #include "gl/gl_util.h"
+#include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "shell/controls.h"
 #include "shell/panel_mouse.h"
 
 using namespace didactics;
@@ -30,9 +36,17 @@ uint32_t SteadyClockMs() {
 TKier_geom::TKier_geom(QWidget* parent)
     : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent), NowMs(SteadyClockMs) {
     setWindowTitle("Geometric Directivity");
-    OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
-    setCentralWidget(OGLPanel1);
-    SetClientSize(kClientWidth, kClientHeight, true);  // larger for a projector
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
+    OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+    layout->addWidget(OGLPanel1, 1);
+    BuildReadout(client);
+    // The design size by default, larger for a projector.
+    SetClientSize(kClientWidth, kClientHeight + kReadoutHeight, true);
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
     auto* mouse = new PanelMouse(OGLPanel1);
@@ -46,6 +60,36 @@ TKier_geom::TKier_geom(QWidget* parent)
         return true;
     };
     FormCreate();
+    AddSavePictureItem([this] { return RenderPicture(); });
+}
+
+void TKier_geom::BuildReadout(QWidget* parent) {
+    auto* readout = new QWidget(parent);
+    readout->setObjectName("Readout");
+    readout->setFixedHeight(kReadoutHeight);
+    auto* grid = new QGridLayout(readout);
+    grid->setContentsMargins(12, 4, 12, 4);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(2);
+    const QFont font = shell::FontPx(shell::kSans, 15);
+    const auto add = [&](int row, int column, const QString& name) {
+        auto* caption = new QLabel(name, readout);
+        caption->setFont(font);
+        auto* value = new QLabel(readout);
+        value->setFont(font);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(80);
+        grid->addWidget(caption, row, 2 * column);
+        grid->addWidget(value, row, 2 * column + 1);
+        return value;
+    };
+    CutAzimuthText = add(0, 0, "Cut azimuth");
+    MeanText = add(0, 1, "Profile mean");
+    RoughnessText = add(0, 2, "Roughness");
+    ParamAText = add(1, 0, "A  ridges");
+    ParamBText = add(1, 1, "B  mounds");
+    ParamCText = add(1, 2, "C  bumps");
+    parent->layout()->addWidget(readout);
 }
 
 TKier_geom::~TKier_geom() {
@@ -126,34 +170,77 @@ float TKier_geom::AdvanceSplit() {
 }
 
 void TKier_geom::rysowanie(TOGLPanel*) {
-    const float aspect = PanelAspect();
-    const gl::Blending blending(BlendEquation);
+    AdvanceFrame();
+    DrawScene(PanelAspect(), UseLayerCache);
+    ShowReadout();
+}
 
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glLineWidth(1.0f);
-    SetSceneCamera(aspect, Distance, Tilt);
+void TKier_geom::AdvanceFrame() {
     if (AutoRotate) AdvanceAutoRotation(Model.HistoryIndex, Azimuth);
-    glRotatef(Spin, 0.0f, 0.0f, 1.0f);
     const CutDirection cut = CutDirectionOf(Azimuth);
     Model.CutCos = cut.Cos;
     Model.CutSin = cut.Sin;
+    frameSplit_ = Split;
+    frameSplitOffset_ = AdvanceSplit();
+    Model.UpdateProfile();
+}
+
+void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
+    const gl::Blending blending(BlendEquation);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glLineWidth(1.0f);
+    SetSceneCamera(aspect, Distance, Tilt);
+    glRotatef(Spin, 0.0f, 0.0f, 1.0f);
 
     glEnable(GL_DEPTH_TEST);
-    const bool split = Split;
-    const float offset = AdvanceSplit();
+    const bool split = frameSplit_;
+    const float offset = frameSplitOffset_;
     const auto drawLayer = [&] { DrawStaticLayer(blending, split, offset); };
-    if (!UseLayerCache || !LayerCache.Present(LayerKey(aspect, split, offset), drawLayer)) {
+    if (!useLayerCache || !LayerCache.Present(LayerKey(aspect, split, offset), drawLayer)) {
         drawLayer();
     }
-    if (ShowCutPlane) DrawCutPlane(blending, cut.Cos, cut.Sin);
-    Model.UpdateProfile();
-    DrawProfile(Model.Profile, cut.Cos, cut.Sin);
-    DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, cut.Cos, cut.Sin);
+    if (ShowCutPlane) DrawCutPlane(blending, Model.CutCos, Model.CutSin);
+    DrawProfile(Model.Profile, Model.CutCos, Model.CutSin);
+    DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, Model.CutCos, Model.CutSin);
     DrawRoughnessRing(Model.History);
     glDisable(GL_DEPTH_TEST);
 
     DrawLegend(blending, aspect, LabelTexture);
     DIDACTICS_GL_CHECK();
+}
+
+QImage TKier_geom::RenderPicture() {
+    const qreal ratio = OGLPanel1->devicePixelRatioF();
+    const QSize sizePx(qRound(OGLPanel1->width() * ratio), qRound(OGLPanel1->height() * ratio));
+    return gl::RenderOffscreen(sizePx, [&] {
+        // The shared context the picture is drawn in gets the panel's set-up
+        // for this drawing only.
+        const gl::DrawingScope keep;
+        const gl::MatrixScope keepMatrices;
+        ustawienie(nullptr);
+        DrawScene(PanelAspect(), false);
+    });
+}
+
+void TKier_geom::ShowReadout() {
+    const QLocale locale;
+    const auto number = [&](float value, int decimals) {
+        return locale.toString(static_cast<double>(value), 'f', decimals);
+    };
+    const QString texts[] = {
+        number(ShownAzimuth(Azimuth), 2) + QString::fromUtf8("°"),
+        number(Model.ProfileMean, 4),
+        number(Model.Roughness, 4),
+        number(Model.ParamA, 4),
+        number(Model.ParamB, 4),
+        number(Model.ParamC, 4),
+    };
+    QLabel* labels[] = {CutAzimuthText, MeanText,   RoughnessText,
+                        ParamAText,     ParamBText, ParamCText};
+    for (int i = 0; i < 6; ++i) {
+        // Labels are laid out again only when their text changes.
+        if (labels[i]->text() != texts[i]) labels[i]->setText(texts[i]);
+    }
 }
 
 void TKier_geom::DrawStaticLayer(const gl::Blending& blending, bool split, float offset) {

@@ -26,19 +26,29 @@
 #include "gl/blend.h"
 #include "shell/tool_window.h"
 
+class QLabel;
 class TOGLPanel;
 
 class TKier_geom : public TToolWindow {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 800;
-    static constexpr int kClientHeight = 581;
+    static constexpr int kClientHeight = 581;  // the panel's
+    static constexpr int kReadoutHeight = 52;  // the numbers below it
 
     explicit TKier_geom(QWidget* parent = nullptr);
     ~TKier_geom() override;
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
+    // The numbers below the scene: what is measured on the cut and the
+    // surface's parameters.
+    QLabel* CutAzimuthText = nullptr;
+    QLabel* MeanText = nullptr;
+    QLabel* RoughnessText = nullptr;
+    QLabel* ParamAText = nullptr;
+    QLabel* ParamBText = nullptr;
+    QLabel* ParamCText = nullptr;
 
     // --- the surface, its plane and what is measured on it (ParamA..C,
     //     RoughnessTable, Profile, History, HistoryIndex, CutCos, CutSin)
@@ -90,6 +100,16 @@ public:
     // Heights into the plane, its frames, and the whole-surface display list.
     void RebuildSurface();
 
+    // One frame, in three steps: what moves by itself moves on (the cut's
+    // auto-rotation, the split) and the profile is measured; the scene is
+    // drawn with the current context and viewport; the numbers follow.
+    void AdvanceFrame();
+    void DrawScene(float aspect, bool useLayerCache);
+    void ShowReadout();
+    // The scene as the panel shows it now, drawn off screen at the panel's
+    // size in device pixels ("Save picture…"); nothing moves on.
+    QImage RenderPicture();
+
 private:
     void FormCreate();  // window creation
     void MakeLabelTexture();
@@ -100,5 +120,9 @@ private:
     void DrawStaticLayer(const gl::Blending& blending, bool split, float offset);
     didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
 
+    void BuildReadout(QWidget* parent);
+
     uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled
+    bool frameSplit_ = false;       // the split as this frame draws it
+    float frameSplitOffset_ = 0.0f;
 };

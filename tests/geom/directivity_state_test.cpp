@@ -34,6 +34,15 @@ TEST(DirectivityState, A1440FrameTurnEndsOnTheLastSlotAndThenWraps) {
     EXPECT_EQ(azimuth, 360.25f);
 }
 
+TEST(DirectivityState, ShownAzimuthIsWithinOneTurn) {
+    struct Case {
+        float azimuth, shown;
+    };
+    const Case cases[] = {{0.0f, 0.0f},     {359.75f, 359.75f}, {360.0f, 0.0f}, {725.0f, 5.0f},
+                          {-30.0f, 330.0f}, {-1e-6f, 0.0f},     {NAN, 0.0f},    {INFINITY, 0.0f}};
+    for (const Case& c : cases) EXPECT_EQ(ShownAzimuth(c.azimuth), c.shown) << c.azimuth;
+}
+
 TEST(DirectivityState, CutDirectionIsCosAndSinOfTheAzimuth) {
     const CutDirection zero = CutDirectionOf(0.0f);
     EXPECT_EQ(zero.Cos, 1.0f);

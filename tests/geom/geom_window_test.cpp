@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -44,17 +48,11 @@ struct GeomWindowHost {
         window.OGLPanel1->doneCurrent();
     }
 
-    // One redraw and the pixels it left in the panel's framebuffer.
+    // One redraw and the pixels it left in the panel's framebuffer, rows
+    // from the top.
     QImage FramePixels() {
-        TOGLPanel* panel = window.OGLPanel1;
-        panel->makeCurrent();
-        window.rysowanie(panel);
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        QImage pixels(viewport[2], viewport[3], QImage::Format_RGBA8888);
-        glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
-        panel->doneCurrent();
-        return pixels;
+        return testing_support::FramePixels(window.OGLPanel1,
+                                            [&] { window.rysowanie(window.OGLPanel1); });
     }
 
     void Wheel(int angleDelta) {
@@ -75,7 +73,6 @@ TEST(GeomWindow, CreationSetsUpTheSurfaceAndTheWindow) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
     EXPECT_EQ(w.windowTitle(), "Geometric Directivity");
-    EXPECT_EQ(w.centralWidget(), w.OGLPanel1);
     EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
     EXPECT_TRUE(w.OGLPanel1->WriteME);
     EXPECT_EQ(w.HelpItem->text(), "About Geometric Directivity");
@@ -484,6 +481,104 @@ TEST(GeomWindow, ListsAndTextureAreFreedWithTheWindow) {
     EXPECT_FALSE(glIsList(surface));
     EXPECT_FALSE(glIsList(halves));
     EXPECT_FALSE(glIsTexture(texture));
+}
+
+// --- the numbers below the scene, the picture, the size
+
+TEST(GeomWindow, NumbersBelowTheSceneFollowTheCutAndTheSurface) {
+    for (const bool polish : {false, true}) {
+        if (polish) QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        {
+            GeomWindowHost host;
+            TKier_geom& w = host.window;
+            host.ShowAndWaitForPainting();
+            w.Azimuth = 397.5f;  // turned past a whole turn
+            host.Frame();
+            const QLocale locale;
+            EXPECT_EQ(w.CutAzimuthText->text(),
+                      locale.toString(37.5, 'f', 2) + QString::fromUtf8("°"));
+            EXPECT_EQ(w.MeanText->text(), locale.toString(w.Model.ProfileMean, 'f', 4));
+            EXPECT_EQ(w.RoughnessText->text(), locale.toString(w.Model.Roughness, 'f', 4));
+            EXPECT_GT(w.Model.Roughness, 0.0f);
+            EXPECT_EQ(w.ParamAText->text(), locale.toString(1.0, 'f', 4));
+            EXPECT_EQ(w.ParamCText->text(), locale.toString(0.25, 'f', 4));
+            QTest::keyClick(&w, Qt::Key_B);
+            host.Frame();
+            EXPECT_EQ(w.ParamBText->text(), locale.toString(0.0625, 'f', 4));
+            // The numbers stand below the scene, not on it.
+            const QPoint numbers = w.CutAzimuthText->mapTo(&w, QPoint(0, 0));
+            EXPECT_GE(numbers.y(), w.OGLPanel1->mapTo(&w, QPoint(0, w.OGLPanel1->height())).y());
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+}
+
+TEST(GeomWindow, SavedPictureIsThePanelsFrameAndSavingNeedsNoFrame) {
+    QTemporaryDir dir;
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.Tilt = -55.0f;
+    w.Azimuth = 30.0f;
+    host.ShowAndWaitForPainting();
+    QTest::keyClick(&w, Qt::Key_D);
+    const QImage frame = host.FramePixels();
+    const QImage picture = w.RenderPicture();
+    ASSERT_EQ(picture.size(), frame.size());
+    int different = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            different += qRgb(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y)),
+                              qBlue(frame.pixel(x, y))) != (picture.pixel(x, y) | 0xFF000000u);
+        }
+    }
+    EXPECT_EQ(different, 0);
+
+    // Through the menu item: the dialog's file, PNG by its extension, and the
+    // split animation does not move on for the picture.
+    const QString name = dir.filePath("scene.png");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        EXPECT_EQ(filter, TToolWindow::kPictureFilter);
+        return name;
+    });
+    testing_support::ErrorRecorder errors;
+    const int slot = w.Model.HistoryIndex;
+    w.AutoRotate = true;
+    w.SavePictureItem->trigger();
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(w.Model.HistoryIndex, slot);
+    QImage saved(name);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), frame.size());
+
+    // A folder that is not there: the message names the file, nothing is written.
+    const QString missing = dir.filePath("no/such/scene.jpg");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return missing; });
+    w.SavePictureItem->trigger();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(missing.toStdString()), std::string::npos);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    host.ShowAndWaitForPainting();
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    w.resize(w.width() + 400, w.height() + 300);
+    ASSERT_TRUE(WaitUntil([&] { return w.OGLPanel1->width() == 1200; }));
+    EXPECT_EQ(w.OGLPanel1->height(), 881);
+    const QImage frame = host.FramePixels();
+    EXPECT_EQ(frame.size(), QSize(1200, 881) * w.OGLPanel1->devicePixelRatioF());
+    // The profile is still in the middle of the larger frame.
+    int red = 0;
+    for (int y = 300; y < 600; ++y) {
+        for (int x = 400; x < 800; ++x) red += IsProfileRed(frame.pixel(x, y));
+    }
+    EXPECT_GT(red, 50);
+    // Not smaller than the design size.
+    w.resize(300, 200);
+    QTest::qWait(50);
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
 }
 
 }  // namespace
