@@ -66,4 +66,22 @@ void TViewRender::Run(const TRenderKernels& kernels) {
     kernels.Shade(Calc);
 }
 
+double MeanGrey(const TFast_depth_2& view) {
+    if (view.Cells.empty()) return 0.0;
+    // Whole grey levels, summed exactly in 64 bits.
+    int64_t sum = 0;
+    for (const TViewCell& cell : view.Cells) sum += CellGrey(cell);
+    return static_cast<double>(sum) / static_cast<double>(view.Cells.size());
+}
+
+double MeanSurfaceGrey(const TFast_depth_2& view) {
+    int64_t sum = 0, found = 0;
+    for (const TViewCell& cell : view.Cells) {
+        if (cell.Marker >= 0) continue;
+        sum += CellGrey(cell);
+        ++found;
+    }
+    return found == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(found);
+}
+
 }  // namespace didactics

@@ -33,6 +33,7 @@ struct TRenderSettings {
     double a = 0.1, b = 0.1, c = 0.1;
     int sunZenithDeg = 45, sunAzimuthDeg = 45;
     int viewZenithDeg = 45, viewAzimuthDeg = 45;
+    bool operator==(const TRenderSettings&) const = default;
 };
 
 // The three kernels of Run.
@@ -76,5 +77,13 @@ public:
 inline int CellGrey(const TViewCell& cell) {
     return cell.Marker < 0 ? GreyOfBrightness(cell.Brightness) : 255;
 }
+
+// The mean grey level of the rendered picture (0 black to 255 white), over
+// every cell of the view map as CellGrey paints it: what the picture shows
+// before any caption is written on it. 0 for an empty map.
+double MeanGrey(const TFast_depth_2& view);
+// The mean grey level of the surface alone: over the cells where the surface
+// was found (the white around it left out). 0 when none was found.
+double MeanSurfaceGrey(const TFast_depth_2& view);
 
 }  // namespace didactics

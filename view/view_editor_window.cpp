@@ -53,6 +53,12 @@ double ParseNumber(const QString& text) {
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(rect(), *picture_);
+    if (!OutOfDate) return;
+    // Below the caption's two top lines, in front of the picture.
+    const QRect band(0, 44, width(), 28);
+    painter.fillRect(band, QColor(255, 236, 160, 225));
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignCenter, OutOfDateNote);
 }
 
 void TClickableText::mouseReleaseEvent(QMouseEvent* event) {
@@ -68,6 +74,7 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
     SetClientSize(698, 510);
+    ShowStatus({});  // the status line is there from the start: the window keeps its size
     FormCreate();
     BuildControls(panel);
 }
@@ -173,6 +180,14 @@ void TView_Ed::BuildControls(QWidget* panel) {
 
     Image1 = new TImage(panel, &Picture);
     Image1->setGeometry(186, 0, 512, 508);
+    for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
+        shell::OnSlide(bar, this, [this] { SettingsChanged(); });
+    }
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        shell::OnSignal(edit, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
+    }
+    shell::OnSignal(CheckBox1, &QCheckBox::toggled, this, [this] { SettingsChanged(); });
+    SettingsChanged();
 }
 
 void TView_Ed::TrackBar1Change() {
@@ -213,12 +228,34 @@ void TView_Ed::BitBtn1Click() {
         ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
     } restore;
 
-    Renderer->Prepare(ReadRenderSettings());
+    const didactics::TRenderSettings settings = ReadRenderSettings();
+    Renderer->Prepare(settings);
     Renderer->Run();
 
     PaintFromCells();
     InfoTexts.clear();
     if (CheckBox1->isChecked()) DrawInformation();
+    renderedSettings_ = settings;
+    renderedWithInformation_ = CheckBox1->isChecked();
+    MeanBrightness = didactics::MeanGrey(*Calc->View);
+    ShowStatus(QString("Mean brightness: picture %1, surface alone %2 (0 black, 255 white)")
+                   .arg(QLocale().toString(MeanBrightness, 'f', 1),
+                        QLocale().toString(didactics::MeanSurfaceGrey(*Calc->View), 'f', 1)));
+    SettingsChanged();
+}
+
+bool TView_Ed::PictureIsCurrent() const {
+    return renderedSettings_ && *renderedSettings_ == ReadRenderSettings() &&
+           renderedWithInformation_ == CheckBox1->isChecked();
+}
+
+void TView_Ed::SettingsChanged() {
+    Image1->OutOfDate = !PictureIsCurrent();
+    Image1->OutOfDateNote = renderedSettings_
+                                ? QString(
+                                      "Settings changed since the picture was rendered: "
+                                      "press RENDER")
+                                : QString("Press RENDER to draw the picture");
     Image1->update();
 }
 
@@ -263,6 +300,9 @@ void TView_Ed::DrawInformation() {
 void TView_Ed::BitBtn2Click() {
     const QString fileName = AskSaveFileName(kJpegFilter);
     if (fileName.isEmpty()) return;
+    // Before the first render the picture is blank: render it first, so the
+    // file holds what RENDER shows.
+    if (!renderedSettings_) BitBtn1Click();
     // Saying nothing when the picture was not written would let the student
     // believe it was.
     if (!SaveBitmapAsJpeg(Picture, fileName)) didactics::ThrowWriteFailed(fileName.toStdString());

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
@@ -27,11 +28,16 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 
-// Shows a picture stretched to the control's size.
+// Shows a picture stretched to the control's size. While OutOfDate, a note
+// over the picture (not in it) says that the settings have changed since it
+// was rendered.
 class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent, const QImage* picture) : QWidget(parent), picture_(picture) {}
+
+    bool OutOfDate = false;
+    QString OutOfDateNote;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +96,13 @@ public:
     // The caption texts drawn by the last render (empty when unchecked).
     QStringList InfoTexts;
 
+    // Whether the picture was rendered with the settings the controls show
+    // now (and the caption choice); false before the first render.
+    bool PictureIsCurrent() const;
+    // The mean grey level of the last render (MeanGrey), shown in the status
+    // line; negative before the first render.
+    double MeanBrightness = -1.0;
+
     // The settings as the controls show them now.
     didactics::TRenderSettings ReadRenderSettings() const;
 
@@ -108,4 +121,9 @@ private:
     void MarkUnreadableNumber(QLineEdit* edit);
     void PaintFromCells();
     void DrawInformation();
+    // Marks the picture out of date, or not, after any change of a setting.
+    void SettingsChanged();
+
+    std::optional<didactics::TRenderSettings> renderedSettings_;
+    bool renderedWithInformation_ = false;
 };

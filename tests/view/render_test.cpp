@@ -151,5 +151,20 @@ TEST(SizeCaps, RefusedSizesLeaveTheUnitAsItWas) {
     EXPECT_TRUE(SameBits(unit.Grid, grid));
 }
 
+TEST(MeanGrey, AveragesThePicturesGreysWithWhiteWhereNothingWasFound) {
+    TFast_depth_2 view;
+    EXPECT_EQ(MeanGrey(view), 0.0);  // no cells
+    view.Cells.resize(4);
+    for (TViewCell& cell : view.Cells) cell.Marker = 7;  // nothing found: white
+    EXPECT_EQ(MeanGrey(view), 255.0);
+    view.Cells[0] = {-1, {}, {}, 0};           // shadow: 0
+    view.Cells[1] = {-1, {}, {}, 100 << 7};    // grey 100
+    view.Cells[2] = {-1, {}, {}, (300 << 7)};  // brightness past white wraps as painted: 44
+    EXPECT_EQ(MeanGrey(view), (0 + 100 + 44 + 255) / 4.0);
+    EXPECT_EQ(MeanSurfaceGrey(view), (0 + 100 + 44) / 3.0);
+    view.Cells.assign(2, {5, {}, {}, 0});
+    EXPECT_EQ(MeanSurfaceGrey(view), 0.0);  // no surface found
+}
+
 }  // namespace
 }  // namespace didactics

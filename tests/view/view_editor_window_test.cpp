@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 
 #include "tests/support/gui_test_support.h"
 
@@ -401,6 +403,86 @@ TEST(TView_Ed, ParametersHeadingStaysClearOfTheFirstRow) {
     }
     // The last row still fits in the box.
     EXPECT_LE(window.Edit3->geometry().bottom(), window.GroupBox1->height());
+}
+
+TEST(TView_Ed, SaveBeforeTheFirstRenderSavesTheRenderedPicture) {
+    QTemporaryDir dir;
+    TView_Ed window;
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        return FileChooser::WithFilterExtension(dir.filePath("first"), filter);
+    });
+    ErrorRecorder errors;
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(errors.messages.empty());
+    // The picture was rendered for the save: not blank, and the one RENDER shows.
+    EXPECT_TRUE(window.PictureIsCurrent());
+    QImage saved(dir.filePath("first.jpg"));
+    ASSERT_FALSE(saved.isNull());
+    int dark = 0;
+    for (int y = 0; y < 512; y += 4) {
+        for (int x = 0; x < 512; x += 4) dark += qGray(saved.pixel(x, y)) < 200;
+    }
+    EXPECT_GT(dark, 1000);
+}
+
+TEST(TView_Ed, APictureWhoseSettingsChangedIsMarkedOutOfDate) {
+    TView_Ed window;
+    EXPECT_TRUE(window.Image1->OutOfDate);  // nothing rendered yet
+    EXPECT_EQ(window.Image1->OutOfDateNote, "Press RENDER to draw the picture");
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(window.Image1->OutOfDate);
+    struct Change {
+        const char* name;
+        std::function<void()> change, undo;
+    };
+    const Change changes[] = {
+        {"sun zenith", [&] { window.TrackBar3->setValue(10); },
+         [&] { window.TrackBar3->setValue(45); }},
+        {"view azimuth", [&] { window.TrackBar1->setValue(200); },
+         [&] { window.TrackBar1->setValue(45); }},
+        {"typed b", [&] { SetText(window.Edit2, "0,3"); }, [&] { SetText(window.Edit2, "0.1"); }},
+        {"caption", [&] { window.CheckBox1->setChecked(false); },
+         [&] { window.CheckBox1->setChecked(true); }},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        EXPECT_TRUE(window.Image1->OutOfDate) << c.name;
+        EXPECT_FALSE(window.PictureIsCurrent()) << c.name;
+        EXPECT_NE(window.Image1->OutOfDateNote.indexOf("press RENDER"), -1) << c.name;
+        c.undo();  // the same settings again: the picture is theirs
+        EXPECT_FALSE(window.Image1->OutOfDate) << c.name;
+    }
+    // The mark is drawn over the picture on screen, never into it.
+    window.TrackBar3->setValue(10);
+    const QImage picture = window.Picture;
+    const QImage shown = window.Image1->grab().toImage();
+    EXPECT_EQ(window.Picture, picture);
+    EXPECT_NE(shown.pixel(256, 58) | 0xFF000000u, picture.pixel(256, 58) | 0xFF000000u);
+}
+
+TEST(TView_Ed, MeanBrightnessOfTheRenderIsShown) {
+    for (const bool polish : {false, true}) {
+        if (polish) QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        {
+            TView_Ed window;
+            QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+            double sum = 0;
+            for (const didactics::TViewCell& cell : window.Calc->View->Cells) {
+                sum += qGray(ExpectedPixel(cell));
+            }
+            const double mean = sum / (512.0 * 512.0);
+            EXPECT_DOUBLE_EQ(window.MeanBrightness, mean);
+            EXPECT_GT(mean, 60.0);
+            EXPECT_LT(mean, 250.0);
+            const QString shown = window.statusBar()->currentMessage();
+            EXPECT_NE(shown.indexOf(QLocale().toString(mean, 'f', 1)), -1) << shown.toStdString();
+            // A darker setting: the sun low in the sky.
+            window.TrackBar3->setValue(80);
+            QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+            EXPECT_LT(window.MeanBrightness, mean);
+        }
+        QLocale::setDefault(QLocale::c());
+    }
 }
 
 }  // namespace
