@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "geom/geom_window.h"
+#include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
@@ -86,8 +90,8 @@ TEST(TForm1, EachButtonOpensItsToolWindow) {
         EXPECT_EQ(tool.window->HelpWindow, menu.HelpWindow);
         EXPECT_EQ(tool.window->StartDir, menu.StartDir);
     }
-    EXPECT_EQ(menu.GeometricWindow->centralWidget()->size(), QSize(800, 581));
-    EXPECT_EQ(menu.HdrWindow->centralWidget()->size(), QSize(800, 581));
+    EXPECT_EQ(menu.GeometricWindow->OGLPanel1->size(), QSize(800, 581));
+    EXPECT_EQ(menu.HdrWindow->OGLPanel1->size(), QSize(800, 581));
     EXPECT_EQ(menu.ViewEditorWindow->centralWidget()->size(), QSize(698, 510));
     EXPECT_EQ(menu.PlotEditorWindow->width(), 751);
     QDir::setCurrent(startDir);
@@ -142,6 +146,93 @@ TEST(TForm1, HelpPageOfTheRealFolderResolves) {
     menu.GeometricWindow->HelpItem->trigger();
     EXPECT_TRUE(menu.HelpWindow->isVisible());
     EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Geometric Directivity"));
+}
+
+// Each tool the menu opens, the first time ever: beside the menu, not over it,
+// not over the tools already open, on the screen.
+TEST(TForm1, ToolsOpenBesideTheMenuAndPastEachOther) {
+    QSettings().clear();
+    TForm1 menu;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.HdrWindow = new Tform_hdr(nullptr);
+    menu.HdrWindow->Chooser = std::make_unique<ScriptedFileChooser>(
+        [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
+    const QString startDir = QDir::currentPath();
+    const QRect screen = menu.screen()->availableGeometry();
+    std::vector<QRect> opened;
+    for (QPushButton* button : {menu.BitBtn1, menu.BitBtn3, menu.BitBtn2, menu.BitBtn4}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget* tool = QApplication::activeWindow();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* candidate = qobject_cast<TToolWindow*>(top);
+            if (candidate && candidate->isVisible() &&
+                std::none_of(opened.begin(), opened.end(),
+                             [&](const QRect& r) { return r == candidate->frameGeometry(); })) {
+                tool = candidate;
+            }
+        }
+        ASSERT_NE(tool, nullptr);
+        const QRect place = tool->frameGeometry();
+        EXPECT_FALSE(place.intersects(menu.frameGeometry())) << tool->windowTitle().toStdString();
+        EXPECT_TRUE(screen.contains(place)) << tool->windowTitle().toStdString();
+        for (const QRect& other : opened) EXPECT_NE(place.topLeft(), other.topLeft());
+        opened.push_back(place);
+    }
+    EXPECT_FALSE(screen.center().x() < menu.frameGeometry().left());  // the menu at the left
+    QDir::setCurrent(startDir);
+}
+
+TEST(TForm1, AToolReopensWhereItWasLast) {
+    QSettings().clear();
+    QPoint movedTo;
+    {
+        TForm1 menu;
+        menu.show();
+        QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
+        TView_Ed* tool = menu.ViewEditorWindow;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+        movedTo = tool->pos() + QPoint(37, 121);
+        tool->move(movedTo);
+        ASSERT_TRUE(WaitUntil([&] { return tool->pos() == movedTo; }));
+        tool->close();
+    }
+    // A new menu and window, as in the next run of the program.
+    TForm1 menu;
+    menu.show();
+    QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.ViewEditorWindow));
+    EXPECT_EQ(menu.ViewEditorWindow->pos(), movedTo);
+}
+
+TEST(ToolWindowPlace, BesideTheAnchorWhereItFitsElseCoveringItLeast) {
+    const QRect screen(0, 0, 1280, 1024);
+    struct Case {
+        const char* name;
+        QRect anchor;
+        QSize size;
+        QList<QRect> taken;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"right", {8, 8, 457, 562}, {800, 620}, {}, {473, 8}},
+        {"left", {700, 8, 457, 562}, {600, 500}, {}, {92, 8}},
+        {"below", {300, 8, 700, 400}, {700, 500}, {}, {300, 416}},
+        {"cascade past a tool already there",
+         {8, 8, 457, 562},
+         {800, 620},
+         {{473, 8, 800, 620}},
+         {480, 40}},
+        {"none fits: kept on the screen, over the anchor least",
+         {200, 100, 800, 700},
+         {870, 640},
+         {},
+         {200, 384}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TToolWindow::PlaceBeside(c.anchor, c.size, c.taken, screen), c.expected)
+            << c.name;
+    }
 }
 
 // Kept last: it runs and ends the application's event loop.
