@@ -59,6 +59,10 @@ TKier_geom::TKier_geom(QWidget* parent)
         nacienieto_przycisk(key, modifiers);
         return true;
     };
+    StateChanged = [this] { OGLPanel1->RequestFrame(); };
+    // The cut turning by itself and the split opening or closing move on
+    // once per frame.
+    OGLPanel1->Animating = [this] { return AutoRotate || Split; };
     FormCreate();
     AddSavePictureItem([this] { return RenderPicture(); });
 }

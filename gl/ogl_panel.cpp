@@ -69,13 +69,27 @@ TOGLPanel::~TOGLPanel() = default;
 
 void TOGLPanel::SetPaced(bool paced) {
     paced_ = paced;
-    if (paced_) {
-        nextTickNs_ = clock_.nsecsElapsed();
-        frameTimer_->start(0);
-    } else {
-        frameTimer_->stop();
-        update();
-    }
+    if (waiting_ || continuous_) ScheduleFrame();
+}
+
+void TOGLPanel::SetContinuous(bool continuous) {
+    continuous_ = continuous;
+    if (continuous_) RequestFrame();
+}
+
+void TOGLPanel::RequestFrame() {
+    if (waiting_) return;  // drawn with the frame already asked for
+    waiting_ = true;
+    ScheduleFrame();
+}
+
+void TOGLPanel::ScheduleFrame() {
+    const qint64 now = clock_.nsecsElapsed();
+    // Frames keep to a grid of 1/60 s from the last one, so rounding the
+    // timer to whole milliseconds does not add up; a frame asked for after a
+    // pause comes at once.
+    nextTickNs_ = paced_ && lastTickNs_ >= 0 ? std::max(now, lastTickNs_ + kFrameNs) : now;
+    frameTimer_->start(static_cast<int>((nextTickNs_ - now + 500'000) / 1'000'000));
 }
 
 bool TOGLPanel::CanBeSeen() const {
@@ -89,29 +103,21 @@ bool TOGLPanel::CanBeSeen() const {
 void TOGLPanel::showEvent(QShowEvent* event) {
     QOpenGLWidget::showEvent(event);
     gl::WatchCovering(window()->windowHandle());
-    if (paced_) {
-        nextTickNs_ = clock_.nsecsElapsed();
-        frameTimer_->start(0);
-    }
+    // What changed while the panel was hidden shows now.
+    RequestFrame();
 }
 
 void TOGLPanel::Tick() {
-    if (!paced_) return;
-    const qint64 now = clock_.nsecsElapsed();
-    polling_ = !CanBeSeen();
-    if (polling_) {
+    if (!waiting_ && !continuous_) return;
+    if (!CanBeSeen()) {
         frameTimer_->start(kUnseenPollMs);
-        nextTickNs_ = now;
         return;
     }
+    // The toolkit paints soon; a request from here on asks for the frame
+    // after that one.
+    waiting_ = false;
+    lastTickNs_ = nextTickNs_;
     update();
-    // Ticks keep to a fixed grid of 1/60 s, so rounding the timer to whole
-    // milliseconds does not add up; a tick that comes late by more than a
-    // frame starts the grid again rather than catching up with a burst.
-    nextTickNs_ += kFrameNs;
-    if (nextTickNs_ < now) nextTickNs_ = now + kFrameNs;
-    const qint64 waitMs = (nextTickNs_ - now + 500'000) / 1'000'000;
-    frameTimer_->start(static_cast<int>(std::max<qint64>(waitMs, 0)));
 }
 
 void TOGLPanel::paintGL() {
@@ -137,13 +143,7 @@ void TOGLPanel::paintGL() {
             failing_ = false;
         });
     }
-    if (!paced_) {
-        update();
-    } else if (polling_ || !frameTimer_->isActive()) {
-        // A paint the pacing clock did not ask for (the window came back into
-        // view) while the clock polls slowly: tick at the frame pace from now.
-        polling_ = false;
-        nextTickNs_ = clock_.nsecsElapsed();
-        frameTimer_->start(1000 / kFramesPerSecond);
-    }
+    bool animating = false;
+    didactics::Guarded([&] { animating = Animating && Animating(); });
+    if (continuous_ || animating) RequestFrame();
 }

@@ -4,22 +4,29 @@
 //   UstawienieRC  - set-up, delivered exactly once, on the first OpenGL paint,
 //                   after the viewport has been set and before the first redraw;
 //   Odrysowanie   - redraw, delivered on every paint.
-// The panel asks for its next paint by itself, so every visible panel redraws
-// continuously while the program is idle and anything a redraw reads shows on
-// the next frame without the owner asking for it.
+//
+// Frames on demand: the panel draws when its picture can change, and a
+// picture that cannot change costs nothing. It draws after a resize, when it
+// is shown or exposed, and when its owner asks with RequestFrame (the window
+// shell asks after every handler of the window has run, so a key, a mouse
+// drag, a wheel turn, a slider or a typed value shows on the next frame).
+// While the owner's Animating() says true, frames follow each other by
+// themselves (auto-rotation, a split opening, a spinning view), so what moves
+// advances once per drawn frame.
 //
 // Frames are paced: at most kFramesPerSecond of them a second, counted on a
-// steady clock, and no more than the display's refresh where the buffer swap
-// waits for it. A panel that cannot be seen (hidden, its window minimised or
-// fully covered) draws nothing and only looks a few times a second whether it
-// has come back. Animations that advance once per frame therefore run at the
-// same speed on a fast machine as on a 60 Hz one. Paced off, the next frame is
-// asked for as soon as one ends (the benchmarks measure frames that way).
+// steady clock; requests within one frame's time are drawn together in one
+// frame. A panel that cannot be seen (hidden, its window minimised or fully
+// covered) draws nothing; a frame asked for meanwhile is drawn when it can be
+// seen again (the panel looks a few times a second while one is waiting).
+// Paced off, a frame is drawn as soon as one is asked for (the benchmarks
+// measure frames that way). Continuous drawing, every frame whether asked for
+// or not, is the benchmarks' baseline.
 //
 // A redraw or set-up that raises an error is reported once; the frames that
-// fail after it in a row are not reported again (the continuous redraw would
-// otherwise show a message box for every frame). The first frame that draws
-// without an error ends the run of failures.
+// fail after it in a row are not reported again (an animation would otherwise
+// show a message box for every frame). The first frame that draws without an
+// error ends the run of failures.
 //
 // Painting with OpenGL is on only while WriteME is true (owners switch it on in
 // their creation code). The constructor makes the application's shared OpenGL
@@ -53,9 +60,17 @@ public:
     bool WriteME = false;
     bool FirstPaint = true;
 
+    // Whether the picture moves by itself; asked after every frame.
+    std::function<bool()> Animating;
+
+    // Asks for one frame: the picture may have changed.
+    void RequestFrame();
+
     // Frame pacing on (the default) or off; see above.
     void SetPaced(bool paced);
     bool Paced() const { return paced_; }
+    // Every frame drawn whether asked for or not (off by default); see above.
+    void SetContinuous(bool continuous);
 
     // Whether a frame drawn now could be seen: the panel is visible, its window
     // is not minimised, the window system reports the window exposed, and (on
@@ -86,14 +101,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The pacing clock's tick: asks for a frame when one could be seen and
-    // sets the next tick.
+    // The frame timer's tick: draws the waiting frame if it can be seen,
+    // else looks again a little later.
     void Tick();
+    // Starts the frame timer for a waiting frame, at the pace.
+    void ScheduleFrame();
 
     QTimer* frameTimer_ = nullptr;
     QElapsedTimer clock_;
+    qint64 lastTickNs_ = -1;  // the pace's time of the last frame asked for; none yet
     qint64 nextTickNs_ = 0;
     bool paced_ = true;
-    bool polling_ = false;  // the clock ticks slowly: the panel could not be seen
+    bool continuous_ = false;
+    bool waiting_ = false;  // a frame is asked for and not drawn yet
     bool failing_ = false;  // the last frame raised an error, already reported
 };

@@ -36,6 +36,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         nacisnieto_p(key);
         return true;
     };
+    StateChanged = [this] { OGLPanel1->RequestFrame(); };
+    OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
 }
 
 Tform_hdr::~Tform_hdr() {

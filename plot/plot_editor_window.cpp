@@ -90,6 +90,7 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     BuildControls(client);
     // "APPLY" is the window's default button: Enter presses it wherever the
     // focus is, unless the focused control used the key itself.
+    StateChanged = [this] { OGLPanel1->RequestFrame(); };
     KeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         Button2Click();

@@ -35,13 +35,19 @@ inline constexpr char kHeadingSerif[] = "DejaVu Serif";
 // holds on every screen).
 QFont FontPx(const char* family, int pixels, bool italic = false, bool bold = false);
 
-// Connects a signal to a handler that takes no arguments, run guarded. The
-// signal's own arguments, if any, are not passed on: the handler reads the
-// controls it needs.
+// Tells the tool window that holds `context` (the window itself or one of its
+// widgets) that one of its handlers has run: what it draws may have changed.
+void HandlerRan(QObject* context);
+
+// Connects a signal to a handler that takes no arguments, run guarded, then
+// tells the window (HandlerRan). The signal's own arguments, if any, are not
+// passed on: the handler reads the controls it needs.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection OnSignal(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context,
-                            [handler = std::move(handler)] { didactics::Guarded(handler); });
+    return QObject::connect(sender, signal, context, [context, handler = std::move(handler)] {
+        didactics::Guarded(handler);
+        HandlerRan(context);
+    });
 }
 
 // A button's click bound to its handler.

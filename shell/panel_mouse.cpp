@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/errors.h"
+#include "shell/controls.h"
 
 PanelMouse::PanelMouse(QWidget* panel) : QObject(panel) {
     panel->installEventFilter(this);
@@ -21,12 +22,17 @@ bool PanelMouse::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = mouse->position().toPoint();
             didactics::Guarded([&] { handler(mouse->button(), p.x(), p.y()); });
+            shell::HandlerRan(parent());
             return true;
         }
         case QEvent::MouseMove: {
             if (!Move) break;
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint p = mouse->position().toPoint();
             didactics::Guarded([&] { Move(p.x(), p.y()); });
+            // A move with no button held (the pointer passing over) changes
+            // what the window says, not what it draws.
+            if (mouse->buttons() != Qt::NoButton) shell::HandlerRan(parent());
             return true;
         }
         case QEvent::Wheel: {
@@ -40,6 +46,7 @@ bool PanelMouse::eventFilter(QObject* watched, QEvent* event) {
                     if (WheelDown) WheelDown();
                 }
             });
+            shell::HandlerRan(parent());
             event->accept();
             return true;
         }

@@ -17,6 +17,7 @@
 
 #include "common/errors.h"
 #include "imageio/picture_file.h"
+#include "shell/controls.h"
 #include "shell/help_window.h"
 
 namespace {
@@ -31,6 +32,16 @@ QRect AvailableScreenOf(const QWidget* widget) {
 }
 
 }  // namespace
+
+namespace shell {
+
+void HandlerRan(QObject* context) {
+    QWidget* widget = qobject_cast<QWidget*>(context);
+    auto* tool = widget ? qobject_cast<TToolWindow*>(widget->window()) : nullptr;
+    if (tool && tool->StateChanged) didactics::Guarded(tool->StateChanged);
+}
+
+}  // namespace shell
 
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -209,6 +220,7 @@ void TToolWindow::keyPressEvent(QKeyEvent* event) {
     if (KeyDown) didactics::Guarded([&] { used = KeyDown(event->key(), event->modifiers()); });
     if (used) {
         event->accept();
+        shell::HandlerRan(this);
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -66,6 +66,11 @@ public:
     // goes on as usual.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> KeyDown;
 
+    // Runs after every handler of the window (keys, the panel's mouse, the
+    // controls): a window with a drawing panel asks it for a frame here, so
+    // every change a handler makes shows on the next frame.
+    std::function<void()> StateChanged;
+
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
     QString SaveFolder;
 

@@ -356,7 +356,7 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
         ++frames;
     };
     host.ShowAndWaitForPainting();
-    ASSERT_TRUE(WaitUntil([&] { return frames >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return frames >= 1; }));
     const QImage image = w.OGLPanel1->grabFramebuffer();
     ASSERT_EQ(image.size(), QSize(800, 581) * w.OGLPanel1->devicePixelRatioF());
 

@@ -57,6 +57,7 @@ struct PanelHost {
 
 TEST(TOGLPanel, SetUpOnceOnFirstPaintAfterViewportBeforeFirstRedraw) {
     PanelHost host(true);
+    host.panel->Animating = [] { return true; };
     host.window.show();
     ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
     const auto& events = host.recorded.events;
@@ -69,12 +70,40 @@ TEST(TOGLPanel, SetUpOnceOnFirstPaintAfterViewportBeforeFirstRedraw) {
     EXPECT_EQ(host.recorded.setupViewport, whole);
 }
 
-TEST(TOGLPanel, RedrawsContinuouslyWithoutBeingAsked) {
+// Redraws delivered while the event loop runs for `ms` milliseconds.
+int RedrawsDuring(PanelHost& host, int ms) {
+    const int before = host.recorded.redraws;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return host.recorded.redraws - before;
+}
+
+TEST(TOGLPanel, AStillPictureDrawsOnceAndThenOnlyWhenAsked) {
     PanelHost host(true);
     host.window.show();
-    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 3; }));
-    const int seen = host.recorded.redraws;
-    EXPECT_TRUE(WaitUntil([&] { return host.recorded.redraws >= seen + 10; }));
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 1; }));
+    RedrawsDuring(host, 100);  // the window system's own first paints
+    EXPECT_EQ(RedrawsDuring(host, 500), 0);
+    // Requests within one frame's time come as one frame.
+    for (int i = 0; i < 5; ++i) host.panel->RequestFrame();
+    EXPECT_EQ(RedrawsDuring(host, 300), 1);
+    host.panel->RequestFrame();
+    EXPECT_EQ(RedrawsDuring(host, 300), 1);
+}
+
+TEST(TOGLPanel, AnAnimatingPanelDrawsSixtyFramesASecondUntilItStops) {
+    PanelHost host(true);
+    bool moving = true;
+    host.panel->Animating = [&] { return moving; };
+    host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
+    const int frames = RedrawsDuring(host, 1000);
+    EXPECT_GE(frames, 50);
+    EXPECT_LE(frames, 62);
+    moving = false;
+    RedrawsDuring(host, 100);
+    EXPECT_EQ(RedrawsDuring(host, 400), 0);
 }
 
 TEST(TOGLPanel, WriteMEFalseDeliversNeitherEvent) {
@@ -151,36 +180,21 @@ TEST(TOGLPanel, DisplayListsMadeAtConstructionDrawInEveryPanel) {
     }
 }
 
-// Redraws delivered while the event loop runs for `ms` milliseconds.
-int RedrawsDuring(PanelHost& host, int ms) {
-    const int before = host.recorded.redraws;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return host.recorded.redraws - before;
-}
-
-TEST(TOGLPanel, PacedPanelDrawsAboutSixtyFramesASecond) {
-    PanelHost host(true);
-    ASSERT_TRUE(host.panel->Paced());
-    host.window.show();
-    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
-    const int frames = RedrawsDuring(host, 1000);
-    EXPECT_GE(frames, 40);
-    EXPECT_LE(frames, 75);
-}
-
-TEST(TOGLPanel, UnpacedPanelDrawsAsFastAsItCan) {
-    // The switch the benchmarks use: a redraw this cheap goes well past 60.
+TEST(TOGLPanel, UnpacedContinuousPanelDrawsAsFastAsItCan) {
+    // The switches the benchmarks use: a redraw this cheap goes well past 60.
     PanelHost host(true);
     host.panel->SetPaced(false);
+    host.panel->SetContinuous(true);
     host.window.show();
     ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 5; }));
     EXPECT_GT(RedrawsDuring(host, 1000), 90);
-    // And back on, the pace returns.
+    // And back on, the pace returns; continuous off, the frames stop.
     host.panel->SetPaced(true);
     RedrawsDuring(host, 100);
-    EXPECT_LE(RedrawsDuring(host, 1000), 75);
+    EXPECT_LE(RedrawsDuring(host, 1000), 62);
+    host.panel->SetContinuous(false);
+    RedrawsDuring(host, 100);
+    EXPECT_EQ(RedrawsDuring(host, 300), 0);
 }
 
 // Ways of taking a shown panel out of sight, and of bringing it back.
@@ -198,6 +212,7 @@ class UnseenPanel : public ::testing::TestWithParam<UnseenCase> {};
 
 TEST_P(UnseenPanel, DrawsNothingUntilItCanBeSeenAgain) {
     PanelHost host(true);
+    host.panel->Animating = [] { return true; };
     host.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
     ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 3; }));
@@ -208,6 +223,25 @@ TEST_P(UnseenPanel, DrawsNothingUntilItCanBeSeenAgain) {
     GetParam().bringBack(host);
     EXPECT_TRUE(WaitUntil([&] { return host.panel->CanBeSeen(); }));
     EXPECT_GT(RedrawsDuring(host, 500), 10);
+}
+
+TEST(TOGLPanel, AFrameAskedForWhileCoveredIsDrawnWhenUncovered) {
+    PanelHost host(true);
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 1; }));
+    host.cover = std::make_unique<QWidget>();
+    host.cover->setWindowFlag(Qt::FramelessWindowHint);
+    host.cover->setGeometry(host.window.geometry().adjusted(-20, -20, 20, 20));
+    host.cover->show();
+    host.cover->raise();
+    ASSERT_TRUE(WaitUntil([&] { return !host.panel->CanBeSeen(); }));
+    RedrawsDuring(host, 50);
+    const int before = host.recorded.redraws;
+    host.panel->RequestFrame();
+    EXPECT_EQ(RedrawsDuring(host, 400), 0);
+    host.cover.reset();
+    EXPECT_TRUE(WaitUntil([&] { return host.recorded.redraws > before; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,6 +275,7 @@ TEST(TOGLPanel, AFailingRedrawIsReportedOnceNotOnEveryFrame) {
         if (failing) throw didactics::Error("the redraw failed");
         draw(sender);
     };
+    host.panel->Animating = [] { return true; };  // a moving picture fails on every frame
     host.window.show();
     ASSERT_TRUE(WaitUntil([&] { return attempts >= 10; }));
     ASSERT_EQ(errors.messages, std::vector<std::string>{"the redraw failed"});
@@ -262,6 +297,7 @@ TEST(TOGLPanel, AReportThatRunsTheEventLoopIsNotReopenedByTheFramesBehindIt) {
         ++attempts;
         throw didactics::Error("the redraw failed");
     };
+    host.panel->Animating = [] { return true; };
     const didactics::ErrorReporter previous = didactics::SetErrorReporter([&](const std::string&) {
         ++reports;
         const int seen = attempts;

@@ -269,22 +269,21 @@ TEST(TPlot_ed, EnterPressesApply) {
 TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     TPlot_ed window;
     RebuildCounter rebuilds(window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WaitFrames(window, 2);
-    EXPECT_EQ(NonWhite(window.OGLPanel1->grabFramebuffer()), 0);  // nothing loaded yet
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    EXPECT_EQ(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 0);  // nothing loaded
 
+    // Each change shows on the next frame, without anything else asking.
     ChooseExample(window, 3);
-    WaitFrames(window, 2);
-    const QImage before = window.OGLPanel1->grabFramebuffer();
+    WaitFrames(window, 1);
+    const QImage before = testing_support::LastFramePixels(window.OGLPanel1);
     EXPECT_GT(NonWhite(before), 2000);
     const int builds = rebuilds.builds;
     window.TrackBar2->setValue(90);
     EXPECT_EQ(window.Label5->text(), "Horizontal rotation: 90");
     window.TrackBar3->setValue(0);
     EXPECT_EQ(window.Label6->text(), "Vertical rotation: 0");
-    WaitFrames(window, 2);
-    const QImage after = window.OGLPanel1->grabFramebuffer();
+    WaitFrames(window, 1);
+    const QImage after = testing_support::LastFramePixels(window.OGLPanel1);
     EXPECT_NE(before, after);
     EXPECT_EQ(rebuilds.builds, builds);
 }
@@ -459,9 +458,7 @@ TEST(TPlot_ed, PictureIsTheSameHiddenShownOrCovered) {
     ChooseExample(window, 0);
     window.RenderPicture();
     const QImage hidden = window.ExportBitmap.copy();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WaitFrames(window, 2);
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
     window.RenderPicture();
     EXPECT_EQ(window.ExportBitmap, hidden);
     QWidget cover;

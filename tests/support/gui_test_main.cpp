@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cfenv>
 
 #include "gl/ogl_panel.h"
@@ -31,9 +32,11 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
-    // Windows remember their places in a settings store of the tests' own,
-    // empty at the start of every test program.
+    // Windows remember their places in a settings store of this test
+    // program's own, empty at its start (test programs may run side by side).
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QApplication::setOrganizationName("DidacticsTests");
     QSettings().clear();
     gPreviousHandler = qInstallMessageHandler(FailOnOpenGlErrors);

@@ -49,6 +49,10 @@ bool ShowAndWaitForPainting(QWidget& window, TOGLPanel* panel) {
     return QTest::qWaitForWindowExposed(&window) && WaitUntil([&] { return !panel->FirstPaint; });
 }
 
+QImage LastFramePixels(TOGLPanel* panel) {
+    return FramePixels(panel, [] {});
+}
+
 QImage FramePixels(TOGLPanel* panel, const std::function<void()>& redraw) {
     panel->makeCurrent();
     redraw();

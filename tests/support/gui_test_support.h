@@ -54,6 +54,10 @@ void WhenModalShows(const std::function<void(QWidget* dialog)>& act, int limitMs
 // the panel's framebuffer as RGBA bytes, rows from the top.
 QImage FramePixels(TOGLPanel* panel, const std::function<void()>& redraw);
 
+// The pixels of the frame the panel drew last, as FramePixels gives them,
+// read without drawing (grabFramebuffer would draw a new frame first).
+QImage LastFramePixels(TOGLPanel* panel);
+
 // Counts the frames a panel draws from its creation on.
 class FrameCounter {
 public:
