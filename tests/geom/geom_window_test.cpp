@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #include "common/random.h"
 #include "gl/ogl_panel.h"
@@ -579,6 +582,95 @@ TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
     w.resize(300, 200);
     QTest::qWait(50);
     EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+}
+
+// --- frames on demand
+
+// What the person does, one input at a time, each changing the picture.
+struct InputCase {
+    const char* name;
+    std::function<void(GeomWindowHost&)> act;
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeomWindowInput : public ::testing::TestWithParam<InputCase> {};
+
+// Every input shows on the next frame, with nothing else asking for one; a
+// still window draws nothing more.
+TEST_P(GeomWindowInput, ShowsOnTheNextFrame) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.Tilt = -50.0f;
+    w.Azimuth = 30.0f;  // the cut plane seen from aside, not edge-on
+    host.ShowAndWaitForPainting();
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    QTest::qWait(150);  // the window system's own first paints
+    const int still = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    const QImage before = testing_support::LastFramePixels(w.OGLPanel1);
+    GetParam().act(host);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_NE(testing_support::LastFramePixels(w.OGLPanel1), before);
+}
+
+void Drag(TOGLPanel* panel, QPoint from, QPoint to) {
+    QTest::mousePress(panel, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), panel->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GeomWindowInput,
+    ::testing::Values(
+        InputCase{"key_a", [](GeomWindowHost& h) { QTest::keyClick(&h.window, Qt::Key_A); }},
+        InputCase{
+            "key_shift_a",
+            [](GeomWindowHost& h) { QTest::keyClick(&h.window, Qt::Key_A, Qt::ShiftModifier); }},
+        InputCase{"key_b", [](GeomWindowHost& h) { QTest::keyClick(&h.window, Qt::Key_B); }},
+        InputCase{"key_c", [](GeomWindowHost& h) { QTest::keyClick(&h.window, Qt::Key_C); }},
+        InputCase{"key_d",
+                  [](GeomWindowHost& h) {
+                      h.window.Model.History.fill(0.3f);
+                      QTest::keyClick(&h.window, Qt::Key_D);
+                  }},
+        InputCase{"key_1", [](GeomWindowHost& h) { QTest::keyClick(&h.window, Qt::Key_1); }},
+        InputCase{"space_splits",
+                  [](GeomWindowHost& h) {
+                      h.nowMs = 1000;
+                      QTest::keyClick(&h.window, Qt::Key_Space);
+                      h.nowMs = 1400;
+                  }},
+        InputCase{"right_click_turns_the_cut",
+                  [](GeomWindowHost& h) {
+                      QTest::mouseClick(h.window.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
+                  }},
+        InputCase{"left_drag",
+                  [](GeomWindowHost& h) {
+                      Drag(h.window.OGLPanel1, QPoint(300, 300), QPoint(360, 280));
+                  }},
+        InputCase{"wheel", [](GeomWindowHost& h) { h.Wheel(120); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    host.ShowAndWaitForPainting();
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));  // the cut turns
+    ASSERT_TRUE(w.AutoRotate);
+    QTest::qWait(500);
+    EXPECT_GT(frames.Frames(), 15);  // 60 a second while it moves
+    QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::qWait(100);
+    const int stopped = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), stopped);
 }
 
 }  // namespace
