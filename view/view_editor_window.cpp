@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +53,8 @@ double ParseNumber(const QString& text) {
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(rect(), *picture_);
+    painter.drawImage(rect(), Preview ? *Preview : *picture_);
+    emit Painted();
     if (!OutOfDate) return;
     // Below the caption's two top lines, in front of the picture.
     const QRect band(0, 44, width(), 28);
@@ -86,6 +88,12 @@ void TView_Ed::FormCreate() {
     Picture = QImage(kPictureSize, kPictureSize, QImage::Format_RGB32);
     Picture.fill(Qt::white);
     Renderer = std::make_unique<didactics::TViewRender>();
+    PreviewRenderer = std::make_unique<didactics::TViewRender>(kPreviewSizeExp);
+    PreviewPicture = QImage(1 << kPreviewSizeExp, 1 << kPreviewSizeExp, QImage::Format_RGB32);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
     BaseUnit = &Renderer->BaseUnit;
     Composite = &Renderer->Composite;
     Calc = &Renderer->Calc;
@@ -187,7 +195,12 @@ void TView_Ed::BuildControls(QWidget* panel) {
         shell::OnSignal(edit, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
     }
     shell::OnSignal(CheckBox1, &QCheckBox::toggled, this, [this] { SettingsChanged(); });
-    SettingsChanged();
+    for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
+        shell::OnSignal(bar, &QSlider::sliderReleased, this, [this] { SettingWasLetGo(); });
+    }
+    shell::OnSignal(previewTimer_, &QTimer::timeout, this, [this] { DrawPreview(); });
+    shell::OnSignal(settleTimer_, &QTimer::timeout, this, [this] { SettingWasLetGo(); });
+    ShowWhetherCurrent();
 }
 
 void TView_Ed::TrackBar1Change() {
@@ -227,7 +240,13 @@ void TView_Ed::BitBtn1Click() {
     struct RestoreCursor {
         ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
     } restore;
+    RenderPicture();
+}
 
+void TView_Ed::RenderPicture() {
+    settleTimer_->stop();
+    previewTimer_->stop();
+    Image1->Preview = nullptr;
     const didactics::TRenderSettings settings = ReadRenderSettings();
     Renderer->Prepare(settings);
     Renderer->Run();
@@ -241,7 +260,7 @@ void TView_Ed::BitBtn1Click() {
     ShowStatus(QString("Mean brightness: picture %1, surface alone %2 (0 black, 255 white)")
                    .arg(QLocale().toString(MeanBrightness, 'f', 1),
                         QLocale().toString(didactics::MeanSurfaceGrey(*Calc->View), 'f', 1)));
-    SettingsChanged();
+    ShowWhetherCurrent();
 }
 
 bool TView_Ed::PictureIsCurrent() const {
@@ -249,14 +268,46 @@ bool TView_Ed::PictureIsCurrent() const {
            renderedWithInformation_ == CheckBox1->isChecked();
 }
 
-void TView_Ed::SettingsChanged() {
+void TView_Ed::ShowWhetherCurrent() {
     Image1->OutOfDate = !PictureIsCurrent();
-    Image1->OutOfDateNote = renderedSettings_
-                                ? QString(
-                                      "Settings changed since the picture was rendered: "
-                                      "press RENDER")
-                                : QString("Press RENDER to draw the picture");
+    Image1->OutOfDateNote =
+        Image1->Preview ? QString("Preview: the picture is drawn when the setting rests")
+        : renderedSettings_
+            ? QString("Settings changed since the picture was rendered: press RENDER")
+            : QString("Press RENDER to draw the picture");
     Image1->update();
+}
+
+void TView_Ed::SettingsChanged() {
+    ShowWhetherCurrent();
+    if (PictureIsCurrent()) return;
+    // Several changes in one pass of the event loop make one preview.
+    previewTimer_->start(0);
+    const bool sliding = TrackBar1->isSliderDown() || TrackBar2->isSliderDown() ||
+                         TrackBar3->isSliderDown() || TrackBar4->isSliderDown();
+    if (!sliding) settleTimer_->start(kSettleMs);
+}
+
+void TView_Ed::DrawPreview() {
+    if (PictureIsCurrent()) return;
+    PreviewRenderer->Prepare(ReadRenderSettings());
+    PreviewRenderer->Run();
+    const didactics::TFast_depth_2& view = *PreviewRenderer->Calc.View;
+    const int side = 1 << kPreviewSizeExp;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(PreviewPicture.scanLine(y));
+        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * side];
+        for (int x = 0; x < side; ++x) {
+            const int grey = didactics::CellGrey(cells[x]);
+            row[x] = qRgb(grey, grey, grey);
+        }
+    }
+    Image1->Preview = &PreviewPicture;
+    ShowWhetherCurrent();
+}
+
+void TView_Ed::SettingWasLetGo() {
+    if (!PictureIsCurrent()) RenderPicture();
 }
 
 void TView_Ed::PaintFromCells() {

@@ -27,6 +27,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTimer;
 
 // Shows a picture stretched to the control's size. While OutOfDate, a note
 // over the picture (not in it) says that the settings have changed since it
@@ -38,6 +39,13 @@ public:
 
     bool OutOfDate = false;
     QString OutOfDateNote;
+    // Shown in place of the picture while set (the preview of a setting
+    // being moved), stretched like it.
+    const QImage* Preview = nullptr;
+
+signals:
+    // The control has painted itself (observers time the preview with it).
+    void Painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +90,15 @@ public:
     // The picture shown in Image1 and saved by "SAVE", one pixel per view cell.
     QImage Picture;
 
+    // While a slider moves or a value is typed, a preview of the render on
+    // maps of a quarter of the cells (a sixteenth of the work) is shown in
+    // its place; when the setting stops (the slider let go, the typing paused
+    // for kSettleMs), the full render runs as "RENDER" would and replaces it.
+    static constexpr int kPreviewSizeExp = 8;  // 256 x 256
+    static constexpr int kSettleMs = 300;
+    std::unique_ptr<didactics::TViewRender> PreviewRenderer;
+    QImage PreviewPicture;
+
     QGroupBox* GroupBox1;
     QLabel *StaticText5, *StaticText6, *StaticText7;
     QLineEdit *Edit1, *Edit2, *Edit3;
@@ -120,10 +137,18 @@ private:
     void BuildControls(QWidget* panel);
     void MarkUnreadableNumber(QLineEdit* edit);
     void PaintFromCells();
+    // The whole render into Picture with its caption, without the wait
+    // cursor: "RENDER" and a setting that came to rest.
+    void RenderPicture();
+    void DrawPreview();
+    void SettingWasLetGo();
+    void ShowWhetherCurrent();
     void DrawInformation();
     // Marks the picture out of date, or not, after any change of a setting.
     void SettingsChanged();
 
     std::optional<didactics::TRenderSettings> renderedSettings_;
+    QTimer* previewTimer_ = nullptr;
+    QTimer* settleTimer_ = nullptr;
     bool renderedWithInformation_ = false;
 };

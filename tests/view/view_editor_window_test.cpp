@@ -485,4 +485,88 @@ TEST(TView_Ed, MeanBrightnessOfTheRenderIsShown) {
     }
 }
 
+// The picture a full render of the window's present settings gives, one
+// pixel per cell, as RENDER paints it before the caption.
+QImage PreviewOfSettings(const didactics::TRenderSettings& settings, int sizeExp) {
+    didactics::TViewRender render(sizeExp);
+    render.Prepare(settings);
+    render.Run();
+    const int side = 1 << sizeExp;
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            image.setPixel(x, y, ExpectedPixel(render.Calc.View->Cells[y * side + x]));
+        }
+    }
+    return image;
+}
+
+TEST(TView_Ed, AHeldSliderShowsAPreviewAndLettingGoRendersThePicture) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CheckBox1->setChecked(false);  // the picture then holds the cells alone
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    const QImage rendered = window.Picture;
+
+    window.TrackBar3->setSliderDown(true);
+    window.TrackBar3->setValue(20);  // the sun lower: the view changes
+    window.TrackBar3->setValue(25);  // two moves in one pass make one preview
+    QTRY_VERIFY(window.Image1->Preview != nullptr);
+    EXPECT_EQ(window.Picture, rendered);  // the picture itself waits for the release
+    EXPECT_EQ(window.PreviewPicture.convertToFormat(QImage::Format_RGB32),
+              PreviewOfSettings(window.ReadRenderSettings(), TView_Ed::kPreviewSizeExp));
+    EXPECT_NE(window.Image1->OutOfDateNote.indexOf("Preview"), -1);
+    // Held still longer than a pause in typing: still the preview.
+    QTest::qWait(TView_Ed::kSettleMs + 100);
+    EXPECT_EQ(window.Picture, rendered);
+
+    window.TrackBar3->setSliderDown(false);  // let go
+    EXPECT_EQ(window.Image1->Preview, nullptr);
+    EXPECT_TRUE(window.PictureIsCurrent());
+    EXPECT_FALSE(window.Image1->OutOfDate);
+    EXPECT_EQ(PixelsDifferingFromCells(window), 0);
+    // What RENDER gives for the same settings.
+    const QImage released = window.Picture;
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(window.Picture, released);
+}
+
+TEST(TView_Ed, ATypedValueShowsAPreviewThenThePictureWhenTheTypingPauses) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CheckBox1->setChecked(false);  // the picture then holds the cells alone
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    const QImage before = window.Picture;
+    SetText(window.Edit3, "0.4");
+    QTRY_VERIFY(window.Image1->Preview != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(window.PictureIsCurrent(), 5000);
+    EXPECT_EQ(window.Image1->Preview, nullptr);
+    EXPECT_NE(window.Picture, before);
+    EXPECT_EQ(PixelsDifferingFromCells(window), 0);
+}
+
+TEST(TView_Ed, APreviewIsShownOnScreenInPlaceOfThePicture) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    window.TrackBar4->setSliderDown(true);
+    window.TrackBar4->setValue(-60);
+    QTRY_VERIFY(window.Image1->Preview != nullptr);
+    const QImage shown = window.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        window.PreviewPicture.scaled(window.Image1->size()).convertToFormat(QImage::Format_RGB32);
+    // Below the note's band, the screen shows the stretched preview.
+    int differing = 0;
+    for (int y = 80; y < shown.height(); y += 7) {
+        for (int x = 0; x < shown.width(); x += 7) {
+            differing += qGray(shown.pixel(x, y)) != qGray(expected.pixel(x, y));
+        }
+    }
+    EXPECT_LT(differing, 20);
+    window.TrackBar4->setSliderDown(false);
+}
+
 }  // namespace
