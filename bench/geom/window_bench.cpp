@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <cfenv>
 
+#include "bench/support/window_cost.h"
 #include "geom/geom_window.h"
 #include "geom/plane_draw.h"
 #include "gl/ogl_panel.h"
@@ -126,6 +127,21 @@ BENCHMARK(BM_LiveWindowFrames)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(600);
+
+// The shown window with a still picture (the cut not turning, nothing
+// touched): drawn on demand it draws nothing; the baseline draws every frame.
+void BM_StillWindow(benchmark::State& state) {
+    TKier_geom window;
+    window.AutoRotate = false;
+    bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
+}
+BENCHMARK(BM_StillWindow)
+    ->ArgNames({"continuous"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 

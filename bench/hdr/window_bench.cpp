@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <cfenv>
 
+#include "bench/support/window_cost.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
 #include "shell/file_chooser.h"
@@ -79,6 +80,21 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+// The shown window with the examples loaded and a still view (not spinning).
+void BM_StillWindow(benchmark::State& state) {
+    Tform_hdr window;
+    if (!StartWindow(window, state)) return;
+    window.State.AutoSpin = false;
+    bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
+}
+BENCHMARK(BM_StillWindow)
+    ->ArgNames({"continuous"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <cfenv>
 
+#include "bench/support/window_cost.h"
 #include "gl/ogl_panel.h"
 #include "imageio/jpeg_export.h"
 #include "plot/examples.h"
@@ -102,12 +103,15 @@ BENCHMARK(BM_Export)
     ->UseRealTime();
 
 // Frames of the shown window driven by the event loop as in the program, the
-// cloudy sky with ten isolines on the panel.
+// cloudy sky with ten isolines on the panel. The plot is still, so the panel
+// is made to draw every frame: the cost of one frame when one is needed.
 void BM_LiveWindowFrames(benchmark::State& state) {
     TPlot_ed window;
     window.ComboBox1->setCurrentIndex(3);
     window.ComboBox1Change();
     window.TrackBar1->setValue(10);
+    window.OGLPanel1->SetPaced(false);
+    window.OGLPanel1->SetContinuous(true);
     int frames = 0;
     QObject::connect(window.OGLPanel1, &TOGLPanel::FrameDrawn, [&] { ++frames; });
     window.show();
@@ -129,6 +133,22 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+// The shown window with the cloudy sky and ten isolines, nothing touched.
+void BM_StillWindow(benchmark::State& state) {
+    TPlot_ed window;
+    window.ComboBox1->setCurrentIndex(3);
+    window.ComboBox1Change();
+    window.TrackBar1->setValue(10);
+    bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
+}
+BENCHMARK(BM_StillWindow)
+    ->ArgNames({"continuous"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 

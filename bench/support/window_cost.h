@@ -1,0 +1,70 @@
+// What a shown window costs while nobody touches it: the share of a core the
+// whole program takes and the frames its panel draws, over a stretch of the
+// event loop as the program runs it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <ctime>
+
+#include "gl/ogl_panel.h"
+
+namespace bench_support {
+
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Shows the window and waits for its first frame; false (and the benchmark
+// skipped) when it never paints.
+inline bool ShowAndSettle(QWidget& window, TOGLPanel& panel, benchmark::State& state) {
+    window.show();
+    QElapsedTimer settling;
+    settling.start();
+    while (panel.FirstPaint && settling.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (panel.FirstPaint) {
+        state.SkipWithError("the window does not paint (no display?)");
+        return false;
+    }
+    // The frames that follow showing and the first expose.
+    settling.restart();
+    while (settling.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return true;
+}
+
+// Each iteration runs the event loop for a fifth of a second. Reports "cores"
+// (process CPU seconds per wall second) and "fps" (frames the panel drew per
+// second). continuous = the plain redraw, every frame at the paced rate,
+// whatever the picture does: the baseline.
+inline void MeasureStillWindow(QWidget& window, TOGLPanel& panel, benchmark::State& state,
+                               bool continuous) {
+    panel.SetContinuous(continuous);
+    int frames = 0;
+    QObject::connect(&panel, &TOGLPanel::FrameDrawn, &panel, [&frames] { ++frames; });
+    if (!ShowAndSettle(window, panel, state)) return;
+    frames = 0;
+    const double cpuBefore = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    for (auto _ : state) {
+        // A sleeping event loop, as the program's own: processEvents would spin.
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+    state.counters["cores"] = (ProcessCpuSeconds() - cpuBefore) / seconds;
+    state.counters["fps"] = frames / seconds;
+    window.hide();
+}
+
+}  // namespace bench_support
