@@ -2,17 +2,20 @@
 # Installs what is needed, then checks the program in five ways:
 #  1. builds everything (tests and benchmarks) in build/ and runs every test,
 #     in the C locale and again under pl_PL.UTF-8 (a comma decimal locale);
-#  2. builds with AddressSanitizer and UndefinedBehaviorSanitizer in
-#     build-asan/ and runs every test there;
-#  3. builds the View Editor's model tests with ThreadSanitizer in
+#  2. builds everything again with clang, AddressSanitizer and
+#     UndefinedBehaviorSanitizer, together with the libFuzzer targets, in
+#     build-asan/, and runs every test there;
+#  3. runs each libFuzzer target of that build for 30 seconds on its seed
+#     corpus (tools/fuzz.sh), two at a time;
+#  4. builds the View Editor's model tests with ThreadSanitizer in
 #     build-tsan/ and runs them;
-#  4. builds the libFuzzer targets with clang in build-fuzz/ and runs each for
-#     30 seconds on its seed corpus (tools/fuzz.sh);
 #  5. checks the format of the C++ files changed since the previous commit
 #     (all tracked ones where there is none; DIDACTICS_FORMAT_BASE=<commit>
 #     names another base).
-# Window and OpenGL tests run on a virtual X display. Every step runs even
-# when an earlier one failed; the last line is CTest's summary of step 1's
+# Window and OpenGL tests run on a virtual X display, one at a time; the
+# model tests run beside them, as many as there are cores. The compiler cache
+# (ccache) is kept between runs. Every step runs even when an earlier one
+# failed and prints its time; the last line is CTest's summary of step 1's
 # run in the C locale, and the exit status is non-zero if any step failed.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -52,7 +55,7 @@ main_build() {
 
 main_tests() {
   local log="$root/build/ctest-main.log" status
-  (cd "$root/build" && "${xvfb[@]}" ctest --output-on-failure -j1) 2>&1 | tee "$log"
+  (cd "$root/build" && "${xvfb[@]}" ctest --output-on-failure -j"$jobs") 2>&1 | tee "$log"
   status=${PIPESTATUS[0]}
   summary="$(grep -E '[0-9]+% tests passed' "$log" | tail -1)"
   return "$status"
@@ -73,13 +76,17 @@ failures_only() {
 polish_tests() {
   ensure_locale pl_PL.UTF-8 || return 1
   (cd "$root/build" &&
-    LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 "${xvfb[@]}" ctest --output-on-failure -j1) 2>&1 |
+    LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 "${xvfb[@]}" ctest --output-on-failure -j"$jobs") 2>&1 |
     failures_only
 }
 
-asan() {
-  configure build-asan -DCMAKE_BUILD_TYPE=Release -DDIDACTICS_SANITIZE=address,undefined \
-    -DDIDACTICS_BENCH=OFF && cmake --build "$root/build-asan" -j"$jobs" || return 1
+asan_build() {
+  CXX=clang++ configure build-asan -DCMAKE_BUILD_TYPE=Release \
+    -DDIDACTICS_SANITIZE=address,undefined -DDIDACTICS_FUZZ=ON -DDIDACTICS_BENCH=OFF &&
+    cmake --build "$root/build-asan" -j"$jobs"
+}
+
+asan_tests() {
   # Mesa's software driver is unloaded before the leak check runs, and what
   # its globals held would then show as leaks from an unknown module, which no
   # suppression can name. Loaded first, it stays until the end.
@@ -91,7 +98,7 @@ asan() {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
-    "${xvfb[@]}" ctest --output-on-failure -j1) 2>&1 | failures_only
+    "${xvfb[@]}" ctest --output-on-failure -j"$jobs") 2>&1 | failures_only
 }
 
 tsan() {
@@ -104,10 +111,7 @@ tsan() {
 }
 
 fuzz() {
-  CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=Release -DDIDACTICS_FUZZ=ON \
-    -DDIDACTICS_GUI=OFF -DDIDACTICS_TESTS=OFF -DDIDACTICS_BENCH=OFF &&
-    cmake --build "$root/build-fuzz" -j"$jobs" || return 1
-  "$root/tools/fuzz.sh" "$root/build-fuzz" 30
+  DIDACTICS_FUZZ_JOBS="$jobs" "$root/tools/fuzz.sh" "$root/build-asan" 30
 }
 
 format_check() {
@@ -141,9 +145,13 @@ if [ ${#failed[@]} -eq 0 ]; then
   step "tests (Release, C locale)" main_tests
   step "tests (Release, pl_PL.UTF-8)" polish_tests
 fi
-step "AddressSanitizer + UndefinedBehaviorSanitizer" asan
+asan_name="build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzz targets)"
+step "$asan_name" asan_build
+if [[ " ${failed[*]} " != *" $asan_name "* ]]; then
+  step "tests (AddressSanitizer + UndefinedBehaviorSanitizer)" asan_tests
+  step "fuzzing, 30 s per target" fuzz
+fi
 step "ThreadSanitizer (View Editor model)" tsan
-step "fuzzing, 30 s per target" fuzz
 step "format" format_check
 echo "=== all steps: $((SECONDS - start)) s"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cfenv>
+#include <functional>
 
 #include "bench/support/window_cost.h"
+#include "geom/geom_scene_draw.h"
 #include "geom/geom_window.h"
 #include "geom/plane_draw.h"
+#include "gl/blend.h"
 #include "gl/ogl_panel.h"
 
 namespace {
@@ -142,6 +146,61 @@ BENCHMARK(BM_StillWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+
+// What each element of a dragged frame costs: the element alone, drawn into
+// the shown panel's framebuffer with the scene's camera, finished. "clear" is
+// the colour and depth clear every frame starts with.
+void BM_DrawElement(benchmark::State& state) {
+    TKier_geom window;
+    window.ShowRange = true;
+    window.AutoRotate = false;
+    if (!bench_support::ShowAndSettle(window, *window.OGLPanel1, state)) return;
+    const gl::Blending blending(window.BlendEquation);
+    const float aspect = static_cast<float>(window.OGLPanel1->width()) /
+                         static_cast<float>(std::max(1, window.OGLPanel1->height()));
+    const didactics::RoughSurface& model = window.Model;
+    const std::function<void()> elements[] = {
+        [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); },
+        [&] {
+            didactics::DrawPlane({window.SurfaceList, window.HalfListA, window.HalfListB}, false,
+                                 0.0f, model.CutCos, model.CutSin);
+        },
+        [&] { didactics::DrawRangeBand(window.RangeMin, window.RangeMax); },
+        [&] { didactics::DrawGroundShadow(blending); },
+        [&] { didactics::DrawCutPlane(blending, model.CutCos, model.CutSin); },
+        [&] { didactics::DrawProfile(model.Profile, model.CutCos, model.CutSin); },
+        [&] {
+            didactics::DrawMeanAndRoughness(model.ProfileMean, model.Roughness, model.CutCos,
+                                            model.CutSin);
+        },
+        [&] { didactics::DrawRoughnessRing(model.History); },
+        [&] { didactics::DrawLegend(blending, aspect, window.LabelTexture); },
+    };
+    const char* names[] = {"clear",          "plane",          "range_band",
+                           "ground_shadow",  "cut_plane",      "profile",
+                           "mean_roughness", "roughness_ring", "legend"};
+    const auto element = static_cast<size_t>(state.range(0));
+    state.SetLabel(names[element]);
+    window.OGLPanel1->makeCurrent();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    didactics::SetSceneCamera(aspect, window.Distance, window.Tilt);
+    glEnable(GL_DEPTH_TEST);
+    for (auto _ : state) {
+        elements[element]();
+        glFinish();
+    }
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    window.OGLPanel1->doneCurrent();
+    window.hide();
+}
+BENCHMARK(BM_DrawElement)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,10 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cfenv>
+#include <functional>
 
 #include "bench/support/window_cost.h"
+#include "gl/blend.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_draw.h"
 #include "hdr/hdr_window.h"
 #include "shell/file_chooser.h"
 
@@ -95,6 +99,77 @@ BENCHMARK(BM_StillWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+
+// What each element of a spinning frame costs: the element alone, drawn into
+// the shown panel's framebuffer with its camera, finished.
+void BM_DrawElement(benchmark::State& state) {
+    using namespace didactics;
+    Tform_hdr window;
+    if (!StartWindow(window, state)) return;
+    window.State.AutoSpin = false;
+    if (!bench_support::ShowAndSettle(window, *window.OGLPanel1, state)) return;
+    const gl::Blending blending(window.BlendEquation);
+    const double aspect =
+        static_cast<double>(window.OGLPanel1->width()) / std::max(1, window.OGLPanel1->height());
+    const auto& s = window.State;
+    const GLuint digits = window.Digits->TextureName;
+    enum Camera { kPlot, kOverlay, kRelief, kNone };
+    struct Element {
+        const char* name;
+        Camera camera;
+        std::function<void()> draw;
+    };
+    const Element elements[] = {
+        {"clear", kNone, [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }},
+        {"plot_surface", kPlot, [&] { DrawPlotSurface(s.Plot); }},
+        {"horizon", kPlot, [] { DrawHorizon(); }},
+        {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.PinList); }},
+        {"axis_and_ticks", kPlot, [&] { DrawAxisAndTicks(blending); }},
+        {"incidence_wall", kPlot, [&] { DrawIncidenceWall(blending); }},
+        {"azimuth_labels", kPlot,
+         [&] { DrawAzimuthLabels(blending, window.DegreeLabels->TextureName); }},
+        {"numbers_and_captions", kOverlay,
+         [&] {
+             DrawNumber(blending, digits, s.IllumZenith, '.', -2.5f, 1.8f);
+             DrawCaptionsAndTitle(blending, digits, s.FirstSet);
+             DrawNumber(blending, digits, s.IllumAzimuth, '.', -2.5f, 1.3f);
+             DrawAzimuthCaption(blending, digits);
+         }},
+        {"surface_view", kRelief,
+         [&] { DrawSurfaceView(blending, window.SurfaceList, s.LightPosition(), s.IllumAzimuth); }},
+    };
+    const Element& element = elements[state.range(0)];
+    state.SetLabel(element.name);
+    window.OGLPanel1->makeCurrent();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    switch (element.camera) {
+        case kPlot:
+            SetPlotCamera(aspect, s.Tilt, s.Spin);
+            break;
+        case kOverlay:
+            SetOverlayCamera(aspect);
+            break;
+        case kRelief:
+            SetReliefCamera(aspect, s.Tilt, s.Spin, s.IllumAzimuth);
+            break;
+        case kNone:
+            break;
+    }
+    for (auto _ : state) {
+        element.draw();
+        glFinish();
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    window.OGLPanel1->doneCurrent();
+    window.hide();
+}
+BENCHMARK(BM_DrawElement)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

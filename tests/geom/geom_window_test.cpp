@@ -664,8 +664,9 @@ TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     testing_support::FrameCounter frames(w.OGLPanel1);
     QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));  // the cut turns
     ASSERT_TRUE(w.AutoRotate);
-    QTest::qWait(500);
-    EXPECT_GT(frames.Frames(), 15);  // 60 a second while it moves
+    // Frame after frame with nothing else asking (how fast depends on the
+    // machine: a sanitizer build beside other tests is slow).
+    QTRY_VERIFY_WITH_TIMEOUT(frames.Frames() > 15, 10000);
     QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
     QTest::qWait(100);
     const int stopped = frames.Frames();
