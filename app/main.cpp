@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cfenv>
 
+#include "app/commands.h"
 #include "app/menu_window.h"
 #include "common/errors.h"
 #include "gl/ogl_panel.h"
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     // Invalid operations and divisions by zero give NaN or infinity; the plot
     // and sphere geometry rely on that and must never trap.
     fedisableexcept(FE_ALL_EXCEPT);
+
+    // Any word makes it a command, which answers without opening a window.
+    if (argc > 1) return app::RunCommand(argc, argv);
 
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);

@@ -83,7 +83,9 @@ void TForm1::FormCreate() {
     HelpWindow = new TAbout(nullptr);
     HelpWindow->setVisible(false);
     CentreOnScreen(HelpWindow);
-    StartDir = TrimStartDir(QDir::currentPath());
+    // The help pages are found from the program's own folder, wherever the
+    // program was started from.
+    StartDir = TrimStartDir(ProgramDataFolder());
 }
 
 template <class Window>

@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 
+#include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/random.h"
 #include "geom/plane_draw.h"
@@ -20,7 +21,7 @@ using namespace didactics;
 
 Tform_hdr::Tform_hdr(QWidget* parent)
     : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
-      ExampleFolder(QCoreApplication::applicationDirPath() + "/HDR_example") {
+      ExampleFolder(ProgramDataFolder(didactics::kHdrExampleFolder)) {
     setWindowTitle("HDR Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);

@@ -47,7 +47,7 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
-    QString ExampleFolder;  // the examples built next to the program; OpenDialog1 opens there
+    QString ExampleFolder;  // the program's example folder (data_folder.h); OpenDialog1 opens there
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;

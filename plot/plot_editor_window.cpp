@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "common/convert.h"
+#include "common/data_folder.h"
 #include "common/errors.h"
 #include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
@@ -82,6 +83,9 @@ QString MeasurementText(const std::string& bytes) {
 
 TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P_ed.htm", parent) {
     setWindowTitle("Plot Editor");
+    // The open dialog starts among the example measurements shipped with the
+    // program.
+    Chooser->Folder = ProgramDataFolder(didactics::kPlotExampleFolder);
     auto* client = new QWidget(this);
     setCentralWidget(client);
     OGLPanel1 = new TOGLPanel(client);  // makes the shared context current

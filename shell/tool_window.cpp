@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "common/data_folder.h"
 #include "common/errors.h"
 #include "imageio/picture_file.h"
 #include "shell/controls.h"
@@ -60,6 +62,12 @@ void PlaceAtScreenStart(QWidget* window) {
 void QuitProgram() {
     QApplication::closeAllWindows();
     QApplication::quit();
+}
+
+QString ProgramDataFolder(const char* subFolder) {
+    std::filesystem::path folder = didactics::DataFolder();
+    if (subFolder) folder /= subFolder;
+    return QFile::decodeName(folder.c_str());
 }
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)

@@ -42,6 +42,10 @@ void PlaceAtScreenStart(QWidget* window);
 // Closes every window and ends the event loop: the tools' Esc.
 void QuitProgram();
 
+// The program's own files (common/data_folder.h) as a folder name, with the
+// given sub-folder ("Helps") appended when one is given.
+QString ProgramDataFolder(const char* subFolder = nullptr);
+
 class TToolWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev libxcb1-dev
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libturbojpeg0-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2

@@ -164,7 +164,8 @@ bool ReliefPatch::Visible(int direction, int point) const {
 }
 
 void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shininess,
-                              std::vector<std::array<double, 3>>& out) const {
+                              std::vector<std::array<double, 3>>& out,
+                              const Wavebands& bands) const {
     const Vec3& l = directions_[light];
     const Vec3& v = directions_[view];
     const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
@@ -186,9 +187,9 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
     const double area = static_cast<double>(count) * l.z * v.z;
     out.resize(shininess.size());
     for (size_t k = 0; k < shininess.size(); ++k) {
-        for (size_t c = 0; c < kWavebands.size(); ++c) {
-            out[k][c] = kWavebands[c].Diffuse * diffuse / area +
-                        kWavebands[c].Specular * (shininess[k] + 2) / 2.0 * lobe[k] / area;
+        for (size_t c = 0; c < bands.size(); ++c) {
+            out[k][c] = bands[c].Diffuse * diffuse / area +
+                        bands[c].Specular * (shininess[k] + 2) / 2.0 * lobe[k] / area;
         }
     }
 }
@@ -206,6 +207,13 @@ Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitu
 
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide,
                                               int threads) {
+    return ComputeBlocks(relief, samplesPerSide, threads, {kShininess.begin(), kShininess.end()},
+                         kWavebands);
+}
+
+std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide, int threads,
+                                              const std::vector<int>& shininess,
+                                              const Wavebands& bands) {
     const TDatas mesh;
     std::vector<Vec3> directions;
     for (int v = 0; v < TDatas::kCrossings; ++v) {
@@ -215,7 +223,6 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
     ReliefPatch patch(relief, samplesPerSide);
     patch.PrepareDirections(directions, threads);
 
-    const std::vector<int> shininess(kShininess.begin(), kShininess.end());
     std::vector<std::vector<float>> blocks(shininess.size(),
                                            std::vector<float>(TDatas::kBlockValues));
     const int step = std::max(1, threads);
@@ -223,7 +230,7 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
         std::vector<std::array<double, 3>> values;
         for (int s = t; s < TDatas::kSources; s += step) {
             for (int v = 0; v < TDatas::kCrossings; ++v) {
-                patch.Reflectance(mesh.SourcePoints[s], v, shininess, values);
+                patch.Reflectance(mesh.SourcePoints[s], v, shininess, values, bands);
                 // What a photometer that sees the whole patch reads: the
                 // reflectance factor times the patch's projected area.
                 const double projected = directions[v].z;
@@ -241,6 +248,14 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
 }
 
 void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads) {
+    DataFolderPlan plan;
+    plan.SamplesPerSide = samplesPerSide;
+    plan.Threads = threads;
+    WriteDataFolder(folder, plan);
+}
+
+void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan,
+                     const DataFolderProgress& progress) {
     namespace fs = std::filesystem;
     const fs::path root(folder);
     std::error_code error;
@@ -255,24 +270,27 @@ void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threa
         {"Inter_dat2.ttxt.txt", "crossed",
          "Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess",
          1.0f}};
+    const std::vector<float>& reliefs = folderPlan.ReliefAmplitudes;
+    const std::vector<float>& bumps = folderPlan.BumpAmplitudes;
+    const std::vector<int>& shininess = folderPlan.Shininess;
+    const int total = static_cast<int>(std::size(plans) * reliefs.size() * bumps.size());
+    int done = 0;
     for (const DataSetPlan& plan : plans) {
         std::string index = plan.Title + "\r\n";
-        index += std::to_string(kReliefAmplitudes.size()) + " " +
-                 std::to_string(kBumpAmplitudes.size()) + " " + std::to_string(kShininess.size()) +
-                 "\r\n";
-        std::vector<std::string> lines(kReliefAmplitudes.size() * kBumpAmplitudes.size());
-        for (size_t a = 0; a < kReliefAmplitudes.size(); ++a) {
-            for (size_t b = 0; b < kBumpAmplitudes.size(); ++b) {
-                const Relief relief =
-                    ExampleRelief(kReliefAmplitudes[a], plan.ReliefCross, kBumpAmplitudes[b]);
-                const auto blocks = ComputeBlocks(relief, samplesPerSide, threads);
-                std::string& line = lines[b * kReliefAmplitudes.size() + a];
-                for (size_t d = 0; d < kShininess.size(); ++d) {
+        index += std::to_string(reliefs.size()) + " " + std::to_string(bumps.size()) + " " +
+                 std::to_string(shininess.size()) + "\r\n";
+        std::vector<std::string> lines(reliefs.size() * bumps.size());
+        for (size_t a = 0; a < reliefs.size(); ++a) {
+            for (size_t b = 0; b < bumps.size(); ++b) {
+                const Relief relief = ExampleRelief(reliefs[a], plan.ReliefCross, bumps[b]);
+                const auto blocks = ComputeBlocks(relief, folderPlan.SamplesPerSide,
+                                                  folderPlan.Threads, shininess, folderPlan.Bands);
+                std::string& line = lines[b * reliefs.size() + a];
+                for (size_t d = 0; d < shininess.size(); ++d) {
                     char name[96];
                     std::snprintf(name, sizeof name, "%s_relief%s_bumps%s_shine%03d",
-                                  plan.FolderPrefix.c_str(),
-                                  Hundredths(kReliefAmplitudes[a]).c_str(),
-                                  Hundredths(kBumpAmplitudes[b]).c_str(), kShininess[d]);
+                                  plan.FolderPrefix.c_str(), Hundredths(reliefs[a]).c_str(),
+                                  Hundredths(bumps[b]).c_str(), shininess[d]);
                     line += std::string(name) + " ";
                     fs::create_directories(root / name, error);
                     if (error) ThrowWriteFailed((root / name).string());
@@ -297,6 +315,7 @@ void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threa
                         }
                     }
                 }
+                if (progress) progress(++done, total);
             }
         }
         for (const std::string& line : lines) index += line + "\r\n";

@@ -39,6 +39,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,16 @@ struct Vec3 {
 Vec3 MeshDirection(double azimuth, double zenith);
 
 struct Waveband {
-    const char* Name;
+    int Nanometres;   // the light's wavelength, for the person reading the title
     double Diffuse;   // kd
     double Specular;  // ks
 };
-// The three components of every sample: blue, green and red light. The relief
-// is a slightly reddish grey with a weak, colourless gloss.
-constexpr std::array<Waveband, 3> kWavebands = {
-    Waveband{"450 nm", 0.35, 0.02}, Waveband{"550 nm", 0.45, 0.02}, Waveband{"650 nm", 0.55, 0.02}};
+// The three components of every sample (the data set's format has three).
+using Wavebands = std::array<Waveband, 3>;
+// The examples': blue, green and red light. The relief is a slightly reddish
+// grey with a weak, colourless gloss.
+constexpr Wavebands kWavebands = {Waveband{450, 0.35, 0.02}, Waveband{550, 0.45, 0.02},
+                                  Waveband{650, 0.55, 0.02}};
 
 // pi f of the local law for unit normal n, light l and view v.
 double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, const Vec3& l,
@@ -84,9 +87,10 @@ public:
     void PrepareDirections(const std::vector<Vec3>& directions, int threads);
 
     // R for direction indices (light, view) of PrepareDirections, for each
-    // waveband c and each shininess k: out[c][k].
+    // waveband c and each shininess k: out[k][c].
     void Reflectance(int light, int view, const std::vector<int>& shininess,
-                     std::vector<std::array<double, 3>>& out) const;
+                     std::vector<std::array<double, 3>>& out,
+                     const Wavebands& bands = kWavebands) const;
 
     // Height of the relief continued periodically beyond the plane, from the
     // tabulated field (what the shadow rays march over).
@@ -133,9 +137,33 @@ Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitu
 // shininess, out[k] for kShininess[k].
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide,
                                               int threads);
+// The same for any shininess values and wavebands: out[k] for shininess[k].
+std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide, int threads,
+                                              const std::vector<int>& shininess,
+                                              const Wavebands& bands);
 
-// Writes the whole example folder: both data sets, their index files and
-// the "*.Example" marker. Raises didactics::Error when a file cannot be written.
+// What a data folder holds: both data sets (the ridged and the crossed
+// relief) over these parameter nodes, computed with these wavebands. The
+// defaults are the examples'.
+struct DataFolderPlan {
+    std::vector<float> ReliefAmplitudes{kReliefAmplitudes.begin(), kReliefAmplitudes.end()};
+    std::vector<float> BumpAmplitudes{kBumpAmplitudes.begin(), kBumpAmplitudes.end()};
+    std::vector<int> Shininess{kShininess.begin(), kShininess.end()};
+    Wavebands Bands = kWavebands;
+    int SamplesPerSide = 40;
+    int Threads = 1;
+};
+
+// Told after each relief is computed and written: how many of how many.
+using DataFolderProgress = std::function<void(int done, int total)>;
+
+// Writes a whole data folder as the HDR window reads it: both data sets,
+// their index files and the "*.Example" marker. Raises didactics::Error when
+// a file cannot be written.
+void WriteDataFolder(const std::string& folder, const DataFolderPlan& plan,
+                     const DataFolderProgress& progress = {});
+
+// The example folder: WriteDataFolder with the examples' plan.
 void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads);
 
 }  // namespace didactics::examples

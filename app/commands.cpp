@@ -1,0 +1,79 @@
+#include "app/commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "common/data_folder.h"
+
+namespace app {
+
+std::string HelpText() {
+    return "Usage: didactics [COMMAND [OPTIONS]]\n"
+           "\n"
+           "A teaching tool about how rough surfaces send light back in different\n"
+           "directions. Without a command it opens the \"Didactics Menu\" window.\n"
+           "\n"
+           "Commands:\n"
+           "  figure TOOL [OPTIONS] --output FILE\n"
+           "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
+           "        or JPEG file (by its extension), with no display needed.\n"
+           "  hdr-data [OPTIONS] --output FOLDER\n"
+           "        Computes directional-reflectance data sets into a folder that the\n"
+           "        HDR Directivity tool opens.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     Shows this text and ends.\n"
+           "      --version  Shows the version and ends.\n"
+           "      --data     Shows where the help pages and example data are found;\n"
+           "                 status 1 when one of them is missing.\n"
+           "\n"
+           "'didactics figure --help' and 'didactics hdr-data --help' list the options\n"
+           "of each command. Exit status: 0 done, 1 failed, 2 wrong options.\n";
+}
+
+int ShowDataFolders() {
+    namespace fs = std::filesystem;
+    const fs::path folder = didactics::DataFolder();
+    const fs::path needed[] = {
+        fs::path(didactics::kHelpFolder) / "G_dir.htm",
+        fs::path(didactics::kHelpFolder) / "H_dir.htm",
+        fs::path(didactics::kHelpFolder) / "V_ed.htm",
+        fs::path(didactics::kHelpFolder) / "P_ed.htm",
+        fs::path(didactics::kHdrExampleFolder) / "HDR.Example",
+        fs::path(didactics::kHdrExampleFolder) / "Inter_dat.ttxt.txt",
+        fs::path(didactics::kHdrExampleFolder) / "Inter_dat2.ttxt.txt",
+        fs::path(didactics::kPlotExampleFolder) / "clear_sky_sza49.txt",
+    };
+    int missing = 0;
+    std::printf("data folder: %s\n", folder.c_str());
+    for (const fs::path& file : needed) {
+        std::error_code error;
+        const bool found = fs::is_regular_file(folder / file, error);
+        missing += found ? 0 : 1;
+        std::printf("%-8s %s\n", found ? "found" : "MISSING", (folder / file).c_str());
+    }
+    return missing == 0 ? 0 : kExitFailed;
+}
+
+int RunCommand(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string& first = words.front();
+    if (first == "--help" || first == "-h") {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (first == "--version") {
+        std::printf("didactics %s\n", DIDACTICS_VERSION);
+        return 0;
+    }
+    if (first == "--data") return ShowDataFolders();
+    const std::span<const std::string> rest(words.begin() + 1, words.end());
+    if (first == "figure") return RunFigure(argc, argv, rest);
+    if (first == "hdr-data") return RunHdrData(rest);
+    std::fprintf(stderr, "didactics: unknown %s '%s' (see didactics --help)\n",
+                 first.starts_with("-") ? "option" : "command", first.c_str());
+    return kExitUsage;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// The program's command line. Without words the program opens its windows;
+// otherwise it answers and ends without opening any:
+//
+//   didactics --help | -h       what the program and its commands take
+//   didactics --version         the program's name and version
+//   didactics figure TOOL ...   a tool's picture into a file, with no display
+//   didactics hdr-data ...      an HDR Directivity data folder
+//
+// Exit status: 0 done, 1 the work failed (a picture or a file could not be
+// made or written), 2 the words were wrong (the message names the word).
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace app {
+
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs the command the words name (argv without the program's name). argc and
+// argv are handed to the application object of the commands that need one.
+int RunCommand(int argc, char** argv);
+
+// The text of --help.
+std::string HelpText();
+
+// The data-set command, on its words (after "hdr-data"). Progress goes to
+// standard error when it is a terminal.
+int RunHdrData(std::span<const std::string> words);
+
+// The figure command, on its words (after "figure").
+int RunFigure(int argc, char** argv, std::span<const std::string> words);
+
+}  // namespace app

@@ -1,0 +1,165 @@
+// didactics hdr-data: the generator of the HDR example data as a command.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/commands.h"
+#include "common/command_line.h"
+#include "common/errors.h"
+#include "tools/hdr_examples/reflectance.h"
+
+namespace app {
+
+namespace {
+
+namespace cli = didactics::cli;
+namespace examples = didactics::examples;
+
+constexpr size_t kMaxNodes = 8;  // values per parameter dimension
+
+constexpr cli::OptionSpec kSpecs[] = {{"output"},    {"relief"},       {"bumps"},
+                                      {"shininess"}, {"wavebands"},    {"samples"},
+                                      {"threads"},   {"quiet", false}, {"help", false}};
+
+const char kHelp[] =
+    "Usage: didactics hdr-data [OPTIONS] --output FOLDER\n"
+    "\n"
+    "Computes the reflectance of the HDR Directivity tool's ridged and crossed\n"
+    "relief for every combination of the chosen parameters and writes both data\n"
+    "sets into FOLDER (made when missing), ready to open in the tool.\n"
+    "\n"
+    "  --output FOLDER       where the data sets go (required)\n"
+    "  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)\n"
+    "  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)\n"
+    "  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)\n"
+    "  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength\n"
+    "                        300..2500 nm, diffuse and specular albedo 0..1 with a\n"
+    "                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,\n"
+    "                        650:0.55:0.02)\n"
+    "  --samples N           sample points per side of the relief, 2..200 (default\n"
+    "                        40; the time grows with its square)\n"
+    "  --threads N           threads, 1..64 (default: the processor's cores)\n"
+    "  --quiet               no progress display\n"
+    "\n"
+    "Lists are separated by commas and use a point as the decimal separator.\n"
+    "Amplitudes must differ in their hundredths (they name the sample folders).\n";
+
+std::vector<float> Amplitudes(const char* what, const std::string& text) {
+    const std::vector<double> values = cli::NumberList(what, text, 0.0, 2.0, kMaxNodes);
+    std::set<long> names;
+    std::vector<float> amplitudes;
+    for (double value : values) {
+        const float amplitude = static_cast<float>(value);
+        if (!names.insert(std::lround(amplitude * 100.0f)).second) {
+            throw cli::UsageError(std::string(what) + ": two values with the same hundredths");
+        }
+        amplitudes.push_back(amplitude);
+    }
+    return amplitudes;
+}
+
+examples::Wavebands ReadWavebands(const std::string& text) {
+    examples::Wavebands bands{};
+    size_t start = 0;
+    for (size_t c = 0; c < bands.size(); ++c) {
+        const size_t comma = text.find(',', start);
+        if ((c + 1 < bands.size()) == (comma == std::string::npos)) {
+            throw cli::UsageError("--wavebands: three wavebands, separated by commas");
+        }
+        const std::string band = text.substr(start, comma - start);
+        start = comma + 1;
+        const size_t first = band.find(':');
+        const size_t second = first == std::string::npos ? first : band.find(':', first + 1);
+        if (second == std::string::npos) {
+            throw cli::UsageError("--wavebands: '" + didactics::Printable(band) +
+                                  "' is not NM:DIFFUSE:SPECULAR");
+        }
+        bands[c].Nanometres = cli::Integer("--wavebands", band.substr(0, first), 300, 2500);
+        bands[c].Diffuse =
+            cli::Number("--wavebands", band.substr(first + 1, second - first - 1), 0.0, 1.0);
+        bands[c].Specular = cli::Number("--wavebands", band.substr(second + 1), 0.0, 1.0);
+        if (bands[c].Diffuse + bands[c].Specular > 1.0) {
+            throw cli::UsageError("--wavebands: '" + didactics::Printable(band) +
+                                  "' reflects more light than it receives");
+        }
+    }
+    return bands;
+}
+
+}  // namespace
+
+int RunHdrData(std::span<const std::string> words) {
+    examples::DataFolderPlan plan;
+    std::string folder;
+    bool quiet = false;
+    try {
+        const cli::Words parsed = cli::Parse(words, kSpecs);
+        if (parsed.Has("help")) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (!parsed.Others.empty()) {
+            throw cli::UsageError("unexpected word '" + didactics::Printable(parsed.Others[0]) +
+                                  "'");
+        }
+        const auto output = parsed.Value("output");
+        if (!output || output->empty()) throw cli::UsageError("--output FOLDER is required");
+        folder = *output;
+        if (auto v = parsed.Value("relief")) plan.ReliefAmplitudes = Amplitudes("--relief", *v);
+        if (auto v = parsed.Value("bumps")) plan.BumpAmplitudes = Amplitudes("--bumps", *v);
+        if (auto v = parsed.Value("shininess")) {
+            plan.Shininess = cli::IntegerList("--shininess", *v, 1, 1000, kMaxNodes);
+            std::vector<int> sorted = plan.Shininess;
+            std::sort(sorted.begin(), sorted.end());
+            if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+                throw cli::UsageError("--shininess: a value given twice");
+            }
+        }
+        if (auto v = parsed.Value("wavebands")) plan.Bands = ReadWavebands(*v);
+        if (auto v = parsed.Value("samples"))
+            plan.SamplesPerSide = cli::Integer("--samples", *v, 2, 200);
+        plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
+        if (auto v = parsed.Value("threads")) plan.Threads = cli::Integer("--threads", *v, 1, 64);
+        quiet = parsed.Has("quiet");
+    } catch (const cli::UsageError& e) {
+        std::fprintf(stderr, "didactics hdr-data: %s (see didactics hdr-data --help)\n", e.what());
+        return kExitUsage;
+    }
+
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "didactics hdr-data: %s is a file, not a folder\n", folder.c_str());
+        return kExitFailed;
+    }
+    // A bar that rewrites itself on a terminal; nothing in a log.
+    const bool terminal = !quiet && isatty(STDERR_FILENO);
+    const auto progress = [&](int done, int total) {
+        if (!terminal) return;
+        constexpr int kWidth = 30;
+        const int filled = done * kWidth / total;
+        std::fprintf(stderr, "\r[%s%s] %d of %d reliefs", std::string(filled, '#').c_str(),
+                     std::string(kWidth - filled, ' ').c_str(), done, total);
+        if (done == total) std::fputc('\n', stderr);
+        std::fflush(stderr);
+    };
+    try {
+        progress(0,
+                 static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size()));
+        examples::WriteDataFolder(folder, plan, progress);
+    } catch (const std::exception& e) {
+        if (terminal) std::fputc('\n', stderr);
+        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        return kExitFailed;
+    }
+    if (!quiet)
+        std::fprintf(stderr, "Data sets written to %s (open HDR.Example there)\n", folder.c_str());
+    return 0;
+}
+
+}  // namespace app

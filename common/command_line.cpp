@@ -1,0 +1,154 @@
+#include "common/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/decimal_scan.h"
+
+namespace didactics::cli {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "'" + Printable(std::string(text)) + "'";
+}
+
+// Numbers in messages: as short as they are exact enough for a person.
+std::string Shown(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool Words::Has(std::string_view name) const {
+    return std::any_of(Options.begin(), Options.end(),
+                       [&](const Option& option) { return option.Name == name; });
+}
+
+std::optional<std::string> Words::Value(std::string_view name) const {
+    for (auto it = Options.rbegin(); it != Options.rend(); ++it) {
+        if (it->Name == name) return it->Value;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Words::Values(std::string_view name) const {
+    std::vector<std::string> values;
+    for (const Option& option : Options) {
+        if (option.Name == name) values.push_back(option.Value);
+    }
+    return values;
+}
+
+Words Parse(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+    Words words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--") {
+            words.Others.insert(words.Others.end(), args.begin() + i + 1, args.end());
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-') {
+            words.Others.push_back(word);
+            continue;
+        }
+        if (word[1] != '-') throw UsageError("unknown option " + Quoted(word));
+        const size_t equals = word.find('=');
+        const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
+        const auto spec = std::find_if(specs.begin(), specs.end(),
+                                       [&](const OptionSpec& s) { return s.Name == name; });
+        if (spec == specs.end()) throw UsageError("unknown option " + Quoted("--" + name));
+        Option option{name, {}};
+        if (spec->TakesValue) {
+            if (equals != std::string::npos) {
+                option.Value = word.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                option.Value = args[++i];
+            } else {
+                throw UsageError("option --" + name + " needs a value");
+            }
+        } else if (equals != std::string::npos) {
+            throw UsageError("option --" + name + " takes no value");
+        }
+        words.Options.push_back(std::move(option));
+    }
+    return words;
+}
+
+int Integer(std::string_view what, std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not a whole number");
+    }
+    if (result.ec == std::errc::result_out_of_range || value < low || value > high) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is outside " +
+                         std::to_string(low) + ".." + std::to_string(high));
+    }
+    return value;
+}
+
+double Number(std::string_view what, std::string_view text, double low, double high) {
+    const DecimalScan scan = ScanDecimal(text, DecimalRules{});
+    if (scan.Status == DecimalStatus::Malformed || scan.Status == DecimalStatus::TooLarge) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not a number");
+    }
+    if (!(scan.Value >= low && scan.Value <= high)) {
+        throw UsageError(std::string(what) + ": " + Quoted(text) + " is outside " + Shown(low) +
+                         ".." + Shown(high));
+    }
+    return scan.Value;
+}
+
+std::vector<double> NumberList(std::string_view what, std::string_view text, double low,
+                               double high, size_t maxCount) {
+    const std::vector<std::string_view> parts = Split(text);
+    if (parts.size() > maxCount) {
+        throw UsageError(std::string(what) + ": at most " + std::to_string(maxCount) +
+                         " values, not " + std::to_string(parts.size()));
+    }
+    std::vector<double> values;
+    for (std::string_view part : parts) values.push_back(Number(what, part, low, high));
+    return values;
+}
+
+std::vector<int> IntegerList(std::string_view what, std::string_view text, int low, int high,
+                             size_t maxCount) {
+    const std::vector<std::string_view> parts = Split(text);
+    if (parts.size() > maxCount) {
+        throw UsageError(std::string(what) + ": at most " + std::to_string(maxCount) +
+                         " values, not " + std::to_string(parts.size()));
+    }
+    std::vector<int> values;
+    for (std::string_view part : parts) values.push_back(Integer(what, part, low, high));
+    return values;
+}
+
+size_t Choice(std::string_view what, std::string_view text,
+              std::span<const std::string_view> choices) {
+    std::string listed;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] == text) return i;
+        listed += (i ? ", " : "") + std::string(choices[i]);
+    }
+    throw UsageError(std::string(what) + ": " + Quoted(text) + " is not one of " + listed);
+}
+
+}  // namespace didactics::cli

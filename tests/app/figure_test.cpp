@@ -1,0 +1,153 @@
+// The figure command against the windows: the picture `didactics figure`
+// draws with no display equals the one the tool's window saves for the same
+// settings. The windows run here on the test's display; the command runs as
+// the installed program would, with DISPLAY unset.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "geom/geom_window.h"
+#include "gl/ogl_panel.h"
+#include "plot/plot_editor_window.h"
+#include "shell/file_chooser.h"
+#include "tests/support/gui_test_support.h"
+#include "view/view_editor_window.h"
+
+namespace {
+
+using testing_support::ShowAndWaitForPainting;
+
+struct FigureRun {
+    int status = -1;
+    QString errors;
+};
+
+// The program with the given words, no display, from a scratch folder.
+FigureRun Figure(const QStringList& words, const QString& folder) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(DIDACTICS_PROGRAM, QStringList{"figure"} + words);
+    if (!process.waitForFinished(120000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Pixels that differ between two pictures of the same size.
+int Different(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            count += x.pixel(column, row) != y.pixel(column, row) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
+    QTemporaryDir dir;
+    TKier_geom window;
+    ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
+    window.Model.ParamA = 1.25f;
+    window.Model.ParamB = 0.5f;
+    window.Azimuth = 30.0f;
+    window.RebuildSurface();
+    window.AdvanceFrame();
+    const QString saved = dir.filePath("window.png");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    window.SavePictureItem->trigger();
+
+    const QString drawn = dir.filePath("figure.png");
+    const FigureRun run =
+        Figure({"geometric", "--a", "1.25", "--b", "0.5", "--azimuth", "30", "--output", drawn},
+               dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
+}
+
+TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
+    QTemporaryDir dir;
+    TView_Ed window;
+    window.Edit1->setText("0,2");
+    window.TrackBar3->setValue(60);
+    window.TrackBar1->setValue(120);
+    const QString saved = dir.filePath("window.jpg");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    window.BitBtn2Click();
+
+    const QString drawn = dir.filePath("figure.jpg");
+    const FigureRun run = Figure(
+        {"view", "--a", "0.2", "--sun-zenith", "60", "--view-azimuth", "120", "--output", drawn},
+        dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    // Both are JPEG files of the same encoder: equal bytes decode equally.
+    QFile a(saved), b(drawn);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
+    QTemporaryDir dir;
+    TPlot_ed window;
+    window.ComboBox1->setCurrentIndex(1);
+    window.ComboBox1Change();
+    window.RadioButtons1->button(1)->setChecked(true);
+    window.RadioButtons2->button(2)->setChecked(true);
+    window.TrackBar1->setValue(12);
+    window.TrackBar2->setValue(30);
+    window.Button2Click();
+    const QString saved = dir.filePath("window.png");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    window.Button3Click();
+
+    const QString drawn = dir.filePath("figure.png");
+    const FigureRun run = Figure({"plot", "--example", "2", "--type", "spherical", "--channel",
+                                  "650", "--isolines", "12", "--turn", "30", "--output", drawn},
+                                 dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
+}
+
+TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
+    QTemporaryDir dir;
+    const struct {
+        QStringList words;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"plot", "--colour", "red", "--output", "x.png"}, 2, "unknown option '--colour'"},
+        {{"plot", "--example", "5", "--output", "x.png"}, 2, "--example: '5' is outside 1..4"},
+        {{"view", "--example", "1", "--output", "x.png"},
+         2,
+         "option --example is not one of view's"},
+        {{"round", "--output", "x.png"}, 2, "tool: 'round' is not one of geometric, view, plot"},
+        {{"geometric", "--output", "x.gif"}, 2, "ends neither in .png nor in .jpg"},
+        {{"geometric"}, 2, "--output FILE is required"},
+        {{"geometric", "--output", dir.filePath("no/such/x.png")}, 1, "Cannot write file"},
+        {{"plot", "--file", dir.filePath("none.txt"), "--output", "x.png"}, 1, "Cannot open file"},
+    };
+    for (const auto& c : cases) {
+        const FigureRun run = Figure(c.words, dir.path());
+        EXPECT_EQ(run.status, c.status) << c.words.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+}  // namespace

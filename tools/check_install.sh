@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks the installed
+# program as a person would start it: from an unrelated folder, with no
+# display. Every help page and both example sets must resolve, a figure must
+# be drawn, and wrong words must end with the documented status.
+#
+#   tools/check_install.sh BUILD_FOLDER
+set -euo pipefail
+build="$(cd "${1:?usage: check_install.sh BUILD_FOLDER}" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+program="$prefix/bin/didactics"
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+unset DISPLAY WAYLAND_DISPLAY
+failures=0
+check() {  # description, expected status, command...
+  local what="$1" expected="$2" status=0
+  shift 2
+  "$@" >"$work/out" 2>&1 || status=$?
+  if [ "$status" -eq "$expected" ]; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what (status $status, expected $expected)"
+    cat "$work/out"
+    failures=$((failures + 1))
+  fi
+}
+check "help pages and example sets resolve" 0 "$program" --data
+check "--help" 0 "$program" --help
+check "--version" 0 "$program" --version
+check "a figure with no display" 0 "$program" figure plot --example 3 --output "$work/plot.png"
+check "the figure is a PNG" 0 grep -q PNG "$work/plot.png"
+check "an unknown option" 2 "$program" figure plot --colour red --output "$work/x.png"
+check "an unwritable output" 1 "$program" figure view --output "$work/missing/x.png"
+check "the desktop entry" 0 test -f "$prefix/share/applications/didactics.desktop"
+check "the icon" 0 test -f "$prefix/share/icons/hicolor/48x48/apps/didactics.png"
+check "the manual page" 0 test -f "$prefix/share/man/man1/didactics.1"
+check "nothing written to the starting folder" 0 test -z "$(ls -A "$work/elsewhere")"
+echo "$((11 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
