@@ -25,6 +25,8 @@
 #include "gl/ogl_panel.h"
 #include "plot/examples.h"
 #include "plot/label_image.h"
+#include "plot/plot_stand.h"
+#include "plot/plot_view.h"
 #include "plot/string_grid.h"
 #include "tests/plot/measurement_fixtures.h"
 #include "tests/support/gui_test_support.h"
@@ -451,6 +453,74 @@ TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
             dark |= qGray(window.ExportBitmap.pixel(x, y)) < 200;
         EXPECT_TRUE(dark) << "row " << y;
     }
+}
+
+// The exported picture of a sky bright in one sweep only, seen from a slight
+// tilt: the black ink of the stand's labels lies at the model's label anchors,
+// and the label nearest the raised wedge names the sweep's azimuth.
+TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
+    TPlot_ed window;
+    const int sweep = 6;  // 93.9 degrees: under "90°"
+    // A low wedge (0.1 high), so its lift hardly moves it on the picture.
+    const auto lines = plot_test::OneBrightSweep(sweep, 0.02);
+    window.Data->LoadFromLines(plot_test::Views(lines));
+    ASSERT_TRUE(window.Data->Loaded);
+    window.RadioButtons2->button(3)->setChecked(true);  // 1650 nm: dark is 0
+    window.RadioButtons1->button(1)->click();           // spherical, rebuilt
+    // Seen from beyond the wedge, so that it hides no label.
+    window.TrackBar2->setValue(180);
+    window.TrackBar3->setValue(-30);
+    window.RenderPicture();
+    const QImage& picture = window.ExportBitmap;
+    if (qEnvironmentVariableIsSet("PLOT_TEST_PICTURES"))
+        picture.save(qEnvironmentVariable("PLOT_TEST_PICTURES") + "/plot-labels.png");
+    const didactics::PlotView view = didactics::PlotView::Picture(180, -30);
+    auto onPicture = [&](float x, float y, float z) {
+        return didactics::ProjectToScreen(view, 1024, 1024, {x, y, z});
+    };
+    auto black = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 64; };
+    // A label is 0.2 wide and 0.1 high in the plot, about 72 x 36 pixels.
+    const int halfW = 40, halfH = 22;
+    auto inkAround = [&](const didactics::ScreenPoint& p) {
+        int ink = 0;
+        for (int y = int(p.Y) - halfH; y <= int(p.Y) + halfH; ++y)
+            for (int x = int(p.X) - halfW; x <= int(p.X) + halfW; ++x) ink += black(x, y);
+        return ink;
+    };
+    const auto labels = didactics::StandLabels(1);
+    std::vector<didactics::ScreenPoint> anchors;
+    for (const auto& label : labels) {
+        anchors.push_back(onPicture(label.X, label.Y, label.Z));
+        // The labels that face the viewer (the others are seen nearly
+        // edge-on from this view).
+        if (std::fabs(std::sin(label.AzimuthDeg * M_PI / 180)) > 0.8) {
+            EXPECT_GT(inkAround(anchors.back()), 40) << didactics::LabelCellText(label.Cell);
+        }
+    }
+    // The rest of the black ink is the wedge's wire grid: its middle.
+    double sumX = 0, sumY = 0;
+    int wire = 0;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            if (!black(x, y)) continue;
+            bool inLabel = false;
+            for (const auto& a : anchors)
+                inLabel |= std::abs(x - a.X) <= halfW + 8 && std::abs(y - a.Y) <= halfH + 8;
+            if (inLabel) continue;
+            sumX += x, sumY += y, ++wire;
+        }
+    }
+    ASSERT_GT(wire, 200);
+    const auto centre = onPicture(0, 0, 0);
+    const double wedgeAngle = std::atan2(centre.Y - sumY / wire, sumX / wire - centre.X);
+    size_t nearest = 0;
+    double nearestTurn = 10.0;
+    for (size_t i = 0; i < anchors.size(); ++i) {
+        const double angle = std::atan2(centre.Y - anchors[i].Y, anchors[i].X - centre.X);
+        double turn = std::fabs(std::remainder(angle - wedgeAngle, 2 * M_PI));
+        if (turn < nearestTurn) nearest = i, nearestTurn = turn;
+    }
+    EXPECT_EQ(didactics::LabelCellText(labels[nearest].Cell), "90°");
 }
 
 TEST(TPlot_ed, PictureIsTheSameHiddenShownOrCovered) {
