@@ -218,6 +218,20 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
                              gridHeight);
 }
 
+void TPlot_ed::showEvent(QShowEvent* event) {
+    TToolWindow::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    // A newcomer sees a plot at once: the example the box names.
+    if (!Data->Loaded) {
+        didactics::Guarded([this] {
+            ComboBox1->setCurrentIndex(kFirstExample);
+            ComboBox1Change();
+        });
+        if (StateChanged) StateChanged();
+    }
+}
+
 int TPlot_ed::RadioIndex(const QButtonGroup* group) const {
     return group->checkedId();
 }
@@ -265,6 +279,9 @@ void TPlot_ed::ShowLoadResult() {
 void TPlot_ed::Button1Click() {
     const QString fileName = Chooser->OpenFileName(this, kOpenFilter);
     if (fileName.isEmpty()) return;
+    // The box names an example only while that example is what is loaded.
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
     Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
     ShowLoadResult();
 }

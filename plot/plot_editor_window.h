@@ -51,6 +51,9 @@ public:
     static constexpr char kOpenFilter[] = "Pliki tekstowe|*.txt";
     static constexpr char kSaveFilter[] = "obraz JPG|*.jpg|obraz PNG|*.png";
     static constexpr int kPictureSide = 1024;
+    // The example the window shows when it first opens ("Clear Sky: SZA=50°",
+    // the name the example box starts with).
+    static constexpr int kFirstExample = 1;
 
     explicit TPlot_ed(QWidget* parent = nullptr);
     ~TPlot_ed() override;
@@ -108,6 +111,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -120,4 +124,5 @@ private:
     void SavePicture(const QString& fileName);
 
     std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;
+    bool opened_ = false;
 };

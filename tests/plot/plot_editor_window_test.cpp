@@ -184,6 +184,56 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     EXPECT_EQ(rebuilds.builds, 2);
 }
 
+TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
+    TPlot_ed window;
+    EXPECT_FALSE(window.Data->Loaded);  // nothing before the window opens
+    EXPECT_EQ(window.Label1->text(), "No Data");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.Data->Loaded);
+    EXPECT_EQ(window.ComboItemIndex(), TPlot_ed::kFirstExample);
+    EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
+    EXPECT_EQ(window.StringGrid1->Cells()->Cell(0, 1), "12:33:06");  // that example's first sweep
+    EXPECT_NE(window.PlotList, 0u);
+
+    // Opening again shows what the person left.
+    ChooseExample(window, 3);
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.ComboItemIndex(), 3);
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
+
+    // A person's file, a file that is no measurement and one that cannot be
+    // read all leave the box without an example's name.
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.txt");
+    std::ofstream(good.toStdString()) << plot_test::Joined(
+        plot_test::Measurement(3, 2, [](int s, int p) { return 0.1 * (s + p); }));
+    const QString bad = dir.filePath("notes.txt");
+    std::ofstream(bad.toStdString()) << "shopping list\nmilk\nbread\neggs\n";
+    ErrorRecorder errors;
+    for (const QString& name : {good, bad, dir.filePath("missing.txt")}) {
+        ChooseExample(window, 0);
+        ASSERT_EQ(window.ComboItemIndex(), 0);
+        window.Chooser =
+            std::make_unique<ScriptedFileChooser>([&](const QString&) { return name; });
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        EXPECT_EQ(window.ComboItemIndex(), -1) << name.toStdString();
+        EXPECT_EQ(window.ComboBox1->currentText(), "") << name.toStdString();
+        EXPECT_EQ(window.Data->Loaded, name == good) << name.toStdString();
+    }
+    EXPECT_EQ(errors.messages.size(), 1u);  // the missing file
+    // Cancelling the dialog keeps the example and its name.
+    ChooseExample(window, 2);
+    window.Chooser =
+        std::make_unique<ScriptedFileChooser>([](const QString&) { return QString(); });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    EXPECT_EQ(window.ComboItemIndex(), 2);
+    EXPECT_TRUE(window.Data->Loaded);
+}
+
 TEST(TPlot_ed, TypingIntoTheExampleBoxLoadsNothing) {
     TPlot_ed window;
     SetText(window.ComboBox1->lineEdit(), "my sky");
@@ -272,7 +322,17 @@ TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     TPlot_ed window;
     RebuildCounter rebuilds(window);
     ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
-    EXPECT_EQ(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 0);  // nothing loaded
+    // The window opens on the example its box names.
+    EXPECT_GT(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 2000);
+    // Nothing loaded: an empty panel.
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("notes.txt");
+    std::ofstream(bad.toStdString()) << "shopping list\nmilk\nbread\neggs\n";
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return bad; });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    ASSERT_FALSE(window.Data->Loaded);
+    WaitFrames(window, 1);
+    EXPECT_EQ(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 0);
 
     // Each change shows on the next frame, without anything else asking.
     ChooseExample(window, 3);
