@@ -23,6 +23,7 @@
 #include "gl/ogl_panel.h"
 #include "imageio/picture_file.h"
 #include "plot/examples.h"
+#include "plot/isoline_key.h"
 #include "plot/label_image.h"
 #include "plot/plot_draw.h"
 #include "plot/string_grid.h"
@@ -136,6 +137,30 @@ void TPlot_ed::BuildControls(QWidget* client) {
 
     OGLPanel1->setGeometry(484, 49, 256, 256);
     OGLPanel1->setFixedSize(256, 256);
+
+    UnitCaption = new QLabel(
+        QString::fromUtf8("Values in ") + QString::fromUtf8(didactics::kCalibratedUnit), client);
+    UnitCaption->setFont(SansPx(13));
+    KeyCaption = new QLabel("Isoline levels", client);
+    KeyCaption->setFont(SansPx(12));
+    IsolineKey = new TIsolineKey(client);
+    IsolineKey->setFont(SansPx(12));
+    LayOutPlotColumn();
+}
+
+void TPlot_ed::LayOutPlotColumn() {
+    const QRect panel = OGLPanel1->geometry();
+    UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
+    KeyCaption->setGeometry(panel.x(), panel.bottom() + 3, panel.width(), 15);
+    const int keyTop = KeyCaption->geometry().bottom() + 1;
+    const int clientHeight = centralWidget() ? centralWidget()->height() : kClientHeight;
+    IsolineKey->setGeometry(panel.x(), keyTop, panel.width(),
+                            std::max(24, clientHeight - keyTop - 2));
+}
+
+void TPlot_ed::ShowIsolineKey() {
+    IsolineKey->SetIsolines(
+        didactics::IsolineKey(Data->Minimum, Data->Maximum, TrackBar1->value()));
 }
 
 void TPlot_ed::BuildDataPage() {
@@ -216,6 +241,7 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
     const int gridHeight = std::max(40, TabSheet1->height() - 58);
     StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
                              gridHeight);
+    LayOutPlotColumn();
 }
 
 void TPlot_ed::showEvent(QShowEvent* event) {
@@ -303,6 +329,7 @@ void TPlot_ed::ComboBox1Change() {
 
 void TPlot_ed::Wykres() {
     if (!Data->Loaded) return;
+    ShowIsolineKey();
     const int channel = RadioIndex(RadioButtons2);
     const int isolines = TrackBar1->value();
     const int measurement = RadioIndex(RadioButtons3);

@@ -37,6 +37,7 @@ class QTabWidget;
 class QWidget;
 class TOGLPanel;
 class TStringGrid;
+class TIsolineKey;
 
 // The person's decimal separator (QLocale) as one character for the table.
 char TableDecimalSeparator();
@@ -82,6 +83,10 @@ public:
     QLineEdit *Edit1, *Edit2;
     QPushButton *Button2, *Button3;
     TOGLPanel* OGLPanel1;
+    // Beside the panel: the unit of the plotted values and the isolines' key.
+    QLabel* UnitCaption;
+    QLabel* KeyCaption;
+    TIsolineKey* IsolineKey;
 
     void Button1Click();  // "-OPEN-"
     void ComboBox1Change();
@@ -121,6 +126,9 @@ private:
     void OGLPanel1UstawienieRC(TOGLPanel* sender);
     void OGLPanel1Odrysowanie(TOGLPanel* sender);
     void ShowLoadResult();
+    void ShowIsolineKey();
+    // Places the panel and what lies beside it in the client area.
+    void LayOutPlotColumn();
     void SavePicture(const QString& fileName);
 
     std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;

@@ -138,12 +138,11 @@ void UnitCircle(Recorder& rec) {
 // The n + 1 isolines, each at the height of its own level.
 void Isolines(Recorder& rec, const TMDatas& data, int n, PlotCommands& out) {
     for (int k = 0; k <= n; ++k) {
-        const float level = IsolineLevel(data.Minimum, data.Maximum, k, n);
-        const float t = static_cast<float>(k) / static_cast<float>(n);
+        const IsolineStyle style = IsolineStyleOf(data.Minimum, data.Maximum, k, n);
         rec.Op(PlotOp::PushMatrix);
-        rec.Translate(0.0f, 0.0f, level);
-        rec.Color(t, 0.0f, 1.0f - t);
-        DrawIsoline(*data.Nodes, level, out);
+        rec.Translate(0.0f, 0.0f, style.Level);
+        rec.Color(style.Red, style.Green, style.Blue);
+        DrawIsoline(*data.Nodes, style.Level, out);
         rec.Op(PlotOp::PopMatrix);
     }
 }
@@ -153,6 +152,19 @@ void Isolines(Recorder& rec, const TMDatas& data, int n, PlotCommands& out) {
 float IsolineLevel(float minimum, float maximum, int k, int n) {
     const float t = static_cast<float>(k) / static_cast<float>(n);
     return minimum + t * (maximum - minimum);
+}
+
+IsolineStyle IsolineStyleOf(float minimum, float maximum, int k, int n) {
+    const float t = static_cast<float>(k) / static_cast<float>(n);
+    return {IsolineLevel(minimum, maximum, k, n), t, 0.0f, 1.0f - t};
+}
+
+std::vector<IsolineStyle> IsolineKey(float minimum, float maximum, int isolineCount) {
+    const int n = ClampIsolines(isolineCount);
+    std::vector<IsolineStyle> key;
+    if (n == 0) return key;
+    for (int k = 0; k <= n; ++k) key.push_back(IsolineStyleOf(minimum, maximum, k, n));
+    return key;
 }
 
 void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,

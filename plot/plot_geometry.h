@@ -76,7 +76,18 @@ void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isoli
 // The saddles (cases 5 and 10) are resolved one fixed way.
 void DrawIsoline(const TMDatas::NodeGrid& nodes, float level, PlotCommands& out);
 
-// Level and colour of isoline k of n (k = 0 … n).
+// Level of isoline k of n (k = 0 … n).
 float IsolineLevel(float minimum, float maximum, int k, int n);
+
+// One isoline as the plot draws it: its level (a calibrated value) and its
+// colour, blue at k = 0 to red at k = n.
+struct IsolineStyle {
+    float Level;
+    float Red, Green, Blue;
+};
+IsolineStyle IsolineStyleOf(float minimum, float maximum, int k, int n);
+// The n + 1 isolines of a plot with isolineCount n (taken in 0..100; none
+// for 0), in drawing order: the plot's key.
+std::vector<IsolineStyle> IsolineKey(float minimum, float maximum, int isolineCount);
 
 }  // namespace didactics

@@ -24,6 +24,7 @@
 
 #include "gl/ogl_panel.h"
 #include "plot/examples.h"
+#include "plot/isoline_key.h"
 #include "plot/label_image.h"
 #include "plot/plot_stand.h"
 #include "plot/plot_view.h"
@@ -257,6 +258,65 @@ TEST(TPlot_ed, IsolineSliderCaptionsAndIsolines) {
     window.TrackBar1->setValue(0);
     EXPECT_EQ(window.Label2->text(), "Number of isolines: None");
     EXPECT_EQ(CountIsolines(window), 0);
+}
+
+// Level (the lift before each isoline) and colour of every isoline of the
+// window's plot, in drawing order.
+struct DrawnIsoline {
+    float level, red, green, blue;
+};
+std::vector<DrawnIsoline> DrawnIsolines(const TPlot_ed& window) {
+    std::vector<DrawnIsoline> found;
+    const auto& commands = window.PlotCommands.Commands;
+    for (size_t k = 0; k + 2 < commands.size(); ++k) {
+        if (commands[k].Op == didactics::PlotOp::Translate &&
+            commands[k + 1].Op == didactics::PlotOp::Color &&
+            commands[k + 2].Op == didactics::PlotOp::Lines) {
+            const float* c = commands[k + 1].Values;
+            found.push_back({commands[k].Values[2], c[0], c[1], c[2]});
+        }
+    }
+    return found;
+}
+
+TEST(TPlot_ed, IsolineKeyListsWhatThePlotDraws) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        TPlot_ed window;
+        EXPECT_TRUE(window.UnitCaption->text().contains(QString::fromUtf8("W m⁻² sr⁻¹ nm⁻¹")));
+        EXPECT_EQ(window.UnitCaption->text(),
+                  "Values in " + QString::fromUtf8(didactics::kCalibratedUnit));
+        ChooseExample(window, 1);
+        EXPECT_TRUE(window.IsolineKey->LevelTexts().isEmpty());  // no isolines yet
+        window.Edit1->setText("0,8");
+        window.Edit2->setText("0,2");
+        window.TrackBar1->setValue(4);
+        const std::vector<DrawnIsoline> drawn = DrawnIsolines(window);
+        ASSERT_EQ(drawn.size(), 5u);
+        EXPECT_EQ(window.IsolineKey->LevelTexts(),
+                  QStringList({"0,2", "0,35", "0,5", "0,65", "0,8"}));
+        const std::vector<QColor> colours = window.IsolineKey->Colours();
+        ASSERT_EQ(colours.size(), drawn.size());
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(window.IsolineKey->LevelTexts()[static_cast<int>(k)],
+                      TIsolineKey::LevelText(drawn[k].level));
+            EXPECT_NEAR(colours[k].redF(), drawn[k].red, 1e-4) << k;
+            EXPECT_NEAR(colours[k].greenF(), drawn[k].green, 1e-4) << k;
+            EXPECT_NEAR(colours[k].blueF(), drawn[k].blue, 1e-4) << k;
+        }
+        // It follows the settings: other bounds, another count, none.
+        window.Edit1->setText("1");
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        EXPECT_EQ(window.IsolineKey->LevelTexts().last(), "1");
+        EXPECT_EQ(window.IsolineKey->Colours().front(), QColor(Qt::blue));
+        EXPECT_EQ(window.IsolineKey->Colours().back(), QColor(Qt::red));
+        window.TrackBar1->setValue(10);
+        EXPECT_EQ(window.IsolineKey->LevelTexts().size(), 11);
+        window.TrackBar1->setValue(0);
+        EXPECT_TRUE(window.IsolineKey->LevelTexts().isEmpty());
+        EXPECT_EQ(window.IsolineKey->item(0)->text(), "None");
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {

@@ -197,6 +197,15 @@ TEST_F(PlotGeometry, IsolineLevelsAndColours) {
                 EXPECT_EQ(found[k].red, c.expected[k].red) << c.n << " " << k;
                 EXPECT_EQ(found[k].blue, c.expected[k].blue) << c.n << " " << k;
             }
+            // The key lists exactly what was drawn.
+            const std::vector<IsolineStyle> key = IsolineKey(c.minimum, c.maximum, c.n);
+            ASSERT_EQ(key.size(), found.size());
+            for (size_t k = 0; k < found.size(); ++k) {
+                EXPECT_EQ(key[k].Level, found[k].level);
+                EXPECT_EQ(key[k].Red, found[k].red);
+                EXPECT_EQ(key[k].Green, 0.0f);
+                EXPECT_EQ(key[k].Blue, found[k].blue);
+            }
         }
     }
     // Out-of-range counts are taken as the nearest allowed.
@@ -204,6 +213,8 @@ TEST_F(PlotGeometry, IsolineLevelsAndColours) {
     EXPECT_EQ(IsolinesOf(list).size(), 101u);
     BuildNormalPlot(data, list, 0, -3, 0);
     EXPECT_EQ(IsolinesOf(list).size(), 0u);
+    EXPECT_EQ(IsolineKey(0.0f, 1.0f, 500).size(), 101u);
+    EXPECT_TRUE(IsolineKey(0.0f, 1.0f, 0).empty());
 }
 
 TEST_F(PlotGeometry, NormalPlotRunsTheSweepsAlongY) {
