@@ -1,6 +1,7 @@
 #include "plot/plot_editor_window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -215,6 +216,9 @@ void TPlot_ed::BuildPlotsPage() {
     Button2->setFont(SerifPx(13));
     Button2->setGeometry(392, 64, 65, 25);
     Button2->setDefault(true);
+    CheckBox1 = new QCheckBox("Fit height to data", TabSheet2);
+    CheckBox1->setGeometry(176, 140, 289, 28);
+    CheckBox1->setChecked(false);
     Label5 = shell::AddCaption(TabSheet2, "Horizontal rotation: -45", 176, 176);
     TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
     Label6 = shell::AddCaption(TabSheet2, "Vertical rotation: -45", 176, 232);
@@ -227,6 +231,7 @@ void TPlot_ed::BuildPlotsPage() {
     }
     shell::OnClick(Button2, this, [this] { Button2Click(); });
     shell::OnClick(Button3, this, [this] { Button3Click(); });
+    shell::OnClick(CheckBox1, this, [this] { CheckBox1Click(); });
     shell::OnSlide(TrackBar1, this, [this] { TrackBar1Change(); });
     shell::OnSlide(TrackBar2, this, [this] { TrackBar2Change(); });
     shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
@@ -333,10 +338,11 @@ void TPlot_ed::Wykres() {
     const int channel = RadioIndex(RadioButtons2);
     const int isolines = TrackBar1->value();
     const int measurement = RadioIndex(RadioButtons3);
+    const float scale = HeightScale();
     if (RadioIndex(RadioButtons1) == 0) {
-        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement);
+        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
     } else {
-        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement);
+        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
     }
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
@@ -375,6 +381,15 @@ void TPlot_ed::TrackBar2Change() {
 void TPlot_ed::TrackBar3Change() {
     Label6->setText(QString("Vertical rotation: %1").arg(TrackBar3->value()));
     Label6->adjustSize();
+}
+
+float TPlot_ed::HeightScale() const {
+    return didactics::PlotHeightScale(CheckBox1->isChecked(), *Data, RadioIndex(RadioButtons1),
+                                      RadioIndex(RadioButtons2), RadioIndex(RadioButtons3));
+}
+
+void TPlot_ed::CheckBox1Click() {
+    Wykres();
 }
 
 void TPlot_ed::Button3Click() {

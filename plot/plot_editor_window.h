@@ -26,6 +26,7 @@
 #include "shell/tool_window.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -82,6 +83,9 @@ public:
     QSlider *TrackBar1, *TrackBar2, *TrackBar3;
     QLineEdit *Edit1, *Edit2;
     QPushButton *Button2, *Button3;
+    // "Fit height to data": off, heights are the calibrated values (the
+    // fixed scale); on, the highest point of the plot stands at height 1.
+    QCheckBox* CheckBox1;
     TOGLPanel* OGLPanel1;
     // Beside the panel: the unit of the plotted values and the isolines' key.
     QLabel* UnitCaption;
@@ -95,7 +99,10 @@ public:
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
-    void Button3Click();  // "-SAVE-"
+    void Button3Click();    // "-SAVE-"
+    void CheckBox1Click();  // "Fit height to data"
+    // The height scale the plot is built with.
+    float HeightScale() const;
     void AboutPlotEditor1Click() { ShowHelp(); }
 
     void Wykres();     // rebuild the plot list

@@ -66,10 +66,21 @@ inline float PlotCoordinate(int i) {
 // The two plots. The measurement must be Loaded. channel 0..3, measurement 0
 // or 1; isolineCount is taken in 0..100 (0: no isolines). With isolines the
 // node heights are left in data.Nodes. The commands replace out's content.
+// heightScale multiplies every height of the surface, the grid and the
+// isolines' levels (not the small lifts): 1 draws the values as they are.
 void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                     int measurement);
+                     int measurement, float heightScale = 1.0f);
 void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                        int measurement);
+                        int measurement, float heightScale = 1.0f);
+
+// "Fit height to data": the scale that brings the highest node of a plot
+// (plotType 0 normal, 1 spherical) to height 1, so a dim channel is not flat
+// and a bright one not cut off; 1 when nothing is loaded or no node is above
+// 0. PlotHeightScale is that scale when fitting, else 1 (the fixed scale:
+// heights are the calibrated values).
+float FittedHeightScale(const TMDatas& data, int plotType, int channel, int measurement);
+float PlotHeightScale(bool fitToData, const TMDatas& data, int plotType, int channel,
+                      int measurement);
 
 // Marching squares over nodes at the given level, as one Lines command in the
 // plane z = 0. A node at the level counts as above it; a NaN height as below.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -120,7 +121,7 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
               Sorted({"Number of isolines: 0", "Plot type", "Maximum", "1", "APPLY", "Normal",
                       "Spherical", "Channel (nm)", "Minimum", "0", "450", "550", "650", "1650",
                       "Horizontal rotation: -45", "Vertical rotation: -45", "Measurement",
-                      "First", "Second", "-SAVE-"}));
+                      "First", "Second", "-SAVE-", "Fit height to data"}));
     // clang-format on
     // The example box offers the four skies and has none chosen.
     QStringList items;
@@ -317,6 +318,38 @@ TEST(TPlot_ed, IsolineKeyListsWhatThePlotDraws) {
         EXPECT_EQ(window.IsolineKey->item(0)->text(), "None");
     }
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
+    TPlot_ed window;
+    RebuildCounter rebuilds(window);
+    EXPECT_FALSE(window.CheckBox1->isChecked());  // the fixed scale
+    ChooseExample(window, 1);
+    window.RadioButtons2->button(2)->click();  // 650 nm: a flat plot at the fixed scale
+    auto highest = [&] {
+        float z = -1e30f;
+        for (const auto& c : window.PlotCommands.Commands) {
+            if (c.Op != didactics::PlotOp::TriangleStrip) continue;
+            for (uint32_t k = c.First; k < c.First + c.Count; ++k)
+                z = std::max(z, window.PlotCommands.Vertices[k].Z);
+        }
+        return z;
+    };
+    const float fixedPeak = highest();
+    EXPECT_LT(fixedPeak, 0.2f);
+    EXPECT_EQ(window.HeightScale(), 1.0f);
+    const int builds = rebuilds.builds;
+    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(window.CheckBox1->isChecked());
+    EXPECT_EQ(rebuilds.builds, builds + 1);
+    EXPECT_NEAR(highest(), 1.0f, 1e-6f);
+    // It follows the channel: 1650 nm peaks at 1 too.
+    window.RadioButtons2->button(3)->click();
+    EXPECT_NEAR(highest(), 1.0f, 1e-6f);
+    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+    EXPECT_GT(highest(), 1.7f);  // above the panel's box at the fixed scale
+    window.RadioButtons2->button(2)->click();
+    EXPECT_EQ(highest(), fixedPeak);
 }
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
