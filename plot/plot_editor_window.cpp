@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStringDecoder>
 #include <QTabWidget>
 
@@ -29,6 +30,7 @@
 #include "plot/plot_draw.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
+#include "shell/panel_mouse.h"
 
 using shell::FontPx;
 
@@ -98,12 +100,19 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
         Button2Click();
         return true;
     };
+    // The point under the cursor is told in the status line.
+    OGLPanel1->setMouseTracking(true);
+    auto* mouse = new PanelMouse(OGLPanel1);
+    mouse->Move = [this](int x, int y) { ShowPointUnderCursor(x, y); };
+    mouse->Leave = [this] { ShowStatus(QString()); };
+    statusBar()->setSizeGripEnabled(false);
     FormCreate();
     // The width is fixed; the height is the person's to change.
-    resize(751, menuBar()->sizeHint().height() + kClientHeight);
+    const int frameHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    resize(751, frameHeight + kClientHeight);
     setMinimumWidth(751);
     setMaximumWidth(751);
-    setMinimumHeight(menuBar()->sizeHint().height() + 58 + 120);
+    setMinimumHeight(frameHeight + 58 + 120);
 }
 
 TPlot_ed::~TPlot_ed() {
@@ -339,6 +348,7 @@ void TPlot_ed::Wykres() {
     const int isolines = TrackBar1->value();
     const int measurement = RadioIndex(RadioButtons3);
     const float scale = HeightScale();
+    BuiltPlot = {RadioIndex(RadioButtons1), channel, measurement, scale};
     if (RadioIndex(RadioButtons1) == 0) {
         didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
     } else {
@@ -348,6 +358,25 @@ void TPlot_ed::Wykres() {
     if (!QOpenGLContext::currentContext()) return;
     plot_draw::CompilePlotList(PlotList, PlotCommands);
     emit PlotRebuilt();
+}
+
+void TPlot_ed::ShowPointUnderCursor(int x, int y) {
+    std::optional<didactics::PickedPoint> point;
+    if (Data->Loaded && PlotList != 0) {
+        const auto view = didactics::PlotView::Panel(TrackBar2->value(), TrackBar3->value());
+        point = didactics::PickPoint(*Data, BuiltPlot, view, OGLPanel1->width(),
+                                     OGLPanel1->height(), x, y);
+    }
+    ShowStatus(point ? PointText(*point) : QString());
+}
+
+QString TPlot_ed::PointText(const didactics::PickedPoint& point) {
+    const QLocale locale;
+    return QString::fromUtf8("Azimuth %1°, zenith angle %2°: %3 %4")
+        .arg(locale.toString(point.AzimuthDeg, 'f', 1))
+        .arg(locale.toString(point.ZenithDeg, 'f', 1))
+        .arg(locale.toString(static_cast<double>(point.Value), 'g', 4))
+        .arg(QString::fromUtf8(didactics::kCalibratedUnit));
 }
 
 void TPlot_ed::RadioGroup1Click() {

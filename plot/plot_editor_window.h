@@ -22,6 +22,7 @@
 
 #include "plot/measurements.h"
 #include "plot/plot_geometry.h"
+#include "plot/plot_pick.h"
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 
@@ -104,6 +105,13 @@ public:
     // The height scale the plot is built with.
     float HeightScale() const;
     void AboutPlotEditor1Click() { ShowHelp(); }
+
+    // The status line: azimuth, zenith angle and value of the plot under the
+    // cursor at (x, y) of the panel; cleared off the plot.
+    void ShowPointUnderCursor(int x, int y);
+    static QString PointText(const didactics::PickedPoint& point);
+    // The settings PlotList was last built with.
+    didactics::PlotSettings BuiltPlot;
 
     void Wykres();     // rebuild the plot list
     void Podstawka();  // the stand under the plot

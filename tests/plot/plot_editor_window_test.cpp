@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,7 @@
 #include "plot/examples.h"
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_pick.h"
 #include "plot/plot_stand.h"
 #include "plot/plot_view.h"
 #include "plot/string_grid.h"
@@ -350,6 +354,54 @@ TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
     EXPECT_GT(highest(), 1.7f);  // above the panel's box at the fixed scale
     window.RadioButtons2->button(2)->click();
     EXPECT_EQ(highest(), fixedPeak);
+}
+
+// The cursor moving over a panel, no button pressed.
+void HoverAt(QWidget* panel, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), panel->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+}
+
+// The status line as the cursor moves over the panel: the plot's own value
+// under it, in the person's number format; nothing off the plot or outside.
+TEST(TPlot_ed, StatusLineTellsThePointUnderTheCursor) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        TPlot_ed window;
+        ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+        ASSERT_TRUE(window.Data->Loaded);          // the first example
+        window.RadioButtons1->button(1)->click();  // spherical
+        const didactics::PlotView view = didactics::PlotView::Panel(-45, -45);
+        const double side = window.OGLPanel1->width();
+        // The centre of the spherical plot, at its own height.
+        const float centreValue = window.Data->SphericalValueAt(0, 0, 0.5f, 0.0f);
+        const auto centre = didactics::ProjectToScreen(view, side, side, {0, 0, centreValue});
+        const QPoint at(static_cast<int>(centre.X), static_cast<int>(centre.Y));
+        HoverAt(window.OGLPanel1, at);
+        const auto expected =
+            didactics::PickPoint(*window.Data, window.BuiltPlot, view, side, side, at.x(), at.y());
+        ASSERT_TRUE(expected);
+        EXPECT_NEAR(expected->ZenithDeg, 0.0, 3.0);
+        EXPECT_NEAR(expected->Value, centreValue, 0.02f);
+        const QString shown = window.statusBar()->currentMessage();
+        EXPECT_EQ(shown, TPlot_ed::PointText(*expected));
+        EXPECT_TRUE(shown.startsWith("Azimuth ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLocale().toString(expected->Value, 'g', 4)));
+        EXPECT_TRUE(shown.contains(',')) << shown.toStdString();  // 0,xxx in Polish
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(didactics::kCalibratedUnit)));
+        // Off the plot, then out of the panel.
+        HoverAt(window.OGLPanel1, QPoint(2, 2));
+        EXPECT_EQ(window.statusBar()->currentMessage(), "");
+        HoverAt(window.OGLPanel1, at);
+        EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window.OGLPanel1, &leave);
+        EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(TPlot_ed::PointText({0, 0, 0, 93.91, 45.0, 0.5f}),
+              QString::fromUtf8("Azimuth 93.9°, zenith angle 45.0°: 0.5 W m⁻² sr⁻¹ nm⁻¹"));
 }
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
