@@ -38,6 +38,12 @@ namespace {
 
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
+constexpr int kClientWidth = 751;
+constexpr int kPanelLeft = 484;
+constexpr int kPanelTop = 49;
+constexpr int kPanelSide = 256;  // the design size, and the least
+constexpr int kRightMargin = kClientWidth - kPanelLeft - kPanelSide;
+constexpr int kKeyHeight = kClientHeight - kPanelTop - kPanelSide;  // below the panel
 constexpr int kTileSide = 256;
 
 QFont SerifPx(int pixels) {
@@ -107,11 +113,11 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     mouse->Leave = [this] { ShowStatus(QString()); };
     statusBar()->setSizeGripEnabled(false);
     FormCreate();
-    // The width is fixed; the height is the person's to change.
+    // The design size by default; larger (for a projector) the plot grows
+    // with the window, never below its design size.
     const int frameHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    resize(751, frameHeight + kClientHeight);
-    setMinimumWidth(751);
-    setMaximumWidth(751);
+    resize(kClientWidth, frameHeight + kClientHeight);
+    setMinimumWidth(kClientWidth);
     setMinimumHeight(frameHeight + 58 + 120);
 }
 
@@ -145,8 +151,8 @@ void TPlot_ed::BuildControls(QWidget* client) {
     BuildPlotsPage();
     PageControl1->setCurrentIndex(0);
 
-    OGLPanel1->setGeometry(484, 49, 256, 256);
-    OGLPanel1->setFixedSize(256, 256);
+    OGLPanel1->setMinimumSize(kPanelSide, kPanelSide);
+    OGLPanel1->setGeometry(kPanelLeft, kPanelTop, kPanelSide, kPanelSide);
 
     UnitCaption = new QLabel(
         QString::fromUtf8("Values in ") + QString::fromUtf8(didactics::kCalibratedUnit), client);
@@ -159,6 +165,14 @@ void TPlot_ed::BuildControls(QWidget* client) {
 }
 
 void TPlot_ed::LayOutPlotColumn() {
+    // The panel stays square (the plot's box is square) and takes what the
+    // window gives beyond its design size, leaving the key its design height.
+    const QWidget* client = centralWidget();
+    const int clientWidth = client ? client->width() : kClientWidth;
+    const int clientHeight0 = client ? client->height() : kClientHeight;
+    const int side = std::max(kPanelSide, std::min(clientWidth - kPanelLeft - kRightMargin,
+                                                   clientHeight0 - kPanelTop - kKeyHeight));
+    OGLPanel1->setGeometry(kPanelLeft, kPanelTop, side, side);
     const QRect panel = OGLPanel1->geometry();
     UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
     KeyCaption->setGeometry(panel.x(), panel.bottom() + 3, panel.width(), 15);

@@ -113,7 +113,7 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
     TPlot_ed window;
     EXPECT_EQ(window.windowTitle(), "Plot Editor");
     EXPECT_EQ(window.width(), 751);
-    EXPECT_EQ(window.minimumWidth(), window.maximumWidth());
+    EXPECT_EQ(window.minimumWidth(), 751);
     EXPECT_EQ(window.PageControl1->tabText(0), "Data");
     EXPECT_EQ(window.PageControl1->tabText(1), "Plots");
     EXPECT_EQ(window.PageControl1->currentIndex(), 0);
@@ -402,6 +402,36 @@ TEST(TPlot_ed, StatusLineTellsThePointUnderTheCursor) {
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(TPlot_ed::PointText({0, 0, 0, 93.91, 45.0, 0.5f}),
               QString::fromUtf8("Azimuth 93.9°, zenith angle 45.0°: 0.5 W m⁻² sr⁻¹ nm⁻¹"));
+}
+
+TEST(TPlot_ed, PlotPanelFollowsTheWindowsSize) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    const QSize design = window.size();
+    EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
+    // Larger: the panel grows, square, with the key below it.
+    window.resize(design + QSize(300, 400));
+    ASSERT_TRUE(WaitUntil([&] { return window.OGLPanel1->width() > 256; }));
+    const QRect grown = window.OGLPanel1->geometry();
+    EXPECT_EQ(grown.topLeft(), QPoint(484, 49));
+    EXPECT_EQ(grown.width(), grown.height());
+    EXPECT_EQ(grown.width(), 256 + 300);
+    EXPECT_GT(window.IsolineKey->geometry().top(), grown.bottom());
+    EXPECT_LE(window.IsolineKey->geometry().bottom(), window.centralWidget()->height());
+    EXPECT_EQ(window.UnitCaption->geometry().bottom(), grown.top() - 3);
+    // Its frames are drawn at the new size.
+    testing_support::FrameCounter frames(window.OGLPanel1);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_EQ(testing_support::LastFramePixels(window.OGLPanel1).width(),
+              qRound(grown.width() * window.OGLPanel1->devicePixelRatioF()));
+    // Never below the design size.
+    window.resize(600, 300);
+    QTest::qWait(50);
+    EXPECT_GE(window.width(), 751);
+    EXPECT_EQ(window.OGLPanel1->size(), QSize(256, 256));
+    window.resize(design);
+    QTest::qWait(50);
+    EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
 }
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
