@@ -832,3 +832,86 @@ TEST(MeasurementText, Utf8OrCentralEuropeanBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PlotInput {
+    const char* name;
+    std::function<void(TPlot_ed&)> act;
+};
+
+class PlotWindowInput : public ::testing::TestWithParam<PlotInput> {};
+
+// Every control shows on the next frame with nothing else asking for one; a
+// still window draws nothing.
+TEST_P(PlotWindowInput, ShowsOnTheNextFrame) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    window.TrackBar1->setValue(5);  // isolines, so their bounds show
+    window.PageControl1->setCurrentIndex(1);
+    testing_support::FrameCounter frames(window.OGLPanel1);
+    QTest::qWait(150);  // the window system's own first paints
+    const int still = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    const QImage before = testing_support::LastFramePixels(window.OGLPanel1);
+    GetParam().act(window);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_NE(testing_support::LastFramePixels(window.OGLPanel1), before);
+}
+
+void Slide(QSlider* slider, int steps) {
+    slider->setFocus();
+    for (int i = 0; i < steps; ++i) QTest::keyClick(slider, Qt::Key_PageUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PlotWindowInput,
+    ::testing::Values(PlotInput{"plot_type",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons1->button(1), Qt::LeftButton);
+                                }},
+                      PlotInput{"channel",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons2->button(3), Qt::LeftButton);
+                                }},
+                      PlotInput{"measurement",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons3->button(1), Qt::LeftButton);
+                                }},
+                      PlotInput{"isolines", [](TPlot_ed& w) { Slide(w.TrackBar1, 1); }},
+                      PlotInput{"horizontal_rotation", [](TPlot_ed& w) { Slide(w.TrackBar2, 1); }},
+                      PlotInput{"vertical_rotation", [](TPlot_ed& w) { Slide(w.TrackBar3, 1); }},
+                      PlotInput{"apply",
+                                [](TPlot_ed& w) {
+                                    w.Edit1->setText("0.3");
+                                    QTest::mouseClick(w.Button2, Qt::LeftButton);
+                                }},
+                      PlotInput{"enter",
+                                [](TPlot_ed& w) {
+                                    SetText(w.Edit2, "0.1");
+                                    QTest::keyClick(w.Edit2, Qt::Key_Return);
+                                }},
+                      PlotInput{
+                          "fit_height",
+                          [](TPlot_ed& w) { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); }},
+                      PlotInput{"example",
+                                [](TPlot_ed& w) {
+                                    w.PageControl1->setCurrentIndex(0);
+                                    w.ComboBox1->setFocus();
+                                    QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+                                }},
+                      PlotInput{"open_file",
+                                [](TPlot_ed& w) {
+                                    static QTemporaryDir dir;
+                                    const QString name = dir.filePath("sky.txt");
+                                    std::ofstream(name.toStdString())
+                                        << plot_test::Joined(plot_test::OneBrightSweep(6));
+                                    w.Chooser = std::make_unique<ScriptedFileChooser>(
+                                        [name](const QString&) { return name; });
+                                    w.PageControl1->setCurrentIndex(0);
+                                    QTest::mouseClick(w.Button1, Qt::LeftButton);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
