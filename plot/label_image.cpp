@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "plot/plot_stand.h"
+
 namespace plot_labels {
 
 QImage MakeLabelBitmap() {
@@ -24,13 +26,11 @@ QImage MakeLabelBitmap() {
     painter.setPen(Qt::white);
     painter.drawRect(0, 0, 255, 255);
     painter.restore();
-    const char* left[] = {"N", "30°", "60°", "90°", "120°", "150°", "180°", "210°"};
-    const char* right[] = {"240°", "270°", "300°", "330°", "120°", "150°", "180°", "210°"};
-    for (int k = 0; k < 8; ++k) {
-        const QRect leftCell(0, 32 * k, 128, 32);
-        const QRect rightCell(128, 32 * k, 128, 32);
-        painter.drawText(leftCell, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(left[k]));
-        painter.drawText(rightCell, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(right[k]));
+    for (int cell = 0; cell < didactics::kLabelCellCount; ++cell) {
+        const QRect box(cell < 8 ? 0 : 128, 32 * (cell % 8), 128, 32);
+        const std::string_view text = didactics::LabelCellText(cell);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     return bitmap;
 }

@@ -9,9 +9,9 @@
 
 namespace plot_labels {
 
-// 256 x 256, RGB32, white, with black texts in 32-pixel cells: "N", "30°" …
-// "210°" down the left half, "240°" … "330°" (then "120°" … "210°" again)
-// down the right half.
+// 256 x 256, RGB32, white, with the black texts of didactics::LabelCellText
+// in 32-pixel cells: "N", "30°" … "210°" down the left half, "240°" … "360°"
+// (then three spares) down the right half.
 QImage MakeLabelBitmap();
 
 // One word per pixel, row by row: 0 (transparent) where the bitmap is pure

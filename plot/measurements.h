@@ -57,6 +57,9 @@ inline constexpr std::array<ChannelCalibrationRow, 4> ChannelCalibration = {{
     {0.0f, 5000.0f},   // 1650 nm
 }};
 
+// The unit of a calibrated value (spectral radiance), as the window shows it.
+inline constexpr char kCalibratedUnit[] = "W m⁻² sr⁻¹ nm⁻¹";
+
 class TMDatas {
 public:
     static constexpr int kNodeSide = 38;                // plot grid nodes per side (37 cells)

@@ -17,6 +17,9 @@ add_custom_command(
 add_library(plot_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/measurements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_stand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_pick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/examples.cpp
   ${plot_example_source})
 target_include_directories(plot_model PUBLIC ${DIDACTICS_ROOT})

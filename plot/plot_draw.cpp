@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "gl/gl_util.h"
+#include "plot/plot_stand.h"
 
 namespace plot_draw {
 namespace {
@@ -15,35 +16,18 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kTileSize = 256;
 constexpr int kTilesPerSide = 4;
 
-// Top-left corners of the label texts in the label texture.
-struct LabelCell {
-    float u, v;
-};
-constexpr std::array<LabelCell, 12> kLabelCoords = {{{0.0f, 0.0f},
-                                                     {0.0f, 0.125f},
-                                                     {0.0f, 0.25f},
-                                                     {0.0f, 0.375f},
-                                                     {0.0f, 0.5f},
-                                                     {0.0f, 0.625f},
-                                                     {0.0f, 0.75f},
-                                                     {0.0f, 0.875f},
-                                                     {0.5f, 0.0f},
-                                                     {0.5f, 0.125f},
-                                                     {0.5f, 0.25f},
-                                                     {0.5f, 0.375f}}};
-
 // One upright label in the plane x = 0 of its own frame, 4 units along y and
 // 2 along z; the cell is widened a little to the left so the text's first
 // pixels are not cut.
-void LabelQuad(const LabelCell& cell) {
+void LabelQuad(const didactics::LabelCellCorner& cell) {
     glBegin(GL_QUADS);
-    glTexCoord2f(cell.u - 0.1f, cell.v + 0.125f);
+    glTexCoord2f(cell.U - 0.1f, cell.V + 0.125f);
     glVertex3f(0.0f, -2.0f, -1.0f);
-    glTexCoord2f(cell.u + 0.27f, cell.v + 0.125f);
+    glTexCoord2f(cell.U + 0.27f, cell.V + 0.125f);
     glVertex3f(0.0f, 2.0f, -1.0f);
-    glTexCoord2f(cell.u + 0.27f, cell.v);
+    glTexCoord2f(cell.U + 0.27f, cell.V);
     glVertex3f(0.0f, 2.0f, 1.0f);
-    glTexCoord2f(cell.u - 0.1f, cell.v);
+    glTexCoord2f(cell.U - 0.1f, cell.V);
     glVertex3f(0.0f, -2.0f, 1.0f);
     glEnd();
 }
@@ -58,6 +42,19 @@ void BeginLabels(GLuint labelTexture) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
+}
+
+// The direction labels at their anchors (plot_stand.h), each turned to face
+// outwards.
+void Labels(int plotType) {
+    for (const didactics::StandLabel& label : didactics::StandLabels(plotType)) {
+        glPushMatrix();
+        glTranslatef(label.X, label.Y, label.Z);
+        glRotatef(label.TurnDeg, 0.0f, 0.0f, 1.0f);
+        glScalef(0.05f, 0.05f, 0.05f);
+        LabelQuad(didactics::LabelCellOf(label.Cell));
+        glPopMatrix();
+    }
 }
 
 // The stand's lines and labels lie in the plot's depth.
@@ -80,13 +77,7 @@ void NormalStand(GLuint labelTexture) {
     }
     glEnd();
     BeginLabels(labelTexture);
-    for (int i = 0; i <= 6; ++i) {
-        glPushMatrix();
-        glTranslatef(1.1f, 1.0f - static_cast<float>(2 * i) / 6.0f + 0.001f, 0.0f);
-        glScalef(0.05f, 0.05f, 0.05f);
-        LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
-        glPopMatrix();
-    }
+    Labels(0);
 }
 
 void SphericalStand(GLuint labelTexture) {
@@ -102,14 +93,7 @@ void SphericalStand(GLuint labelTexture) {
     glEnd();
     glDepthMask(GL_FALSE);
     BeginLabels(labelTexture);
-    for (int i = 0; i <= 11; ++i) {
-        glPushMatrix();
-        glRotatef(static_cast<float>(1 - 30 * i), 0.0f, 0.0f, 1.0f);
-        glTranslatef(1.1f, 0.0f, 0.0f);
-        glScalef(0.05f, 0.05f, 0.05f);
-        LabelQuad(kLabelCoords[static_cast<size_t>(i)]);
-        glPopMatrix();
-    }
+    Labels(1);
 }
 
 void EmitVertices(GLenum mode, const didactics::PlotCommands& commands,

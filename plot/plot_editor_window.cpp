@@ -1,6 +1,7 @@
 #include "plot/plot_editor_window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStringDecoder>
 #include <QTabWidget>
 
@@ -24,10 +26,12 @@
 #include "gl/ogl_panel.h"
 #include "imageio/picture_file.h"
 #include "plot/examples.h"
+#include "plot/isoline_key.h"
 #include "plot/label_image.h"
 #include "plot/plot_draw.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
+#include "shell/panel_mouse.h"
 
 using shell::FontPx;
 
@@ -35,6 +39,12 @@ namespace {
 
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
+constexpr int kClientWidth = 751;
+constexpr int kPanelLeft = 484;
+constexpr int kPanelTop = 49;
+constexpr int kPanelSide = 256;  // the design size, and the least
+constexpr int kRightMargin = kClientWidth - kPanelLeft - kPanelSide;
+constexpr int kKeyHeight = kClientHeight - kPanelTop - kPanelSide;  // below the panel
 constexpr int kTileSide = 256;
 
 QFont SerifPx(int pixels) {
@@ -100,12 +110,19 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
         Button2Click();
         return true;
     };
+    // The point under the cursor is told in the status line.
+    OGLPanel1->setMouseTracking(true);
+    auto* mouse = new PanelMouse(OGLPanel1);
+    mouse->Move = [this](int x, int y) { ShowPointUnderCursor(x, y); };
+    mouse->Leave = [this] { ShowStatus(QString()); };
+    statusBar()->setSizeGripEnabled(false);
     FormCreate();
-    // The width is fixed; the height is the person's to change.
-    resize(751, menuBar()->sizeHint().height() + kClientHeight);
-    setMinimumWidth(751);
-    setMaximumWidth(751);
-    setMinimumHeight(menuBar()->sizeHint().height() + 58 + 120);
+    // The design size by default; larger (for a projector) the plot grows
+    // with the window, never below its design size.
+    const int frameHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    resize(kClientWidth, frameHeight + kClientHeight);
+    setMinimumWidth(kClientWidth);
+    setMinimumHeight(frameHeight + 58 + 120);
 }
 
 TPlot_ed::~TPlot_ed() {
@@ -138,8 +155,40 @@ void TPlot_ed::BuildControls(QWidget* client) {
     BuildPlotsPage();
     PageControl1->setCurrentIndex(0);
 
-    OGLPanel1->setGeometry(484, 49, 256, 256);
-    OGLPanel1->setFixedSize(256, 256);
+    OGLPanel1->setMinimumSize(kPanelSide, kPanelSide);
+    OGLPanel1->setGeometry(kPanelLeft, kPanelTop, kPanelSide, kPanelSide);
+
+    UnitCaption = new QLabel(
+        QString::fromUtf8("Values in ") + QString::fromUtf8(didactics::kCalibratedUnit), client);
+    UnitCaption->setFont(SansPx(13));
+    KeyCaption = new QLabel("Isoline levels", client);
+    KeyCaption->setFont(SansPx(12));
+    IsolineKey = new TIsolineKey(client);
+    IsolineKey->setFont(SansPx(12));
+    LayOutPlotColumn();
+}
+
+void TPlot_ed::LayOutPlotColumn() {
+    // The panel stays square (the plot's box is square) and takes what the
+    // window gives beyond its design size, leaving the key its design height.
+    const QWidget* client = centralWidget();
+    const int clientWidth = client ? client->width() : kClientWidth;
+    const int clientHeight0 = client ? client->height() : kClientHeight;
+    const int side = std::max(kPanelSide, std::min(clientWidth - kPanelLeft - kRightMargin,
+                                                   clientHeight0 - kPanelTop - kKeyHeight));
+    OGLPanel1->setGeometry(kPanelLeft, kPanelTop, side, side);
+    const QRect panel = OGLPanel1->geometry();
+    UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
+    KeyCaption->setGeometry(panel.x(), panel.bottom() + 3, panel.width(), 15);
+    const int keyTop = KeyCaption->geometry().bottom() + 1;
+    const int clientHeight = centralWidget() ? centralWidget()->height() : kClientHeight;
+    IsolineKey->setGeometry(panel.x(), keyTop, panel.width(),
+                            std::max(24, clientHeight - keyTop - 2));
+}
+
+void TPlot_ed::ShowIsolineKey() {
+    IsolineKey->SetIsolines(
+        didactics::IsolineKey(Data->Minimum, Data->Maximum, TrackBar1->value()));
 }
 
 void TPlot_ed::BuildDataPage() {
@@ -194,6 +243,9 @@ void TPlot_ed::BuildPlotsPage() {
     Button2->setFont(SerifPx(13));
     Button2->setGeometry(392, 64, 65, 25);
     Button2->setDefault(true);
+    CheckBox1 = new QCheckBox("Fit height to data", TabSheet2);
+    CheckBox1->setGeometry(176, 140, 289, 28);
+    CheckBox1->setChecked(false);
     Label5 = shell::AddCaption(TabSheet2, "Horizontal rotation: -45", 176, 176);
     TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
     Label6 = shell::AddCaption(TabSheet2, "Vertical rotation: -45", 176, 232);
@@ -206,6 +258,7 @@ void TPlot_ed::BuildPlotsPage() {
     }
     shell::OnClick(Button2, this, [this] { Button2Click(); });
     shell::OnClick(Button3, this, [this] { Button3Click(); });
+    shell::OnClick(CheckBox1, this, [this] { CheckBox1Click(); });
     shell::OnSlide(TrackBar1, this, [this] { TrackBar1Change(); });
     shell::OnSlide(TrackBar2, this, [this] { TrackBar2Change(); });
     shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
@@ -220,6 +273,21 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
     const int gridHeight = std::max(40, TabSheet1->height() - 58);
     StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
                              gridHeight);
+    LayOutPlotColumn();
+}
+
+void TPlot_ed::showEvent(QShowEvent* event) {
+    TToolWindow::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    // A newcomer sees a plot at once: the example the box names.
+    if (!Data->Loaded) {
+        didactics::Guarded([this] {
+            ComboBox1->setCurrentIndex(kFirstExample);
+            ComboBox1Change();
+        });
+        if (StateChanged) StateChanged();
+    }
 }
 
 int TPlot_ed::RadioIndex(const QButtonGroup* group) const {
@@ -269,6 +337,9 @@ void TPlot_ed::ShowLoadResult() {
 void TPlot_ed::Button1Click() {
     const QString fileName = Chooser->OpenFileName(this, kOpenFilter);
     if (fileName.isEmpty()) return;
+    // The box names an example only while that example is what is loaded.
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QString());
     Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
     ShowLoadResult();
 }
@@ -290,18 +361,40 @@ void TPlot_ed::ComboBox1Change() {
 
 void TPlot_ed::Wykres() {
     if (!Data->Loaded) return;
+    ShowIsolineKey();
     const int channel = RadioIndex(RadioButtons2);
     const int isolines = TrackBar1->value();
     const int measurement = RadioIndex(RadioButtons3);
+    const float scale = HeightScale();
+    BuiltPlot = {RadioIndex(RadioButtons1), channel, measurement, scale};
     if (RadioIndex(RadioButtons1) == 0) {
-        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement);
+        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
     } else {
-        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement);
+        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
     }
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     plot_draw::CompilePlotList(PlotList, PlotCommands);
     emit PlotRebuilt();
+}
+
+void TPlot_ed::ShowPointUnderCursor(int x, int y) {
+    std::optional<didactics::PickedPoint> point;
+    if (Data->Loaded && PlotList != 0) {
+        const auto view = didactics::PlotView::Panel(TrackBar2->value(), TrackBar3->value());
+        point = didactics::PickPoint(*Data, BuiltPlot, view, OGLPanel1->width(),
+                                     OGLPanel1->height(), x, y);
+    }
+    ShowStatus(point ? PointText(*point) : QString());
+}
+
+QString TPlot_ed::PointText(const didactics::PickedPoint& point) {
+    const QLocale locale;
+    return QString::fromUtf8("Azimuth %1°, zenith angle %2°: %3 %4")
+        .arg(locale.toString(point.AzimuthDeg, 'f', 1))
+        .arg(locale.toString(point.ZenithDeg, 'f', 1))
+        .arg(locale.toString(static_cast<double>(point.Value), 'g', 4))
+        .arg(QString::fromUtf8(didactics::kCalibratedUnit));
 }
 
 void TPlot_ed::RadioGroup1Click() {
@@ -335,6 +428,15 @@ void TPlot_ed::TrackBar2Change() {
 void TPlot_ed::TrackBar3Change() {
     Label6->setText(QString("Vertical rotation: %1").arg(TrackBar3->value()));
     Label6->adjustSize();
+}
+
+float TPlot_ed::HeightScale() const {
+    return didactics::PlotHeightScale(CheckBox1->isChecked(), *Data, RadioIndex(RadioButtons1),
+                                      RadioIndex(RadioButtons2), RadioIndex(RadioButtons3));
+}
+
+void TPlot_ed::CheckBox1Click() {
+    Wykres();
 }
 
 void TPlot_ed::Button3Click() {

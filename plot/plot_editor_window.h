@@ -22,10 +22,12 @@
 
 #include "plot/measurements.h"
 #include "plot/plot_geometry.h"
+#include "plot/plot_pick.h"
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +39,7 @@ class QTabWidget;
 class QWidget;
 class TOGLPanel;
 class TStringGrid;
+class TIsolineKey;
 
 // The person's decimal separator (QLocale) as one character for the table.
 char TableDecimalSeparator();
@@ -51,6 +54,9 @@ public:
     static constexpr char kOpenFilter[] = "Pliki tekstowe|*.txt";
     static constexpr char kSaveFilter[] = "obraz JPG|*.jpg|obraz PNG|*.png";
     static constexpr int kPictureSide = 1024;
+    // The example the window shows when it first opens ("Clear Sky: SZA=50°",
+    // the name the example box starts with).
+    static constexpr int kFirstExample = 1;
 
     explicit TPlot_ed(QWidget* parent = nullptr);
     ~TPlot_ed() override;
@@ -78,7 +84,14 @@ public:
     QSlider *TrackBar1, *TrackBar2, *TrackBar3;
     QLineEdit *Edit1, *Edit2;
     QPushButton *Button2, *Button3;
+    // "Fit height to data": off, heights are the calibrated values (the
+    // fixed scale); on, the highest point of the plot stands at height 1.
+    QCheckBox* CheckBox1;
     TOGLPanel* OGLPanel1;
+    // Beside the panel: the unit of the plotted values and the isolines' key.
+    QLabel* UnitCaption;
+    QLabel* KeyCaption;
+    TIsolineKey* IsolineKey;
 
     void Button1Click();  // "-OPEN-"
     void ComboBox1Change();
@@ -87,8 +100,18 @@ public:
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
-    void Button3Click();  // "-SAVE-"
+    void Button3Click();    // "-SAVE-"
+    void CheckBox1Click();  // "Fit height to data"
+    // The height scale the plot is built with.
+    float HeightScale() const;
     void AboutPlotEditor1Click() { ShowHelp(); }
+
+    // The status line: azimuth, zenith angle and value of the plot under the
+    // cursor at (x, y) of the panel; cleared off the plot.
+    void ShowPointUnderCursor(int x, int y);
+    static QString PointText(const didactics::PickedPoint& point);
+    // The settings PlotList was last built with.
+    didactics::PlotSettings BuiltPlot;
 
     void Wykres();     // rebuild the plot list
     void Podstawka();  // the stand under the plot
@@ -108,6 +131,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -117,7 +141,11 @@ private:
     void OGLPanel1UstawienieRC(TOGLPanel* sender);
     void OGLPanel1Odrysowanie(TOGLPanel* sender);
     void ShowLoadResult();
+    void ShowIsolineKey();
+    // Places the panel and what lies beside it in the client area.
+    void LayOutPlotColumn();
     void SavePicture(const QString& fileName);
 
     std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;
+    bool opened_ = false;
 };

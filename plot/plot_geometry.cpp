@@ -19,7 +19,11 @@ using Heights = std::array<std::array<float, kPlotNodes + 1>, kPlotNodes + 1>;
 
 class Recorder {
 public:
-    explicit Recorder(PlotCommands& out) : out_(out) { out_.Clear(); }
+    // Heights of vertices are multiplied by heightScale (1: as they are).
+    Recorder(PlotCommands& out, float heightScale) : out_(out), heightScale_(heightScale) {
+        out_.Clear();
+    }
+    float HeightScale() const { return heightScale_; }
 
     void Op(PlotOp op) { out_.Commands.push_back(PlotCommand{op}); }
     void Color(float r, float g, float b) { Op3(PlotOp::Color, r, g, b); }
@@ -32,7 +36,7 @@ public:
         out_.Commands.push_back(command);
     }
     void Vertex(float x, float y, float z) {
-        out_.Vertices.push_back({x, y, z});
+        out_.Vertices.push_back({x, y, z * heightScale_});
         ++out_.Commands.back().Count;
     }
 
@@ -45,6 +49,7 @@ private:
         out_.Commands.push_back(command);
     }
     PlotCommands& out_;
+    float heightScale_;
 };
 
 int ClampIsolines(int isolineCount) {
@@ -138,12 +143,11 @@ void UnitCircle(Recorder& rec) {
 // The n + 1 isolines, each at the height of its own level.
 void Isolines(Recorder& rec, const TMDatas& data, int n, PlotCommands& out) {
     for (int k = 0; k <= n; ++k) {
-        const float level = IsolineLevel(data.Minimum, data.Maximum, k, n);
-        const float t = static_cast<float>(k) / static_cast<float>(n);
+        const IsolineStyle style = IsolineStyleOf(data.Minimum, data.Maximum, k, n);
         rec.Op(PlotOp::PushMatrix);
-        rec.Translate(0.0f, 0.0f, level);
-        rec.Color(t, 0.0f, 1.0f - t);
-        DrawIsoline(*data.Nodes, level, out);
+        rec.Translate(0.0f, 0.0f, style.Level * rec.HeightScale());
+        rec.Color(style.Red, style.Green, style.Blue);
+        DrawIsoline(*data.Nodes, style.Level, out);
         rec.Op(PlotOp::PopMatrix);
     }
 }
@@ -155,12 +159,25 @@ float IsolineLevel(float minimum, float maximum, int k, int n) {
     return minimum + t * (maximum - minimum);
 }
 
+IsolineStyle IsolineStyleOf(float minimum, float maximum, int k, int n) {
+    const float t = static_cast<float>(k) / static_cast<float>(n);
+    return {IsolineLevel(minimum, maximum, k, n), t, 0.0f, 1.0f - t};
+}
+
+std::vector<IsolineStyle> IsolineKey(float minimum, float maximum, int isolineCount) {
+    const int n = ClampIsolines(isolineCount);
+    std::vector<IsolineStyle> key;
+    if (n == 0) return key;
+    for (int k = 0; k <= n; ++k) key.push_back(IsolineStyleOf(minimum, maximum, k, n));
+    return key;
+}
+
 void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                     int measurement) {
+                     int measurement, float heightScale) {
     const int n = ClampIsolines(isolineCount);
     Heights h;
     NormalHeights(data, channel, measurement, h);
-    Recorder rec(out);
+    Recorder rec(out, heightScale);
     if (n == 0) {
         rec.Op(PlotOp::DepthLessOrEqual);
         rec.Color(kGrey, kGrey, kGrey);
@@ -198,11 +215,11 @@ void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineC
 }
 
 void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                        int measurement) {
+                        int measurement, float heightScale) {
     const int n = ClampIsolines(isolineCount);
     Heights h;
     SphericalHeights(data, channel, measurement, h);
-    Recorder rec(out);
+    Recorder rec(out, heightScale);
     if (n == 0) {
         rec.Op(PlotOp::DepthLessOrEqual);
         rec.Color(0.0f, 0.0f, 0.0f);
@@ -233,6 +250,29 @@ void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isoli
     rec.Color(1.0f, 1.0f, 1.0f);
     Surface(rec, h, true);
     rec.Color(0.0f, 0.0f, 0.0f);
+}
+
+float FittedHeightScale(const TMDatas& data, int plotType, int channel, int measurement) {
+    if (!data.Loaded) return 1.0f;
+    Heights h;
+    if (plotType == 1) {
+        SphericalHeights(data, channel, measurement, h);
+    } else {
+        NormalHeights(data, channel, measurement, h);
+    }
+    // The highest node the plot draws (the extra column lies outside it).
+    float highest = 0.0f;
+    for (int i = 0; i < kPlotNodes; ++i) {
+        for (int j = 0; j < kPlotNodes; ++j) {
+            if (std::isfinite(h[i][j])) highest = std::max(highest, h[i][j]);
+        }
+    }
+    return highest > 0.0f ? 1.0f / highest : 1.0f;
+}
+
+float PlotHeightScale(bool fitToData, const TMDatas& data, int plotType, int channel,
+                      int measurement) {
+    return fitToData ? FittedHeightScale(data, plotType, channel, measurement) : 1.0f;
 }
 
 void DrawIsoline(const TMDatas::NodeGrid& nodes, float level, PlotCommands& out) {

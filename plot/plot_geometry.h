@@ -66,17 +66,39 @@ inline float PlotCoordinate(int i) {
 // The two plots. The measurement must be Loaded. channel 0..3, measurement 0
 // or 1; isolineCount is taken in 0..100 (0: no isolines). With isolines the
 // node heights are left in data.Nodes. The commands replace out's content.
+// heightScale multiplies every height of the surface, the grid and the
+// isolines' levels (not the small lifts): 1 draws the values as they are.
 void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                     int measurement);
+                     int measurement, float heightScale = 1.0f);
 void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
-                        int measurement);
+                        int measurement, float heightScale = 1.0f);
+
+// "Fit height to data": the scale that brings the highest node of a plot
+// (plotType 0 normal, 1 spherical) to height 1, so a dim channel is not flat
+// and a bright one not cut off; 1 when nothing is loaded or no node is above
+// 0. PlotHeightScale is that scale when fitting, else 1 (the fixed scale:
+// heights are the calibrated values).
+float FittedHeightScale(const TMDatas& data, int plotType, int channel, int measurement);
+float PlotHeightScale(bool fitToData, const TMDatas& data, int plotType, int channel,
+                      int measurement);
 
 // Marching squares over nodes at the given level, as one Lines command in the
 // plane z = 0. A node at the level counts as above it; a NaN height as below.
 // The saddles (cases 5 and 10) are resolved one fixed way.
 void DrawIsoline(const TMDatas::NodeGrid& nodes, float level, PlotCommands& out);
 
-// Level and colour of isoline k of n (k = 0 … n).
+// Level of isoline k of n (k = 0 … n).
 float IsolineLevel(float minimum, float maximum, int k, int n);
+
+// One isoline as the plot draws it: its level (a calibrated value) and its
+// colour, blue at k = 0 to red at k = n.
+struct IsolineStyle {
+    float Level;
+    float Red, Green, Blue;
+};
+IsolineStyle IsolineStyleOf(float minimum, float maximum, int k, int n);
+// The n + 1 isolines of a plot with isolineCount n (taken in 0..100; none
+// for 0), in drawing order: the plot's key.
+std::vector<IsolineStyle> IsolineKey(float minimum, float maximum, int isolineCount);
 
 }  // namespace didactics

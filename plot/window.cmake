@@ -4,6 +4,7 @@ add_library(plot_window STATIC
   plot_draw.cpp
   label_image.cpp
   string_grid.cpp
+  isoline_key.cpp
   plot_editor_window.cpp)
 target_include_directories(plot_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(plot_window PUBLIC

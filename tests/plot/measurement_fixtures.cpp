@@ -29,6 +29,10 @@ std::vector<std::string> Measurement(int columns, int rows,
     return lines;
 }
 
+std::vector<std::string> OneBrightSweep(int sweep, double reading) {
+    return Measurement(30, 24, [=](int s, int) { return s == sweep ? reading : 0.0; });
+}
+
 std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
     return std::vector<std::string_view>(lines.begin(), lines.end());
 }

@@ -17,6 +17,11 @@ std::vector<std::string> Header(const std::string& resolution = "30x24");
 std::vector<std::string> Measurement(int columns, int rows,
                                      const std::function<double(int, int)>& value);
 
+// A sky of 30 positions by 24 sweeps, dark (0) everywhere but in one sweep,
+// where every channel reads `reading`: on the 1650 nm channel (offset 0) the
+// plots rise only over that sweep.
+std::vector<std::string> OneBrightSweep(int sweep, double reading = 0.16);
+
 // Views of the lines, for TMDatas::Parse and LoadFromLines.
 std::vector<std::string_view> Views(const std::vector<std::string>& lines);
 

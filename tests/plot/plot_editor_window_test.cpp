@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +28,11 @@
 
 #include "gl/ogl_panel.h"
 #include "plot/examples.h"
+#include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_pick.h"
+#include "plot/plot_stand.h"
+#include "plot/plot_view.h"
 #include "plot/string_grid.h"
 #include "tests/plot/measurement_fixtures.h"
 #include "tests/support/gui_test_support.h"
@@ -105,7 +113,7 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
     TPlot_ed window;
     EXPECT_EQ(window.windowTitle(), "Plot Editor");
     EXPECT_EQ(window.width(), 751);
-    EXPECT_EQ(window.minimumWidth(), window.maximumWidth());
+    EXPECT_EQ(window.minimumWidth(), 751);
     EXPECT_EQ(window.PageControl1->tabText(0), "Data");
     EXPECT_EQ(window.PageControl1->tabText(1), "Plots");
     EXPECT_EQ(window.PageControl1->currentIndex(), 0);
@@ -117,7 +125,7 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
               Sorted({"Number of isolines: 0", "Plot type", "Maximum", "1", "APPLY", "Normal",
                       "Spherical", "Channel (nm)", "Minimum", "0", "450", "550", "650", "1650",
                       "Horizontal rotation: -45", "Vertical rotation: -45", "Measurement",
-                      "First", "Second", "-SAVE-"}));
+                      "First", "Second", "-SAVE-", "Fit height to data"}));
     // clang-format on
     // The example box offers the four skies and has none chosen.
     QStringList items;
@@ -182,6 +190,56 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     EXPECT_EQ(rebuilds.builds, 2);
 }
 
+TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
+    TPlot_ed window;
+    EXPECT_FALSE(window.Data->Loaded);  // nothing before the window opens
+    EXPECT_EQ(window.Label1->text(), "No Data");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.Data->Loaded);
+    EXPECT_EQ(window.ComboItemIndex(), TPlot_ed::kFirstExample);
+    EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
+    EXPECT_EQ(window.StringGrid1->Cells()->Cell(0, 1), "12:33:06");  // that example's first sweep
+    EXPECT_NE(window.PlotList, 0u);
+
+    // Opening again shows what the person left.
+    ChooseExample(window, 3);
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.ComboItemIndex(), 3);
+    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
+
+    // A person's file, a file that is no measurement and one that cannot be
+    // read all leave the box without an example's name.
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.txt");
+    std::ofstream(good.toStdString()) << plot_test::Joined(
+        plot_test::Measurement(3, 2, [](int s, int p) { return 0.1 * (s + p); }));
+    const QString bad = dir.filePath("notes.txt");
+    std::ofstream(bad.toStdString()) << "shopping list\nmilk\nbread\neggs\n";
+    ErrorRecorder errors;
+    for (const QString& name : {good, bad, dir.filePath("missing.txt")}) {
+        ChooseExample(window, 0);
+        ASSERT_EQ(window.ComboItemIndex(), 0);
+        window.Chooser =
+            std::make_unique<ScriptedFileChooser>([&](const QString&) { return name; });
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        EXPECT_EQ(window.ComboItemIndex(), -1) << name.toStdString();
+        EXPECT_EQ(window.ComboBox1->currentText(), "") << name.toStdString();
+        EXPECT_EQ(window.Data->Loaded, name == good) << name.toStdString();
+    }
+    EXPECT_EQ(errors.messages.size(), 1u);  // the missing file
+    // Cancelling the dialog keeps the example and its name.
+    ChooseExample(window, 2);
+    window.Chooser =
+        std::make_unique<ScriptedFileChooser>([](const QString&) { return QString(); });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    EXPECT_EQ(window.ComboItemIndex(), 2);
+    EXPECT_TRUE(window.Data->Loaded);
+}
+
 TEST(TPlot_ed, TypingIntoTheExampleBoxLoadsNothing) {
     TPlot_ed window;
     SetText(window.ComboBox1->lineEdit(), "my sky");
@@ -205,6 +263,175 @@ TEST(TPlot_ed, IsolineSliderCaptionsAndIsolines) {
     window.TrackBar1->setValue(0);
     EXPECT_EQ(window.Label2->text(), "Number of isolines: None");
     EXPECT_EQ(CountIsolines(window), 0);
+}
+
+// Level (the lift before each isoline) and colour of every isoline of the
+// window's plot, in drawing order.
+struct DrawnIsoline {
+    float level, red, green, blue;
+};
+std::vector<DrawnIsoline> DrawnIsolines(const TPlot_ed& window) {
+    std::vector<DrawnIsoline> found;
+    const auto& commands = window.PlotCommands.Commands;
+    for (size_t k = 0; k + 2 < commands.size(); ++k) {
+        if (commands[k].Op == didactics::PlotOp::Translate &&
+            commands[k + 1].Op == didactics::PlotOp::Color &&
+            commands[k + 2].Op == didactics::PlotOp::Lines) {
+            const float* c = commands[k + 1].Values;
+            found.push_back({commands[k].Values[2], c[0], c[1], c[2]});
+        }
+    }
+    return found;
+}
+
+TEST(TPlot_ed, IsolineKeyListsWhatThePlotDraws) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        TPlot_ed window;
+        EXPECT_TRUE(window.UnitCaption->text().contains(QString::fromUtf8("W m⁻² sr⁻¹ nm⁻¹")));
+        EXPECT_EQ(window.UnitCaption->text(),
+                  "Values in " + QString::fromUtf8(didactics::kCalibratedUnit));
+        ChooseExample(window, 1);
+        EXPECT_TRUE(window.IsolineKey->LevelTexts().isEmpty());  // no isolines yet
+        window.Edit1->setText("0,8");
+        window.Edit2->setText("0,2");
+        window.TrackBar1->setValue(4);
+        const std::vector<DrawnIsoline> drawn = DrawnIsolines(window);
+        ASSERT_EQ(drawn.size(), 5u);
+        EXPECT_EQ(window.IsolineKey->LevelTexts(),
+                  QStringList({"0,2", "0,35", "0,5", "0,65", "0,8"}));
+        const std::vector<QColor> colours = window.IsolineKey->Colours();
+        ASSERT_EQ(colours.size(), drawn.size());
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(window.IsolineKey->LevelTexts()[static_cast<int>(k)],
+                      TIsolineKey::LevelText(drawn[k].level));
+            EXPECT_NEAR(colours[k].redF(), drawn[k].red, 1e-4) << k;
+            EXPECT_NEAR(colours[k].greenF(), drawn[k].green, 1e-4) << k;
+            EXPECT_NEAR(colours[k].blueF(), drawn[k].blue, 1e-4) << k;
+        }
+        // It follows the settings: other bounds, another count, none.
+        window.Edit1->setText("1");
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        EXPECT_EQ(window.IsolineKey->LevelTexts().last(), "1");
+        EXPECT_EQ(window.IsolineKey->Colours().front(), QColor(Qt::blue));
+        EXPECT_EQ(window.IsolineKey->Colours().back(), QColor(Qt::red));
+        window.TrackBar1->setValue(10);
+        EXPECT_EQ(window.IsolineKey->LevelTexts().size(), 11);
+        window.TrackBar1->setValue(0);
+        EXPECT_TRUE(window.IsolineKey->LevelTexts().isEmpty());
+        EXPECT_EQ(window.IsolineKey->item(0)->text(), "None");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
+    TPlot_ed window;
+    RebuildCounter rebuilds(window);
+    EXPECT_FALSE(window.CheckBox1->isChecked());  // the fixed scale
+    ChooseExample(window, 1);
+    window.RadioButtons2->button(2)->click();  // 650 nm: a flat plot at the fixed scale
+    auto highest = [&] {
+        float z = -1e30f;
+        for (const auto& c : window.PlotCommands.Commands) {
+            if (c.Op != didactics::PlotOp::TriangleStrip) continue;
+            for (uint32_t k = c.First; k < c.First + c.Count; ++k)
+                z = std::max(z, window.PlotCommands.Vertices[k].Z);
+        }
+        return z;
+    };
+    const float fixedPeak = highest();
+    EXPECT_LT(fixedPeak, 0.2f);
+    EXPECT_EQ(window.HeightScale(), 1.0f);
+    const int builds = rebuilds.builds;
+    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(window.CheckBox1->isChecked());
+    EXPECT_EQ(rebuilds.builds, builds + 1);
+    EXPECT_NEAR(highest(), 1.0f, 1e-6f);
+    // It follows the channel: 1650 nm peaks at 1 too.
+    window.RadioButtons2->button(3)->click();
+    EXPECT_NEAR(highest(), 1.0f, 1e-6f);
+    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+    EXPECT_GT(highest(), 1.7f);  // above the panel's box at the fixed scale
+    window.RadioButtons2->button(2)->click();
+    EXPECT_EQ(highest(), fixedPeak);
+}
+
+// The cursor moving over a panel, no button pressed.
+void HoverAt(QWidget* panel, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), panel->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+}
+
+// The status line as the cursor moves over the panel: the plot's own value
+// under it, in the person's number format; nothing off the plot or outside.
+TEST(TPlot_ed, StatusLineTellsThePointUnderTheCursor) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        TPlot_ed window;
+        ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+        ASSERT_TRUE(window.Data->Loaded);          // the first example
+        window.RadioButtons1->button(1)->click();  // spherical
+        const didactics::PlotView view = didactics::PlotView::Panel(-45, -45);
+        const double side = window.OGLPanel1->width();
+        // The centre of the spherical plot, at its own height.
+        const float centreValue = window.Data->SphericalValueAt(0, 0, 0.5f, 0.0f);
+        const auto centre = didactics::ProjectToScreen(view, side, side, {0, 0, centreValue});
+        const QPoint at(static_cast<int>(centre.X), static_cast<int>(centre.Y));
+        HoverAt(window.OGLPanel1, at);
+        const auto expected =
+            didactics::PickPoint(*window.Data, window.BuiltPlot, view, side, side, at.x(), at.y());
+        ASSERT_TRUE(expected);
+        EXPECT_NEAR(expected->ZenithDeg, 0.0, 3.0);
+        EXPECT_NEAR(expected->Value, centreValue, 0.02f);
+        const QString shown = window.statusBar()->currentMessage();
+        EXPECT_EQ(shown, TPlot_ed::PointText(*expected));
+        EXPECT_TRUE(shown.startsWith("Azimuth ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLocale().toString(expected->Value, 'g', 4)));
+        EXPECT_TRUE(shown.contains(',')) << shown.toStdString();  // 0,xxx in Polish
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(didactics::kCalibratedUnit)));
+        // Off the plot, then out of the panel.
+        HoverAt(window.OGLPanel1, QPoint(2, 2));
+        EXPECT_EQ(window.statusBar()->currentMessage(), "");
+        HoverAt(window.OGLPanel1, at);
+        EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(window.OGLPanel1, &leave);
+        EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(TPlot_ed::PointText({0, 0, 0, 93.91, 45.0, 0.5f}),
+              QString::fromUtf8("Azimuth 93.9°, zenith angle 45.0°: 0.5 W m⁻² sr⁻¹ nm⁻¹"));
+}
+
+TEST(TPlot_ed, PlotPanelFollowsTheWindowsSize) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    const QSize design = window.size();
+    EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
+    // Larger: the panel grows, square, with the key below it.
+    window.resize(design + QSize(300, 400));
+    ASSERT_TRUE(WaitUntil([&] { return window.OGLPanel1->width() > 256; }));
+    const QRect grown = window.OGLPanel1->geometry();
+    EXPECT_EQ(grown.topLeft(), QPoint(484, 49));
+    EXPECT_EQ(grown.width(), grown.height());
+    EXPECT_EQ(grown.width(), 256 + 300);
+    EXPECT_GT(window.IsolineKey->geometry().top(), grown.bottom());
+    EXPECT_LE(window.IsolineKey->geometry().bottom(), window.centralWidget()->height());
+    EXPECT_EQ(window.UnitCaption->geometry().bottom(), grown.top() - 3);
+    // Its frames are drawn at the new size.
+    testing_support::FrameCounter frames(window.OGLPanel1);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_EQ(testing_support::LastFramePixels(window.OGLPanel1).width(),
+              qRound(grown.width() * window.OGLPanel1->devicePixelRatioF()));
+    // Never below the design size.
+    window.resize(600, 300);
+    QTest::qWait(50);
+    EXPECT_GE(window.width(), 751);
+    EXPECT_EQ(window.OGLPanel1->size(), QSize(256, 256));
+    window.resize(design);
+    QTest::qWait(50);
+    EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));
 }
 
 TEST(TPlot_ed, BadBoundsAreReportedAndNothingIsRebuilt) {
@@ -270,7 +497,17 @@ TEST(TPlot_ed, PanelShowsThePlotAndRotationNeedsNoRebuild) {
     TPlot_ed window;
     RebuildCounter rebuilds(window);
     ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
-    EXPECT_EQ(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 0);  // nothing loaded
+    // The window opens on the example its box names.
+    EXPECT_GT(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 2000);
+    // Nothing loaded: an empty panel.
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("notes.txt");
+    std::ofstream(bad.toStdString()) << "shopping list\nmilk\nbread\neggs\n";
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return bad; });
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    ASSERT_FALSE(window.Data->Loaded);
+    WaitFrames(window, 1);
+    EXPECT_EQ(NonWhite(testing_support::LastFramePixels(window.OGLPanel1)), 0);
 
     // Each change shows on the next frame, without anything else asking.
     ChooseExample(window, 3);
@@ -453,6 +690,74 @@ TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
     }
 }
 
+// The exported picture of a sky bright in one sweep only, seen from a slight
+// tilt: the black ink of the stand's labels lies at the model's label anchors,
+// and the label nearest the raised wedge names the sweep's azimuth.
+TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
+    TPlot_ed window;
+    const int sweep = 6;  // 93.9 degrees: under "90°"
+    // A low wedge (0.1 high), so its lift hardly moves it on the picture.
+    const auto lines = plot_test::OneBrightSweep(sweep, 0.02);
+    window.Data->LoadFromLines(plot_test::Views(lines));
+    ASSERT_TRUE(window.Data->Loaded);
+    window.RadioButtons2->button(3)->setChecked(true);  // 1650 nm: dark is 0
+    window.RadioButtons1->button(1)->click();           // spherical, rebuilt
+    // Seen from beyond the wedge, so that it hides no label.
+    window.TrackBar2->setValue(180);
+    window.TrackBar3->setValue(-30);
+    window.RenderPicture();
+    const QImage& picture = window.ExportBitmap;
+    if (qEnvironmentVariableIsSet("PLOT_TEST_PICTURES"))
+        picture.save(qEnvironmentVariable("PLOT_TEST_PICTURES") + "/plot-labels.png");
+    const didactics::PlotView view = didactics::PlotView::Picture(180, -30);
+    auto onPicture = [&](float x, float y, float z) {
+        return didactics::ProjectToScreen(view, 1024, 1024, {x, y, z});
+    };
+    auto black = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 64; };
+    // A label is 0.2 wide and 0.1 high in the plot, about 72 x 36 pixels.
+    const int halfW = 40, halfH = 22;
+    auto inkAround = [&](const didactics::ScreenPoint& p) {
+        int ink = 0;
+        for (int y = int(p.Y) - halfH; y <= int(p.Y) + halfH; ++y)
+            for (int x = int(p.X) - halfW; x <= int(p.X) + halfW; ++x) ink += black(x, y);
+        return ink;
+    };
+    const auto labels = didactics::StandLabels(1);
+    std::vector<didactics::ScreenPoint> anchors;
+    for (const auto& label : labels) {
+        anchors.push_back(onPicture(label.X, label.Y, label.Z));
+        // The labels that face the viewer (the others are seen nearly
+        // edge-on from this view).
+        if (std::fabs(std::sin(label.AzimuthDeg * M_PI / 180)) > 0.8) {
+            EXPECT_GT(inkAround(anchors.back()), 40) << didactics::LabelCellText(label.Cell);
+        }
+    }
+    // The rest of the black ink is the wedge's wire grid: its middle.
+    double sumX = 0, sumY = 0;
+    int wire = 0;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            if (!black(x, y)) continue;
+            bool inLabel = false;
+            for (const auto& a : anchors)
+                inLabel |= std::abs(x - a.X) <= halfW + 8 && std::abs(y - a.Y) <= halfH + 8;
+            if (inLabel) continue;
+            sumX += x, sumY += y, ++wire;
+        }
+    }
+    ASSERT_GT(wire, 200);
+    const auto centre = onPicture(0, 0, 0);
+    const double wedgeAngle = std::atan2(centre.Y - sumY / wire, sumX / wire - centre.X);
+    size_t nearest = 0;
+    double nearestTurn = 10.0;
+    for (size_t i = 0; i < anchors.size(); ++i) {
+        const double angle = std::atan2(centre.Y - anchors[i].Y, anchors[i].X - centre.X);
+        double turn = std::fabs(std::remainder(angle - wedgeAngle, 2 * M_PI));
+        if (turn < nearestTurn) nearest = i, nearestTurn = turn;
+    }
+    EXPECT_EQ(didactics::LabelCellText(labels[nearest].Cell), "90°");
+}
+
 TEST(TPlot_ed, PictureIsTheSameHiddenShownOrCovered) {
     TPlot_ed window;
     ChooseExample(window, 0);
@@ -525,5 +830,88 @@ TEST(MeasurementText, Utf8OrCentralEuropeanBytes) {
     EXPECT_EQ(MeasurementText("\xc5\x81\xc3\xb3\x64\xc5\xba"), QString::fromUtf8("Łódź"));
     EXPECT_EQ(MeasurementText("\xa3\xf3\x64\x9f"), QString::fromUtf8("Łódź"));
 }
+
+}  // namespace
+
+namespace {
+
+struct PlotInput {
+    const char* name;
+    std::function<void(TPlot_ed&)> act;
+};
+
+class PlotWindowInput : public ::testing::TestWithParam<PlotInput> {};
+
+// Every control shows on the next frame with nothing else asking for one; a
+// still window draws nothing.
+TEST_P(PlotWindowInput, ShowsOnTheNextFrame) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    window.TrackBar1->setValue(5);  // isolines, so their bounds show
+    window.PageControl1->setCurrentIndex(1);
+    testing_support::FrameCounter frames(window.OGLPanel1);
+    QTest::qWait(150);  // the window system's own first paints
+    const int still = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    const QImage before = testing_support::LastFramePixels(window.OGLPanel1);
+    GetParam().act(window);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_NE(testing_support::LastFramePixels(window.OGLPanel1), before);
+}
+
+void Slide(QSlider* slider, int steps) {
+    slider->setFocus();
+    for (int i = 0; i < steps; ++i) QTest::keyClick(slider, Qt::Key_PageUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PlotWindowInput,
+    ::testing::Values(PlotInput{"plot_type",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons1->button(1), Qt::LeftButton);
+                                }},
+                      PlotInput{"channel",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons2->button(3), Qt::LeftButton);
+                                }},
+                      PlotInput{"measurement",
+                                [](TPlot_ed& w) {
+                                    QTest::mouseClick(w.RadioButtons3->button(1), Qt::LeftButton);
+                                }},
+                      PlotInput{"isolines", [](TPlot_ed& w) { Slide(w.TrackBar1, 1); }},
+                      PlotInput{"horizontal_rotation", [](TPlot_ed& w) { Slide(w.TrackBar2, 1); }},
+                      PlotInput{"vertical_rotation", [](TPlot_ed& w) { Slide(w.TrackBar3, 1); }},
+                      PlotInput{"apply",
+                                [](TPlot_ed& w) {
+                                    w.Edit1->setText("0.3");
+                                    QTest::mouseClick(w.Button2, Qt::LeftButton);
+                                }},
+                      PlotInput{"enter",
+                                [](TPlot_ed& w) {
+                                    SetText(w.Edit2, "0.1");
+                                    QTest::keyClick(w.Edit2, Qt::Key_Return);
+                                }},
+                      PlotInput{
+                          "fit_height",
+                          [](TPlot_ed& w) { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); }},
+                      PlotInput{"example",
+                                [](TPlot_ed& w) {
+                                    w.PageControl1->setCurrentIndex(0);
+                                    w.ComboBox1->setFocus();
+                                    QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+                                }},
+                      PlotInput{"open_file",
+                                [](TPlot_ed& w) {
+                                    static QTemporaryDir dir;
+                                    const QString name = dir.filePath("sky.txt");
+                                    std::ofstream(name.toStdString())
+                                        << plot_test::Joined(plot_test::OneBrightSweep(6));
+                                    w.Chooser = std::make_unique<ScriptedFileChooser>(
+                                        [name](const QString&) { return name; });
+                                    w.PageControl1->setCurrentIndex(0);
+                                    QTest::mouseClick(w.Button1, Qt::LeftButton);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "plot/examples.h"
@@ -197,6 +199,15 @@ TEST_F(PlotGeometry, IsolineLevelsAndColours) {
                 EXPECT_EQ(found[k].red, c.expected[k].red) << c.n << " " << k;
                 EXPECT_EQ(found[k].blue, c.expected[k].blue) << c.n << " " << k;
             }
+            // The key lists exactly what was drawn.
+            const std::vector<IsolineStyle> key = IsolineKey(c.minimum, c.maximum, c.n);
+            ASSERT_EQ(key.size(), found.size());
+            for (size_t k = 0; k < found.size(); ++k) {
+                EXPECT_EQ(key[k].Level, found[k].level);
+                EXPECT_EQ(key[k].Red, found[k].red);
+                EXPECT_EQ(key[k].Green, 0.0f);
+                EXPECT_EQ(key[k].Blue, found[k].blue);
+            }
         }
     }
     // Out-of-range counts are taken as the nearest allowed.
@@ -204,6 +215,94 @@ TEST_F(PlotGeometry, IsolineLevelsAndColours) {
     EXPECT_EQ(IsolinesOf(list).size(), 101u);
     BuildNormalPlot(data, list, 0, -3, 0);
     EXPECT_EQ(IsolinesOf(list).size(), 0u);
+    EXPECT_EQ(IsolineKey(0.0f, 1.0f, 500).size(), 101u);
+    EXPECT_TRUE(IsolineKey(0.0f, 1.0f, 0).empty());
+}
+
+float HighestVertex(const PlotCommands& list) {
+    float highest = -1e30f;
+    for (const PlotCommand& c : list.Commands) {
+        if (c.Op != PlotOp::TriangleStrip) continue;
+        for (uint32_t k = c.First; k < c.First + c.Count; ++k)
+            highest = std::max(highest, list.Vertices[k].Z);
+    }
+    return highest;
+}
+
+bool SameBits(const PlotCommands& a, const PlotCommands& b) {
+    if (a.Commands.size() != b.Commands.size() || a.Vertices.size() != b.Vertices.size())
+        return false;
+    for (size_t k = 0; k < a.Commands.size(); ++k) {
+        const PlotCommand &x = a.Commands[k], &y = b.Commands[k];
+        if (x.Op != y.Op || x.First != y.First || x.Count != y.Count ||
+            std::memcmp(x.Values, y.Values, sizeof x.Values) != 0)
+            return false;
+    }
+    return std::memcmp(a.Vertices.data(), b.Vertices.data(),
+                       a.Vertices.size() * sizeof(PlotVertex)) == 0;
+}
+
+TEST_F(PlotGeometry, FittedHeightBringsTheHighestNodeToOne) {
+    // An even sky: every calibrated 1650 nm value is 0.5, so the scale is 2.
+    TMDatas even;
+    even.Parse(Views(Measurement(30, 24, [](int, int) { return 0.1; })));
+    ASSERT_TRUE(even.Loaded);
+    for (int type : {0, 1}) {
+        EXPECT_FLOAT_EQ(FittedHeightScale(even, type, 3, 0), 2.0f) << type;
+        EXPECT_EQ(PlotHeightScale(false, even, type, 3, 0), 1.0f);
+        EXPECT_EQ(PlotHeightScale(true, even, type, 3, 0), FittedHeightScale(even, type, 3, 0));
+    }
+    // The clear sky's dim red and bright infrared plots both peak at 1.
+    TMDatas clear;
+    clear.LoadFromLines(ExampleMeasurement(1));
+    for (int channel : {2, 3}) {
+        for (int type : {0, 1}) {
+            PlotCommands fixed, fitted;
+            if (type == 0) {
+                BuildNormalPlot(clear, fixed, channel, 0, 0);
+                BuildNormalPlot(clear, fitted, channel, 0, 0,
+                                FittedHeightScale(clear, 0, channel, 0));
+            } else {
+                BuildSphericalPlot(clear, fixed, channel, 0, 0);
+                BuildSphericalPlot(clear, fitted, channel, 0, 0,
+                                   FittedHeightScale(clear, 1, channel, 0));
+            }
+            EXPECT_NEAR(HighestVertex(fitted), 1.0f, 1e-6f) << channel << " " << type;
+            const float scale = FittedHeightScale(clear, type, channel, 0);
+            EXPECT_NEAR(HighestVertex(fixed) * scale, 1.0f, 1e-6f);
+        }
+    }
+    EXPECT_GT(FittedHeightScale(clear, 0, 2, 0), 5.0f);  // red: flat without fitting
+    EXPECT_LT(FittedHeightScale(clear, 0, 3, 0), 1.0f);  // infrared: above the box without it
+    // Nothing loaded, or nothing above 0: the fixed scale.
+    EXPECT_EQ(FittedHeightScale(TMDatas(), 0, 0, 0), 1.0f);
+    TMDatas dark;
+    dark.Parse(Views(Measurement(30, 24, [](int, int) { return 0.0; })));
+    EXPECT_EQ(FittedHeightScale(dark, 1, 3, 0), 1.0f);
+}
+
+TEST_F(PlotGeometry, HeightScaleOfOneKeepsThePlotBitForBit) {
+    data.Minimum = 0.1f;
+    data.Maximum = 0.9f;
+    PlotCommands plain, scaled;
+    for (int isolines : {0, 5}) {
+        BuildNormalPlot(data, plain, 1, isolines, 0);
+        BuildNormalPlot(data, scaled, 1, isolines, 0, 1.0f);
+        EXPECT_TRUE(SameBits(plain, scaled));
+        BuildSphericalPlot(data, plain, 1, isolines, 1);
+        BuildSphericalPlot(data, scaled, 1, isolines, 1, 1.0f);
+        EXPECT_TRUE(SameBits(plain, scaled));
+    }
+    // Another scale lifts the surface and the isolines' levels, not the lifts.
+    BuildNormalPlot(data, plain, 1, 5, 0);
+    BuildNormalPlot(data, scaled, 1, 5, 0, 2.0f);
+    ASSERT_EQ(plain.Vertices.size(), scaled.Vertices.size());
+    for (size_t k = 0; k < plain.Vertices.size(); ++k) {
+        EXPECT_EQ(scaled.Vertices[k].Z, plain.Vertices[k].Z * 2.0f);
+    }
+    const std::vector<Isoline> before = IsolinesOf(plain), after = IsolinesOf(scaled);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(after[k].level, before[k].level * 2.0f);
 }
 
 TEST_F(PlotGeometry, NormalPlotRunsTheSweepsAlongY) {

@@ -2,7 +2,8 @@
 //
 // The examples imitate a sky-scanning radiometer: it turns in 24 steps about
 // the vertical axis (the sweeps, azimuth 360 * s / 23 degrees from the first
-// sweep's direction) and in every sweep reads 30 positions along a vertical
+// sweep's direction, growing counter-clockwise seen from above, as the Plot
+// Editor's plots and labels show it: sweep 6 at 93.9 degrees) and in every sweep reads 30 positions along a vertical
 // half-circle. Position p looks at the signed zenith angle
 //     theta(p) = 90 * (p - c0) / c0 degrees,  c0 = 29 * 18 / 41 = 12.73,
 // so position 12.73 is the zenith, position 0 the horizon opposite the sweep's
