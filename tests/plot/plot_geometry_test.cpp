@@ -116,14 +116,18 @@ TEST_F(PlotGeometry, EveryVariantDrawsTheHiddenLineLook) {
                 if (firstSurface < 0) firstSurface = static_cast<int>(k);
                 EXPECT_TRUE(d.r == 1 && d.g == 1 && d.b == 1 && !d.polygonLines && !d.lessOrEqual);
                 EXPECT_EQ(d.lift, 0.0f);
-                if (!c.spherical) EXPECT_EQ(d.count, 76u);
+                if (!c.spherical) {
+                    EXPECT_EQ(d.count, 76u);
+                }
             } else if (d.op == PlotOp::Lines) {
                 isolines.push_back(&d);
             } else if (d.lift == gridLift) {
                 ++grid;
                 lastGrid = static_cast<int>(k);
                 EXPECT_TRUE(d.r == gridGrey && d.g == gridGrey && d.b == gridGrey);
-                if (!c.spherical) EXPECT_EQ(d.count, 38u);
+                if (!c.spherical) {
+                    EXPECT_EQ(d.count, 38u);
+                }
             } else {
                 ++frames;
                 EXPECT_EQ(d.lift, 0.0f);
