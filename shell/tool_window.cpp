@@ -24,7 +24,10 @@
 
 namespace {
 
-constexpr int kGapPx = 8;       // between a window and the one it opens beside
+constexpr int kGapPx = 8;  // between a window and the one it opens beside
+// Smaller than this, a help page is more scrolling than reading: it then
+// opens at its own size, covering as little of the tool as it can.
+constexpr QSize kLeastHelpSize(420, 300);
 constexpr int kCascadePx = 32;  // between tools that would open at one place
 
 QRect AvailableScreenOf(const QWidget* widget) {
@@ -91,9 +94,17 @@ void TToolWindow::ShowHelp() {
     HelpWindow->Brows->setSource(QUrl::fromLocalFile(StartDir + helpPage_));
     if (!HelpWindow->isVisible()) {
         const QPoint decoration = geometry().topLeft() - frameGeometry().topLeft();
-        const QSize frame = HelpWindow->size() + frameGeometry().size() - size();
-        const QPoint at = PlaceBeside(frameGeometry(), frame, {}, AvailableScreenOf(this));
-        HelpWindow->setGeometry(QRect(at + decoration, HelpWindow->size()));
+        const QSize decorationSize = frameGeometry().size() - size();
+        const QSize frame = HelpWindow->size() + decorationSize;
+        const QRect room = RoomBeside(frameGeometry(), frame, kLeastHelpSize + decorationSize,
+                                      AvailableScreenOf(this));
+        if (room.isEmpty()) {
+            const QPoint at = PlaceBeside(frameGeometry(), frame, {}, AvailableScreenOf(this));
+            HelpWindow->setGeometry(QRect(at + decoration, HelpWindow->size()));
+        } else {
+            HelpWindow->setGeometry(
+                QRect(room.topLeft() + decoration, room.size() - decorationSize));
+        }
     }
     HelpWindow->setVisible(true);
 }
@@ -137,6 +148,49 @@ void TToolWindow::ShowStatus(const QString& text) {
     } else {
         statusBar()->showMessage(text);
     }
+}
+
+QRect TToolWindow::RoomBeside(const QRect& anchorFrame, const QSize& wanted, const QSize& least,
+                              const QRect& screen) {
+    const QRect rooms[] = {
+        QRect(QPoint(anchorFrame.right() + 1 + kGapPx, screen.top()), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(anchorFrame.left() - 1 - kGapPx, screen.bottom())),
+        QRect(QPoint(screen.left(), anchorFrame.bottom() + 1 + kGapPx), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(screen.right(), anchorFrame.top() - 1 - kGapPx)),
+    };
+    const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+    QRect best;
+    for (int side = 0; side < 4; ++side) {
+        const QRect& room = rooms[side];
+        if (room.width() < least.width() || room.height() < least.height()) continue;
+        const QSize size = wanted.boundedTo(room.size());
+        // Next to the anchor: level with its top beside it, with its left
+        // edge above or below it, as far as the room allows.
+        QPoint at;
+        const int y = clamp(anchorFrame.top(), room.top(), room.bottom() + 1 - size.height());
+        const int x = clamp(anchorFrame.left(), room.left(), room.right() + 1 - size.width());
+        switch (side) {
+            case 0:
+                at = {room.left(), y};
+                break;
+            case 1:
+                at = {room.right() + 1 - size.width(), y};
+                break;
+            case 2:
+                at = {x, room.top()};
+                break;
+            default:
+                at = {x, room.bottom() + 1 - size.height()};
+                break;
+        }
+        const QRect candidate(at, size);
+        if (size == wanted) return candidate;
+        const auto area = [](const QRect& r) {
+            return static_cast<long long>(r.width()) * r.height();
+        };
+        if (best.isEmpty() || area(candidate) > area(best)) best = candidate;
+    }
+    return best;
 }
 
 QPoint TToolWindow::PlaceBeside(const QRect& anchorFrame, const QSize& frameSize,

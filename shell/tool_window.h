@@ -109,6 +109,12 @@ public:
     // tool windows already there, kept on the anchor's screen.
     static QPoint PlaceBeside(const QRect& anchorFrame, const QSize& frameSize,
                               const QList<QRect>& taken, const QRect& screen);
+    // The frame of a window that may be made smaller (the help) beside the
+    // anchor without covering it: the wanted size where a side has room for
+    // it (right, left, below, above), else the largest room of at least the
+    // least size, the window shrunk to it. Empty when no side has that room.
+    static QRect RoomBeside(const QRect& anchorFrame, const QSize& wanted, const QSize& least,
+                            const QRect& screen);
 
 protected:
     bool event(QEvent* event) override;

@@ -235,6 +235,35 @@ TEST(ToolWindowPlace, BesideTheAnchorWhereItFitsElseCoveringItLeast) {
     }
 }
 
+TEST(ToolWindowPlace, HelpTakesTheRoomBesideItsToolShrunkWhereItMustBe) {
+    const QRect screen(0, 0, 1600, 1200);
+    const QSize wanted(880, 670);
+    struct Case {
+        const char* name;
+        QRect anchor;
+        QSize least;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"whole, right of a small tool", {8, 8, 600, 500}, {430, 330}, {616, 8, 880, 670}},
+        {"whole, left", {900, 8, 600, 500}, {430, 330}, {12, 8, 880, 670}},
+        {"shrunk below a wide tool", {475, 8, 800, 680}, {430, 330}, {475, 696, 880, 504}},
+        {"shrunk into the one side with room",
+         {300, 100, 900, 1000},
+         {380, 330},
+         {1208, 100, 392, 670}},
+        {"no side has room", {100, 100, 1400, 1000}, {430, 330}, {}},
+    };
+    for (const Case& c : cases) {
+        const QRect room = TToolWindow::RoomBeside(c.anchor, wanted, c.least, screen);
+        EXPECT_EQ(room, c.expected) << c.name;
+        if (!room.isEmpty()) {
+            EXPECT_FALSE(room.intersects(c.anchor)) << c.name;
+            EXPECT_TRUE(screen.contains(room)) << c.name;
+        }
+    }
+}
+
 // Kept last: it runs and ends the application's event loop.
 TEST(TForm1, ClosingTheMenuEndsTheProgramWhileToolsAreOpen) {
     TForm1 menu;
