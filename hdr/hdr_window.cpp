@@ -68,21 +68,35 @@ bool Tform_hdr::start_aplikacji() {
     // Cancelling must not trap the user: the window stays closed and without
     // data, and the next start-up asks again.
     if (chosen.isEmpty()) return false;
-    Started = true;
     // Every file of the window but the help page is named relative to the
     // folder of the chosen file.
+    const QString before = QDir::currentPath();
     QDir::setCurrent(QFileInfo(chosen).absolutePath());
     try {
         LoadEverything();
     } catch (const std::exception& e) {
-        // Nothing half loaded is drawn: drawing stays off.
-        OGLPanel1->WriteME = false;
-        DataReady = false;
-        State.DataSet1.reset();
-        State.DataSet2.reset();
+        // A folder that cannot be loaded leaves nothing behind: the window
+        // stays closed, and the next start-up loads everything afresh from
+        // whatever folder is chosen then.
+        DiscardLoaded();
+        QDir::setCurrent(before);
         ReportError(e.what());
+        return false;
     }
+    Started = true;
     return true;
+}
+
+void Tform_hdr::DiscardLoaded() {
+    OGLPanel1->WriteME = false;
+    DataReady = false;
+    ReleaseGl();
+    Digits.reset();
+    DegreeLabels.reset();
+    BarPixels.clear();
+    Surface.reset();
+    State.DataSet1.reset();
+    State.DataSet2.reset();
 }
 
 void Tform_hdr::LoadEverything() {

@@ -13,7 +13,8 @@
 // both data sets from there; a cancelled dialog leaves the window without data
 // and closed, and the next start-up asks again. A file that is missing or
 // short stops start-up with one message naming it; the window then stays
-// usable with its drawing off, and no partial data is ever drawn.
+// closed with nothing of the failed folder kept, and the next press of the
+// menu button asks again.
 //
 // GL resources (the textures, the pin list) live in the shared context and
 // are freed with it current; per-context state is set in `ustawienie`.
@@ -64,14 +65,15 @@ public:
     std::unique_ptr<didactics::Tnapis> Surface;
     gl::BlendEquationProc BlendEquation = nullptr;
 
-    bool Started = false;    // a folder was confirmed in the start-up dialog
-    bool DataReady = false;  // start-up completed: everything loaded
+    bool Started = false;    // start-up completed: a folder was chosen and loaded
+    bool DataReady = false;  // everything loaded (drawing may start)
 
     // --- handlers
-    // Start-up. False when the dialog was cancelled (nothing loaded).
+    // Start-up. False when the dialog was cancelled or the chosen folder
+    // could not be loaded (the error is reported; nothing is kept).
     bool start_aplikacji();
-    // Runs start-up unless a folder was confirmed before; false when the
-    // dialog was cancelled again (the menu then leaves the window closed).
+    // Runs start-up unless one completed before; false when it did not
+    // complete this time either (the menu then leaves the window closed).
     bool PrepareToShow() override;
     void AboutHDRDirectivity1Click() { ShowHelp(); }
     void ustawienie(TOGLPanel* sender);
@@ -88,5 +90,7 @@ public:
 
 private:
     void LoadEverything();
+    // Forgets everything a failed start-up loaded, GL resources included.
+    void DiscardLoaded();
     void ReleaseGl();
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -143,16 +144,54 @@ TEST(HdrWindow, CancelLeavesTheWindowClosedAndTheNextPressAsksAgain) {
     EXPECT_TRUE(host.window.isVisible());
 }
 
-// A copy of the example folder with one thing spoiled.
+TEST(HdrWindow, AFailedStartUpLeavesTheWindowClosedAndTheNextPressStartsAfresh) {
+    const WorkingFolderGuard folder;
+    const QString before = QDir::currentPath();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    std::ofstream(fs::path(empty.path().toStdString()) / "Own.Example") << "";
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    host.answer = empty.filePath("Own.Example");
+    {
+        ErrorRecorder errors;
+        PressMenuButton(w);
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(errors.messages[0].rfind("Cannot open file ", 0), 0u) << errors.messages[0];
+    }
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Started || w.DataReady || w.OGLPanel1->WriteME);
+    EXPECT_EQ(QDir::currentPath(), before);  // the failed folder is not kept either
+
+    // The next press asks again; the examples load and draw.
+    host.answer = kExamples + "/HDR.Example";
+    ErrorRecorder errors;
+    PressMenuButton(w);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(host.asked, 2);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Started && w.DataReady && w.OGLPanel1->WriteME);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.OGLPanel1->FirstPaint; }));
+    const QImage frame = host.FramePixels();
+    EXPECT_EQ(frame.pixelColor(790, 10), QColor(255, 255, 255));  // paper
+    int ink = 0;
+    for (int y = 300; y < 580; ++y) {
+        for (int x = 430; x < 800; ++x) ink += qGray(frame.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(ink, 1000);  // the plot
+}
+
+// A copy of the example folder with one thing spoiled, in a folder of its own.
 struct SpoiltExamples {
+    QTemporaryDir root;
     fs::path folder;
     explicit SpoiltExamples(const std::function<void(const fs::path&)>& spoil) {
-        folder = fs::temp_directory_path() / "hdr_window_test_examples";
-        fs::remove_all(folder);
+        folder = fs::path(root.path().toStdString()) / "examples";
         fs::copy(kExamples.toStdString(), folder, fs::copy_options::recursive);
         spoil(folder);
     }
-    ~SpoiltExamples() { fs::remove_all(folder); }
 };
 
 void Truncate(const fs::path& file, size_t size) {
@@ -190,12 +229,14 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         HdrHost host;
         host.answer = QString::fromStdString((examples.folder / "HDR.Example").string());
         ErrorRecorder errors;
-        EXPECT_TRUE(host.window.start_aplikacji()) << c.name;
+        EXPECT_FALSE(host.window.start_aplikacji()) << c.name;
         ASSERT_EQ(errors.messages.size(), 1u) << c.name;
         EXPECT_NE(errors.messages[0].find(c.messagePart), std::string::npos)
             << c.name << ": " << errors.messages[0];
-        EXPECT_TRUE(host.window.Started) << c.name;
+        EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
+        EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
+        EXPECT_EQ(host.window.BarTexture, 0u) << c.name;
         EXPECT_FALSE(host.window.OGLPanel1->WriteME) << c.name;
         EXPECT_FALSE(host.window.State.DataSet1 || host.window.State.DataSet2) << c.name;
         // Keys still work without data and change nothing drawn.
