@@ -13,6 +13,7 @@
 #include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/image_lookup.h"
 #include "hdr/raw_image.h"
 #include "shell/panel_mouse.h"
 
@@ -100,16 +101,23 @@ void Tform_hdr::DiscardLoaded() {
 }
 
 void Tform_hdr::LoadEverything() {
+    // The images come from beside the data when it brings them, else from the
+    // program's example folder, so a data set of one's own needs none.
+    const std::string dataFolder = QDir::currentPath().toStdString();
+    const std::string exampleFolder = ExampleFolder.toStdString();
+    const auto image = [&](const char* name) {
+        return FindWindowImage(name, dataFolder, exampleFolder);
+    };
     TOGLPanel::MakeSharedContextCurrent();
-    if (!Digits) Digits = std::make_unique<TTex>("cyfry.raw");
+    if (!Digits) Digits = std::make_unique<TTex>(image("cyfry.raw"));
     if (!Surface) Surface = std::make_unique<Tnapis>();
     // Without glBlendEquation darkening falls back to multiplication; the
     // lookup says so once.
     BlendEquation = gl::LookUpBlendEquation();
     State.Surface.FillBumpTable(SharedRandom());
     RebuildSurface();
-    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>("stopnie.raw");
-    BarPixels = ReadRawImage("pasek.raw", kBarImageBytes);
+    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>(image("stopnie.raw"));
+    BarPixels = ReadRawImage(image("pasek.raw"), kBarImageBytes);
     OGLPanel1->WriteME = true;
     TOGLPanel::MakeSharedContextCurrent();
     if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);

@@ -48,7 +48,9 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
-    QString ExampleFolder;  // the examples built next to the program; OpenDialog1 opens there
+    // The examples built next to the program: OpenDialog1 opens there, and
+    // images the chosen data set does not bring are read from there.
+    QString ExampleFolder;
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;

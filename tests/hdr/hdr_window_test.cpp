@@ -207,7 +207,7 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
     const std::string sample = "ridged_relief100_bumps025_shine060/wyk_1_180.ext";
     const Case cases[] = {
         {"missing digits", [](const fs::path& f) { fs::remove(f / "cyfry.raw"); },
-         "Cannot open file cyfry.raw"},
+         "Cannot open file cyfry.raw (looked for it beside the data in "},
         {"short labels", [](const fs::path& f) { Truncate(f / "stopnie.raw", 196607); },
          "Read beyond end of file stopnie.raw"},
         {"missing bar", [](const fs::path& f) { fs::remove(f / "pasek.raw"); },
@@ -228,6 +228,8 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         const SpoiltExamples examples(c.spoil);
         HdrHost host;
         host.answer = QString::fromStdString((examples.folder / "HDR.Example").string());
+        // No example folder to fall back on for the images.
+        host.window.ExampleFolder = examples.root.filePath("no examples");
         ErrorRecorder errors;
         EXPECT_FALSE(host.window.start_aplikacji()) << c.name;
         ASSERT_EQ(errors.messages.size(), 1u) << c.name;
@@ -243,6 +245,34 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         host.window.nacisnieto_p(Qt::Key_Right);
         host.window.nacisnieto_p(Qt::Key_Space);
     }
+}
+
+TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
+    const WorkingFolderGuard folder;
+    // An index file and its sample folders, nothing else.
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const fs::path ownFolder = own.path().toStdString();
+    for (const fs::directory_entry& entry : fs::directory_iterator(kExamples.toStdString())) {
+        if (entry.path().extension() == ".raw") continue;
+        fs::copy(entry.path(), ownFolder / entry.path().filename(), fs::copy_options::recursive);
+    }
+    ASSERT_FALSE(fs::exists(ownFolder / "cyfry.raw"));
+    HdrHost host;
+    host.answer = own.filePath("HDR.Example");
+    host.window.ExampleFolder = kExamples;
+    ErrorRecorder errors;
+    PressMenuButton(host.window);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_TRUE(host.window.isVisible());
+    EXPECT_TRUE(host.window.Started && host.window.DataReady);
+    EXPECT_EQ(QDir::currentPath(), QDir(own.path()).canonicalPath());
+    EXPECT_EQ(host.window.BarPixels.size(), 512u * 32 * 3);
+    // The example's digits image, as read from the program's folder.
+    std::ifstream examplesDigits((kExamples + "/cyfry.raw").toStdString(), std::ios::binary);
+    std::vector<uint8_t> expected(196608);
+    examplesDigits.read(reinterpret_cast<char*>(expected.data()), 196608);
+    EXPECT_EQ(host.window.Digits->Pixels, expected);
 }
 
 TEST(HdrWindow, KeysAndMouseReachTheState) {
