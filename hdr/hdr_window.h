@@ -16,12 +16,22 @@
 // closed with nothing of the failed folder kept, and the next press of the
 // menu button asks again.
 //
+// Beyond the design's picture, each switchable off: where the plot shows
+// another illumination than the chosen one (the first data set ends at 75
+// degrees, the second is folded about 45), that one follows the chosen angle
+// in lighter ink; a height scale of relative reflectance (1 towards the
+// zenith) stands up the plot's axis in the colour bar's colours. The status
+// line reads the plot under the cursor, and "File / Save picture…" saves the
+// panel's picture as PNG or JPEG.
+//
 // GL resources (the textures, the pin list) live in the shared context and
 // are freed with it current; per-context state is set in `ustawienie`.
 #pragma once
 
 #include <GL/gl.h>
 
+#include <QImage>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -67,6 +77,11 @@ public:
     std::unique_ptr<didactics::Tnapis> Surface;
     gl::BlendEquationProc BlendEquation = nullptr;
 
+    // Additions drawn into the panel beyond the design's picture; off, the
+    // panel shows exactly that picture.
+    bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
+    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
+
     bool Started = false;    // start-up completed: a folder was chosen and loaded
     bool DataReady = false;  // everything loaded (drawing may start)
 
@@ -89,6 +104,18 @@ public:
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
+
+    // The picture of a frame at the given panel size (logical pixels) with the
+    // current context and viewport; nothing moves on. rysowanie moves the
+    // spin on and draws this.
+    void DrawScene(double widthPx, double heightPx);
+    // The scene as the panel shows it now, drawn off screen at the panel's
+    // size in device pixels ("Save picture…").
+    QImage RenderPicture();
+    // The status line's reading of the plot under the panel position (x, y),
+    // cleared off the plot.
+    void ShowReading(int x, int y);
+    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
 
 private:
     void LoadEverything();
