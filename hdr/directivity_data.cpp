@@ -296,6 +296,24 @@ float TDatas::ValueAt(float azimuth, float zenith, TriangleLookup lookup) const 
                               Current[corner[2]] * w[2]);
 }
 
+float TDatas::PlotValue(float azimuth, float x, float y, float norm, TriangleLookup lookup) const {
+    const float r = std::sqrt(x * x + y * y);
+    if (!(r < 0.95f)) return 0.0f;
+    double phi = 0.0;
+    if (r != 0.0f) {
+        phi = Degrees(std::acos(static_cast<double>(x) / r));
+        if (y < 0.0f) phi = -phi;
+    }
+    const double theta = Degrees(std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)));
+    return ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta), lookup) / norm;
+}
+
+float TDatas::PlotValueAt(float azimuth, float x, float y, TriangleLookup lookup) const {
+    const float norm = ValueAt(0.0f, 0.0f, lookup);
+    if (!(norm != 0.0f && std::isfinite(norm))) return 0.0f;
+    return PlotValue(azimuth, x, y, norm, lookup);
+}
+
 void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth, TriangleLookup lookup) const {
     const float norm = ValueAt(0.0f, 0.0f, lookup);
     // Without a usable value towards the zenith there is nothing to divide by:
@@ -308,18 +326,7 @@ void TDatas::FillPlotGrid(PlotGrid& grid, float azimuth, TriangleLookup lookup) 
             const float y = 2.0f * static_cast<float>(j) / 64.0f - 1.0f;
             p.X = x;
             p.Y = y;
-            p.Value = 0.0f;
-            const float r = std::sqrt(x * x + y * y);
-            if (!usable || !(r < 0.95f)) continue;
-            double phi = 0.0;
-            if (r != 0.0f) {
-                phi = Degrees(std::acos(static_cast<double>(x) / r));
-                if (y < 0.0f) phi = -phi;
-            }
-            const double theta = Degrees(std::acos(std::sqrt(1.0 - static_cast<double>(r) * r)));
-            p.Value =
-                ValueAt(azimuth + static_cast<float>(phi), static_cast<float>(theta), lookup) /
-                norm;
+            p.Value = usable ? PlotValue(azimuth, x, y, norm, lookup) : 0.0f;
         }
     }
 }

@@ -101,6 +101,12 @@ public:
     void FillPlotGrid(PlotGrid& grid, float azimuth,
                       TriangleLookup lookup = TriangleLookup::Grid) const;
 
+    // The value FillPlotGrid gives the plot point (x, y) of a grid turned by
+    // azimuth: relative to the value towards the zenith, 0 where r >= 0.95 or
+    // without a usable zenith value. Any point of the disc, not only nodes.
+    float PlotValueAt(float azimuth, float x, float y,
+                      TriangleLookup lookup = TriangleLookup::Grid) const;
+
     static float LagrangeAt(int n, const float* values, float x);
     static bool InTriangle(const SphereVertex* triangle, float x, float y);
 
@@ -119,6 +125,7 @@ private:
     int Locate(float x, float y, TriangleLookup lookup) const {
         return lookup == TriangleLookup::Scan ? TriangleAtByScan(x, y) : TriangleAt(x, y);
     }
+    float PlotValue(float azimuth, float x, float y, float norm, TriangleLookup lookup) const;
     // Barycentric weights of (x, y) in triangle t and its corner crossings.
     void Weights(int t, float x, float y, double w[3], int corner[3]) const;
 

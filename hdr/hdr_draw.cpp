@@ -18,6 +18,11 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr float kPinRadius = 0.035f;
 constexpr int kPinSegments = 64;
+// The plotted angles stand back from the chosen ones in lighter ink.
+constexpr float kPlottedInk = 0.55f;
+// The height scale's ruler and numbers, in panel pixels.
+constexpr double kScaleBarHalfWidthPx = 4.0;
+constexpr float kScaleDigitWidthPx = 15.0f, kScaleDigitHeightPx = 22.0f;
 
 bool HasValue(float value) {
     return value == value && value != 0.0f;
@@ -305,10 +310,28 @@ std::string NumberText(float value, char decimalSeparator) {
     return result;
 }
 
-void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
-                float x, float y) {
+namespace {
+
+// One character cell of the digits image: the glyph of c between left and
+// right, its top row at `top` and its bottom row at `bottom`.
+void GlyphQuad(char c, float left, float right, float bottom, float top) {
+    const float u = c == ',' ? 0.94140625f : (c - '0') * 24.0f / 256.0f;
+    glTexCoord2f(u, 0.140625f);
+    glVertex3f(left, bottom, 0.0f);
+    glTexCoord2f(u, 0.0f);
+    glVertex3f(left, top, 0.0f);
+    glTexCoord2f(u + 0.09375f, 0.0f);
+    glVertex3f(right, top, 0.0f);
+    glTexCoord2f(u + 0.09375f, 0.140625f);
+    glVertex3f(right, bottom, 0.0f);
+}
+
+// DrawNumber in ink of the given strength (1 black, less lighter).
+void NumberInk(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
+               float x, float y, float ink) {
     const gl::DrawingScope keep;
     BeginOverlayInk(blending, digits);
+    Grey(ink);
     const std::string text = NumberText(value, decimalSeparator);
     const float n = static_cast<float>(text.size());
     glBegin(GL_QUADS);
@@ -316,16 +339,8 @@ void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char d
         // Only digits and the comma have glyphs; any other character keeps its
         // cell empty rather than reading outside the digit row.
         if (!HasGlyph(text[k])) continue;
-        const float u = text[k] == ',' ? 0.94140625f : (text[k] - '0') * 24.0f / 256.0f;
         const float left = x + static_cast<float>(k) * 0.25f, right = x + (k + 1) * 0.25f;
-        glTexCoord2f(u, 0.140625f);
-        glVertex3f(left, y, 0.0f);
-        glTexCoord2f(u, 0.0f);
-        glVertex3f(left, y + 0.25f, 0.0f);
-        glTexCoord2f(u + 0.09375f, 0.0f);
-        glVertex3f(right, y + 0.25f, 0.0f);
-        glTexCoord2f(u + 0.09375f, 0.140625f);
-        glVertex3f(right, y, 0.0f);
+        GlyphQuad(text[k], left, right, y, y + 0.25f);
     }
     // The raised degree sign.
     const float at = x + n * 0.25f;
@@ -337,6 +352,132 @@ void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char d
     glVertex3f(at + 0.1f, y + 0.3f, 0.0f);
     glTexCoord2f(1.0f, 1.0f);
     glVertex3f(at + 0.1f, y + 0.2f, 0.0f);
+    glEnd();
+}
+
+}  // namespace
+
+void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
+                float x, float y) {
+    NumberInk(blending, digits, value, decimalSeparator, x, y, 1.0f);
+}
+
+void DrawPlottedNumber(const gl::Blending& blending, GLuint digits, float chosen, float plotted,
+                       char decimalSeparator, float x, float y) {
+    // Where the chosen number's degree sign ends.
+    const float end =
+        x + static_cast<float>(NumberText(chosen, decimalSeparator).size()) * 0.25f + 0.1f;
+    {
+        const gl::DrawingScope keep;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_TEXTURE_2D);
+        BeginInk(blending);
+        Grey(kPlottedInk);
+        glLineWidth(2.0f);
+        const float from = end + 0.1f, to = end + 0.4f, middle = y + 0.12f;
+        glBegin(GL_LINES);
+        glVertex3f(from, middle, 0.0f);
+        glVertex3f(to, middle, 0.0f);
+        glVertex3f(to, middle, 0.0f);
+        glVertex3f(to - 0.08f, middle + 0.06f, 0.0f);
+        glVertex3f(to, middle, 0.0f);
+        glVertex3f(to - 0.08f, middle - 0.06f, 0.0f);
+        glEnd();
+    }
+    NumberInk(blending, digits, plotted, decimalSeparator, end + 0.5f, y, kPlottedInk);
+}
+
+void SetPanelPixelCamera(double widthPx, double heightPx) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, widthPx, heightPx, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint digits,
+                     const HeightScaleLayout& scale, char decimalSeparator) {
+    const gl::DrawingScope keep;
+    const double dx = scale.TopEnd.X - scale.Base.X, dy = scale.TopEnd.Y - scale.Base.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 1.0)) return;
+    // Across the ruler, one pixel long.
+    const double ax = -dy / length, ay = dx / length;
+    const auto at = [](double x, double y) {
+        glVertex3f(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    };
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+
+    // The colour bar up the axis, in its own colours (not as ink), from the
+    // base to the top.
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, barTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    const double half = kScaleBarHalfWidthPx;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.5f);
+    at(scale.Base.X + half * ax, scale.Base.Y + half * ay);
+    glTexCoord2f(1.0f, 0.5f);
+    at(scale.TopEnd.X + half * ax, scale.TopEnd.Y + half * ay);
+    glTexCoord2f(1.0f, 0.5f);
+    at(scale.TopEnd.X - half * ax, scale.TopEnd.Y - half * ay);
+    glTexCoord2f(0.0f, 0.5f);
+    at(scale.Base.X - half * ax, scale.Base.Y - half * ay);
+    glEnd();
+
+    // Ticks across it, as ink: longer at the whole numbers.
+    glDisable(GL_TEXTURE_2D);
+    BeginInk(blending);
+    Grey(1.0f);
+    glLineWidth(2.0f);
+    glBegin(GL_LINES);
+    for (const HeightScaleTick& tick : scale.Ticks) {
+        const double reach = tick.Labelled ? half + 5.0 : half + 2.0;
+        at(tick.At.X - reach * ax, tick.At.Y - reach * ay);
+        at(tick.At.X + reach * ax, tick.At.Y + reach * ay);
+    }
+    glEnd();
+
+    // The whole numbers right of their ticks, each on a patch of paper so
+    // that the plot's lines behind do not break it up.
+    const auto labelBox = [&](const HeightScaleTick& tick, size_t characters) {
+        const float left = static_cast<float>(tick.At.X + half + 8.0);
+        const float top = static_cast<float>(tick.At.Y - kScaleDigitHeightPx / 2.0);
+        return std::array<float, 4>{left, top,
+                                    left + static_cast<float>(characters) * kScaleDigitWidthPx,
+                                    top + kScaleDigitHeightPx};
+    };
+    glDisable(GL_BLEND);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    for (const HeightScaleTick& tick : scale.Ticks) {
+        if (!tick.Labelled) continue;
+        const auto box = labelBox(tick, NumberText(tick.Height, decimalSeparator).size());
+        glVertex3f(box[0] - 1.0f, box[1], 0.0f);
+        glVertex3f(box[2] + 1.0f, box[1], 0.0f);
+        glVertex3f(box[2] + 1.0f, box[3], 0.0f);
+        glVertex3f(box[0] - 1.0f, box[3], 0.0f);
+    }
+    glEnd();
+    BeginInk(blending);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, digits);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    for (const HeightScaleTick& tick : scale.Ticks) {
+        if (!tick.Labelled) continue;
+        const std::string text = NumberText(tick.Height, decimalSeparator);
+        const auto box = labelBox(tick, text.size());
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (!HasGlyph(text[k])) continue;
+            const float x0 = box[0] + static_cast<float>(k) * kScaleDigitWidthPx;
+            GlyphQuad(text[k], x0, x0 + kScaleDigitWidthPx, box[3], box[1]);
+        }
+    }
     glEnd();
 }
 

@@ -19,6 +19,7 @@
 
 #include "gl/blend.h"
 #include "hdr/directivity_data.h"
+#include "hdr/plot_pick.h"
 
 namespace didactics {
 
@@ -65,6 +66,21 @@ void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char d
 void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet);
 // The "Azimuth" caption.
 void DrawAzimuthCaption(const gl::Blending& blending, GLuint digits);
+
+// --- additions beyond the design's picture (the window switches each off)
+
+// The plotted angle beside the chosen one: after DrawNumber(chosen) at
+// (x, y), a short arrow and the plotted number, both in lighter ink.
+void DrawPlottedNumber(const gl::Blending& blending, GLuint digits, float chosen, float plotted,
+                       char decimalSeparator, float x, float y);
+// Both matrices for drawing in the panel's own pixels, y down from the top
+// (the PanelPoint frame of plot_pick.h).
+void SetPanelPixelCamera(double widthPx, double heightPx);
+// The height scale laid out by LayOutHeightScale (panel pixels): the colour
+// bar (barTexture) as a ruler up the plot's axis, in its own colours, with
+// ink ticks every half and the whole numbers from the digits image.
+void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint digits,
+                     const HeightScaleLayout& scale, char decimalSeparator);
 
 // --- the lit relief
 

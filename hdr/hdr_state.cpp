@@ -21,6 +21,7 @@ void HdrState::LoadDataSets() {
     }
     DataSet1 = std::move(first);
     DataSet2 = std::move(second);
+    selected_ = {};
 }
 
 void HdrState::ResetRelief() {
@@ -55,9 +56,30 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     if (!data) return;
     const float plotAzimuth = PlotAzimuth(azimuth);
     // A failed selection keeps the last illumination that succeeded.
-    data->SelectSource(plotAzimuth, zenith, lookup);
+    if (data->SelectSource(plotAzimuth, zenith, lookup)) {
+        selected_[FirstSet ? 0 : 1] = IllumDirection{plotAzimuth, zenith};
+    }
     data->FillPlotGrid(Plot, plotAzimuth, lookup);
     FillAsymmetry(Plot, Asymmetry);
+}
+
+std::optional<IllumDirection> HdrState::PlottedIllumination() const {
+    return selected_[FirstSet ? 0 : 1];
+}
+
+std::optional<PlotReading> HdrState::ReadingAt(const PlotCamera& camera,
+                                               const PanelPoint& cursor) const {
+    const TDatas* data = ActiveData();
+    if (!data) return std::nullopt;
+    const std::optional<PlotFramePoint> hit = PickPlotSurface(camera, Plot, cursor);
+    if (!hit) return std::nullopt;
+    const PlotDirection direction = DirectionOfPlotPoint(hit->X, hit->Y);
+    PlotReading reading;
+    reading.ZenithDegrees = direction.ZenithDegrees;
+    reading.AzimuthDegrees = direction.AzimuthDegrees;
+    reading.Relative = data->PlotValueAt(PlotAzimuth(IllumAzimuth), static_cast<float>(hit->X),
+                                         static_cast<float>(hit->Y));
+    return reading;
 }
 
 std::array<float, 4> HdrState::LightPosition() const {

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "hdr/directivity_data.h"
+#include "hdr/plot_pick.h"
 #include "hdr/relief.h"
 
 namespace didactics {
@@ -21,6 +23,20 @@ struct HdrKeyResult {
 };
 
 enum class HdrButton { Left, Right, Other };
+
+// An illumination direction in degrees.
+struct IllumDirection {
+    float Azimuth = 0.0f, Zenith = 0.0f;
+    bool operator==(const IllumDirection&) const = default;
+};
+
+// What the plot shows under the cursor: the viewing direction (as the plot's
+// labels count the azimuth) and the reflectance towards it relative to the
+// reflectance towards the zenith.
+struct PlotReading {
+    double ZenithDegrees = 0.0, AzimuthDegrees = 0.0;
+    float Relative = 0.0f;
+};
 
 class HdrState {
 public:
@@ -44,6 +60,22 @@ public:
 
     // The azimuth the active data set is looked up with.
     float PlotAzimuth(float azimuth) const;
+    // The active data set (none before start-up completed).
+    const TDatas* ActiveData() const { return FirstSet ? DataSet1.get() : DataSet2.get(); }
+    // The illumination whose reflectance the plot shows: the chosen one as the
+    // active data set covers it (the first set ends at 75 degrees, the second
+    // is folded about 45), or, where the set cannot blend the chosen one, the
+    // last one it could. Nothing before the active set was ever selected.
+    std::optional<IllumDirection> PlottedIllumination() const;
+    // The chosen illumination (IllumAzimuth, IllumZenith).
+    IllumDirection ChosenIllumination() const { return {IllumAzimuth, IllumZenith}; }
+    // What the plot, drawn with this camera, shows under the cursor; nothing
+    // off the plot or without data.
+    std::optional<PlotReading> ReadingAt(const PlotCamera& camera, const PanelPoint& cursor) const;
+    // The camera the plot is drawn with in a panel of this size.
+    PlotCamera Camera(double widthPx, double heightPx) const {
+        return {widthPx, heightPx, Tilt, Spin};
+    }
     // Selects the illumination in the active set and refills both grids.
     void UpdatePlot(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
     // Mirror differences of Plot across its X axis (the plane of incidence).
@@ -69,6 +101,10 @@ public:
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();
     void ResetView();
+
+private:
+    // The last illumination each data set selected successfully.
+    std::array<std::optional<IllumDirection>, 2> selected_;
 };
 
 }  // namespace didactics

@@ -12,8 +12,10 @@
 #include "common/random.h"
 #include "geom/plane_draw.h"
 #include "gl/gl_util.h"
+#include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/image_lookup.h"
 #include "hdr/raw_image.h"
 #include "shell/panel_mouse.h"
 
@@ -25,6 +27,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     setWindowTitle("HDR Directivity");
     OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
     setCentralWidget(OGLPanel1);
+    ShowStatus({});  // the status line is there from the start: the panel keeps its size
     SetClientSize(kClientWidth, kClientHeight, true);  // larger for a projector
     OGLPanel1->WriteME = false;
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
@@ -33,12 +36,16 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac_mysz(b, x, y); };
     mouse->Release = [this](Qt::MouseButton b, int x, int y) { musz_puszcz(b, x, y); };
     mouse->Move = [this](int x, int y) { ruch_myszsy(x, y); };
+    mouse->Leave = [this] { ShowStatus({}); };
+    // Moves without a button say what lies under the cursor.
+    OGLPanel1->setMouseTracking(true);
     KeyDown = [this](int key, Qt::KeyboardModifiers) {
         nacisnieto_p(key);
         return true;
     };
     StateChanged = [this] { OGLPanel1->RequestFrame(); };
     OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
+    AddSavePictureItem([this] { return RenderPicture(); });
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -69,34 +76,55 @@ bool Tform_hdr::start_aplikacji() {
     // Cancelling must not trap the user: the window stays closed and without
     // data, and the next start-up asks again.
     if (chosen.isEmpty()) return false;
-    Started = true;
     // Every file of the window but the help page is named relative to the
     // folder of the chosen file.
+    const QString before = QDir::currentPath();
     QDir::setCurrent(QFileInfo(chosen).absolutePath());
     try {
         LoadEverything();
     } catch (const std::exception& e) {
-        // Nothing half loaded is drawn: drawing stays off.
-        OGLPanel1->WriteME = false;
-        DataReady = false;
-        State.DataSet1.reset();
-        State.DataSet2.reset();
+        // A folder that cannot be loaded leaves nothing behind: the window
+        // stays closed, and the next start-up loads everything afresh from
+        // whatever folder is chosen then.
+        DiscardLoaded();
+        QDir::setCurrent(before);
         ReportError(e.what());
+        return false;
     }
+    Started = true;
     return true;
 }
 
+void Tform_hdr::DiscardLoaded() {
+    OGLPanel1->WriteME = false;
+    DataReady = false;
+    ReleaseGl();
+    Digits.reset();
+    DegreeLabels.reset();
+    BarPixels.clear();
+    Surface.reset();
+    State.DataSet1.reset();
+    State.DataSet2.reset();
+}
+
 void Tform_hdr::LoadEverything() {
+    // The images come from beside the data when it brings them, else from the
+    // program's example folder, so a data set of one's own needs none.
+    const std::string dataFolder = QDir::currentPath().toStdString();
+    const std::string exampleFolder = ExampleFolder.toStdString();
+    const auto image = [&](const char* name) {
+        return FindWindowImage(name, dataFolder, exampleFolder);
+    };
     TOGLPanel::MakeSharedContextCurrent();
-    if (!Digits) Digits = std::make_unique<TTex>("cyfry.raw");
+    if (!Digits) Digits = std::make_unique<TTex>(image("cyfry.raw"));
     if (!Surface) Surface = std::make_unique<Tnapis>();
     // Without glBlendEquation darkening falls back to multiplication; the
     // lookup says so once.
     BlendEquation = gl::LookUpBlendEquation();
     State.Surface.FillBumpTable(SharedRandom());
     RebuildSurface();
-    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>("stopnie.raw");
-    BarPixels = ReadRawImage("pasek.raw", kBarImageBytes);
+    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>(image("stopnie.raw"));
+    BarPixels = ReadRawImage(image("pasek.raw"), kBarImageBytes);
     OGLPanel1->WriteME = true;
     TOGLPanel::MakeSharedContextCurrent();
     if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);
@@ -172,6 +200,7 @@ void Tform_hdr::nac_mysz(Qt::MouseButton button, int x, int y) {
 
 void Tform_hdr::ruch_myszsy(int x, int y) {
     State.MouseMove(static_cast<float>(x), static_cast<float>(y));
+    ShowReading(x, y);
 }
 
 void Tform_hdr::musz_puszcz(Qt::MouseButton button, int, int) {
@@ -183,12 +212,26 @@ void Tform_hdr::ustawienie(TOGLPanel*) {
 }
 
 void Tform_hdr::rysowanie(TOGLPanel*) {
+    if (DataReady) State.AdvanceSpin();
+    DrawScene(OGLPanel1->width(), OGLPanel1->height());
+}
+
+namespace {
+
+// The user's decimal separator where the digits image has a glyph for it.
+char DecimalSeparator() {
+    const char separator = QLocale().decimalPoint().at(0).toLatin1();
+    return separator ? separator : '.';
+}
+
+}  // namespace
+
+void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!DataReady) return;
-    const double aspect =
-        static_cast<double>(OGLPanel1->width()) / std::max(1, OGLPanel1->height());
+    const double aspect = widthPx / std::max(1.0, heightPx);
     const gl::Blending blending(BlendEquation);
-    State.AdvanceSpin();
+    const char separator = DecimalSeparator();
 
     SetPlotCamera(aspect, State.Tilt, State.Spin);
     DrawPlotSurface(State.Plot);
@@ -197,14 +240,32 @@ void Tform_hdr::rysowanie(TOGLPanel*) {
     DrawAxisAndTicks(blending);
     DrawIncidenceWall(blending);
     DrawAzimuthLabels(blending, DegreeLabels->TextureName);
+    if (ShowHeightScale) {
+        const std::optional<HeightScaleLayout> scale =
+            LayOutHeightScale(State.Camera(widthPx, heightPx), State.Plot);
+        if (scale) {
+            SetPanelPixelCamera(widthPx, heightPx);
+            DrawHeightScale(blending, BarTexture, Digits->TextureName, *scale, separator);
+        }
+    }
 
-    // The angles and the title, flat and in front of the plot.
+    // The angles and the title, flat and in front of the plot; where the
+    // plot shows another illumination than the chosen one, that one follows.
     SetOverlayCamera(aspect);
-    const char separator = QLocale().decimalPoint().at(0).toLatin1();
-    const char decimalSeparator = separator ? separator : '.';
-    DrawNumber(blending, Digits->TextureName, State.IllumZenith, decimalSeparator, -2.5f, 1.8f);
+    const IllumDirection chosen = State.ChosenIllumination();
+    const std::optional<IllumDirection> plotted =
+        ShowPlottedAngles ? State.PlottedIllumination() : std::nullopt;
+    DrawNumber(blending, Digits->TextureName, chosen.Zenith, separator, -2.5f, 1.8f);
+    if (plotted && plotted->Zenith != chosen.Zenith) {
+        DrawPlottedNumber(blending, Digits->TextureName, chosen.Zenith, plotted->Zenith, separator,
+                          -2.5f, 1.8f);
+    }
     DrawCaptionsAndTitle(blending, Digits->TextureName, State.FirstSet);
-    DrawNumber(blending, Digits->TextureName, State.IllumAzimuth, decimalSeparator, -2.5f, 1.3f);
+    DrawNumber(blending, Digits->TextureName, chosen.Azimuth, separator, -2.5f, 1.3f);
+    if (plotted && plotted->Azimuth != chosen.Azimuth) {
+        DrawPlottedNumber(blending, Digits->TextureName, chosen.Azimuth, plotted->Azimuth,
+                          separator, -2.5f, 1.3f);
+    }
     DrawAzimuthCaption(blending, Digits->TextureName);
 
     // The lit relief at the left, in front of everything drawn so far.
@@ -212,4 +273,34 @@ void Tform_hdr::rysowanie(TOGLPanel*) {
     SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
     DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
     DIDACTICS_GL_CHECK();
+}
+
+QImage Tform_hdr::RenderPicture() {
+    const qreal ratio = OGLPanel1->devicePixelRatioF();
+    const QSize sizePx(qRound(OGLPanel1->width() * ratio), qRound(OGLPanel1->height() * ratio));
+    return gl::RenderOffscreen(sizePx, [&] {
+        // The shared context the picture is drawn in gets the panel's set-up
+        // for this drawing only; the spin does not move on for it.
+        const gl::DrawingScope keep;
+        const gl::MatrixScope keepMatrices;
+        ustawienie(nullptr);
+        DrawScene(OGLPanel1->width(), OGLPanel1->height());
+    });
+}
+
+void Tform_hdr::ShowReading(int x, int y) {
+    const std::optional<PlotReading> reading =
+        DataReady ? State.ReadingAt(State.Camera(OGLPanel1->width(), OGLPanel1->height()),
+                                    {x + 0.5, y + 0.5})
+                  : std::nullopt;
+    ShowStatus(reading ? ReadingText(*reading, QLocale()) : QString());
+}
+
+QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale) {
+    const QString degree = QString::fromUtf8("°");
+    return QString(
+               "Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)")
+        .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
+             locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
+             locale.toString(static_cast<double>(reading.Relative), 'f', 3));
 }

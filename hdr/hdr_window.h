@@ -13,7 +13,16 @@
 // both data sets from there; a cancelled dialog leaves the window without data
 // and closed, and the next start-up asks again. A file that is missing or
 // short stops start-up with one message naming it; the window then stays
-// usable with its drawing off, and no partial data is ever drawn.
+// closed with nothing of the failed folder kept, and the next press of the
+// menu button asks again.
+//
+// Beyond the design's picture, each switchable off: where the plot shows
+// another illumination than the chosen one (the first data set ends at 75
+// degrees, the second is folded about 45), that one follows the chosen angle
+// in lighter ink; a height scale of relative reflectance (1 towards the
+// zenith) stands up the plot's axis in the colour bar's colours. The status
+// line reads the plot under the cursor, and "File / Save picture…" saves the
+// panel's picture as PNG or JPEG.
 //
 // GL resources (the textures, the pin list) live in the shared context and
 // are freed with it current; per-context state is set in `ustawienie`.
@@ -21,6 +30,8 @@
 
 #include <GL/gl.h>
 
+#include <QImage>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -47,7 +58,9 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
-    QString ExampleFolder;  // the program's example folder (data_folder.h); OpenDialog1 opens there
+    // The program's example folder (data_folder.h): OpenDialog1 opens there,
+    // and images the chosen data set does not bring are read from there.
+    QString ExampleFolder;
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;
@@ -64,14 +77,20 @@ public:
     std::unique_ptr<didactics::Tnapis> Surface;
     gl::BlendEquationProc BlendEquation = nullptr;
 
-    bool Started = false;    // a folder was confirmed in the start-up dialog
-    bool DataReady = false;  // start-up completed: everything loaded
+    // Additions drawn into the panel beyond the design's picture; off, the
+    // panel shows exactly that picture.
+    bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
+    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
+
+    bool Started = false;    // start-up completed: a folder was chosen and loaded
+    bool DataReady = false;  // everything loaded (drawing may start)
 
     // --- handlers
-    // Start-up. False when the dialog was cancelled (nothing loaded).
+    // Start-up. False when the dialog was cancelled or the chosen folder
+    // could not be loaded (the error is reported; nothing is kept).
     bool start_aplikacji();
-    // Runs start-up unless a folder was confirmed before; false when the
-    // dialog was cancelled again (the menu then leaves the window closed).
+    // Runs start-up unless one completed before; false when it did not
+    // complete this time either (the menu then leaves the window closed).
     bool PrepareToShow() override;
     void AboutHDRDirectivity1Click() { ShowHelp(); }
     void ustawienie(TOGLPanel* sender);
@@ -86,7 +105,21 @@ public:
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
 
+    // The picture of a frame at the given panel size (logical pixels) with the
+    // current context and viewport; nothing moves on. rysowanie moves the
+    // spin on and draws this.
+    void DrawScene(double widthPx, double heightPx);
+    // The scene as the panel shows it now, drawn off screen at the panel's
+    // size in device pixels ("Save picture…").
+    QImage RenderPicture();
+    // The status line's reading of the plot under the panel position (x, y),
+    // cleared off the plot.
+    void ShowReading(int x, int y);
+    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
+
 private:
     void LoadEverything();
+    // Forgets everything a failed start-up loaded, GL resources included.
+    void DiscardLoaded();
     void ReleaseGl();
 };

@@ -6,7 +6,9 @@ add_library(hdr_model STATIC
   directivity_data.cpp
   relief.cpp
   hdr_state.cpp
-  raw_image.cpp)
+  raw_image.cpp
+  image_lookup.cpp
+  plot_pick.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are geom's.
 target_link_libraries(hdr_model PUBLIC common geom_model)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/glu.h>
+
 #include <memory>
+#include <utility>
 
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
@@ -45,6 +48,16 @@ const DrawCase kDrawCases[] = {
      [](const gl::Blending& b) { DrawCaptionsAndTitle(b, Window().Digits->TextureName, false); }},
     {"azimuth_caption",
      [](const gl::Blending& b) { DrawAzimuthCaption(b, Window().Digits->TextureName); }},
+    {"plotted_number",
+     [](const gl::Blending& b) {
+         DrawPlottedNumber(b, Window().Digits->TextureName, 90.0f, 75.0f, ',', -2.5f, 1.3f);
+     }},
+    {"height_scale",
+     [](const gl::Blending& b) {
+         const auto scale = LayOutHeightScale(Window().State.Camera(800, 581), Window().State.Plot);
+         ASSERT_TRUE(scale.has_value());
+         DrawHeightScale(b, Window().BarTexture, Window().Digits->TextureName, *scale, ',');
+     }},
     {"surface_view",
      [](const gl::Blending& b) {
          DrawSurfaceView(b, Window().SurfaceList, Window().State.LightPosition(), 30.0f);
@@ -76,6 +89,37 @@ INSTANTIATE_TEST_SUITE_P(Elements, HdrDrawState,
                              return testing_support::DrawCaseName(std::get<0>(info.param),
                                                                   std::get<1>(info.param));
                          });
+
+// The plot's camera in OpenGL and in plain arithmetic put a point of the
+// plot on the same pixel: picking and the height scale use the latter.
+TEST(HdrDraw, ThePlotCameraProjectsAsThePickingArithmetic) {
+    TOGLPanel panel(nullptr);  // makes the shared context current
+    for (const auto& [tilt, spin] : {std::pair{-70.0f, 0.0f}, std::pair{-35.0f, 123.0f}}) {
+        glPushAttrib(GL_TRANSFORM_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        SetPlotCamera(800.0 / 581.0, tilt, spin);
+        GLdouble model[16], projection[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        const GLint viewport[4] = {0, 0, 800, 581};
+        for (const PlotFramePoint p : {PlotFramePoint{0, 0, 0}, PlotFramePoint{0.4, -0.7, 1.3},
+                                       PlotFramePoint{-0.9, 0.2, 0.5}}) {
+            GLdouble wx = 0, wy = 0, wz = 0;
+            ASSERT_TRUE(gluProject(p.X, p.Y, p.Z, model, projection, viewport, &wx, &wy, &wz));
+            const PanelPoint at = *ProjectToPanel({800, 581, tilt, spin}, p);
+            EXPECT_NEAR(at.X, wx, 1e-3);
+            EXPECT_NEAR(at.Y, 581.0 - wy, 1e-3);  // panel rows from the top
+        }
+    }
+}
 
 TEST(HdrDraw, NumbersAsTheOverlayPrintsThem) {
     struct Case {

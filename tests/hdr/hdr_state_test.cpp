@@ -228,4 +228,87 @@ TEST(HdrState, MouseTurnsTheViewAndTogglesTheSpin) {
     EXPECT_FALSE(state.AutoSpin);
 }
 
+// The plotted illumination, stepping the light with the keys from start-up.
+TEST(HdrState, PlottedIlluminationFollowsWhatTheDataSetCovers) {
+    struct Case {
+        const char* name;
+        bool firstSet;
+        float azimuth, zenith;  // chosen, reached by key presses
+        IllumDirection plotted;
+    };
+    const Case cases[] = {
+        {"first set within its range", true, 45, 70, {45, 70}},
+        {"first set past 75", true, 90, 70, {75, 70}},
+        {"second set below 45", false, 30, 70, {30, 70}},
+        {"second set folded about 45", false, 60, 70, {30, 70}},
+        {"second set at 90", false, 90, 70, {0, 70}},
+        // At zenith 20 the first set cannot blend azimuths from 57 on: the
+        // plot keeps the last illumination it could (54, reached on the way).
+        {"first set, last blendable kept", true, 60, 20, {54, 20}},
+    };
+    for (const Case& c : cases) {
+        HdrState state = StartedState();
+        if (!c.firstSet) state.PressKey(HdrKey::Space);
+        while (state.IllumZenith > c.zenith) state.PressKey(HdrKey::Up);
+        while (state.IllumAzimuth < c.azimuth) state.PressKey(HdrKey::Right);
+        ASSERT_TRUE(state.PlottedIllumination().has_value()) << c.name;
+        EXPECT_EQ(*state.PlottedIllumination(), c.plotted) << c.name;
+        EXPECT_EQ(state.ChosenIllumination(), (IllumDirection{c.azimuth, c.zenith})) << c.name;
+    }
+    // Without any selection yet there is nothing to show.
+    HdrState fresh;
+    EXPECT_FALSE(fresh.PlottedIllumination().has_value());
+}
+
+// The reading under the cursor, at points whose place on the screen is known
+// from the projection the plot is drawn with.
+TEST(HdrState, ReadingUnderTheCursor) {
+    HdrState state = StartedState();
+    const auto readingOver = [&](int i, int j) {
+        const PlotPoint& node = state.Plot[i][j];
+        const PlotCamera camera = state.Camera(800, 581);
+        const std::optional<PanelPoint> at = ProjectToPanel(camera, {node.X, node.Y, node.Value});
+        EXPECT_TRUE(at.has_value());
+        return state.ReadingAt(camera, at.value_or(PanelPoint{}));
+    };
+    struct Case {
+        const char* name;
+        float tilt, spin;
+        int i, j;
+    };
+    const Case cases[] = {
+        {"centre, from above", -10.0f, 0.0f, 32, 32},
+        {"a node, turned", -35.0f, 25.0f, 40, 20},
+        {"a node, start-up view", -70.0f, 0.0f, 44, 12},
+        {"near the rim, in front", -40.0f, 0.0f, 32, 3},
+    };
+    for (const Case& c : cases) {
+        state.Tilt = c.tilt;
+        state.Spin = c.spin;
+        const std::optional<PlotReading> reading = readingOver(c.i, c.j);
+        ASSERT_TRUE(reading.has_value()) << c.name;
+        const PlotPoint& node = state.Plot[c.i][c.j];
+        const double x = node.X, y = node.Y;
+        const double r = std::hypot(x, y);
+        EXPECT_NEAR(reading->ZenithDegrees, std::asin(r) * 180.0 / M_PI, 1e-6) << c.name;
+        if (r > 0.0) {
+            double azimuth = std::atan2(-y, x) * 180.0 / M_PI;
+            if (azimuth < 0.0) azimuth += 360.0;
+            EXPECT_NEAR(reading->AzimuthDegrees, azimuth, 1e-6) << c.name;
+        }
+        EXPECT_NEAR(reading->Relative, node.Value, 1e-6f) << c.name;
+    }
+    EXPECT_EQ(readingOver(32, 32)->Relative, 1.0f);  // the zenith itself
+
+    // Off the plot: a corner of the panel, and the ring between the last
+    // values and the horizon.
+    state.Tilt = -40.0f;
+    state.Spin = 0.0f;
+    const PlotCamera camera = state.Camera(800, 581);
+    EXPECT_FALSE(state.ReadingAt(camera, {5.0, 5.0}).has_value());
+    EXPECT_FALSE(state.ReadingAt(camera, *ProjectToPanel(camera, {0.0, -0.98, 0.0})).has_value());
+    // Nothing without data.
+    EXPECT_FALSE(HdrState().ReadingAt(camera, {400.0, 300.0}).has_value());
+}
+
 }  // namespace

@@ -5,13 +5,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "common/errors.h"
 #include "common/random.h"
@@ -143,16 +150,54 @@ TEST(HdrWindow, CancelLeavesTheWindowClosedAndTheNextPressAsksAgain) {
     EXPECT_TRUE(host.window.isVisible());
 }
 
-// A copy of the example folder with one thing spoiled.
+TEST(HdrWindow, AFailedStartUpLeavesTheWindowClosedAndTheNextPressStartsAfresh) {
+    const WorkingFolderGuard folder;
+    const QString before = QDir::currentPath();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    std::ofstream(fs::path(empty.path().toStdString()) / "Own.Example") << "";
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    host.answer = empty.filePath("Own.Example");
+    {
+        ErrorRecorder errors;
+        PressMenuButton(w);
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_EQ(errors.messages[0].rfind("Cannot open file ", 0), 0u) << errors.messages[0];
+    }
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Started || w.DataReady || w.OGLPanel1->WriteME);
+    EXPECT_EQ(QDir::currentPath(), before);  // the failed folder is not kept either
+
+    // The next press asks again; the examples load and draw.
+    host.answer = kExamples + "/HDR.Example";
+    ErrorRecorder errors;
+    PressMenuButton(w);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_EQ(host.asked, 2);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Started && w.DataReady && w.OGLPanel1->WriteME);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.OGLPanel1->FirstPaint; }));
+    const QImage frame = host.FramePixels();
+    EXPECT_EQ(frame.pixelColor(790, 10), QColor(255, 255, 255));  // paper
+    int ink = 0;
+    for (int y = 300; y < 580; ++y) {
+        for (int x = 430; x < 800; ++x) ink += qGray(frame.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(ink, 1000);  // the plot
+}
+
+// A copy of the example folder with one thing spoiled, in a folder of its own.
 struct SpoiltExamples {
+    QTemporaryDir root;
     fs::path folder;
     explicit SpoiltExamples(const std::function<void(const fs::path&)>& spoil) {
-        folder = fs::temp_directory_path() / "hdr_window_test_examples";
-        fs::remove_all(folder);
+        folder = fs::path(root.path().toStdString()) / "examples";
         fs::copy(kExamples.toStdString(), folder, fs::copy_options::recursive);
         spoil(folder);
     }
-    ~SpoiltExamples() { fs::remove_all(folder); }
 };
 
 void Truncate(const fs::path& file, size_t size) {
@@ -168,7 +213,7 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
     const std::string sample = "ridged_relief100_bumps025_shine060/wyk_1_180.ext";
     const Case cases[] = {
         {"missing digits", [](const fs::path& f) { fs::remove(f / "cyfry.raw"); },
-         "Cannot open file cyfry.raw"},
+         "Cannot open file cyfry.raw (looked for it beside the data in "},
         {"short labels", [](const fs::path& f) { Truncate(f / "stopnie.raw", 196607); },
          "Read beyond end of file stopnie.raw"},
         {"missing bar", [](const fs::path& f) { fs::remove(f / "pasek.raw"); },
@@ -189,19 +234,51 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         const SpoiltExamples examples(c.spoil);
         HdrHost host;
         host.answer = QString::fromStdString((examples.folder / "HDR.Example").string());
+        // No example folder to fall back on for the images.
+        host.window.ExampleFolder = examples.root.filePath("no examples");
         ErrorRecorder errors;
-        EXPECT_TRUE(host.window.start_aplikacji()) << c.name;
+        EXPECT_FALSE(host.window.start_aplikacji()) << c.name;
         ASSERT_EQ(errors.messages.size(), 1u) << c.name;
         EXPECT_NE(errors.messages[0].find(c.messagePart), std::string::npos)
             << c.name << ": " << errors.messages[0];
-        EXPECT_TRUE(host.window.Started) << c.name;
+        EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
+        EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
+        EXPECT_EQ(host.window.BarTexture, 0u) << c.name;
         EXPECT_FALSE(host.window.OGLPanel1->WriteME) << c.name;
         EXPECT_FALSE(host.window.State.DataSet1 || host.window.State.DataSet2) << c.name;
         // Keys still work without data and change nothing drawn.
         host.window.nacisnieto_p(Qt::Key_Right);
         host.window.nacisnieto_p(Qt::Key_Space);
     }
+}
+
+TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
+    const WorkingFolderGuard folder;
+    // An index file and its sample folders, nothing else.
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const fs::path ownFolder = own.path().toStdString();
+    for (const fs::directory_entry& entry : fs::directory_iterator(kExamples.toStdString())) {
+        if (entry.path().extension() == ".raw") continue;
+        fs::copy(entry.path(), ownFolder / entry.path().filename(), fs::copy_options::recursive);
+    }
+    ASSERT_FALSE(fs::exists(ownFolder / "cyfry.raw"));
+    HdrHost host;
+    host.answer = own.filePath("HDR.Example");
+    host.window.ExampleFolder = kExamples;
+    ErrorRecorder errors;
+    PressMenuButton(host.window);
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_TRUE(host.window.isVisible());
+    EXPECT_TRUE(host.window.Started && host.window.DataReady);
+    EXPECT_EQ(QDir::currentPath(), QDir(own.path()).canonicalPath());
+    EXPECT_EQ(host.window.BarPixels.size(), 512u * 32 * 3);
+    // The example's digits image, as read from the program's folder.
+    std::ifstream examplesDigits((kExamples + "/cyfry.raw").toStdString(), std::ios::binary);
+    std::vector<uint8_t> expected(196608);
+    examplesDigits.read(reinterpret_cast<char*>(expected.data()), 196608);
+    EXPECT_EQ(host.window.Digits->Pixels, expected);
 }
 
 TEST(HdrWindow, KeysAndMouseReachTheState) {
@@ -310,6 +387,245 @@ TEST(HdrWindow, HelpItemOpensTheHdrPage) {
     host.window.HelpItem->trigger();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.Brows->source().toLocalFile(), "/opt/didactics/Helps/H_dir.htm");
+}
+
+// Pixels where two frames differ, and whether all of them lie in a box.
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST(HdrWindow, PlottedAnglesAndHeightScaleAreSwitchableAdditions) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    for (int k = 0; k < 30; ++k) w.nacisnieto_p(Qt::Key_Right);  // 90, plotted at 75
+    ASSERT_EQ(w.State.IllumAzimuth, 90.0f);
+    ASSERT_EQ(w.State.PlottedIllumination()->Azimuth, 75.0f);
+    const auto frameWith = [&](bool plotted, bool scale) {
+        w.ShowPlottedAngles = plotted;
+        w.ShowHeightScale = scale;
+        return host.FramePixels();
+    };
+    const QImage design = frameWith(false, false);
+    EXPECT_EQ(frameWith(false, false), design);  // the same picture every time
+
+    // "90° → 75°" on the azimuth's line, right of the chosen number only.
+    const QRect plotted = Differences(frameWith(true, false), design);
+    ASSERT_FALSE(plotted.isEmpty());
+    EXPECT_TRUE(QRect(200, 110, 200, 60).contains(plotted))
+        << plotted.x() << "," << plotted.y() << " " << plotted.width() << "x" << plotted.height();
+    // The scale on the plot's axis, from its base to above the highest value.
+    const QRect scale = Differences(frameWith(false, true), design);
+    const auto layout = LayOutHeightScale(w.State.Camera(800, 581), w.State.Plot);
+    ASSERT_TRUE(layout.has_value());
+    const QRect ruler =
+        QRectF(QPointF(layout->TopEnd.X, layout->TopEnd.Y), QPointF(layout->Base.X, layout->Base.Y))
+            .normalized()
+            .toAlignedRect()
+            .adjusted(-12, -14, 40, 14);
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_TRUE(ruler.contains(scale));
+    EXPECT_GT(scale.height(), 100);
+    // The colour bar keeps its own colours: red at the top, blue at the base.
+    const QImage withScale = frameWith(false, true);
+    const QColor top = withScale.pixelColor(qRound(layout->TopEnd.X), qRound(layout->TopEnd.Y) + 4);
+    const QColor base = withScale.pixelColor(qRound(layout->Base.X), qRound(layout->Base.Y) - 4);
+    EXPECT_GT(top.red(), 200);
+    EXPECT_LT(top.blue(), 80);
+    EXPECT_GT(base.blue(), 200);
+    EXPECT_LT(base.red(), 80);
+
+    // Nothing beside the chosen angles where they are plotted as chosen.
+    for (int k = 0; k < 10; ++k) w.nacisnieto_p(Qt::Key_Left);  // 60
+    w.ShowPlottedAngles = false;
+    const QImage plain = host.FramePixels();
+    w.ShowPlottedAngles = true;
+    EXPECT_EQ(host.FramePixels(), plain);
+}
+
+void MoveOver(TOGLPanel* panel, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), panel->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+}
+
+TEST(HdrWindow, StatusLineReadsThePlotUnderTheCursor) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));  // the status line takes no room from it
+    const PlotPoint& node = w.State.Plot[44][12];
+    const std::optional<PanelPoint> at =
+        ProjectToPanel(w.State.Camera(800, 581), {node.X, node.Y, node.Value});
+    ASSERT_TRUE(at.has_value());
+    const QPoint cursor(static_cast<int>(at->X), static_cast<int>(at->Y));
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Polish, QLocale::Poland)}) {
+        QLocale::setDefault(locale);
+        MoveOver(w.OGLPanel1, cursor);
+        const QString shown = w.statusBar()->currentMessage();
+        const std::optional<PlotReading> reading =
+            w.State.ReadingAt(w.State.Camera(800, 581), {cursor.x() + 0.5, cursor.y() + 0.5});
+        ASSERT_TRUE(reading.has_value());
+        EXPECT_EQ(shown, Tform_hdr::ReadingText(*reading, locale));
+        EXPECT_TRUE(shown.startsWith("Viewing zenith ")) << shown.toStdString();
+        EXPECT_NEAR(reading->Relative, node.Value, 0.05f);
+        EXPECT_TRUE(
+            shown.contains(locale.toString(static_cast<double>(reading->Relative), 'f', 3)));
+        // Numbers with the user's decimal separator ("46,8"), never the other one.
+        const bool commas = shown.contains(QRegularExpression("\\d,\\d"));
+        const bool points = shown.contains(QRegularExpression("\\d\\.\\d"));
+        EXPECT_EQ(commas, locale.decimalPoint() == ",") << shown.toStdString();
+        EXPECT_EQ(points, locale.decimalPoint() == ".") << shown.toStdString();
+        // Off the plot, and out of the panel: nothing.
+        MoveOver(w.OGLPanel1, QPoint(5, 5));
+        EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+        MoveOver(w.OGLPanel1, cursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w.OGLPanel1, &leave);
+        EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(HdrWindow, SavedPictureIsThePanelsFrame) {
+    const WorkingFolderGuard folder;
+    QTemporaryDir dir;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    w.nacisnieto_p(Qt::Key_Right);
+    w.State.Spin = 15.0f;
+    const QImage frame = host.FramePixels();
+    const QImage picture = w.RenderPicture();
+    ASSERT_EQ(picture.size(), frame.size());
+    int different = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            different += qRgb(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y)),
+                              qBlue(frame.pixel(x, y))) != (picture.pixel(x, y) | 0xFF000000u);
+        }
+    }
+    EXPECT_EQ(different, 0);
+
+    // Through the menu item, the spin running: it does not move on for the picture.
+    const QString name = dir.filePath("hdr.png");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        EXPECT_EQ(filter, TToolWindow::kPictureFilter);
+        return name;
+    });
+    ErrorRecorder errors;
+    w.State.AutoSpin = true;
+    w.SavePictureItem->trigger();
+    w.State.AutoSpin = false;
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(w.State.Spin, 15.0f);
+    QImage saved(name);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), frame.size());
+    // JPEG too.
+    const QString jpeg = dir.filePath("hdr.jpg");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return jpeg; });
+    w.SavePictureItem->trigger();
+    EXPECT_EQ(QImage(jpeg).size(), frame.size());
+
+    // A folder that is not there: the message names the file.
+    const QString missing = dir.filePath("no/such/hdr.png");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return missing; });
+    w.SavePictureItem->trigger();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find(missing.toStdString()), std::string::npos);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// --- frames on demand
+
+struct InputCase {
+    const char* name;
+    std::function<void(HdrHost&)> act;
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HdrWindowInput : public ::testing::TestWithParam<InputCase> {};
+
+// Every input shows on the next frame, with nothing else asking for one; a
+// still window draws nothing more.
+TEST_P(HdrWindowInput, ShowsOnTheNextFrame) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    Tform_hdr& w = host.window;
+    // Away from the limits, so every arrow changes the light.
+    w.State.IllumAzimuth = 30.0f;
+    w.State.IllumZenith = 50.0f;
+    w.UpdatePlot(30.0f, 50.0f);
+    host.ShowAndWaitForPainting();
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    QTest::qWait(150);  // the window system's own first paints
+    const int still = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    const QImage before = testing_support::LastFramePixels(w.OGLPanel1);
+    GetParam().act(host);
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_NE(testing_support::LastFramePixels(w.OGLPanel1), before);
+}
+
+void Drag(TOGLPanel* panel, QPoint from, QPoint to) {
+    QTest::mousePress(panel, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), panel->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HdrWindowInput,
+    ::testing::Values(
+        InputCase{"left", [](HdrHost& h) { QTest::keyClick(&h.window, Qt::Key_Left); }},
+        InputCase{"right", [](HdrHost& h) { QTest::keyClick(&h.window, Qt::Key_Right); }},
+        InputCase{"up", [](HdrHost& h) { QTest::keyClick(&h.window, Qt::Key_Up); }},
+        InputCase{"down", [](HdrHost& h) { QTest::keyClick(&h.window, Qt::Key_Down); }},
+        InputCase{"space", [](HdrHost& h) { QTest::keyClick(&h.window, Qt::Key_Space); }},
+        InputCase{"left_drag",
+                  [](HdrHost& h) { Drag(h.window.OGLPanel1, QPoint(300, 300), QPoint(360, 280)); }},
+        InputCase{"right_click_spins",
+                  [](HdrHost& h) {
+                      QTest::mouseClick(h.window.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HdrWindow, SpinningDrawsByItselfAndStopsWhenStill) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    Tform_hdr& w = host.window;
+    host.ShowAndWaitForPainting();
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(w.State.AutoSpin);
+    QTest::qWait(500);
+    EXPECT_GT(frames.Frames(), 5);  // the spin keeps drawing
+    QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
+    QTest::qWait(100);
+    const int stopped = frames.Frames();
+    // Hovering over the plot changes the status line, not the picture.
+    MoveOver(w.OGLPanel1, QPoint(600, 400));
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), stopped);
 }
 
 // --- the raw texture loader

@@ -1,0 +1,29 @@
+#include "hdr/image_lookup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/errors.h"
+
+namespace didactics {
+
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string FindWindowImage(const std::string& name, const std::string& dataFolder,
+                            const std::string& exampleFolder) {
+    namespace fs = std::filesystem;
+    if (IsFile(fs::path(dataFolder) / name)) return name;
+    const fs::path example = fs::path(exampleFolder) / name;
+    if (!exampleFolder.empty() && IsFile(example)) return example.string();
+    throw Error("Cannot open file " + name + " (looked for it beside the data in " + dataFolder +
+                " and in the program's example folder " + exampleFolder + ")");
+}
+
+}  // namespace didactics

@@ -1,0 +1,83 @@
+#include "hdr/image_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "common/errors.h"
+
+using namespace didactics;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder and an example folder of their own for each test.
+struct TwoFolders {
+    fs::path root, data, examples;
+    TwoFolders() {
+        root = fs::temp_directory_path() /
+               ("hdr_image_lookup_" + std::to_string(std::random_device{}()));
+        data = root / "own data";
+        examples = root / "examples";
+        fs::create_directories(data);
+        fs::create_directories(examples);
+    }
+    ~TwoFolders() { fs::remove_all(root); }
+};
+
+void Touch(const fs::path& file) {
+    std::ofstream(file) << "x";
+}
+
+TEST(HdrImageLookup, BesideTheDataFirstThenTheExampleFolder) {
+    struct Case {
+        const char* name;
+        bool inData, inExamples;
+        bool expectExampleCopy;
+    };
+    const Case cases[] = {
+        {"only beside the data", true, false, false},
+        {"in both: the data's own wins", true, true, false},
+        {"only in the examples", false, true, true},
+    };
+    for (const Case& c : cases) {
+        const TwoFolders folders;
+        if (c.inData) Touch(folders.data / "cyfry.raw");
+        if (c.inExamples) Touch(folders.examples / "cyfry.raw");
+        const std::string found =
+            FindWindowImage("cyfry.raw", folders.data.string(), folders.examples.string());
+        // Beside the data the name stays relative, as every file of the data set.
+        const std::string expected =
+            c.expectExampleCopy ? (folders.examples / "cyfry.raw").string() : "cyfry.raw";
+        EXPECT_EQ(found, expected) << c.name;
+    }
+}
+
+TEST(HdrImageLookup, AFolderOfThatNameIsNoImage) {
+    const TwoFolders folders;
+    fs::create_directory(folders.data / "pasek.raw");
+    Touch(folders.examples / "pasek.raw");
+    EXPECT_EQ(FindWindowImage("pasek.raw", folders.data.string(), folders.examples.string()),
+              (folders.examples / "pasek.raw").string());
+}
+
+TEST(HdrImageLookup, MissingInBothNamesTheFileAndBothPlaces) {
+    const TwoFolders folders;
+    Touch(folders.examples / "cyfry.raw");  // another image does not count
+    try {
+        FindWindowImage("stopnie.raw", folders.data.string(), folders.examples.string());
+        ADD_FAILURE() << "a missing image was found";
+    } catch (const Error& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("Cannot open file stopnie.raw", 0), 0u) << message;
+        EXPECT_NE(message.find(folders.data.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(folders.examples.string()), std::string::npos) << message;
+    }
+    // Without an example folder (none next to the program) only the data counts.
+    EXPECT_THROW(FindWindowImage("cyfry.raw", folders.data.string(), ""), Error);
+}
+
+}  // namespace
