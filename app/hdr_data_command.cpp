@@ -1,6 +1,8 @@
 // didactics hdr-data: the generator of the HDR example data as a command.
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "common/command_line.h"
 #include "common/errors.h"
 #include "tools/hdr_examples/reflectance.h"
+#include "tools/hdr_images/hdr_images.h"
 
 namespace app {
 
@@ -32,7 +35,8 @@ const char kHelp[] =
     "\n"
     "Computes the reflectance of the HDR Directivity tool's ridged and crossed\n"
     "relief for every combination of the chosen parameters and writes both data\n"
-    "sets into FOLDER (made when missing), ready to open in the tool.\n"
+    "sets with the tool's three images into FOLDER (made when missing), ready to\n"
+    "open in the tool. No display is needed.\n"
     "\n"
     "  --output FOLDER       where the data sets go (required)\n"
     "  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)\n"
@@ -152,6 +156,15 @@ int RunHdrData(std::span<const std::string> words) {
         progress(0,
                  static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size()));
         examples::WriteDataFolder(folder, plan, progress);
+        // The window reads its three images from the folder it opens; they are
+        // drawn with the program's font, which needs a Qt application but no
+        // display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "didactics";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication application(argc, argv);
+        examples::WriteHdrImages(folder);
     } catch (const std::exception& e) {
         if (terminal) std::fputc('\n', stderr);
         std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());

@@ -9,9 +9,13 @@ target_link_libraries(hdr_window PUBLIC
   hdr_model geom_plane_draw gl shell
   Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
 
-# The raw images, drawn with the program's font.
+# The raw images, drawn with the program's font: for the example folder and
+# for every folder the hdr-data command writes.
+add_library(hdr_images STATIC ${DIDACTICS_ROOT}/tools/hdr_images/hdr_images.cpp)
+target_include_directories(hdr_images PUBLIC ${DIDACTICS_ROOT})
+target_link_libraries(hdr_images PUBLIC common Qt6::Gui)
 add_executable(hdr_make_images ${DIDACTICS_ROOT}/tools/hdr_images/make_images.cpp)
-target_link_libraries(hdr_make_images PRIVATE common Qt6::Gui)
+target_link_libraries(hdr_make_images PRIVATE hdr_images)
 
 # The example folder next to the program: both data sets, computed from the
 # window's relief, and the three images. The window's start-up dialog opens

@@ -23,7 +23,8 @@ settings="$(mktemp -d)"  # a fresh settings store: windows open at their first p
 display=":$((150 + RANDOM % 50))"
 Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$display" XDG_CONFIG_HOME="$settings"
+# A point for decimals, whatever the locale of the person running it.
+export DISPLAY="$display" XDG_CONFIG_HOME="$settings" LC_ALL=C.UTF-8
 sleep 1
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -32,15 +33,18 @@ app=$!
 trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$settings"' EXIT
 sleep 2
 window() { timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Activating a window raises it above the others (the help window "About"
+# opens over a tool the first time the tool becomes active), and the shot is
+# cropped to that window with its frame.
 shot() {  # window title, file
   local id
   id="$(window "$1")"
+  [ -n "$id" ] || { echo "no window \"$1\" for docs/$2"; exit 1; }
   xdotool windowactivate --sync "$id" 2>/dev/null || true
   sleep 1
   import -window "$id" -frame "$root/docs/$2"
   echo "docs/$2"
 }
-close() { xdotool key --window "$(window "$1")" alt+F4; sleep 0.5; }
 open_tool() {  # button centre's y in the menu
   local menu
   menu="$(window "Didactics Menu")"
@@ -48,27 +52,56 @@ open_tool() {  # button centre's y in the menu
   xdotool mousemove --window "$menu" 75 "$1" click 1
   sleep 2
 }
+send_keys() {  # window title, keys...
+  local id
+  id="$(window "$1")"
+  shift
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  xdotool key --window "$id" "$@"
+}
 shot "Didactics Menu" menu.png
 open_tool 70
-close About
-xdotool key --window "$(window "Geometric Directivity")" b b a
+# Tilt the view by dragging up (half a degree per pixel), let the cut turn
+# for a while (right button starts and stops it) so the ring records part of
+# the directivity, and show the range band (D).
+geometric="$(window "Geometric Directivity")"
+xdotool windowactivate --sync "$geometric" 2>/dev/null || true
+xdotool mousemove --window "$geometric" 400 450 mousedown 1 \
+  mousemove_relative --sync 0 -20 mousemove_relative --sync 0 -40 \
+  mousemove_relative --sync 0 -50 mouseup 1
+sleep 0.5
+xdotool mousemove --window "$geometric" 400 300 click 3
+sleep 8
+xdotool click 3
+send_keys "Geometric Directivity" d
 sleep 1
 shot "Geometric Directivity" geometric.png
 open_tool 208
 # The start-up dialog opens in the example folder with its file chosen.
-dialog="$(window Open)"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key --window "$dialog" Return
+send_keys Open Return
+window "HDR Directivity" >/dev/null
 sleep 6
-close About
 shot "HDR Directivity" hdr.png
 open_tool 346
-close About
-xdotool mousemove --window "$(window "View Editor")" 60 458 click 1  # RENDER, below the menu bar
-sleep 5
+# Enter in a parameter box (the first one has the focus) renders at once.
+send_keys "View Editor" Return
+sleep 6
 shot "View Editor" view.png
 open_tool 484
-close About
-xdotool windowactivate --sync "$(window "Plot Editor")" 2>/dev/null || true
-sleep 1
+# The example on its Plots tab: spherical, four isolines up to 0.4, in a
+# larger window (the plot panel follows the window's size).
+plot="$(window "Plot Editor")"
+xdotool windowactivate --sync "$plot" 2>/dev/null || true
+xdotool mousemove --window "$plot" 98 38 click 1   # the Plots tab
+sleep 0.5
+xdotool mousemove --window "$plot" 40 128 click 1  # Spherical
+sleep 0.5
+xdotool mousemove --window "$plot" 186 97 click 1  # the isolines slider's handle
+xdotool key --window "$plot" Right Right Right Right
+xdotool mousemove --window "$plot" 339 133 click 1 # Maximum
+xdotool key --window "$plot" ctrl+a
+xdotool type --delay 30 "0.4"
+xdotool key --window "$plot" Return                # Enter presses APPLY
+xdotool windowsize "$plot" 1000 600
+sleep 2
 shot "Plot Editor" plot.png

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"
@@ -117,6 +119,39 @@ TEST(HdrWindow, TheDialogOpensOnTheExampleFileSoEnterLoadsIt) {
     EXPECT_EQ(shownFolder, QDir(kExamples).absolutePath());
     EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(),
               QFileInfo(kExamples + "/HDR.Example").canonicalFilePath());
+}
+
+// Run by tools/check_install.sh from a copy of this program in an installed
+// tree's bin/: the window, found there like the installed program, offers the
+// installed example folder with its file chosen, and Enter loads it.
+TEST(HdrWindow, InstalledStartUpDialogOpensInTheInstalledExamples) {
+    if (!qEnvironmentVariableIsSet("DIDACTICS_INSTALLED_CHECK")) {
+        GTEST_SKIP() << "checked from an installed tree by tools/check_install.sh";
+    }
+    const WorkingFolderGuard folder;
+    const QString installed =
+        QFile::decodeName((ProgramFolder() / ".." / "share" / "didactics" / "HDR_example")
+                              .lexically_normal()
+                              .c_str());
+    ASSERT_TRUE(QFileInfo(installed + "/HDR.Example").isFile()) << installed.toStdString();
+    Tform_hdr window;
+    QString shownFolder, shownFile;
+    testing_support::WhenModalShows([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        if (!dialog->selectedFiles().isEmpty()) shownFile = dialog->selectedFiles().first();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    ErrorRecorder errors;
+    ASSERT_TRUE(window.start_aplikacji());
+    EXPECT_EQ(window.ExampleFolder, installed);
+    EXPECT_EQ(shownFolder, QDir(installed).absolutePath());
+    EXPECT_EQ(QFileInfo(shownFile).canonicalFilePath(),
+              QFileInfo(installed + "/HDR.Example").canonicalFilePath());
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_TRUE(window.DataReady);
+    EXPECT_EQ(QDir::currentPath(), QDir(installed).canonicalPath());
 }
 
 // What the menu does on every press of the HDR button.
