@@ -23,11 +23,11 @@ QIcon Swatch(const QColor& colour) {
 
 TIsolineKey::TIsolineKey(QWidget* parent) : QListWidget(parent) {
     // Entries flow in rows, as many to a row as fit, so a few isolines need
-    // no scrolling.
+    // no scrolling. Each is as wide as its own level: sized like the first,
+    // a longer level further on would be cut short.
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(kSwatch, kSwatch));

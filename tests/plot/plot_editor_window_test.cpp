@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -322,6 +324,26 @@ TEST(TPlot_ed, IsolineKeyListsWhatThePlotDraws) {
         EXPECT_EQ(window.IsolineKey->item(0)->text(), "None");
     }
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(TPlot_ed, IsolineKeyShowsEveryLevelWhole) {
+    TPlot_ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChooseExample(window, 1);
+    // Levels of one, three and four decimals side by side.
+    window.Edit1->setText("0.25");
+    window.Edit2->setText("0");
+    window.TrackBar1->setValue(8);
+    QCoreApplication::processEvents();
+    TIsolineKey& key = *window.IsolineKey;
+    ASSERT_EQ(key.count(), 9);
+    const QFontMetrics metrics(key.font());
+    for (int i = 0; i < key.count(); ++i) {
+        const QListWidgetItem* item = key.item(i);
+        const int needed = key.iconSize().width() + metrics.horizontalAdvance(item->text());
+        EXPECT_GE(key.visualItemRect(item).width(), needed) << item->text().toStdString();
+    }
 }
 
 TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
