@@ -23,7 +23,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 jobs="$(nproc)"
 launcher=()
-if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths inside the tree are hashed relative to it, so another clone of the
+  # project finds what this one compiled.
+  export CCACHE_BASEDIR="$root"
+fi
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
