@@ -36,6 +36,10 @@ FigureRun Figure(const QStringList& words, const QString& folder) {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    // The windows of this test program number in the C locale: so does the
+    // command, which otherwise writes the captions in the person's format.
+    environment.insert("LC_ALL", "C");
+    environment.insert("LANG", "C");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(DIDACTICS_PROGRAM, QStringList{"figure"} + words);
