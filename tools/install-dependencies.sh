@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Didactics: the
 # tests' second locale (locales), the fuzzing build (clang with its libFuzzer
-# and sanitizer run-time libraries), the format check and the compiler cache.
+# and sanitizer run-time libraries), the format check, the compiler cache and
+# the Debian package tools.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -14,6 +15,7 @@ packages=(
   locales
   clang clang-format libclang-rt-14-dev
   ccache
+  dpkg-dev
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

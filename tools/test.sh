@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, then checks the program in five ways:
+# Installs what is needed, then checks the program in six ways:
 #  1. builds everything (tests and benchmarks) in build/ and runs every test,
 #     in the C locale and again under pl_PL.UTF-8 (a comma decimal locale);
 #  2. builds everything again with clang, AddressSanitizer and
@@ -9,7 +9,9 @@
 #     corpus (tools/fuzz.sh), two at a time;
 #  4. builds the View Editor's model tests with ThreadSanitizer in
 #     build-tsan/ and runs them;
-#  5. checks the format of the C++ files changed since the previous commit
+#  5. builds the Debian package from the install rules (cpack) and shows
+#     the dependencies it declares;
+#  6. checks the format of the C++ files changed since the previous commit
 #     (all tracked ones where there is none; DIDACTICS_FORMAT_BASE=<commit>
 #     names another base).
 # Window and OpenGL tests run on a virtual X display, one at a time; the
@@ -85,6 +87,21 @@ polish_tests() {
     failures_only
 }
 
+# The Debian package from the install rules, and the dependencies it declares.
+package_check() {
+  local deb info
+  rm -f "$root"/build/didactics_*.deb
+  (cd "$root/build" && cpack -G DEB >/dev/null) || return 1
+  deb="$(ls "$root"/build/didactics_*.deb)" || return 1
+  info="$(dpkg-deb --info "$deb")" || return 1
+  echo "$info" | grep -E '^ (Package|Version|Installed-Size|Depends|Recommends):'
+  echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
+  echo "$info" | grep -q '^ Depends:.*libqt6widgets6' || {
+    echo "package: the Qt widgets library is missing from its dependencies"
+    return 1
+  }
+}
+
 asan_build() {
   CXX=clang++ configure build-asan -DCMAKE_BUILD_TYPE=Release \
     -DDIDACTICS_SANITIZE=address,undefined -DDIDACTICS_FUZZ=ON -DDIDACTICS_BENCH=OFF &&
@@ -149,6 +166,7 @@ step "build (Release)" main_build
 if [ ${#failed[@]} -eq 0 ]; then
   step "tests (Release, C locale)" main_tests
   step "tests (Release, pl_PL.UTF-8)" polish_tests
+  step "Debian package" package_check
 fi
 asan_name="build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzz targets)"
 step "$asan_name" asan_build
