@@ -6,12 +6,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +21,11 @@
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
+#include "common/random.h"
 #include "geom/geom_window.h"
 #include "gl/headless.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_window.h"
 #include "imageio/picture_file.h"
 #include "plot/examples.h"
 #include "plot/plot_editor_window.h"
@@ -34,7 +38,7 @@ namespace {
 
 namespace cli = didactics::cli;
 
-constexpr std::array<std::string_view, 3> kTools = {"geometric", "view", "plot"};
+constexpr std::array<std::string_view, 4> kTools = {"geometric", "view", "plot", "hdr"};
 
 constexpr cli::OptionSpec kSpecs[] = {
     {"output"},     {"help", false},                                // every tool
@@ -42,6 +46,7 @@ constexpr cli::OptionSpec kSpecs[] = {
     {"sun-zenith"}, {"sun-azimuth"}, {"view-zenith"}, {"view-azimuth"}, {"no-caption", false},
     {"example"},    {"file"},        {"type"},        {"channel"},      {"measurement"},
     {"isolines"},   {"maximum"},     {"minimum"},     {"turn"},         {"tilt"},  // plot
+    {"folder"},     {"set"},         {"zenith"},  // hdr (and its illumination's --azimuth)
 };
 
 const char kHelp[] =
@@ -68,6 +73,13 @@ const char kHelp[] =
     "  --maximum X --minimum X   the plot's bounds (1 and 0)\n"
     "  --turn DEG           horizontal rotation -360..360 (-45)\n"
     "  --tilt DEG           vertical rotation -90..90 (-45)\n"
+    "hdr         the HDR Directivity picture, 800 x 581\n"
+    "  --folder DIR         a data-set folder (the program's example folder)\n"
+    "  --set first|second   which data set, as Space switches them (first)\n"
+    "  --zenith DEG         the illumination's zenith, 20..70 in steps of 2 (70)\n"
+    "  --azimuth DEG        the illumination's azimuth, 0..90 in steps of 3 (0)\n"
+    "                       as the window's keys step them from its start: Space for\n"
+    "                       the second set, then Up to the zenith, Right to the azimuth\n"
     "\n"
     "Exit status: 0 written, 1 the picture could not be drawn or written,\n"
     "2 wrong options.\n";
@@ -85,7 +97,9 @@ bool OptionFits(std::string_view tool, std::string_view option) {
         return std::find(list.begin(), list.end(), option) != list.end();
     };
     if (tool == "geometric") return in(geometric);
+    static constexpr std::array<std::string_view, 4> hdr = {"folder", "set", "zenith", "azimuth"};
     if (tool == "view") return in(view);
+    if (tool == "hdr") return in(hdr);
     return in(plot);
 }
 
@@ -202,6 +216,60 @@ QImage PlotPicture(const cli::Words& words) {
     return window.ExportBitmap;
 }
 
+// An illumination angle the window's arrow keys reach from their start-up
+// value: how many presses it takes.
+int KeyPresses(const char* name, std::string_view text, int low, int high, int step, int start) {
+    const int value = cli::Integer(name, text, low, high);
+    if ((value - start) % step != 0) {
+        throw cli::UsageError(std::string(name) + ": '" + std::string(text) +
+                              "' is not one of the window's steps (" + std::to_string(low) + ", " +
+                              std::to_string(low + step) + ", ... " + std::to_string(high) + ")");
+    }
+    return std::abs(value - start) / step;
+}
+
+QImage HdrPicture(const cli::Words& words) {
+    constexpr std::array<std::string_view, 2> sets = {"first", "second"};
+    const bool second = words.Value("set") && cli::Choice("--set", *words.Value("set"), sets) == 1;
+    using didactics::HdrState;
+    const auto zenith = words.Value("zenith");
+    const auto azimuth = words.Value("azimuth");
+    // Start-up lights the relief from 70 degrees and azimuth 0; Up lowers the
+    // zenith, Right raises the azimuth.
+    const int ups = zenith ? KeyPresses("--zenith", *zenith, 20, 70, 2, 70) : 0;
+    const int rights = azimuth ? KeyPresses("--azimuth", *azimuth, 0, 90, 3, 0) : 0;
+
+    Tform_hdr window;
+    // The file the start-up dialog would be answered with: the folder's
+    // "*.Example" file; start-up reads everything from the folder it is in.
+    QString chosen = QDir(window.ExampleFolder).filePath("HDR.Example");
+    if (auto v = words.Value("folder")) {
+        const QFileInfo folder(QFile::decodeName(v->c_str()));
+        if (!folder.isDir()) throw didactics::Error("Cannot open folder " + *v);
+        const QStringList examples =
+            QDir(folder.absoluteFilePath()).entryList({"*.Example"}, QDir::Files, QDir::Name);
+        chosen = QDir(folder.absoluteFilePath())
+                     .filePath(examples.isEmpty() ? QString("HDR.Example") : examples.front());
+    }
+    window.Chooser =
+        std::make_unique<ScriptedFileChooser>([chosen](const QString&) { return chosen; });
+    window.OGLPanel1->resize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight);
+    // The relief's bumps come from the shared generator as in a program whose
+    // first opened tool is this one.
+    didactics::SharedRandom().SetSeed(0);
+    ErrorCatcher errors;
+    if (!window.start_aplikacji()) {
+        throw didactics::Error(errors.message.value_or("the data could not be loaded") +
+                               " (data folder " + QFileInfo(chosen).absolutePath().toStdString() +
+                               ")");
+    }
+    if (second) window.nacisnieto_p(Qt::Key_Space);
+    for (int n = 0; n < ups; ++n) window.nacisnieto_p(Qt::Key_Up);
+    for (int n = 0; n < rights; ++n) window.nacisnieto_p(Qt::Key_Right);
+    if (errors.message) throw didactics::Error(*errors.message);
+    return window.RenderPicture();
+}
+
 }  // namespace
 
 int RunFigure(int argc, char** argv, std::span<const std::string> words) {
@@ -214,7 +282,9 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
             std::fputs(kHelp, stdout);
             return 0;
         }
-        if (parsed.Others.empty()) throw cli::UsageError("which tool? geometric, view or plot");
+        if (parsed.Others.empty()) {
+            throw cli::UsageError("which tool? geometric, view, plot or hdr");
+        }
         if (parsed.Others.size() > 1) {
             throw cli::UsageError("unexpected word '" + didactics::Printable(parsed.Others[1]) +
                                   "'");
@@ -227,7 +297,8 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         }
         const auto file = parsed.Value("output");
         if (!file || file->empty()) throw cli::UsageError("--output FILE is required");
-        output = QFile::decodeName(file->c_str());
+        // Absolute: the HDR window's start-up moves into its data folder.
+        output = QFileInfo(QFile::decodeName(file->c_str())).absoluteFilePath();
         const QString suffix = QFileInfo(output).suffix().toLower();
         if (suffix != "png" && suffix != "jpg" && suffix != "jpeg") {
             throw cli::UsageError("--output: '" + *file + "' ends neither in .png nor in .jpg");
@@ -256,6 +327,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (tool == "geometric") picture = GeometricPicture(parsed);
         if (tool == "view") picture = ViewPicture(parsed);
         if (tool == "plot") picture = PlotPicture(parsed);
+        if (tool == "hdr") picture = HdrPicture(parsed);
         if (picture.isNull()) throw didactics::Error("the picture could not be drawn");
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {

@@ -39,6 +39,7 @@ check "--help" 0 "$program" --help
 check "--version" 0 "$program" --version
 check "a figure with no display" 0 "$program" figure plot --example 3 --output "$work/plot.png"
 check "the figure is a PNG" 0 grep -q PNG "$work/plot.png"
+check "the HDR figure from the installed examples" 0 "$program" figure hdr --zenith 50 --output "$work/hdr.png"
 check "an unknown option" 2 "$program" figure plot --colour red --output "$work/x.png"
 check "an unwritable output" 1 "$program" figure view --output "$work/missing/x.png"
 check "the desktop entry" 0 test -f "$prefix/share/applications/didactics.desktop"

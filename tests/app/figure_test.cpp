@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/random.h"
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/file_chooser.h"
 #include "tests/support/gui_test_support.h"
@@ -128,12 +130,51 @@ TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
     EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
 }
 
+TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
+    const QString examples = HDR_EXAMPLE_DIR;
+    const struct {
+        QStringList words;  // without --output
+        int spaces, ups, rights;
+    } cases[] = {
+        // The program's own example folder, found from the program's place.
+        {{"--set", "second", "--zenith", "50", "--azimuth", "30"}, 1, 10, 10},
+        // Past the first set's 75 degrees the plotted azimuth stays behind.
+        {{"--folder", examples, "--zenith", "20", "--azimuth", "90"}, 0, 25, 30},
+        {{"--folder", examples}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const testing_support::WorkingFolderGuard folder;
+        QTemporaryDir dir;
+        didactics::SharedRandom().SetSeed(0);
+        Tform_hdr window;
+        window.Chooser = std::make_unique<ScriptedFileChooser>(
+            [&](const QString&) { return examples + "/HDR.Example"; });
+        ASSERT_TRUE(window.start_aplikacji());
+        ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
+        for (int n = 0; n < c.spaces; ++n) QTest::keyClick(&window, Qt::Key_Space);
+        for (int n = 0; n < c.ups; ++n) QTest::keyClick(&window, Qt::Key_Up);
+        for (int n = 0; n < c.rights; ++n) QTest::keyClick(&window, Qt::Key_Right);
+        const QString saved = dir.filePath("window.png");
+        window.Chooser =
+            std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+        window.SavePictureItem->trigger();
+
+        // Relative to the command's folder.
+        const FigureRun run =
+            Figure(QStringList{"hdr"} + c.words + QStringList{"--output", "f.png"}, dir.path());
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+        const QImage drawn(dir.filePath("f.png"));
+        EXPECT_EQ(drawn.size(), QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight));
+        EXPECT_EQ(Different(QImage(saved), drawn), 0) << c.words.join(' ').toStdString();
+    }
+}
+
 TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
     QTemporaryDir dir;
     const struct {
         QStringList words;
         int status;
-        const char* message;
+        QString message;
     } cases[] = {
         {{"plot", "--colour", "red", "--output", "x.png"}, 2, "unknown option '--colour'"},
         {{"plot", "--example", "5", "--output", "x.png"}, 2, "--example: '5' is outside 1..4"},
@@ -145,6 +186,20 @@ TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
         {{"geometric"}, 2, "--output FILE is required"},
         {{"geometric", "--output", dir.filePath("no/such/x.png")}, 1, "Cannot write file"},
         {{"plot", "--file", dir.filePath("none.txt"), "--output", "x.png"}, 1, "Cannot open file"},
+        {{"hdr", "--zenith", "33", "--output", "x.png"},
+         2,
+         "--zenith: '33' is not one of the window's steps (20, 22, ... 70)"},
+        {{"hdr", "--azimuth", "93", "--output", "x.png"}, 2, "--azimuth: '93' is outside 0..90"},
+        {{"hdr", "--set", "third", "--output", "x.png"}, 2, "--set: 'third' is not one of"},
+        {{"hdr", "--a", "1", "--output", "x.png"}, 2, "option --a is not one of hdr's"},
+        // A folder without data sets: the images come from the program's
+        // example folder, the first index file is missing.
+        {{"hdr", "--folder", dir.path(), "--output", "x.png"},
+         1,
+         "Cannot open file Inter_dat.ttxt.txt (data folder " + dir.path() + ")"},
+        {{"hdr", "--folder", dir.filePath("none"), "--output", "x.png"},
+         1,
+         "Cannot open folder " + dir.filePath("none")},
     };
     for (const auto& c : cases) {
         const FigureRun run = Figure(c.words, dir.path());
