@@ -214,16 +214,8 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
 }
 
 QImage TKier_geom::RenderPicture() {
-    const qreal ratio = OGLPanel1->devicePixelRatioF();
-    const QSize sizePx(qRound(OGLPanel1->width() * ratio), qRound(OGLPanel1->height() * ratio));
-    return gl::RenderOffscreen(sizePx, [&] {
-        // The shared context the picture is drawn in gets the panel's set-up
-        // for this drawing only.
-        const gl::DrawingScope keep;
-        const gl::MatrixScope keepMatrices;
-        ustawienie(nullptr);
-        DrawScene(PanelAspect(), false);
-    });
+    return gl::RenderPanelPicture(
+        *OGLPanel1, [&] { ustawienie(nullptr); }, [&] { DrawScene(PanelAspect(), false); });
 }
 
 void TKier_geom::ShowReadout() {

@@ -31,4 +31,16 @@ QImage RenderOffscreen(QSize sizePx, const std::function<void()>& draw) {
     return picture.mirrored().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage RenderPanelPicture(const TOGLPanel& panel, const std::function<void()>& setUp,
+                          const std::function<void()>& draw) {
+    const qreal ratio = panel.devicePixelRatioF();
+    const QSize sizePx(qRound(panel.width() * ratio), qRound(panel.height() * ratio));
+    return RenderOffscreen(sizePx, [&] {
+        const DrawingScope keep;
+        const MatrixScope keepMatrices;
+        setUp();
+        draw();
+    });
+}
+
 }  // namespace gl

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <functional>
 
+class TOGLPanel;
+
 namespace gl {
 
 // Makes the shared context current, draws into a new framebuffer of the given
@@ -16,5 +18,12 @@ namespace gl {
 // draw changes is its own to restore. An empty image when there is no
 // OpenGL context or the framebuffer cannot be made.
 QImage RenderOffscreen(QSize sizePx, const std::function<void()>& draw);
+
+// A panel's picture drawn off screen at the panel's size in device pixels:
+// setUp (the panel's own first-paint set-up) then draw, with the attributes
+// and matrices they change put back afterwards, so the shared context the
+// picture is drawn in keeps its own state.
+QImage RenderPanelPicture(const TOGLPanel& panel, const std::function<void()>& setUp,
+                          const std::function<void()>& draw);
 
 }  // namespace gl

@@ -276,16 +276,10 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
 }
 
 QImage Tform_hdr::RenderPicture() {
-    const qreal ratio = OGLPanel1->devicePixelRatioF();
-    const QSize sizePx(qRound(OGLPanel1->width() * ratio), qRound(OGLPanel1->height() * ratio));
-    return gl::RenderOffscreen(sizePx, [&] {
-        // The shared context the picture is drawn in gets the panel's set-up
-        // for this drawing only; the spin does not move on for it.
-        const gl::DrawingScope keep;
-        const gl::MatrixScope keepMatrices;
-        ustawienie(nullptr);
-        DrawScene(OGLPanel1->width(), OGLPanel1->height());
-    });
+    // The spin does not move on for the picture.
+    return gl::RenderPanelPicture(
+        *OGLPanel1, [&] { ustawienie(nullptr); },
+        [&] { DrawScene(OGLPanel1->width(), OGLPanel1->height()); });
 }
 
 void Tform_hdr::ShowReading(int x, int y) {

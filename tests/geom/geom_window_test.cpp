@@ -606,24 +606,10 @@ TEST_P(GeomWindowInput, ShowsOnTheNextFrame) {
     w.Tilt = -50.0f;
     w.Azimuth = 30.0f;  // the cut plane seen from aside, not edge-on
     host.ShowAndWaitForPainting();
-    testing_support::FrameCounter frames(w.OGLPanel1);
-    QTest::qWait(150);  // the window system's own first paints
-    const int still = frames.Frames();
-    QTest::qWait(300);
-    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
-    const QImage before = testing_support::LastFramePixels(w.OGLPanel1);
-    GetParam().act(host);
-    ASSERT_TRUE(frames.WaitForMore(1));
-    EXPECT_NE(testing_support::LastFramePixels(w.OGLPanel1), before);
+    testing_support::ExpectStillThenNextFrameShows(w.OGLPanel1, [&] { GetParam().act(host); });
 }
 
-void Drag(TOGLPanel* panel, QPoint from, QPoint to) {
-    QTest::mousePress(panel, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), panel->mapToGlobal(QPointF(to)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(panel, &move);
-    QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
-}
+using testing_support::Drag;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GeomWindowInput,

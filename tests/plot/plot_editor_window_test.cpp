@@ -871,15 +871,8 @@ TEST_P(PlotWindowInput, ShowsOnTheNextFrame) {
     ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
     window.TrackBar1->setValue(5);  // isolines, so their bounds show
     window.PageControl1->setCurrentIndex(1);
-    testing_support::FrameCounter frames(window.OGLPanel1);
-    QTest::qWait(150);  // the window system's own first paints
-    const int still = frames.Frames();
-    QTest::qWait(300);
-    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
-    const QImage before = testing_support::LastFramePixels(window.OGLPanel1);
-    GetParam().act(window);
-    ASSERT_TRUE(frames.WaitForMore(1));
-    EXPECT_NE(testing_support::LastFramePixels(window.OGLPanel1), before);
+    testing_support::ExpectStillThenNextFrameShows(window.OGLPanel1,
+                                                   [&] { GetParam().act(window); });
 }
 
 void Slide(QSlider* slider, int steps) {

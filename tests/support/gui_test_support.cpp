@@ -1,8 +1,11 @@
 #include "tests/support/gui_test_support.h"
 
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "gl/ogl_panel.h"
@@ -72,6 +75,26 @@ FrameCounter::FrameCounter(TOGLPanel* panel) {
 bool FrameCounter::WaitForMore(int more) {
     const int target = frames_ + more;
     return WaitUntil([&] { return frames_ >= target; });
+}
+
+void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>& act) {
+    FrameCounter frames(panel);
+    QTest::qWait(150);  // the window system's own first paints
+    const int still = frames.Frames();
+    QTest::qWait(300);
+    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    const QImage before = LastFramePixels(panel);
+    act();
+    ASSERT_TRUE(frames.WaitForMore(1));
+    EXPECT_NE(LastFramePixels(panel), before);
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), widget->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
 }
 
 }  // namespace testing_support

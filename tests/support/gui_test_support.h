@@ -71,6 +71,13 @@ private:
     QObject context_;  // ends the counting with the counter
 };
 
+// The panel's window contract for one input: a still picture draws no frames,
+// and after `act` the next frame differs from the last one before it.
+void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>& act);
+
+// A left-button drag on a widget from one point to another, one move between.
+void Drag(QWidget* widget, QPoint from, QPoint to);
+
 // Puts the working folder back as it was when the guard goes out of scope
 // (the HDR start-up moves it to the chosen data set's folder).
 class WorkingFolderGuard {
