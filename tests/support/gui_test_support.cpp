@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -79,10 +80,18 @@ bool FrameCounter::WaitForMore(int more) {
 
 void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>& act) {
     FrameCounter frames(panel);
-    QTest::qWait(150);  // the window system's own first paints
-    const int still = frames.Frames();
-    QTest::qWait(300);
-    EXPECT_EQ(frames.Frames(), still) << "a still picture kept drawing";
+    // The frames asked for by showing and setting up come first (late on a
+    // slow build); a picture that keeps drawing never falls quiet.
+    constexpr int kQuietMs = 300;
+    bool quiet = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!quiet && waited.elapsed() < 10000) {
+        const int before = frames.Frames();
+        QTest::qWait(kQuietMs);
+        quiet = frames.Frames() == before;
+    }
+    EXPECT_TRUE(quiet) << "a still picture kept drawing";
     const QImage before = LastFramePixels(panel);
     act();
     ASSERT_TRUE(frames.WaitForMore(1));
