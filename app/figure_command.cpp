@@ -40,7 +40,7 @@ namespace cli = didactics::cli;
 
 constexpr std::array<std::string_view, 4> kTools = {"geometric", "view", "plot", "hdr"};
 
-constexpr cli::OptionSpec kSpecs[] = {
+constexpr cli::KnownOption kKnownOptions[] = {
     {"output"},     {"help", false},                                // every tool
     {"a"},          {"b"},           {"c"},           {"azimuth"},  // geometric (a, b, c: view too)
     {"sun-zenith"}, {"sun-azimuth"}, {"view-zenith"}, {"view-azimuth"}, {"no-caption", false},
@@ -277,7 +277,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     std::string tool;
     QString output;
     try {
-        parsed = cli::Parse(words, kSpecs);
+        parsed = cli::Parse(words, kKnownOptions);
         if (parsed.Has("help")) {
             std::fputs(kHelp, stdout);
             return 0;

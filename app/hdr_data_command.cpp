@@ -26,9 +26,9 @@ namespace examples = didactics::examples;
 
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
-constexpr cli::OptionSpec kSpecs[] = {{"output"},    {"relief"},       {"bumps"},
-                                      {"shininess"}, {"wavebands"},    {"samples"},
-                                      {"threads"},   {"quiet", false}, {"help", false}};
+constexpr cli::KnownOption kKnownOptions[] = {{"output"},    {"relief"},       {"bumps"},
+                                              {"shininess"}, {"wavebands"},    {"samples"},
+                                              {"threads"},   {"quiet", false}, {"help", false}};
 
 const char kHelp[] =
     "Usage: didactics hdr-data [OPTIONS] --output FOLDER\n"
@@ -103,7 +103,7 @@ int RunHdrData(std::span<const std::string> words) {
     std::string folder;
     bool quiet = false;
     try {
-        const cli::Words parsed = cli::Parse(words, kSpecs);
+        const cli::Words parsed = cli::Parse(words, kKnownOptions);
         if (parsed.Has("help")) {
             std::fputs(kHelp, stdout);
             return 0;

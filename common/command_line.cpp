@@ -56,7 +56,7 @@ std::vector<std::string> Words::Values(std::string_view name) const {
     return values;
 }
 
-Words Parse(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+Words Parse(std::span<const std::string> args, std::span<const KnownOption> known) {
     Words words;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
@@ -71,11 +71,11 @@ Words Parse(std::span<const std::string> args, std::span<const OptionSpec> specs
         if (word[1] != '-') throw UsageError("unknown option " + Quoted(word));
         const size_t equals = word.find('=');
         const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.Name == name; });
-        if (spec == specs.end()) throw UsageError("unknown option " + Quoted("--" + name));
+        const auto found = std::find_if(known.begin(), known.end(),
+                                        [&](const KnownOption& s) { return s.Name == name; });
+        if (found == known.end()) throw UsageError("unknown option " + Quoted("--" + name));
         Option option{name, {}};
-        if (spec->TakesValue) {
+        if (found->TakesValue) {
             if (equals != std::string::npos) {
                 option.Value = word.substr(equals + 1);
             } else if (i + 1 < args.size()) {

@@ -21,7 +21,7 @@ public:
     using Error::Error;
 };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view Name;  // without the leading "--"
     bool TakesValue = true;
 };
@@ -42,9 +42,9 @@ struct Words {
     std::vector<std::string> Values(std::string_view name) const;
 };
 
-// Sorts the words into options and others. An option not in specs, a
+// Sorts the words into options and others. An option not in known, a
 // missing value, or a value given to a switch raises UsageError.
-Words Parse(std::span<const std::string> args, std::span<const OptionSpec> specs);
+Words Parse(std::span<const std::string> args, std::span<const KnownOption> known);
 
 // A whole number in [low, high]; "what" names it in the message ("--example").
 int Integer(std::string_view what, std::string_view text, int low, int high);

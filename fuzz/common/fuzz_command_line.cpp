@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             words.back() += static_cast<char>(data[i]);
         }
     }
-    static constexpr cli::OptionSpec kSpecs[] = {{"output"}, {"zenith"},    {"example"},
-                                                 {"relief"}, {"shininess"}, {"quiet", false}};
+    static constexpr cli::KnownOption kKnownOptions[] = {
+        {"output"}, {"zenith"}, {"example"}, {"relief"}, {"shininess"}, {"quiet", false}};
     try {
-        const cli::Words parsed = cli::Parse(words, kSpecs);
+        const cli::Words parsed = cli::Parse(words, kKnownOptions);
         if (parsed.Others.size() + parsed.Options.size() > words.size()) std::abort();
         for (const cli::Option& option : parsed.Options) {
             try {

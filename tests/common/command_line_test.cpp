@@ -9,10 +9,10 @@
 namespace didactics::cli {
 namespace {
 
-constexpr OptionSpec kSpecs[] = {{"output"}, {"zenith"}, {"isolines"}, {"quiet", false}};
+constexpr KnownOption kKnownOptions[] = {{"output"}, {"zenith"}, {"isolines"}, {"quiet", false}};
 
 Words ParseAll(std::vector<std::string> args) {
-    return Parse(args, kSpecs);
+    return Parse(args, kKnownOptions);
 }
 
 std::string UsageMessage(std::vector<std::string> args) {
