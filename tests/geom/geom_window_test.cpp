@@ -527,14 +527,7 @@ TEST(GeomWindow, SavedPictureIsThePanelsFrameAndSavingNeedsNoFrame) {
     const QImage frame = host.FramePixels();
     const QImage picture = w.RenderPicture();
     ASSERT_EQ(picture.size(), frame.size());
-    int different = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            different += qRgb(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y)),
-                              qBlue(frame.pixel(x, y))) != (picture.pixel(x, y) | 0xFF000000u);
-        }
-    }
-    EXPECT_EQ(different, 0);
+    EXPECT_EQ(testing_support::ColourPixelsDiffering(frame, picture), 0);
 
     // Through the menu item: the dialog's file, PNG by its extension, and the
     // split animation does not move on for the picture.

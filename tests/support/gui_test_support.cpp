@@ -98,6 +98,16 @@ void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>
     EXPECT_NE(LastFramePixels(panel), before);
 }
 
+int ColourPixelsDiffering(const QImage& frame, const QImage& picture) {
+    int different = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            different += (frame.pixel(x, y) | 0xFF000000u) != (picture.pixel(x, y) | 0xFF000000u);
+        }
+    }
+    return different;
+}
+
 void Drag(QWidget* widget, QPoint from, QPoint to) {
     QTest::mousePress(widget, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(to), widget->mapToGlobal(QPointF(to)), Qt::NoButton,

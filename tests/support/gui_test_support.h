@@ -75,6 +75,10 @@ private:
 // and after `act` the next frame differs from the last one before it.
 void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>& act);
 
+// How many pixels of a picture differ from a frame's in colour (alpha left
+// out: frames read back carry the panel's, saved pictures none).
+int ColourPixelsDiffering(const QImage& frame, const QImage& picture);
+
 // A left-button drag on a widget from one point to another, one move between.
 void Drag(QWidget* widget, QPoint from, QPoint to);
 
