@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -84,23 +85,28 @@ const char kHelp[] =
     "Exit status: 0 written, 1 the picture could not be drawn or written,\n"
     "2 wrong options.\n";
 
-// Which options belong to which tool; any other is refused.
+// Which options belong to which tool (besides --output and --help); any
+// other is refused.
 bool OptionFits(std::string_view tool, std::string_view option) {
-    static constexpr std::array<std::string_view, 4> geometric = {"a", "b", "c", "azimuth"};
-    static constexpr std::array<std::string_view, 8> view = {
-        "a", "b", "c", "sun-zenith", "sun-azimuth", "view-zenith", "view-azimuth", "no-caption"};
-    static constexpr std::array<std::string_view, 10> plot = {
-        "example",  "file",    "type",    "channel", "measurement",
-        "isolines", "maximum", "minimum", "turn",    "tilt"};
-    if (option == "output" || option == "help") return true;
-    const auto in = [&](const auto& list) {
-        return std::find(list.begin(), list.end(), option) != list.end();
+    struct ToolOptions {
+        std::string_view tool;
+        std::array<std::string_view, 10> options;  // unused places stay empty
     };
-    if (tool == "geometric") return in(geometric);
-    static constexpr std::array<std::string_view, 4> hdr = {"folder", "set", "zenith", "azimuth"};
-    if (tool == "view") return in(view);
-    if (tool == "hdr") return in(hdr);
-    return in(plot);
+    static constexpr ToolOptions kOptions[] = {
+        {"geometric", {"a", "b", "c", "azimuth"}},
+        {"view",
+         {"a", "b", "c", "sun-zenith", "sun-azimuth", "view-zenith", "view-azimuth", "no-caption"}},
+        {"plot",
+         {"example", "file", "type", "channel", "measurement", "isolines", "maximum", "minimum",
+          "turn", "tilt"}},
+        {"hdr", {"folder", "set", "zenith", "azimuth"}},
+    };
+    if (option == "output" || option == "help") return true;
+    for (const ToolOptions& entry : kOptions) {
+        if (entry.tool != tool) continue;
+        return std::find(entry.options.begin(), entry.options.end(), option) != entry.options.end();
+    }
+    return false;
 }
 
 // A number as the window's text fields take it, with the given separator.

@@ -70,15 +70,20 @@ void BeginInk(const gl::Blending& blending) {
     blending.UseDarkening();
 }
 
-// A region of a texture drawn as ink, flat and over everything.
-void BeginOverlayInk(const gl::Blending& blending, GLuint texture) {
+// A region of a texture drawn flat and over everything, in its own colours.
+void BeginOverlayTexture(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
-    BeginInk(blending);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor3f(1.0f, 1.0f, 1.0f);
+}
+
+// A region of a texture drawn as ink, flat and over everything.
+void BeginOverlayInk(const gl::Blending& blending, GLuint texture) {
+    BeginOverlayTexture(texture);
+    BeginInk(blending);
 }
 
 }  // namespace
@@ -407,16 +412,11 @@ void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint dig
     const auto at = [](double x, double y) {
         glVertex3f(static_cast<float>(x), static_cast<float>(y), 0.0f);
     };
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
 
     // The colour bar up the axis, in its own colours (not as ink), from the
     // base to the top.
+    BeginOverlayTexture(barTexture);
     glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, barTexture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor3f(1.0f, 1.0f, 1.0f);
     const double half = kScaleBarHalfWidthPx;
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.5f);
@@ -463,10 +463,7 @@ void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint dig
         glVertex3f(box[0] - 1.0f, box[3], 0.0f);
     }
     glEnd();
-    BeginInk(blending);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, digits);
-    glColor3f(1.0f, 1.0f, 1.0f);
+    BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
     for (const HeightScaleTick& tick : scale.Ticks) {
         if (!tick.Labelled) continue;

@@ -251,7 +251,7 @@ void TView_Ed::RenderPicture() {
     Renderer->Prepare(settings);
     Renderer->Run();
 
-    PaintFromCells();
+    PaintFromCells(*Calc->View, Picture);
     InfoTexts.clear();
     if (CheckBox1->isChecked()) DrawInformation();
     renderedSettings_ = settings;
@@ -292,16 +292,7 @@ void TView_Ed::DrawPreview() {
     if (PictureIsCurrent()) return;
     PreviewRenderer->Prepare(ReadRenderSettings());
     PreviewRenderer->Run();
-    const didactics::TFast_depth_2& view = *PreviewRenderer->Calc.View;
-    const int side = 1 << kPreviewSizeExp;
-    for (int y = 0; y < side; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(PreviewPicture.scanLine(y));
-        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * side];
-        for (int x = 0; x < side; ++x) {
-            const int grey = didactics::CellGrey(cells[x]);
-            row[x] = qRgb(grey, grey, grey);
-        }
-    }
+    PaintFromCells(*PreviewRenderer->Calc.View, PreviewPicture);
     Image1->Preview = &PreviewPicture;
     ShowWhetherCurrent();
 }
@@ -310,12 +301,12 @@ void TView_Ed::SettingWasLetGo() {
     if (!PictureIsCurrent()) RenderPicture();
 }
 
-void TView_Ed::PaintFromCells() {
-    const didactics::TFast_depth_2& view = *Calc->View;
-    for (int y = 0; y < kPictureSize; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(Picture.scanLine(y));
-        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * kPictureSize];
-        for (int x = 0; x < kPictureSize; ++x) {
+void TView_Ed::PaintFromCells(const didactics::TFast_depth_2& view, QImage& image) {
+    const int side = image.width();  // the map's, square
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * side];
+        for (int x = 0; x < side; ++x) {
             const int grey = didactics::CellGrey(cells[x]);
             row[x] = qRgb(grey, grey, grey);
         }

@@ -136,7 +136,8 @@ private:
     void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
     void MarkUnreadableNumber(QLineEdit* edit);
-    void PaintFromCells();
+    // One grey pixel per view cell (CellGrey) into an image of the map's size.
+    static void PaintFromCells(const didactics::TFast_depth_2& view, QImage& image);
     // The whole render into Picture with its caption, without the wait
     // cursor: "RENDER" and a setting that came to rest.
     void RenderPicture();

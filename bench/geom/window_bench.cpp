@@ -139,13 +139,7 @@ void BM_StillWindow(benchmark::State& state) {
     window.AutoRotate = false;
     bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
 }
-BENCHMARK(BM_StillWindow)
-    ->ArgNames({"continuous"})
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
+BENCHMARK(BM_StillWindow)->Apply(bench_support::StillWindowRuns);
 
 // What each element of a dragged frame costs: the element alone, drawn into
 // the shown panel's framebuffer with the scene's camera, finished. "clear" is

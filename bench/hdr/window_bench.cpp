@@ -92,13 +92,7 @@ void BM_StillWindow(benchmark::State& state) {
     window.State.AutoSpin = false;
     bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
 }
-BENCHMARK(BM_StillWindow)
-    ->ArgNames({"continuous"})
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
+BENCHMARK(BM_StillWindow)->Apply(bench_support::StillWindowRuns);
 
 // What each element of a spinning frame costs: the element alone, drawn into
 // the shown panel's framebuffer with its camera, finished.

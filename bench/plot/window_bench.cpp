@@ -142,13 +142,7 @@ void BM_StillWindow(benchmark::State& state) {
     window.TrackBar1->setValue(10);
     bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
 }
-BENCHMARK(BM_StillWindow)
-    ->ArgNames({"continuous"})
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(10);
+BENCHMARK(BM_StillWindow)->Apply(bench_support::StillWindowRuns);
 
 }  // namespace
 

@@ -67,4 +67,14 @@ inline void MeasureStillWindow(QWidget& window, TOGLPanel& panel, benchmark::Sta
     window.hide();
 }
 
+// The runs of a still-window benchmark: the plain redraw, then on demand.
+inline void StillWindowRuns(benchmark::internal::Benchmark* runs) {
+    runs->ArgNames({"continuous"})
+        ->Arg(1)
+        ->Arg(0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
+}
+
 }  // namespace bench_support
