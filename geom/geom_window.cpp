@@ -218,6 +218,91 @@ QImage TKier_geom::RenderPicture() {
         *OGLPanel1, [&] { ustawienie(nullptr); }, [&] { DrawScene(PanelAspect(), false); });
 }
 
+QImage TKier_geom::RenderPicture(QSize sizePx) {
+    const float aspect = static_cast<float>(sizePx.width()) / static_cast<float>(sizePx.height());
+    return gl::RenderOffscreen(sizePx, [&] {
+        const gl::DrawingScope keep;
+        const gl::MatrixScope keepMatrices;
+        ustawienie(nullptr);
+        DrawScene(aspect, false);
+    });
+}
+
+GeometricSettings TKier_geom::Settings() const {
+    GeometricSettings settings;
+    settings.A = Model.ParamA;
+    settings.B = Model.ParamB;
+    settings.C = Model.ParamC;
+    settings.CutAzimuthDegrees = WithinOneTurn(Azimuth);
+    // A split that is closing is on its way to joined.
+    settings.Split = Split && !Closing;
+    settings.Turning = AutoRotate;
+    settings.ViewTiltDegrees = WithinOneTurn(Tilt);
+    settings.ViewTurnDegrees = WithinOneTurn(Spin);
+    settings.CameraDistance = Distance;
+    settings.ShowCutPlane = ShowCutPlane;
+    settings.ShowRange = ShowRange;
+    return settings;
+}
+
+void TKier_geom::Apply(const GeometricSettings& settings) {
+    if (auto error = Validate(settings)) throw *error;
+    const bool surfaceChanged =
+        settings.A != Model.ParamA || settings.B != Model.ParamB || settings.C != Model.ParamC;
+    const bool cutMoved = settings.CutAzimuthDegrees != WithinOneTurn(Azimuth);
+    if (Split && !Closing && (!settings.Split || surfaceChanged || cutMoved)) CloseSplit();
+    Model.ParamA = settings.A;
+    Model.ParamB = settings.B;
+    Model.ParamC = settings.C;
+    if (surfaceChanged) {
+        ClearRing();
+        RebuildSurface();
+    }
+    if (cutMoved) {
+        Azimuth = settings.CutAzimuthDegrees;
+        Model.HistoryIndex = HistorySlotOf(Azimuth);
+        const CutDirection cut = CutDirectionOf(Azimuth);
+        Model.CutCos = cut.Cos;
+        Model.CutSin = cut.Sin;
+    }
+    AutoRotate = settings.Turning;
+    if (settings.Split && (!Split || Closing)) OpenSplit();
+    // The window's own angles are kept where they name the same view, so a
+    // change of another field leaves the picture bit for bit as it was.
+    if (settings.ViewTiltDegrees != WithinOneTurn(Tilt)) Tilt = settings.ViewTiltDegrees;
+    if (settings.ViewTurnDegrees != WithinOneTurn(Spin)) Spin = settings.ViewTurnDegrees;
+    Distance = settings.CameraDistance;
+    ShowCutPlane = settings.ShowCutPlane;
+    if (settings.ShowRange != ShowRange) {
+        ShowRange = settings.ShowRange;
+        const RoughnessRange range = RangeOfHistory(Model.History);
+        RangeMin = range.Min;
+        RangeMax = range.Max;
+    }
+    if (StateChanged) StateChanged();
+}
+
+void TKier_geom::ClearRing() {
+    Model.History.fill(0.0f);
+    RangeMin = RangeMax = 0.0f;
+}
+
+void TKier_geom::OpenSplit() {
+    AutoRotate = false;
+    TOGLPanel::MakeSharedContextCurrent();
+    CompileHalfLists(*Plane, HalfListA, HalfListB, Model.CutCos, Model.CutSin);
+    ++listsGeneration_;
+    DIDACTICS_GL_CHECK();
+    StartTick = NowMs();
+    Split = true;
+    Closing = false;
+}
+
+void TKier_geom::CloseSplit() {
+    Closing = true;
+    StartTick = NowMs();
+}
+
 void TKier_geom::ShowReadout() {
     const QLocale locale;
     const auto number = [&](float value, int decimals) {
@@ -318,24 +403,30 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
                                            : key == Qt::Key_B ? SurfaceParameter::B
                                                               : SurfaceParameter::C;
         setWindowTitle(QString(QChar(key)));
-        StepParameter(Model, parameter, shift);
-        RebuildSurface();
+        GeometricSettings settings = Settings();
+        StepParameter(settings, parameter, shift);
+        Apply(settings);
     }
+    if (key == Qt::Key_R) ClearRing();
     if (key == Qt::Key_Space) {
         if (Split) {
-            Closing = true;
-            StartTick = NowMs();
+            CloseSplit();
         } else {
-            AutoRotate = false;
-            TOGLPanel::MakeSharedContextCurrent();
-            CompileHalfLists(*Plane, HalfListA, HalfListB, Model.CutCos, Model.CutSin);
-            ++listsGeneration_;
-            DIDACTICS_GL_CHECK();
-            StartTick = NowMs();
-            Split = true;
+            OpenSplit();
         }
     }
     // The digit of the main keyboard only, not the keypad's.
     if (key == Qt::Key_1 && !modifiers.testFlag(Qt::KeypadModifier)) ShowCutPlane = !ShowCutPlane;
     if (key == Qt::Key_Escape) Terminate();
+}
+
+QImage GeometricPicture(const GeometricSettings& settings, QSize sizePx) {
+    TKier_geom window;
+    uint32_t nowMs = 0;
+    window.NowMs = [&nowMs] { return nowMs; };
+    window.Apply(settings);
+    // Long enough after the split began for it to stand fully open.
+    nowMs = 2 * kClosingMs;
+    window.AdvanceFrame();
+    return window.RenderPicture(sizePx);
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "geom/geom_settings.h"
 #include "geom/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
@@ -97,6 +98,16 @@ public:
     void koloko_down();                                 // wheel turned down one notch
     void nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers);  // key pressed
 
+    // Everything a person can set, as one value. Apply sets the model, the
+    // view and the animation together, so the window looks the same whether a
+    // person or code set it; a value Validate refuses raises FieldError and
+    // changes nothing. Changing A, B or C clears the ring: it describes the
+    // surface shown.
+    didactics::GeometricSettings Settings() const;
+    void Apply(const didactics::GeometricSettings& settings);
+    // Forgets the recorded roughness (the ring and its band).
+    void ClearRing();
+
     // Heights into the plane, its frames, and the whole-surface display list.
     void RebuildSurface();
 
@@ -109,6 +120,8 @@ public:
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…"); nothing moves on.
     QImage RenderPicture();
+    // The same at another size in device pixels (the figure command's).
+    QImage RenderPicture(QSize sizePx);
 
 private:
     void FormCreate();  // window creation
@@ -121,8 +134,17 @@ private:
     didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
 
     void BuildReadout(QWidget* parent);
+    void OpenSplit();
+    void CloseSplit();
 
     uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled
     bool frameSplit_ = false;       // the split as this frame draws it
     float frameSplitOffset_ = 0.0f;
 };
+
+// The Geometric Directivity picture for a settings value at a size in device
+// pixels (the design's 800 x 581 by default): the window built unshown, the
+// settings applied, one frame measured and drawn off screen by the render
+// its "Save picture…" uses. A split surface is drawn fully open.
+QImage GeometricPicture(const didactics::GeometricSettings& settings,
+                        QSize sizePx = QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight));

@@ -7,6 +7,7 @@ add_library(geom_model STATIC
   surface_heights.cpp
   height_field.cpp
   rough_surface.cpp
-  directivity_state.cpp)
+  directivity_state.cpp
+  geom_settings.cpp)
 target_include_directories(geom_model PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(geom_model PUBLIC common)

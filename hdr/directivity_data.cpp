@@ -154,6 +154,11 @@ void TDatas::ReadSampleFile(const std::string& fileName, float* out) {
     if (!DecodeSampleBytes(bytes, got, out)) ThrowReadBeyondEnd(fileName);
 }
 
+std::string TDatas::ResolvedFolder(const std::string& folder) const {
+    if (DataFolder.empty() || (!folder.empty() && folder.front() == '/')) return folder;
+    return DataFolder + "/" + folder;
+}
+
 void TDatas::LoadSamples() {
     for (int a = 0; a < Count1; ++a) {
         for (int b = 0; b < Count2; ++b) {
@@ -162,7 +167,7 @@ void TDatas::LoadSamples() {
                 for (int c = 0; c < kComponents; ++c) {
                     for (int s = 0; s < kSources; ++s) {
                         ReadSampleFile(
-                            SampleFileName(Folder(a, b, d), c, s),
+                            SampleFileName(ResolvedFolder(Folder(a, b, d)), c, s),
                             block + (static_cast<size_t>(c) * kSources + s) * kCrossings);
                     }
                 }

@@ -65,6 +65,9 @@ public:
     std::vector<float> Samples;
     std::string Title;
     std::vector<std::string> Folders;  // [a][b][d]
+    // Where folders the index names relative lie: the index's own folder
+    // (empty: the working folder).
+    std::string DataFolder;
     std::unique_ptr<TSphere> Sphere;
     std::array<int, kSources> SourcePoints{};
     std::vector<float> Reduced;  // [c][s][v]
@@ -85,6 +88,8 @@ public:
     void LoadIndex(const std::string& fileName);
     // The same from text already in memory; fileName only names it in errors.
     void ParseIndex(const std::string& text, const std::string& fileName);
+    // A folder of the index as a path: inside DataFolder where it is relative.
+    std::string ResolvedFolder(const std::string& folder) const;
     // Every sample file that Folders names, into Samples.
     void LoadSamples();
     // The name of the sample file of component c and source position s.

@@ -8,11 +8,13 @@
 
 namespace didactics {
 
-void HdrState::LoadDataSets() {
+void HdrState::LoadDataSets(const std::string& folder) {
     auto first = std::make_unique<TDatas>();
     auto second = std::make_unique<TDatas>();
-    first->LoadIndex("Inter_dat.ttxt.txt");
-    second->LoadIndex("Inter_dat2.ttxt.txt");
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    first->DataFolder = second->DataFolder = base;
+    first->LoadIndex(base + "/Inter_dat.ttxt.txt");
+    second->LoadIndex(base + "/Inter_dat2.ttxt.txt");
     first->LoadSamples();
     second->LoadSamples();
     for (TDatas* data : {first.get(), second.get()}) {
@@ -32,7 +34,7 @@ void HdrState::ResetRelief() {
 }
 
 void HdrState::ResetView() {
-    Tilt = -70.0f;
+    Tilt = kStartTiltDegrees;
     Spin = 0.0f;
 }
 
@@ -61,6 +63,20 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     }
     data->FillPlotGrid(Plot, plotAzimuth, lookup);
     FillAsymmetry(Plot, Asymmetry);
+}
+
+void HdrState::MoveIllumination(float azimuth, float zenith) {
+    const auto walk = [this](float& value, float target, float step) {
+        while (value != target) {
+            const float gap = target - value;
+            value = std::fabs(gap) > step ? value + std::copysign(step, gap) : target;
+            UpdatePlot(IllumAzimuth, IllumZenith);
+        }
+    };
+    walk(IllumZenith, zenith, kZenithStep);
+    walk(IllumAzimuth, azimuth, kAzimuthStep);
+    // Also where nothing moved: the set may have changed.
+    UpdatePlot(IllumAzimuth, IllumZenith);
 }
 
 std::optional<IllumDirection> HdrState::PlottedIllumination() const {
@@ -110,8 +126,7 @@ HdrKeyResult HdrState::PressKey(HdrKey key) {
             if (IllumZenith < kZenithMax) IllumZenith += kZenithStep, changed = true;
             break;
         case HdrKey::Space:
-            FirstSet = !FirstSet;
-            Surface.ReliefCross = 1.0f - Surface.ReliefCross;
+            SwitchSet();
             result.RebuildSurface = true;
             changed = true;
             break;
@@ -123,6 +138,11 @@ HdrKeyResult HdrState::PressKey(HdrKey key) {
     }
     if (changed) UpdatePlot(IllumAzimuth, IllumZenith);
     return result;
+}
+
+void HdrState::SwitchSet() {
+    FirstSet = !FirstSet;
+    Surface.ReliefCross = 1.0f - Surface.ReliefCross;
 }
 
 void HdrState::MouseDown(HdrButton button, float x, float y) {

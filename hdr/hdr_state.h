@@ -44,6 +44,8 @@ public:
     static constexpr float kAzimuthMin = 0.0f, kAzimuthMax = 90.0f, kAzimuthStep = 3.0f;
     // The first set covers azimuths up to this; the second is folded about 45.
     static constexpr float kFirstSetAzimuthLimit = 75.0f;
+    // The view at start-up: tilted back so the plot is seen from above.
+    static constexpr float kStartTiltDegrees = -70.0f;
 
     bool FirstSet = true;
     Relief Surface;  // ReliefAmplitude, ReliefCross, BumpAmplitude, BumpTable
@@ -78,6 +80,11 @@ public:
     }
     // Selects the illumination in the active set and refills both grids.
     void UpdatePlot(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
+    // Moves the chosen illumination to (azimuth, zenith) as the arrow keys
+    // would, the zenith first and then the azimuth, a key's step at a time
+    // and the rest in one: where the active set cannot blend a direction on
+    // the way, the plot keeps the last one it could, as it does for the keys.
+    void MoveIllumination(float azimuth, float zenith);
     // Mirror differences of Plot across its X axis (the plane of incidence).
     static void FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry);
 
@@ -92,11 +99,14 @@ public:
     void MouseMove(float x, float y);
     void MouseUp(HdrButton button);
 
-    // Start-up's data: both index files of the current folder with all their
-    // samples, collapsed to the window's fixed parameters and mixed. Both sets
-    // are complete before either is kept, so an error leaves the state as it
-    // was and nothing half-read is ever drawn.
-    void LoadDataSets();
+    // Start-up's data: both index files of the folder with all their samples
+    // (folders the index names relative are taken inside it), collapsed to
+    // the window's fixed parameters and mixed. Both sets are complete before
+    // either is kept, so an error leaves the state as it was and nothing
+    // half-read is ever drawn.
+    void LoadDataSets(const std::string& folder);
+    // Switches to the other data set and its relief (Space).
+    void SwitchSet();
 
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QOpenGLContext>
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_folder.h"
 #include "common/errors.h"
@@ -76,21 +77,21 @@ bool Tform_hdr::start_aplikacji() {
     // Cancelling must not trap the user: the window stays closed and without
     // data, and the next start-up asks again.
     if (chosen.isEmpty()) return false;
-    // Every file of the window but the help page is named relative to the
-    // folder of the chosen file.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return StartFrom(QFileInfo(chosen).absolutePath());
+}
+
+bool Tform_hdr::StartFrom(const QString& folder) {
     try {
-        LoadEverything();
+        LoadEverything(folder);
     } catch (const std::exception& e) {
         // A folder that cannot be loaded leaves nothing behind: the window
         // stays closed, and the next start-up loads everything afresh from
         // whatever folder is chosen then.
         DiscardLoaded();
-        QDir::setCurrent(before);
         ReportError(e.what());
         return false;
     }
+    DataFolder = folder;
     Started = true;
     return true;
 }
@@ -107,10 +108,10 @@ void Tform_hdr::DiscardLoaded() {
     State.DataSet2.reset();
 }
 
-void Tform_hdr::LoadEverything() {
+void Tform_hdr::LoadEverything(const QString& folder) {
     // The images come from beside the data when it brings them, else from the
     // program's example folder, so a data set of one's own needs none.
-    const std::string dataFolder = QDir::currentPath().toStdString();
+    const std::string dataFolder = QFile::encodeName(folder).toStdString();
     const std::string exampleFolder = ExampleFolder.toStdString();
     const auto image = [&](const char* name) {
         return FindWindowImage(name, dataFolder, exampleFolder);
@@ -129,7 +130,7 @@ void Tform_hdr::LoadEverything() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);
 
-    State.LoadDataSets();
+    State.LoadDataSets(dataFolder);
 
     State.IllumZenith = 70.0f;
     State.IllumAzimuth = 0.0f;
@@ -282,6 +283,75 @@ QImage Tform_hdr::RenderPicture() {
         [&] { DrawScene(OGLPanel1->width(), OGLPanel1->height()); });
 }
 
+QImage Tform_hdr::RenderPicture(QSize sizePx) {
+    return gl::RenderOffscreen(sizePx, [&] {
+        const gl::DrawingScope keep;
+        const gl::MatrixScope keepMatrices;
+        ustawienie(nullptr);
+        DrawScene(sizePx.width(), sizePx.height());
+    });
+}
+
+namespace {
+
+// The view's angles within one turn either way, as the settings carry them.
+float WithinOneTurn(float degrees) {
+    return std::isfinite(degrees) ? std::fmod(degrees, kHdrViewAngleLimitDegrees) : 0.0f;
+}
+
+}  // namespace
+
+HdrSettings Tform_hdr::Settings() const {
+    HdrSettings settings;
+    const bool example = DataFolder.isEmpty() || QFileInfo(DataFolder) == QFileInfo(ExampleFolder);
+    settings.DataFolder = example ? std::string() : QFile::encodeName(DataFolder).toStdString();
+    settings.SecondSet = !State.FirstSet;
+    settings.IllumZenithDegrees = State.IllumZenith;
+    settings.IllumAzimuthDegrees = State.IllumAzimuth;
+    settings.Spinning = State.AutoSpin;
+    settings.ViewTiltDegrees = WithinOneTurn(State.Tilt);
+    settings.ViewTurnDegrees = WithinOneTurn(State.Spin);
+    return settings;
+}
+
+void Tform_hdr::Apply(const HdrSettings& settings) {
+    if (auto error = Validate(settings)) throw *error;
+    const QString folder =
+        settings.DataFolder.empty()
+            ? ExampleFolder
+            : QFileInfo(QFile::decodeName(settings.DataFolder.c_str())).absoluteFilePath();
+    if (!Started || QFileInfo(folder) != QFileInfo(DataFolder)) {
+        // Both indexes are read before anything is let go, so a folder
+        // without data sets leaves the window as it was.
+        for (const char* index : {"/Inter_dat.ttxt.txt", "/Inter_dat2.ttxt.txt"}) {
+            TDatas probe;
+            probe.LoadIndex(QFile::encodeName(folder).toStdString() + index);
+        }
+        State.ResetRelief();
+        DiscardLoaded();
+        try {
+            LoadEverything(folder);
+        } catch (...) {
+            DiscardLoaded();
+            Started = false;
+            throw;
+        }
+        DataFolder = folder;
+        Started = true;
+    }
+    if (settings.SecondSet == State.FirstSet) {
+        State.SwitchSet();
+        if (Surface) RebuildSurface();
+    }
+    State.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+    State.AutoSpin = settings.Spinning;
+    if (settings.ViewTiltDegrees != WithinOneTurn(State.Tilt))
+        State.Tilt = settings.ViewTiltDegrees;
+    if (settings.ViewTurnDegrees != WithinOneTurn(State.Spin))
+        State.Spin = settings.ViewTurnDegrees;
+    if (StateChanged) StateChanged();
+}
+
 void Tform_hdr::ShowReading(int x, int y) {
     const std::optional<PlotReading> reading =
         DataReady ? State.ReadingAt(State.Camera(OGLPanel1->width(), OGLPanel1->height()),
@@ -297,4 +367,10 @@ QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale
         .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
              locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
              locale.toString(static_cast<double>(reading.Relative), 'f', 3));
+}
+
+QImage HdrPicture(const HdrSettings& settings, QSize sizePx) {
+    Tform_hdr window;
+    window.Apply(settings);
+    return window.RenderPicture(sizePx);
 }

@@ -39,6 +39,7 @@
 
 #include "geom/plane_mesh.h"
 #include "gl/blend.h"
+#include "hdr/hdr_settings.h"
 #include "hdr/hdr_state.h"
 #include "hdr/raw_texture.h"
 #include "shell/file_chooser.h"
@@ -100,6 +101,16 @@ public:
     void ruch_myszsy(int x, int y);
     void musz_puszcz(Qt::MouseButton button, int x, int y);
 
+    // Everything a person can set, as one value. Apply loads the data-set
+    // folder when it is another than the one shown (or nothing is loaded
+    // yet), then sets the set, the illumination and the view; a value
+    // Validate refuses raises FieldError and changes nothing, a folder that
+    // cannot be loaded raises Error.
+    didactics::HdrSettings Settings() const;
+    void Apply(const didactics::HdrSettings& settings);
+    // The folder the shown data sets were loaded from (absolute).
+    QString DataFolder;
+
     // --- own operations
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
@@ -112,14 +123,26 @@ public:
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…").
     QImage RenderPicture();
+    // The same at another size in device pixels (the figure command's).
+    QImage RenderPicture(QSize sizePx);
     // The status line's reading of the plot under the panel position (x, y),
     // cleared off the plot.
     void ShowReading(int x, int y);
     static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
 
 private:
-    void LoadEverything();
+    void LoadEverything(const QString& folder);
+    // Start-up from a data-set folder without asking; false (reported) when
+    // it cannot be loaded.
+    bool StartFrom(const QString& folder);
     // Forgets everything a failed start-up loaded, GL resources included.
     void DiscardLoaded();
     void ReleaseGl();
 };
+
+// The HDR Directivity picture for a settings value at a size in device pixels
+// (the design's 800 x 581 by default): the window built unshown, its data set
+// loaded from the settings' folder and the settings applied, drawn off screen
+// by the render its "Save picture…" uses.
+QImage HdrPicture(const didactics::HdrSettings& settings,
+                  QSize sizePx = QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight));

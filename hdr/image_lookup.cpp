@@ -19,7 +19,8 @@ bool IsFile(const std::filesystem::path& path) {
 std::string FindWindowImage(const std::string& name, const std::string& dataFolder,
                             const std::string& exampleFolder) {
     namespace fs = std::filesystem;
-    if (IsFile(fs::path(dataFolder) / name)) return name;
+    const fs::path beside = fs::path(dataFolder) / name;
+    if (IsFile(beside)) return beside.string();
     const fs::path example = fs::path(exampleFolder) / name;
     if (!exampleFolder.empty() && IsFile(example)) return example.string();
     throw Error("Cannot open file " + name + " (looked for it beside the data in " + dataFolder +

@@ -14,6 +14,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStringDecoder>
@@ -340,6 +341,7 @@ void TPlot_ed::Button1Click() {
     // The box names an example only while that example is what is loaded.
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
+    LoadedFile = fileName;
     Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
     ShowLoadResult();
 }
@@ -353,6 +355,7 @@ int TPlot_ed::ComboItemIndex() const {
 
 void TPlot_ed::ComboBox1Change() {
     const int index = ComboItemIndex();
+    LoadedFile.clear();
     if (index >= 0 && index < didactics::kExampleCount) {
         Data->LoadFromLines(didactics::ExampleMeasurement(index));
     }
@@ -468,4 +471,97 @@ void TPlot_ed::Pikczer() {
 
 void TPlot_ed::SavePicture(const QString& fileName) {
     imageio::SavePicture(ExportBitmap, fileName);
+}
+
+didactics::PlotEditorSettings TPlot_ed::Settings() const {
+    didactics::PlotEditorSettings settings;
+    const int example = ComboItemIndex();
+    if (example >= 0 && example < didactics::kExampleCount) settings.Example = example + 1;
+    settings.File = QFile::encodeName(LoadedFile).toStdString();
+    settings.PlotType = RadioIndex(RadioButtons1);
+    settings.Channel = RadioIndex(RadioButtons2);
+    settings.Measurement = RadioIndex(RadioButtons3);
+    settings.Isolines = TrackBar1->value();
+    settings.Maximum = Data->Maximum;
+    settings.Minimum = Data->Minimum;
+    settings.FitHeight = CheckBox1->isChecked();
+    settings.TurnDegrees = TrackBar2->value();
+    settings.TiltDegrees = TrackBar3->value();
+    return settings;
+}
+
+namespace {
+
+// A bound as the boxes show it: the shortest text that reads back as the same
+// float, with the table's decimal separator.
+QString BoundText(float value) {
+    return QString::fromStdString(didactics::ShortestText(static_cast<double>(value)))
+        .replace('.', QChar(TableDecimalSeparator()));
+}
+
+}  // namespace
+
+void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
+    if (auto error = didactics::Validate(settings)) throw *error;
+    const QString file = QFile::decodeName(settings.File.c_str());
+    const bool fileChanged = !file.isEmpty() && file != LoadedFile;
+    const bool exampleChanged = file.isEmpty() && (!Data->Loaded || !LoadedFile.isEmpty() ||
+                                                   ComboItemIndex() != settings.Example - 1);
+    if (fileChanged) {
+        // Read apart first: a file that is not a measurement leaves the
+        // window as it was.
+        didactics::TMDatas probe;
+        probe.LoadFromFile(settings.File);
+        if (!probe.Loaded) throw didactics::Error("Invalid Data: " + settings.File);
+    }
+    {
+        // One rebuild at the end, not one per control.
+        const QSignalBlocker blockers[] = {
+            QSignalBlocker(RadioButtons1), QSignalBlocker(RadioButtons2),
+            QSignalBlocker(RadioButtons3), QSignalBlocker(TrackBar1), QSignalBlocker(CheckBox1)};
+        RadioButtons1->button(settings.PlotType)->setChecked(true);
+        RadioButtons2->button(settings.Channel)->setChecked(true);
+        RadioButtons3->button(settings.Measurement)->setChecked(true);
+        TrackBar1->setValue(settings.Isolines);
+        CheckBox1->setChecked(settings.FitHeight);
+    }
+    TrackBar2->setValue(settings.TurnDegrees);
+    TrackBar3->setValue(settings.TiltDegrees);
+    Edit1->setText(BoundText(settings.Maximum));
+    Edit2->setText(BoundText(settings.Minimum));
+    const int isolines = settings.Isolines;
+    Label2->setText(isolines == 0 ? QString("Number of isolines: None")
+                                  : QString("Number of isolines: %1").arg(isolines));
+    Label2->adjustSize();
+    Data->Maximum = settings.Maximum;
+    Data->Minimum = settings.Minimum;
+    if (fileChanged) {
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setEditText(QString());
+        LoadedFile = file;
+        const float maximum = Data->Maximum, minimum = Data->Minimum;
+        Data->LoadFromFile(settings.File);
+        Data->Maximum = maximum;
+        Data->Minimum = minimum;
+        ShowLoadResult();
+    } else if (exampleChanged) {
+        ComboBox1->setCurrentIndex(settings.Example - 1);
+        LoadedFile.clear();
+        const float maximum = Data->Maximum, minimum = Data->Minimum;
+        Data->LoadFromLines(didactics::ExampleMeasurement(settings.Example - 1));
+        Data->Maximum = maximum;
+        Data->Minimum = minimum;
+        ShowLoadResult();
+    } else {
+        Wykres();
+    }
+    opened_ = true;  // what Apply loaded is what the window shows when it opens
+    if (StateChanged) StateChanged();
+}
+
+QImage PlotPicture(const didactics::PlotEditorSettings& settings) {
+    TPlot_ed window;
+    window.Apply(settings);
+    window.RenderPicture();
+    return window.ExportBitmap;
 }

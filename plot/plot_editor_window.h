@@ -23,6 +23,7 @@
 #include "plot/measurements.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_pick.h"
+#include "plot/plot_settings.h"
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 
@@ -110,6 +111,15 @@ public:
     // cursor at (x, y) of the panel; cleared off the plot.
     void ShowPointUnderCursor(int x, int y);
     static QString PointText(const didactics::PickedPoint& point);
+    // Everything a person can set, as one value. Apply loads the measurement
+    // (a file, or an example) when it is another than the one shown, then sets
+    // every control and rebuilds the plot once; a value Validate refuses, or a
+    // file that is not a measurement, raises an error and changes nothing.
+    didactics::PlotEditorSettings Settings() const;
+    void Apply(const didactics::PlotEditorSettings& settings);
+    // The file the table shows (empty while an example or nothing is shown).
+    QString LoadedFile;
+
     // The settings PlotList was last built with.
     didactics::PlotSettings BuiltPlot;
 
@@ -149,3 +159,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;
     bool opened_ = false;
 };
+
+// The Plot Editor's 1024 x 1024 picture for a settings value: the window built
+// unshown, the settings applied and the picture rendered as "-SAVE-" does.
+QImage PlotPicture(const didactics::PlotEditorSettings& settings);

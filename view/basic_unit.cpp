@@ -15,10 +15,6 @@
 
 namespace didactics {
 
-float ShapeA = 0.6f;
-float ShapeB = 1.0f;
-float ShapeC = 0.5833333f;
-
 // clang-format off
 const float NorthArrow[100] = {
     0, 0,   0,   0,   0,   0,   0,   0,   0,   0,

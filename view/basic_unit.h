@@ -2,7 +2,7 @@
 // surface tiled from it.
 //
 // A basic unit (TJedPod) is an N x N grid of soft blobs forming one rounded
-// hump with random roughness, shaped by the process-wide ShapeA/B/C. A
+// hump with random roughness, shaped by its ShapeA/B/C. A
 // composite (TMetaJed) lays A x A copies of a unit's Placed blobs side by side
 // inside the world square [-0.6, 0.6]^2 and replaces one copy with a low relief
 // of an arrow pointing north (+Y). Its Blobs feed the depth maps.
@@ -28,10 +28,6 @@ struct TBlob {
 };
 static_assert(sizeof(TBlob) == 16);
 
-// Shape parameters read by Generate: hump height across X, how far the hump
-// also falls off across Y (0 ridge, 1 dome), roughness amplitude.
-extern float ShapeA, ShapeB, ShapeC;
-
 // Size limits of the public operations, so that no size wraps and no
 // allocation grows without bound: a basic unit has at most kMaxUnitSide² blobs
 // (16 MiB), a composite at most kMaxBlobCount blobs (64 MiB). Sizes outside
@@ -47,6 +43,12 @@ public:
     // n in 1 .. kMaxUnitSide, else Error.
     explicit TJedPod(int n);
     virtual ~TJedPod() = default;
+
+    // Shape parameters read by Generate: hump height across X, how far the
+    // hump also falls off across Y (0 ridge, 1 dome), roughness amplitude.
+    float ShapeA = 0.6f;
+    float ShapeB = 1.0f;
+    float ShapeC = 0.5833333f;
 
     int32_t N = 0;
     float Step = 0.0f;          // grid spacing in unit coordinates, 2 / N

@@ -33,9 +33,9 @@ TViewRender::TViewRender(int sizeExp)
 }
 
 void TViewRender::BuildSurface(const TRenderSettings& settings) {
-    ShapeA = static_cast<float>(settings.a);
-    ShapeB = static_cast<float>(settings.b);
-    ShapeC = static_cast<float>(settings.c * kRoughnessFactor);
+    BaseUnit.ShapeA = static_cast<float>(settings.a);
+    BaseUnit.ShapeB = static_cast<float>(settings.b);
+    BaseUnit.ShapeC = static_cast<float>(settings.c * kRoughnessFactor);
     BaseUnit.Generate(kUnitSide);
     BaseUnit.Jitter(1, 1, 1, 1, 0, 0, 0, 0);
     Composite.Assemble(kUnitsPerSide);

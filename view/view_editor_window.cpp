@@ -20,6 +20,7 @@
 #include "imageio/jpeg_export.h"
 #include "shell/controls.h"
 #include "view/typed_number.h"
+#include "view/view_picture.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ QFont SerifPx(int pixels, bool italic = false) {
 
 QString AngleLabel(const char* name, int degrees) {
     return QString("%1 = %2°").arg(name).arg(degrees);
-}
-
-// General format with 5 significant digits and the person's decimal separator.
-QString General5(double value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 5);
 }
 
 }  // namespace
@@ -247,20 +241,51 @@ void TView_Ed::RenderPicture() {
     settleTimer_->stop();
     previewTimer_->stop();
     Image1->Preview = nullptr;
-    const didactics::TRenderSettings settings = ReadRenderSettings();
-    Renderer->Prepare(settings);
-    Renderer->Run();
-
-    PaintFromCells(*Calc->View, Picture);
-    InfoTexts.clear();
-    if (CheckBox1->isChecked()) DrawInformation();
-    renderedSettings_ = settings;
-    renderedWithInformation_ = CheckBox1->isChecked();
-    MeanBrightness = didactics::MeanGrey(*Calc->View);
+    const didactics::ViewSettings settings = Settings();
+    didactics::ViewPicture rendered = didactics::RenderViewPicture(settings, *Renderer);
+    Picture = std::move(rendered.Picture);
+    InfoTexts = rendered.Caption;
+    renderedSettings_ = settings.Render;
+    renderedWithInformation_ = settings.Caption;
+    MeanBrightness = rendered.MeanGrey;
     ShowStatus(QString("Mean brightness: picture %1, surface alone %2 (0 black, 255 white)")
                    .arg(QLocale().toString(MeanBrightness, 'f', 1),
-                        QLocale().toString(didactics::MeanSurfaceGrey(*Calc->View), 'f', 1)));
+                        QLocale().toString(rendered.MeanSurfaceGrey, 'f', 1)));
     ShowWhetherCurrent();
+}
+
+didactics::ViewSettings TView_Ed::Settings() const {
+    return {ReadRenderSettings(), CheckBox1->isChecked()};
+}
+
+namespace {
+
+// A number as the boxes show it: the shortest text that reads back as the
+// same value, with the person's decimal separator.
+QString BoxText(double value) {
+    return QString::fromStdString(didactics::ShortestText(value))
+        .replace('.', QLocale().decimalPoint());
+}
+
+}  // namespace
+
+void TView_Ed::Apply(const didactics::ViewSettings& settings) {
+    if (auto error = didactics::Validate(settings)) throw *error;
+    const didactics::TRenderSettings& render = settings.Render;
+    const std::pair<QLineEdit*, double> boxes[] = {
+        {Edit1, render.a}, {Edit2, render.b}, {Edit3, render.c}};
+    for (const auto& [edit, value] : boxes) {
+        // A box whose text already reads as the value keeps it as typed.
+        const auto typed = didactics::ReadTypedNumber(edit->text().toStdString());
+        if (!typed || *typed != value) edit->setText(BoxText(value));
+    }
+    TrackBar3->setValue(render.sunZenithDeg);
+    TrackBar4->setValue(render.sunAzimuthDeg);
+    TrackBar2->setValue(render.viewZenithDeg);
+    TrackBar1->setValue(render.viewAzimuthDeg);
+    CheckBox1->setChecked(settings.Caption);
+    // Set by code, the picture shows the settings at once, as RENDER would.
+    if (!PictureIsCurrent()) RenderPicture();
 }
 
 bool TView_Ed::PictureIsCurrent() const {
@@ -292,51 +317,13 @@ void TView_Ed::DrawPreview() {
     if (PictureIsCurrent()) return;
     PreviewRenderer->Prepare(ReadRenderSettings());
     PreviewRenderer->Run();
-    PaintFromCells(*PreviewRenderer->Calc.View, PreviewPicture);
+    didactics::PaintFromCells(*PreviewRenderer->Calc.View, PreviewPicture);
     Image1->Preview = &PreviewPicture;
     ShowWhetherCurrent();
 }
 
 void TView_Ed::SettingWasLetGo() {
     if (!PictureIsCurrent()) RenderPicture();
-}
-
-void TView_Ed::PaintFromCells(const didactics::TFast_depth_2& view, QImage& image) {
-    const int side = image.width();  // the map's, square
-    for (int y = 0; y < side; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const didactics::TViewCell* cells = &view.Cells[static_cast<size_t>(y) * side];
-        for (int x = 0; x < side; ++x) {
-            const int grey = didactics::CellGrey(cells[x]);
-            row[x] = qRgb(grey, grey, grey);
-        }
-    }
-}
-
-void TView_Ed::DrawInformation() {
-    InfoTexts << "a = " + General5(didactics::ShapeA) + " b = " + General5(didactics::ShapeB) +
-                     " c = " + General5(didactics::ShapeC / 0.7)
-              << QString("SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°")
-                     .arg(TrackBar3->value())
-                     .arg(TrackBar4->value())
-                     .arg(TrackBar2->value())
-                     .arg(TrackBar1->value())
-              << "Arrow shows the North direction";
-    const QPoint places[] = {{10, 490}, {10, 0}, {10, 20}};
-
-    QPainter painter(&Picture);
-    QFont font("Liberation Serif");
-    font.setPointSize(14);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < 3; ++i) {
-        // Opaque white behind the text, as the text's own background.
-        const QRect box =
-            painter.fontMetrics().boundingRect(QRect(places[i], QSize(kPictureSize, kPictureSize)),
-                                               Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
-        painter.fillRect(box, Qt::white);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, InfoTexts[i]);
-    }
 }
 
 void TView_Ed::BitBtn2Click() {

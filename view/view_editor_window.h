@@ -21,6 +21,7 @@
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 #include "view/render.h"
+#include "view/view_settings.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -122,6 +123,11 @@ public:
 
     // The settings as the controls show them now.
     didactics::TRenderSettings ReadRenderSettings() const;
+    // Everything a person can set, as one value. Apply sets the boxes, the
+    // sliders and the caption choice and renders the picture for them; a
+    // value Validate refuses raises FieldError and changes nothing.
+    didactics::ViewSettings Settings() const;
+    void Apply(const didactics::ViewSettings& settings);
 
     void BitBtn1Click();                          // "RENDER" pressed, or Enter in a number field
     void BitBtn2Click();                          // "SAVE" pressed
@@ -136,15 +142,12 @@ private:
     void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
     void MarkUnreadableNumber(QLineEdit* edit);
-    // One grey pixel per view cell (CellGrey) into an image of the map's size.
-    static void PaintFromCells(const didactics::TFast_depth_2& view, QImage& image);
     // The whole render into Picture with its caption, without the wait
     // cursor: "RENDER" and a setting that came to rest.
     void RenderPicture();
     void DrawPreview();
     void SettingWasLetGo();
     void ShowWhetherCurrent();
-    void DrawInformation();
     // Marks the picture out of date, or not, after any change of a setting.
     void SettingsChanged();
 

@@ -18,10 +18,7 @@ const fs::path kExamples = HDR_EXAMPLE_DIR;
 
 // Loads both data sets as the window's start-up does.
 void LoadBothSets(HdrState& state) {
-    const fs::path before = fs::current_path();
-    fs::current_path(kExamples);
-    state.LoadDataSets();
-    fs::current_path(before);
+    state.LoadDataSets(kExamples.string());
 }
 
 void BM_GenerateExamples(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "common/random.h"
 #include "geom/geom_window.h"
@@ -68,19 +69,21 @@ TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
     QTemporaryDir dir;
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
-    window.Model.ParamA = 1.25f;
-    window.Model.ParamB = 0.5f;
-    window.Azimuth = 30.0f;
-    window.RebuildSurface();
+    didactics::GeometricSettings settings;
+    settings.A = 1.25f;
+    settings.B = 0.5f;
+    settings.CutAzimuthDegrees = 30.0f;
+    settings.ViewTiltDegrees = -40.0f;
+    window.Apply(settings);
     window.AdvanceFrame();
     const QString saved = dir.filePath("window.png");
     window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
     window.SavePictureItem->trigger();
 
     const QString drawn = dir.filePath("figure.png");
-    const FigureRun run =
-        Figure({"geometric", "--a", "1.25", "--b", "0.5", "--azimuth", "30", "--output", drawn},
-               dir.path());
+    const FigureRun run = Figure({"geometric", "--a", "1.25", "--b", "0.5", "--azimuth", "30",
+                                  "--tilt", "-40", "--output", drawn},
+                                 dir.path());
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
 }
@@ -132,15 +135,27 @@ TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
 
 TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
     const QString examples = HDR_EXAMPLE_DIR;
+    // The window set by its keys, or by its settings where the keys' steps
+    // cannot reach the illumination.
+    struct Keys {
+        int spaces, ups, rights;
+    };
+    didactics::HdrSettings between;
+    between.DataFolder = examples.toStdString();
+    between.IllumZenithDegrees = 47.5f;
+    between.IllumAzimuthDegrees = 31.0f;
     const struct {
         QStringList words;  // without --output
-        int spaces, ups, rights;
+        std::optional<Keys> keys;
+        didactics::HdrSettings settings;
     } cases[] = {
         // The program's own example folder, found from the program's place.
-        {{"--set", "second", "--zenith", "50", "--azimuth", "30"}, 1, 10, 10},
+        {{"--set", "second", "--zenith", "50", "--azimuth", "30"}, Keys{1, 10, 10}, {}},
         // Past the first set's 75 degrees the plotted azimuth stays behind.
-        {{"--folder", examples, "--zenith", "20", "--azimuth", "90"}, 0, 25, 30},
-        {{"--folder", examples}, 0, 0, 0},
+        {{"--folder", examples, "--zenith", "20", "--azimuth", "90"}, Keys{0, 25, 30}, {}},
+        {{"--folder", examples}, Keys{0, 0, 0}, {}},
+        // Between the keys' steps: the data set blends its sources.
+        {{"--zenith", "47.5", "--azimuth", "31"}, std::nullopt, between},
     };
     for (const auto& c : cases) {
         const testing_support::WorkingFolderGuard folder;
@@ -151,9 +166,13 @@ TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
             [&](const QString&) { return examples + "/HDR.Example"; });
         ASSERT_TRUE(window.start_aplikacji());
         ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
-        for (int n = 0; n < c.spaces; ++n) QTest::keyClick(&window, Qt::Key_Space);
-        for (int n = 0; n < c.ups; ++n) QTest::keyClick(&window, Qt::Key_Up);
-        for (int n = 0; n < c.rights; ++n) QTest::keyClick(&window, Qt::Key_Right);
+        if (c.keys) {
+            for (int n = 0; n < c.keys->spaces; ++n) QTest::keyClick(&window, Qt::Key_Space);
+            for (int n = 0; n < c.keys->ups; ++n) QTest::keyClick(&window, Qt::Key_Up);
+            for (int n = 0; n < c.keys->rights; ++n) QTest::keyClick(&window, Qt::Key_Right);
+        } else {
+            window.Apply(c.settings);
+        }
         const QString saved = dir.filePath("window.png");
         window.Chooser =
             std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
@@ -177,7 +196,17 @@ TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
         QString message;
     } cases[] = {
         {{"plot", "--colour", "red", "--output", "x.png"}, 2, "unknown option '--colour'"},
-        {{"plot", "--example", "5", "--output", "x.png"}, 2, "--example: '5' is outside 1..4"},
+        {{"plot", "--example", "5", "--output", "x.png"}, 2, "--example: 5 is outside 1..4"},
+        {{"plot", "--isolines", "2.5", "--output", "x.png"},
+         2,
+         "--isolines: 2.5 is not a whole number"},
+        {{"geometric", "--a", "nan", "--output", "x.png"}, 2, "--a: 'nan' is not a finite number"},
+        {{"geometric", "--c", "1e400", "--output", "x.png"},
+         2,
+         "--c: '1e400' is not a finite number"},
+        {{"geometric", "--split", "--turning", "--output", "x.png"},
+         2,
+         "--turning: the cut cannot turn while the surface is split"},
         {{"view", "--example", "1", "--output", "x.png"},
          2,
          "option --example is not one of view's"},
@@ -186,17 +215,17 @@ TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
         {{"geometric"}, 2, "--output FILE is required"},
         {{"geometric", "--output", dir.filePath("no/such/x.png")}, 1, "Cannot write file"},
         {{"plot", "--file", dir.filePath("none.txt"), "--output", "x.png"}, 1, "Cannot open file"},
-        {{"hdr", "--zenith", "33", "--output", "x.png"},
+        {{"hdr", "--zenith", "75", "--output", "x.png"}, 2, "--zenith: 75 is outside 20..70"},
+        {{"hdr", "--azimuth", "93", "--output", "x.png"}, 2, "--azimuth: 93 is outside 0..90"},
+        {{"hdr", "--set", "third", "--output", "x.png"},
          2,
-         "--zenith: '33' is not one of the window's steps (20, 22, ... 70)"},
-        {{"hdr", "--azimuth", "93", "--output", "x.png"}, 2, "--azimuth: '93' is outside 0..90"},
-        {{"hdr", "--set", "third", "--output", "x.png"}, 2, "--set: 'third' is not one of"},
+         "--set: 'third' is not one of first or second"},
         {{"hdr", "--a", "1", "--output", "x.png"}, 2, "option --a is not one of hdr's"},
         // A folder without data sets: the images come from the program's
         // example folder, the first index file is missing.
         {{"hdr", "--folder", dir.path(), "--output", "x.png"},
          1,
-         "Cannot open file Inter_dat.ttxt.txt (data folder " + dir.path() + ")"},
+         "Cannot open file " + dir.path() + "/Inter_dat.ttxt.txt"},
         {{"hdr", "--folder", dir.filePath("none"), "--output", "x.png"},
          1,
          "Cannot open folder " + dir.filePath("none")},

@@ -22,13 +22,6 @@ struct Folder {
     ~Folder() { fs::remove_all(Path); }
 };
 
-// The window names every file relative to the folder of the chosen file.
-struct InFolder {
-    fs::path Before = fs::current_path();
-    explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
-    ~InFolder() { fs::current_path(Before); }
-};
-
 int RunProgram(const std::string& arguments) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
                                 DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
@@ -43,9 +36,8 @@ TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
               0);
     ASSERT_TRUE(fs::is_regular_file(output.Path / "HDR.Example"));
 
-    const InFolder inside(output.Path);
     HdrState state;
-    ASSERT_NO_THROW(state.LoadDataSets());
+    ASSERT_NO_THROW(state.LoadDataSets(output.Path.string()));
     struct Expected {
         const TDatas* Data;
         const char* Title;
@@ -81,8 +73,9 @@ TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
                                                      {"pasek.raw", kBarImageBytes}};
     for (const auto& [name, bytes] : images) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(fs::file_size(name), bytes);
-        EXPECT_EQ(ReadRawImage(name, bytes),
+        const std::string beside = (output.Path / name).string();
+        EXPECT_EQ(fs::file_size(beside), bytes);
+        EXPECT_EQ(ReadRawImage(beside, bytes),
                   ReadRawImage((fs::path(HDR_EXAMPLE_DIR) / name).string(), bytes));
     }
 }

@@ -117,7 +117,7 @@ struct KeyCase {
     float a, b, c;                    // parameters before
     float expectA, expectB, expectC;  // and after
     const char* expectCaption;
-    bool expectRebuild;
+    bool expectRebuild;  // a key that changes nothing rebuilds nothing
 };
 
 void PrintTo(const KeyCase& k, std::ostream* os) {
@@ -130,10 +130,12 @@ TEST_P(GeomWindowKeys, ParameterKeysChangeCaptionValueAndSurface) {
     const KeyCase& k = GetParam();
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    w.AutoRotate = k.autoRotate;
-    w.Model.ParamA = k.a;
-    w.Model.ParamB = k.b;
-    w.Model.ParamC = k.c;
+    didactics::GeometricSettings before;
+    before.A = k.a;
+    before.B = k.b;
+    before.C = k.c;
+    before.Turning = k.autoRotate;
+    w.Apply(before);
     GeomWindowHost::MarkSeed();
     QTest::keyClick(&w, k.key, k.modifiers);
     EXPECT_EQ(w.Model.ParamA, k.expectA);
@@ -157,15 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"A_down", false, Qt::Key_A, Qt::ShiftModifier, 1, 0, 0.25f, 0.9375f,
                               0, 0.25f, "A", true},
                       KeyCase{"A_at_top", false, Qt::Key_A, Qt::NoModifier, 1.5f, 0, 0.25f, 1.5f, 0,
-                              0.25f, "A", true},
+                              0.25f, "A", false},
                       KeyCase{"B_up", false, Qt::Key_B, Qt::NoModifier, 1, 0, 0.25f, 1, 0.0625f,
                               0.25f, "B", true},
                       KeyCase{"B_down_at_0", false, Qt::Key_B, Qt::ShiftModifier, 1, 0, 0.25f, 1, 0,
-                              0.25f, "B", true},
+                              0.25f, "B", false},
                       KeyCase{"C_up", false, Qt::Key_C, Qt::NoModifier, 1, 0, 0.25f, 1, 0, 0.3125f,
                               "C", true},
                       KeyCase{"C_down_at_least", false, Qt::Key_C, Qt::ShiftModifier, 1, 0, 0.0625f,
-                              1, 0, 0.0625f, "C", true},
+                              1, 0, 0.0625f, "C", false},
                       KeyCase{"A_while_turning", true, Qt::Key_A, Qt::NoModifier, 1, 0, 0.25f, 1, 0,
                               0.25f, kTitle, false},
                       KeyCase{"B_while_turning", true, Qt::Key_B, Qt::ShiftModifier, 1, 0.5f, 0.25f,

@@ -66,6 +66,7 @@ struct HdrHost {
 
 TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
     const WorkingFolderGuard folder;
+    const QString workingFolder = QDir::currentPath();
     SharedRandom().SetSeed(0);
     HdrHost host;
     Tform_hdr& w = host.window;
@@ -77,7 +78,10 @@ TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
     EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
     EXPECT_EQ(host.asked, 1);
     EXPECT_TRUE(w.Started && w.DataReady && w.OGLPanel1->WriteME);
-    EXPECT_EQ(QDir::currentPath(), QDir(kExamples).canonicalPath());
+    // The data set's files are read from its folder; the working folder
+    // stays where it was.
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+    EXPECT_EQ(QFileInfo(w.DataFolder), QFileInfo(kExamples));
     EXPECT_EQ(w.State.IllumZenith, 70.0f);
     EXPECT_EQ(w.State.IllumAzimuth, 0.0f);
     EXPECT_EQ(w.State.Tilt, -70.0f);
@@ -240,29 +244,31 @@ void Truncate(const fs::path& file, size_t size) {
 }
 
 TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
+    // Each message names the file with its folder: it starts with what is
+    // wrong and ends with the file's place in the data folder.
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> spoil;
-        std::string messagePart;
+        std::string messageStart, fileInFolder;
     };
     const std::string sample = "ridged_relief100_bumps025_shine060/wyk_1_180.ext";
     const Case cases[] = {
         {"missing digits", [](const fs::path& f) { fs::remove(f / "cyfry.raw"); },
-         "Cannot open file cyfry.raw (looked for it beside the data in "},
+         "Cannot open file cyfry.raw (looked for it beside the data in ", ""},
         {"short labels", [](const fs::path& f) { Truncate(f / "stopnie.raw", 196607); },
-         "Read beyond end of file stopnie.raw"},
+         "Read beyond end of file ", "/stopnie.raw"},
         {"missing bar", [](const fs::path& f) { fs::remove(f / "pasek.raw"); },
-         "Cannot open file pasek.raw"},
+         "Cannot open file pasek.raw", ""},
         {"count not a number",
          [](const fs::path& f) { std::ofstream(f / "Inter_dat2.ttxt.txt") << "t\n2 two 3\n"; },
-         "'two' is not a valid integer value"},
+         "'two' is not a valid integer value", ""},
         {"too few folder lines",
          [](const fs::path& f) { std::ofstream(f / "Inter_dat.ttxt.txt") << "t\n2 2 3\na b c \n"; },
-         "Read beyond end of file Inter_dat.ttxt.txt"},
-        {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); },
-         "Cannot open file " + sample},
+         "Read beyond end of file ", "/Inter_dat.ttxt.txt"},
+        {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); }, "Cannot open file ",
+         "/" + sample},
         {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
-         "Read beyond end of file " + sample},
+         "Read beyond end of file ", "/" + sample},
     };
     const WorkingFolderGuard folder;
     for (const Case& c : cases) {
@@ -274,8 +280,12 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         ErrorRecorder errors;
         EXPECT_FALSE(host.window.start_aplikacji()) << c.name;
         ASSERT_EQ(errors.messages.size(), 1u) << c.name;
-        EXPECT_NE(errors.messages[0].find(c.messagePart), std::string::npos)
-            << c.name << ": " << errors.messages[0];
+        const std::string& message = errors.messages[0];
+        EXPECT_NE(message.find(c.messageStart), std::string::npos) << c.name << ": " << message;
+        if (!c.fileInFolder.empty()) {
+            EXPECT_NE(message.find(examples.folder.string() + c.fileInFolder), std::string::npos)
+                << c.name << ": " << message;
+        }
         EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
         EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
@@ -290,6 +300,7 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
 
 TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
     const WorkingFolderGuard folder;
+    const QString before = QDir::currentPath();
     // An index file and its sample folders, nothing else.
     QTemporaryDir own;
     ASSERT_TRUE(own.isValid());
@@ -307,7 +318,8 @@ TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
     EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
     EXPECT_TRUE(host.window.isVisible());
     EXPECT_TRUE(host.window.Started && host.window.DataReady);
-    EXPECT_EQ(QDir::currentPath(), QDir(own.path()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(QFileInfo(host.window.DataFolder), QFileInfo(own.path()));
     EXPECT_EQ(host.window.BarPixels.size(), 512u * 32 * 3);
     // The example's digits image, as read from the program's folder.
     std::ifstream examplesDigits((kExamples + "/cyfry.raw").toStdString(), std::ios::binary);

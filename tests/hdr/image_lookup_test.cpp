@@ -49,9 +49,10 @@ TEST(HdrImageLookup, BesideTheDataFirstThenTheExampleFolder) {
         if (c.inExamples) Touch(folders.examples / "cyfry.raw");
         const std::string found =
             FindWindowImage("cyfry.raw", folders.data.string(), folders.examples.string());
-        // Beside the data the name stays relative, as every file of the data set.
-        const std::string expected =
-            c.expectExampleCopy ? (folders.examples / "cyfry.raw").string() : "cyfry.raw";
+        // Beside the data the name is the data folder's, as every file of the
+        // data set: nothing depends on the working folder.
+        const std::string expected = c.expectExampleCopy ? (folders.examples / "cyfry.raw").string()
+                                                         : (folders.data / "cyfry.raw").string();
         EXPECT_EQ(found, expected) << c.name;
     }
 }

@@ -19,40 +19,31 @@
 namespace didactics {
 namespace {
 
-// Sets the process-wide shape parameters for one test and restores them.
-class ShapeScope {
-public:
-    ShapeScope(float a, float b, float c) : saved_{ShapeA, ShapeB, ShapeC} {
-        ShapeA = a;
-        ShapeB = b;
-        ShapeC = c;
-    }
-    ~ShapeScope() {
-        ShapeA = saved_[0];
-        ShapeB = saved_[1];
-        ShapeC = saved_[2];
-    }
-
-private:
-    float saved_[3];
-};
+// A unit of n x n blobs generated with the given shape parameters.
+TJedPod ShapedUnit(float a, float b, float c, int n = 10) {
+    TJedPod unit(1);
+    unit.ShapeA = a;
+    unit.ShapeB = b;
+    unit.ShapeC = c;
+    unit.Generate(n);
+    return unit;
+}
 
 bool SameBits(const std::vector<TBlob>& a, const std::vector<TBlob>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TBlob)) == 0;
 }
 
 // The hump at a grid point, written from the shape rule.
-double Hump(double x, double y) {
-    return ShapeA * std::cos(std::numbers::pi * x / 2) *
-           (1 - (1 - std::fabs(std::cos(std::numbers::pi * y / 2))) * ShapeB);
+double Hump(const TJedPod& unit, double x, double y) {
+    return unit.ShapeA * std::cos(std::numbers::pi * x / 2) *
+           (1 - (1 - std::fabs(std::cos(std::numbers::pi * y / 2))) * unit.ShapeB);
 }
 
 TEST(BasicUnit, FirstElementIsFixedForAnyHumpAndModestRoughness) {
     const float shapes[][3] = {
         {0.6f, 1.0f, 0.5833333f}, {5.0f, 0.0f, 7.0f}, {0.0f, 0.3f, 0.0f}, {-2.0f, 1.0f, 0.07f}};
     for (const auto& s : shapes) {
-        ShapeScope scope(s[0], s[1], s[2]);
-        TJedPod unit(10);
+        const TJedPod unit = ShapedUnit(s[0], s[1], s[2]);
         const TBlob& e = unit.Grid[0];
         EXPECT_EQ(e.X, -1.0f);
         EXPECT_EQ(e.Y, -1.0f);
@@ -62,8 +53,7 @@ TEST(BasicUnit, FirstElementIsFixedForAnyHumpAndModestRoughness) {
 }
 
 TEST(BasicUnit, CentreElementForTypedTenths) {
-    ShapeScope scope(0.1f, 0.1f, 0.07f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.1f, 0.1f, 0.07f);
     ASSERT_EQ(unit.Grid.size(), 100u);
     EXPECT_EQ(unit.N, 10);
     EXPECT_EQ(unit.Step, 0.2f);
@@ -76,29 +66,26 @@ TEST(BasicUnit, CentreElementForTypedTenths) {
 }
 
 TEST(BasicUnit, WithoutRoughnessHeightAndSizeFollowTheHump) {
-    ShapeScope scope(0.6f, 0.4f, 0.0f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.6f, 0.4f, 0.0f);
     for (const TBlob& e : unit.Grid) {
-        const double h = static_cast<float>(Hump(e.X, e.Y));
+        const double h = static_cast<float>(Hump(unit, e.X, e.Y));
         EXPECT_FLOAT_EQ(e.Z, static_cast<float>(h - 0.5));
         EXPECT_NEAR(e.Radius, (h / 2 + 2) * unit.Step, 1e-6);
     }
 }
 
 TEST(BasicUnit, FlatHumpLeavesOnlyTheRoughnessDraws) {
-    ShapeScope scope(0.0f, 1.0f, 0.7f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.0f, 1.0f, 0.7f);
     PseudoRandom draws;  // the same sequence from seed 0
     for (const TBlob& e : unit.Grid) {
-        const double r = static_cast<float>(draws.Uniform() * ShapeC);
+        const double r = static_cast<float>(draws.Uniform() * unit.ShapeC);
         EXPECT_FLOAT_EQ(e.Z, static_cast<float>(r - 0.5));
         EXPECT_FLOAT_EQ(e.Radius, static_cast<float>((20 - 10 * r) / 10 * unit.Step));
     }
 }
 
 TEST(BasicUnit, RidgeAlongYWhenBIsZero) {
-    ShapeScope scope(0.6f, 0.0f, 0.0f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.6f, 0.0f, 0.0f);
     for (int i = 1; i < 10; ++i) {
         for (int j = 0; j < 10; ++j) {
             EXPECT_EQ(unit.Grid[i * 10 + j].Z, unit.Grid[j].Z) << "row " << i << " column " << j;
@@ -109,8 +96,7 @@ TEST(BasicUnit, RidgeAlongYWhenBIsZero) {
 }
 
 TEST(BasicUnit, DomeWhenBIsOne) {
-    ShapeScope scope(0.6f, 1.0f, 0.0f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.6f, 1.0f, 0.0f);
     for (const TBlob& e : unit.Grid) {
         const double dome = 0.6 * std::cos(std::numbers::pi * e.X / 2) *
                             std::fabs(std::cos(std::numbers::pi * e.Y / 2));
@@ -119,8 +105,7 @@ TEST(BasicUnit, DomeWhenBIsOne) {
 }
 
 TEST(BasicUnit, GenerateIsRepeatableWhateverWasDrawnBefore) {
-    ShapeScope scope(0.3f, 0.5f, 0.4f);
-    TJedPod unit(10);
+    TJedPod unit = ShapedUnit(0.3f, 0.5f, 0.4f);
     const std::vector<TBlob> first = unit.Grid;
     SharedRandom().SetSeed(12345);
     SharedRandom().Uniform();
@@ -155,12 +140,11 @@ TEST(BasicUnit, JitterOffsetsAreWholeFractionsOfTheStep) {
 
 class CompositeTest : public ::testing::Test {
 protected:
-    CompositeTest() : unit(10), composite(10) {
+    CompositeTest() : unit(ShapedUnit(0.1f, 0.1f, 0.07f)), composite(10) {
         composite.BasicUnit = &unit;
         unit.Jitter(1, 1, 1, 1, 0, 0, 0, 0);
         composite.Assemble(5);
     }
-    ShapeScope shape{0.1f, 0.1f, 0.07f};
     TJedPod unit;
     TMetaJed composite;
 };

@@ -120,7 +120,7 @@ TEST(TView_Ed, InitialRenderShowsTheLitSurfaceWithoutCastShadows) {
     EXPECT_EQ(window.InfoTexts[0], "a = 0.1 b = 0.1 c = 0.1");
     EXPECT_EQ(window.InfoTexts[1], "SZA = 45°, SHA = 45°, VZA = 45°, VHA = 45°");
     EXPECT_EQ(window.InfoTexts[2], "Arrow shows the North direction");
-    EXPECT_FLOAT_EQ(didactics::ShapeC, 0.07f);
+    EXPECT_FLOAT_EQ(window.BaseUnit->ShapeC, 0.07f);
 }
 
 TEST(TView_Ed, StrongSideLightCastsShadows) {
@@ -139,7 +139,7 @@ TEST(TView_Ed, LettersInAParameterRenderAsZero) {
     TView_Ed window;
     SetText(window.Edit1, "abc");
     QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(didactics::ShapeA, 0.0f);
+    EXPECT_EQ(window.BaseUnit->ShapeA, 0.0f);
     ASSERT_FALSE(window.InfoTexts.isEmpty());
     EXPECT_TRUE(window.InfoTexts[0].startsWith("a = 0 b = 0.1"))
         << window.InfoTexts[0].toStdString();
@@ -331,7 +331,7 @@ TEST(TView_Ed, AFieldThatDoesNotReadAsANumberShowsIt) {
     // The value rule is unchanged: the marked text renders as 0.
     SetText(window.Edit1, "abc");
     QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(didactics::ShapeA, 0.0f);
+    EXPECT_EQ(window.BaseUnit->ShapeA, 0.0f);
 }
 
 TEST(TView_Ed, EnterInANumberFieldRenders) {

@@ -1,0 +1,147 @@
+#include "common/settings_fields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace didactics {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "'" + Printable(std::string(text)) + "'";
+}
+
+std::string RangeText(const FieldSpec& field) {
+    return ShortestText(field.Min) + ".." + ShortestText(field.Max);
+}
+
+std::string ChoicesText(const FieldSpec& field) {
+    std::string text;
+    for (size_t i = 0; i < field.Choices.size(); ++i) {
+        if (i > 0) text += i + 1 == field.Choices.size() ? " or " : ", ";
+        text += field.Choices[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ShortestText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FieldText(const FieldValue& value) {
+    if (const double* number = std::get_if<double>(&value)) return ShortestText(*number);
+    if (const bool* on = std::get_if<bool>(&value)) return *on ? "true" : "false";
+    return std::get<std::string>(value);
+}
+
+FieldValue ParseFieldText(const FieldSpec& field, std::string_view text) {
+    const std::string name(field.Name);
+    switch (field.Kind) {
+        case FieldKind::Number:
+        case FieldKind::Integer: {
+            double number = 0.0;
+            const char* end = text.data() + text.size();
+            // from_chars takes no leading '+'; a person may type one.
+            const char* begin =
+                !text.empty() && text.front() == '+' ? text.data() + 1 : text.data();
+            const auto result = std::from_chars(begin, end, number);
+            if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
+                throw FieldError(name, Quoted(text) + " is not a number");
+            }
+            if (result.ec == std::errc::result_out_of_range || !std::isfinite(number)) {
+                throw FieldError(name, Quoted(text) + " is not a finite number");
+            }
+            return number;
+        }
+        case FieldKind::Switch: {
+            static constexpr std::string_view kOn[] = {"true", "on", "yes", "1"};
+            static constexpr std::string_view kOff[] = {"false", "off", "no", "0"};
+            if (std::find(std::begin(kOn), std::end(kOn), text) != std::end(kOn)) return true;
+            if (std::find(std::begin(kOff), std::end(kOff), text) != std::end(kOff)) return false;
+            throw FieldError(name, Quoted(text) + " is neither true nor false");
+        }
+        case FieldKind::Choice:
+        case FieldKind::Text:
+            return std::string(text);
+    }
+    return std::string(text);
+}
+
+void CheckFieldValue(const FieldSpec& field, const FieldValue& value) {
+    const std::string name(field.Name);
+    switch (field.Kind) {
+        case FieldKind::Number:
+        case FieldKind::Integer: {
+            const double* number = std::get_if<double>(&value);
+            if (!number) throw FieldError(name, "a number is expected");
+            if (!std::isfinite(*number)) throw FieldError(name, "the number is not finite");
+            if (field.Kind == FieldKind::Integer && std::trunc(*number) != *number) {
+                throw FieldError(name, ShortestText(*number) + " is not a whole number");
+            }
+            if (*number < field.Min || *number > field.Max) {
+                throw FieldError(name, ShortestText(*number) + " is outside " + RangeText(field));
+            }
+            return;
+        }
+        case FieldKind::Switch:
+            if (!std::holds_alternative<bool>(value))
+                throw FieldError(name, "true or false is expected");
+            return;
+        case FieldKind::Choice: {
+            const std::string* text = std::get_if<std::string>(&value);
+            if (!text) throw FieldError(name, "one of " + ChoicesText(field) + " is expected");
+            if (std::find(field.Choices.begin(), field.Choices.end(), *text) ==
+                field.Choices.end()) {
+                throw FieldError(name, Quoted(*text) + " is not one of " + ChoicesText(field));
+            }
+            return;
+        }
+        case FieldKind::Text:
+            if (!std::holds_alternative<std::string>(value))
+                throw FieldError(name, "a text is expected");
+            return;
+    }
+}
+
+size_t ChoiceIndex(const FieldSpec& field, const FieldValue& value) {
+    const std::string& text = std::get<std::string>(value);
+    return static_cast<size_t>(std::find(field.Choices.begin(), field.Choices.end(), text) -
+                               field.Choices.begin());
+}
+
+std::string FieldHelpLine(const FieldSpec& field) {
+    std::string left = "  --" + std::string(field.Name);
+    switch (field.Kind) {
+        case FieldKind::Number:
+            left += " X";
+            break;
+        case FieldKind::Integer:
+            left += " N";
+            break;
+        case FieldKind::Switch:
+            left = "  --" + std::string(field.Name) + ", --no-" + std::string(field.Name);
+            break;
+        case FieldKind::Choice:
+            left += " " + ChoicesText(field);
+            break;
+        case FieldKind::Text:
+            left += " NAME";
+            break;
+    }
+    std::string right(field.Help);
+    if (field.Kind == FieldKind::Number || field.Kind == FieldKind::Integer) {
+        right += " (" + RangeText(field) + ")";
+    }
+    if (left.size() < 26)
+        left.resize(26, ' ');
+    else
+        left += "  ";
+    return left + right + "\n";
+}
+
+}  // namespace didactics

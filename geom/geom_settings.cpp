@@ -1,0 +1,94 @@
+#include "geom/geom_settings.h"
+
+#include <cmath>
+
+namespace didactics {
+
+namespace {
+
+using S = GeometricSettings;
+
+constexpr float kTurn = kGeometricAngleLimitDegrees;
+
+const Field<S> kFields[] = {
+    {{"a", FieldKind::Number, 0.0, RoughSurface::kParamAMax, {}, "ridges, amplitude A"},
+     [](const S& s) -> FieldValue { return double{s.A}; },
+     [](S& s, const FieldValue& v) { s.A = static_cast<float>(AsNumber(v)); }},
+    {{"b", FieldKind::Number, 0.0, RoughSurface::kParamBMax, {}, "ridges broken into mounds, B"},
+     [](const S& s) -> FieldValue { return double{s.B}; },
+     [](S& s, const FieldValue& v) { s.B = static_cast<float>(AsNumber(v)); }},
+    {{"c",
+      FieldKind::Number,
+      RoughSurface::kParamCMin,
+      RoughSurface::kParamCMax,
+      {},
+      "bumps, amplitude C"},
+     [](const S& s) -> FieldValue { return double{s.C}; },
+     [](S& s, const FieldValue& v) { s.C = static_cast<float>(AsNumber(v)); }},
+    {{"azimuth", FieldKind::Number, -kTurn, kTurn, {}, "azimuth of the cut, degrees"},
+     [](const S& s) -> FieldValue { return double{s.CutAzimuthDegrees}; },
+     [](S& s, const FieldValue& v) { s.CutAzimuthDegrees = static_cast<float>(AsNumber(v)); }},
+    {{"split", FieldKind::Switch, 0, 0, {}, "the surface opened along the cut (Space)"},
+     [](const S& s) -> FieldValue { return s.Split; },
+     [](S& s, const FieldValue& v) { s.Split = AsSwitch(v); }},
+    {{"turning", FieldKind::Switch, 0, 0, {}, "the cut turning by itself (right button)"},
+     [](const S& s) -> FieldValue { return s.Turning; },
+     [](S& s, const FieldValue& v) { s.Turning = AsSwitch(v); }},
+    {{"tilt", FieldKind::Number, -kTurn, kTurn, {}, "tilt of the view, degrees"},
+     [](const S& s) -> FieldValue { return double{s.ViewTiltDegrees}; },
+     [](S& s, const FieldValue& v) { s.ViewTiltDegrees = static_cast<float>(AsNumber(v)); }},
+    {{"turn", FieldKind::Number, -kTurn, kTurn, {}, "turn of the view about the vertical, degrees"},
+     [](const S& s) -> FieldValue { return double{s.ViewTurnDegrees}; },
+     [](S& s, const FieldValue& v) { s.ViewTurnDegrees = static_cast<float>(AsNumber(v)); }},
+    {{"distance",
+      FieldKind::Number,
+      kDistanceNear,
+      kDistanceFar,
+      {},
+      "camera distance (the wheel)"},
+     [](const S& s) -> FieldValue { return double{s.CameraDistance}; },
+     [](S& s, const FieldValue& v) { s.CameraDistance = static_cast<float>(AsNumber(v)); }},
+    {{"cut-plane", FieldKind::Switch, 0, 0, {}, "the cut plane shown (key 1)"},
+     [](const S& s) -> FieldValue { return s.ShowCutPlane; },
+     [](S& s, const FieldValue& v) { s.ShowCutPlane = AsSwitch(v); }},
+    {{"range", FieldKind::Switch, 0, 0, {}, "the band of recorded roughness (key D)"},
+     [](const S& s) -> FieldValue { return s.ShowRange; },
+     [](S& s, const FieldValue& v) { s.ShowRange = AsSwitch(v); }},
+};
+
+}  // namespace
+
+std::span<const Field<GeometricSettings>> GeometricFields() {
+    return kFields;
+}
+
+std::optional<FieldError> Validate(const GeometricSettings& settings) {
+    if (auto error = CheckFields(GeometricFields(), settings)) return error;
+    if (settings.Split && settings.Turning) {
+        return FieldError("turning", "the cut cannot turn while the surface is split");
+    }
+    return std::nullopt;
+}
+
+void StepParameter(GeometricSettings& settings, SurfaceParameter parameter, bool down) {
+    RoughSurface surface;
+    surface.ParamA = settings.A;
+    surface.ParamB = settings.B;
+    surface.ParamC = settings.C;
+    StepParameter(surface, parameter, down);
+    settings.A = surface.ParamA;
+    settings.B = surface.ParamB;
+    settings.C = surface.ParamC;
+}
+
+int HistorySlotOf(float azimuthDegrees) {
+    const float shown = ShownAzimuth(azimuthDegrees);
+    const long slot = std::lround(static_cast<double>(shown) / kAzimuthStepDegrees);
+    return static_cast<int>(slot % (RoughSurface::kHistorySlots - 1));
+}
+
+float WithinOneTurn(float degrees) {
+    return std::isfinite(degrees) ? std::fmod(degrees, kTurn) : 0.0f;
+}
+
+}  // namespace didactics
