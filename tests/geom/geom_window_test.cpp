@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -653,6 +654,62 @@ TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     const int stopped = frames.Frames();
     QTest::qWait(300);
     EXPECT_EQ(frames.Frames(), stopped);
+}
+
+TEST(GeomWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    didactics::GeometricSettings s;
+    s.A = 0.5f;
+    s.B = 0.25f;
+    s.C = 0.75f;
+    s.CutAzimuthDegrees = 123.5f;
+    s.Split = true;
+    s.ViewTiltDegrees = -30.0f;
+    s.ViewTurnDegrees = 45.0f;
+    s.CameraDistance = 9.0f;
+    s.ShowCutPlane = false;
+    s.ShowRange = true;
+    w.Apply(s);
+    EXPECT_EQ(w.Settings(), s);
+    // The cut's ring slot follows its azimuth: a quarter degree each.
+    EXPECT_EQ(w.Model.HistoryIndex, 494);
+    s.Split = false;
+    s.Turning = true;
+    w.Apply(s);
+    EXPECT_EQ(w.Settings(), s);
+    didactics::GeometricSettings bad = s;
+    bad.A = 7.0f;
+    bad.ViewTiltDegrees = 12.0f;
+    EXPECT_THROW(w.Apply(bad), didactics::FieldError);
+    EXPECT_EQ(w.Settings(), s);
+}
+
+TEST(GeomWindow, TheRingDescribesTheSurfaceShown) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    didactics::GeometricSettings s;
+    s.Turning = true;
+    w.Apply(s);
+    for (int frame = 0; frame < 40; ++frame) w.AdvanceFrame();
+    const auto measured = [&] {
+        return std::count_if(w.Model.History.begin(), w.Model.History.end(),
+                             [](float value) { return value != 0.0f; });
+    };
+    EXPECT_EQ(measured(), 80);
+    // Another surface: what was recorded on the old one is gone.
+    s.Turning = false;
+    s.A = 0.5f;
+    w.Apply(s);
+    EXPECT_EQ(measured(), 0);
+    w.AdvanceFrame();
+    EXPECT_EQ(measured(), 2);
+    // The view alone keeps the ring; R clears it by hand.
+    s.ViewTiltDegrees = 20.0f;
+    w.Apply(s);
+    EXPECT_EQ(measured(), 2);
+    QTest::keyClick(&w, Qt::Key_R);
+    EXPECT_EQ(measured(), 0);
 }
 
 }  // namespace

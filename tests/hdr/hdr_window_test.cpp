@@ -708,4 +708,40 @@ TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
     fs::remove(file);
 }
 
+TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    didactics::HdrSettings s;
+    s.DataFolder = kExamples.toStdString();
+    s.SecondSet = true;
+    s.IllumZenithDegrees = 47.5f;
+    s.IllumAzimuthDegrees = 31.0f;
+    s.Spinning = true;
+    s.ViewTiltDegrees = -50.0f;
+    s.ViewTurnDegrees = 12.0f;
+    // Nothing loaded yet: Apply loads the folder without asking.
+    w.Apply(s);
+    EXPECT_EQ(host.asked, 0);
+    EXPECT_TRUE(w.Started && w.DataReady);
+    didactics::HdrSettings read = w.Settings();
+    EXPECT_EQ(read.DataFolder.empty() ? s.DataFolder : read.DataFolder, s.DataFolder);
+    read.DataFolder = s.DataFolder;
+    EXPECT_EQ(read, s);
+    EXPECT_FALSE(w.State.FirstSet);
+    // The second set plots the chosen direction itself.
+    EXPECT_EQ(w.State.PlottedIllumination(), (didactics::IllumDirection{31.0f, 47.5f}));
+    didactics::HdrSettings bad = s;
+    bad.IllumZenithDegrees = 80.0f;
+    EXPECT_THROW(w.Apply(bad), didactics::FieldError);
+    bad = s;
+    bad.DataFolder = "/no/such/folder";
+    ErrorRecorder errors;
+    EXPECT_THROW(w.Apply(bad), didactics::Error);
+    read = w.Settings();
+    read.DataFolder = s.DataFolder;
+    EXPECT_EQ(read, s);
+    EXPECT_TRUE(w.DataReady);
+}
+
 }  // namespace

@@ -929,4 +929,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
+    TPlot_ed window;
+    didactics::PlotEditorSettings s;
+    s.Example = 4;
+    s.PlotType = 1;
+    s.Channel = 3;
+    s.Measurement = 1;
+    s.Isolines = 7;
+    s.Maximum = 2.5f;
+    s.Minimum = 0.25f;
+    s.FitHeight = true;
+    s.TurnDegrees = 30;
+    s.TiltDegrees = -60;
+    window.Apply(s);
+    EXPECT_EQ(window.Settings(), s);
+    EXPECT_TRUE(window.Data->Loaded);
+    EXPECT_EQ(window.ComboBox1->currentIndex(), 3);
+    EXPECT_EQ(window.BuiltPlot.Channel, 3);
+    didactics::PlotEditorSettings bad = s;
+    bad.Isolines = 101;
+    EXPECT_THROW(window.Apply(bad), didactics::FieldError);
+    QTemporaryDir dir;
+    const QString notAMeasurement = dir.filePath("x.txt");
+    std::ofstream(notAMeasurement.toStdString()) << "not a measurement\n";
+    bad = s;
+    bad.File = notAMeasurement.toStdString();
+    EXPECT_THROW(window.Apply(bad), didactics::Error);
+    EXPECT_EQ(window.Settings(), s);
+}
+
 }  // namespace

@@ -569,4 +569,23 @@ TEST(TView_Ed, APreviewIsShownOnScreenInPlaceOfThePicture) {
     window.TrackBar4->setSliderDown(false);
 }
 
+TEST(TView_Ed, AppliedSettingsAreReadBackAndRendered) {
+    TView_Ed window;
+    didactics::ViewSettings s;
+    s.Render = {0.25, -0.5, 0.3, 60, 90, 30, 200};
+    s.Caption = false;
+    window.Apply(s);
+    EXPECT_EQ(window.Settings(), s);
+    EXPECT_TRUE(window.PictureIsCurrent());
+    EXPECT_TRUE(window.InfoTexts.isEmpty());
+    EXPECT_FLOAT_EQ(window.BaseUnit->ShapeA, 0.25f);
+    didactics::ViewSettings bad = s;
+    bad.Render.c = 1e39;
+    EXPECT_THROW(window.Apply(bad), didactics::FieldError);
+    bad = s;
+    bad.Render.sunZenithDeg = 91;
+    EXPECT_THROW(window.Apply(bad), didactics::FieldError);
+    EXPECT_EQ(window.Settings(), s);
+}
+
 }  // namespace

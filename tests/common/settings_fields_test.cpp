@@ -1,0 +1,136 @@
+// The settings vocabulary: values read from text and checked against their
+// field, and command-line options turned into settings through a table.
+#include "common/settings_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "common/settings_options.h"
+
+namespace didactics {
+namespace {
+
+struct Sample {
+    double Height = 1.0;
+    int Count = 3;
+    bool Shown = true;
+    std::string Shape = "round";
+};
+
+constexpr std::string_view kShapes[] = {"round", "square"};
+
+const Field<Sample> kSampleFields[] = {
+    {{"height", FieldKind::Number, 0.0, 2.0, {}, "a height"},
+     [](const Sample& s) -> FieldValue { return s.Height; },
+     [](Sample& s, const FieldValue& v) { s.Height = AsNumber(v); }},
+    {{"count", FieldKind::Integer, 0, 10, {}, "a count"},
+     [](const Sample& s) -> FieldValue { return double(s.Count); },
+     [](Sample& s, const FieldValue& v) { s.Count = static_cast<int>(AsNumber(v)); }},
+    {{"shown", FieldKind::Switch, 0, 0, {}, "shown or not"},
+     [](const Sample& s) -> FieldValue { return s.Shown; },
+     [](Sample& s, const FieldValue& v) { s.Shown = AsSwitch(v); }},
+    {{"shape", FieldKind::Choice, 0, 0, kShapes, "a shape"},
+     [](const Sample& s) -> FieldValue { return s.Shape; },
+     [](Sample& s, const FieldValue& v) { s.Shape = AsText(v); }},
+};
+
+const FieldSpec& FieldNamed(std::string_view name) {
+    return *FindField(std::span<const Field<Sample>>(kSampleFields), name);
+}
+
+TEST(SettingsFields, TextReadsOrIsRefusedWithTheFieldsName) {
+    struct Case {
+        std::string_view field, text;
+        const char* error;  // nullptr: accepted
+    } cases[] = {
+        {"height", "1.25", nullptr},
+        {"height", "+0.5", nullptr},
+        {"height", "1,25", "height: '1,25' is not a number"},
+        {"height", "", "height: '' is not a number"},
+        {"height", "nan", "height: 'nan' is not a finite number"},
+        {"height", "1e999", "height: '1e999' is not a finite number"},
+        {"height", "7", "height: 7 is outside 0..2"},
+        {"height", "-0.001", "height: -0.001 is outside 0..2"},
+        {"count", "4", nullptr},
+        {"count", "2.5", "count: 2.5 is not a whole number"},
+        {"count", "11", "count: 11 is outside 0..10"},
+        {"shown", "off", nullptr},
+        {"shown", "maybe", "shown: 'maybe' is neither true nor false"},
+        {"shape", "square", nullptr},
+        {"shape", "oval", "shape: 'oval' is not one of round or square"},
+    };
+    for (const Case& c : cases) {
+        const FieldSpec& field = FieldNamed(c.field);
+        try {
+            CheckFieldValue(field, ParseFieldText(field, c.text));
+            EXPECT_EQ(c.error, nullptr) << c.field << " " << c.text << " was taken";
+        } catch (const FieldError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), c.error);
+            EXPECT_EQ(e.Field(), c.field);
+        }
+    }
+}
+
+TEST(SettingsFields, NumbersReadWithAPointWhateverTheLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "pl_PL.UTF-8")) GTEST_SKIP() << "no pl_PL.UTF-8 locale";
+    EXPECT_EQ(AsNumber(ParseFieldText(FieldNamed("height"), "1.5")), 1.5);
+    EXPECT_EQ(ShortestText(0.1), "0.1");
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(SettingsFields, ValuesOfTheWrongKindAreRefused) {
+    EXPECT_THROW(CheckFieldValue(FieldNamed("height"), FieldValue(true)), FieldError);
+    EXPECT_THROW(CheckFieldValue(FieldNamed("shown"), FieldValue(1.0)), FieldError);
+    EXPECT_THROW(CheckFieldValue(FieldNamed("shape"), FieldValue(2.0)), FieldError);
+}
+
+TEST(SettingsFields, CheckFieldsNamesTheFirstBadField) {
+    Sample sample;
+    EXPECT_FALSE(CheckFields(std::span<const Field<Sample>>(kSampleFields), sample));
+    sample.Count = 12;
+    sample.Shape = "oval";
+    const auto error = CheckFields(std::span<const Field<Sample>>(kSampleFields), sample);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Field(), "count");
+}
+
+TEST(SettingsOptions, OptionsSetTheirFieldsAndSwitchesTakeANoForm) {
+    cli::KnownOptions known(std::span<const cli::KnownOption>{});
+    known.AddFields(std::span<const Field<Sample>>(kSampleFields));
+    const std::string words[] = {"--height", "0.5", "--no-shown", "--shape=square", "--count", "7"};
+    const cli::Words parsed = cli::Parse(words, known.List());
+    Sample sample;
+    cli::ApplyOptions(parsed, std::span<const Field<Sample>>(kSampleFields), {}, "sample", sample);
+    EXPECT_EQ(sample.Height, 0.5);
+    EXPECT_FALSE(sample.Shown);
+    EXPECT_EQ(sample.Shape, "square");
+    EXPECT_EQ(sample.Count, 7);
+}
+
+TEST(SettingsOptions, ABadOptionIsAUsageErrorNamingIt) {
+    cli::KnownOptions known(std::span<const cli::KnownOption>{});
+    known.AddFields(std::span<const Field<Sample>>(kSampleFields));
+    const std::string words[] = {"--count", "99"};
+    const cli::Words parsed = cli::Parse(words, known.List());
+    Sample sample;
+    try {
+        cli::ApplyOptions(parsed, std::span<const Field<Sample>>(kSampleFields), {}, "sample",
+                          sample);
+        ADD_FAILURE() << "99 was taken";
+    } catch (const cli::UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), "--count: 99 is outside 0..10");
+    }
+    EXPECT_EQ(sample.Count, 3);
+    // "no-" only turns a switch off.
+    const std::string noHeight[] = {"--no-height"};
+    cli::KnownOptions all(std::span<const cli::KnownOption>{});
+    all.AddFields(std::span<const Field<Sample>>(kSampleFields));
+    EXPECT_THROW(cli::Parse(noHeight, all.List()), cli::UsageError);
+}
+
+}  // namespace
+}  // namespace didactics
