@@ -14,8 +14,8 @@
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
-#include "tools/hdr_examples/reflectance.h"
-#include "tools/hdr_images/hdr_images.h"
+#include "hdr/reflectance_generator.h"
+#include "hdr/hdr_images.h"
 
 namespace app {
 

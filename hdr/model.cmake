@@ -15,9 +15,9 @@ target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_model PUBLIC common geom_model)
 
 # The example data sets, computed from the window's own relief (see
-# tools/hdr_examples).
+# hdr/reflectance_generator.h; tools/hdr_examples writes the build's folder).
 find_package(Threads REQUIRED)
-add_library(hdr_reflectance STATIC ${DIDACTICS_ROOT}/tools/hdr_examples/reflectance.cpp)
+add_library(hdr_reflectance STATIC reflectance_generator.cpp)
 target_include_directories(hdr_reflectance PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_reflectance PUBLIC hdr_model Threads::Threads)
 add_executable(hdr_make_examples ${DIDACTICS_ROOT}/tools/hdr_examples/make_examples.cpp)

@@ -11,7 +11,7 @@ target_link_libraries(hdr_window PUBLIC
 
 # The raw images, drawn with the program's font: for the example folder and
 # for every folder the hdr-data command writes.
-add_library(hdr_images STATIC ${DIDACTICS_ROOT}/tools/hdr_images/hdr_images.cpp)
+add_library(hdr_images STATIC hdr_images.cpp)
 target_include_directories(hdr_images PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_images PUBLIC common Qt6::Gui)
 add_executable(hdr_make_images ${DIDACTICS_ROOT}/tools/hdr_images/make_images.cpp)

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "hdr/hdr_state.h"
-#include "tools/hdr_examples/reflectance.h"
+#include "hdr/reflectance_generator.h"
 
 using namespace didactics;
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Writes the HDR Directivity window's example folder: the reflectance of the
 // ridged and of the crossed relief, computed from the window's own relief
-// (see reflectance.h for the physics).
+// (see hdr/reflectance_generator.h for the physics).
 //
 //   hdr_make_examples FOLDER [SAMPLES_PER_SIDE [THREADS]]
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 #include "common/convert.h"
 #include "common/errors.h"
-#include "tools/hdr_examples/reflectance.h"
+#include "hdr/reflectance_generator.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,12 +1,12 @@
 // Writes the HDR Directivity window's three raw images into the given folder
-// (see hdr_images.h):
+// (see hdr/hdr_images.h):
 //
 //   hdr_make_images FOLDER     (run with QT_QPA_PLATFORM=offscreen)
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 
-#include "tools/hdr_images/hdr_images.h"
+#include "hdr/hdr_images.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

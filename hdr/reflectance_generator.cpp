@@ -1,4 +1,4 @@
-#include "tools/hdr_examples/reflectance.h"
+#include "hdr/reflectance_generator.h"
 
 #include <algorithm>
 #include <cmath>

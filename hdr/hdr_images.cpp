@@ -1,4 +1,4 @@
-#include "tools/hdr_images/hdr_images.h"
+#include "hdr/hdr_images.h"
 
 #include <QColor>
 #include <QFont>

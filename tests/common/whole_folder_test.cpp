@@ -1,0 +1,295 @@
+#include "common/whole_folder.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+
+namespace didactics {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry under a folder: files with their content, folders with a
+// trailing '/'. Equal trees are equal byte for byte.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    if (!fs::exists(root)) return tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_directory()) {
+            tree[name + "/"] = "";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return tree;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+void Put(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string MessageOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Gives the child's exit code, or 100 + the signal that ended it.
+int RunInChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return 100 + WTERMSIG(status);
+}
+
+// The new content every run below writes: five files in three folders.
+const std::vector<std::pair<std::string, std::string>> kNewFiles = {
+    {"index.txt", "new index"}, {"a/one.bin", std::string("\0\1\2new", 6)},
+    {"a/two.bin", "new two"},   {"b/c/three.bin", "new three"},
+    {"MARK", "written whole"},
+};
+constexpr int kNewFileCount = 5;
+
+void WriteNew(const std::string& target) {
+    WholeFolderWriter writer(target, "MARK");
+    for (const auto& [name, bytes] : kNewFiles) writer.WriteFile(name, bytes);
+    writer.Commit();
+}
+
+class WholeFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/whole-folder-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        target_ = folder_ / "data";
+    }
+    void TearDown() override {
+        SetWholeFolderStepHookForTests({});
+        fs::remove_all(folder_);
+    }
+    // An older content of the target, with a file the new one lacks.
+    void PutOld() {
+        Put(target_ / "index.txt", "old index");
+        Put(target_ / "a/one.bin", "old one");
+        Put(target_ / "only-old/file.bin", "old only");
+        Put(target_ / "MARK", "old mark");
+    }
+    std::map<std::string, std::string> NewTree() {
+        const fs::path other = folder_ / "expected";
+        WriteNew(other.string());
+        auto tree = Tree(other);
+        fs::remove_all(other);
+        return tree;
+    }
+
+    fs::path folder_, target_;
+};
+
+TEST_F(WholeFolderTest, ANewFolderAppearsCompleteAndAnOldOneIsReplacedWhole) {
+    WriteNew(target_.string());
+    const auto expected = Tree(target_);
+    EXPECT_EQ(expected.size(), 8u);  // five files, three folders
+    EXPECT_EQ(expected.at("a/one.bin"), std::string("\0\1\2new", 6));
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+
+    fs::remove_all(target_);
+    PutOld();
+    ::chmod(target_.c_str(), 0750);
+    WriteNew(target_.string());
+    EXPECT_EQ(Tree(target_), expected);  // nothing of the old content stays
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    struct stat info {};
+    ASSERT_EQ(::stat(target_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0750u);
+}
+
+TEST_F(WholeFolderTest, ALinkToAFolderStaysALinkAndItsFolderIsReplaced) {
+    PutOld();
+    const fs::path link = folder_ / "link";
+    fs::create_directory_symlink(target_, link);
+    WriteNew(link.string());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Tree(target_), NewTree());
+}
+
+// A run that fails at any step before the new folder is in place - at the
+// first file, a middle one, the last one, or flushing the folders - leaves
+// the old folder byte for byte (or no folder when there was none), and
+// nothing beside it; the next run succeeds.
+TEST_F(WholeFolderTest, AFailedRunLeavesTheOldFolderOrNoneAndTheNextRunSucceeds) {
+    const auto expected = NewTree();
+    for (const bool hadOld : {true, false}) {
+        for (const int failAt : {1, 3, kNewFileCount, kNewFileCount + 1}) {
+            SCOPED_TRACE(testing::Message() << "old " << hadOld << ", step " << failAt);
+            fs::remove_all(target_);
+            if (hadOld) PutOld();
+            const auto before = Tree(target_);
+            SetWholeFolderStepHookForTests([failAt](int step) {
+                if (step == failAt) throw Error("Cannot write file (disk full)");
+            });
+            EXPECT_EQ(MessageOf([&] { WriteNew(target_.string()); }),
+                      "Cannot write file (disk full)");
+            SetWholeFolderStepHookForTests({});
+            EXPECT_EQ(Tree(target_), before);
+            EXPECT_EQ(fs::exists(target_), hadOld);
+            EXPECT_EQ(Entries(folder_),
+                      hadOld ? std::set<std::string>{"data"} : std::set<std::string>{});
+            WriteNew(target_.string());
+            EXPECT_EQ(Tree(target_), expected);
+        }
+    }
+}
+
+// A run killed at every step: before each file, before the swap and right
+// after it. Until the swap the target is the old folder byte for byte; after
+// it, the new one. What the run left is never taken for the target, and the
+// next run removes it.
+TEST_F(WholeFolderTest, AKilledRunLeavesTheOldFolderOrTheNewOneAndTheNextRunCleansUp) {
+    const auto expected = NewTree();
+    for (const bool hadOld : {true, false}) {
+        for (int killAt = 1; killAt <= kNewFileCount + 2; ++killAt) {
+            SCOPED_TRACE(testing::Message() << "old " << hadOld << ", step " << killAt);
+            fs::remove_all(target_);
+            if (hadOld) PutOld();
+            const auto before = Tree(target_);
+            const int code = RunInChild([&] {
+                SetWholeFolderStepHookForTests([killAt](int step) {
+                    if (step == killAt) ::raise(SIGKILL);
+                });
+                WriteNew(target_.string());
+                return 0;
+            });
+            EXPECT_EQ(code, 100 + SIGKILL);
+            const bool swapped = killAt > kNewFileCount + 1;
+            EXPECT_EQ(Tree(target_), swapped ? expected : before);
+            for (const std::string& name : Entries(folder_)) {
+                EXPECT_TRUE(name == "data" || IsUnfinishedFolderName(name)) << name;
+            }
+            WriteNew(target_.string());
+            EXPECT_EQ(Tree(target_), expected);
+            EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+        }
+    }
+}
+
+// A real write error: a file size limit in a child, with its signal ignored
+// so the write fails as on a full disk.
+TEST_F(WholeFolderTest, AFullDiskNamesTheFileAndKeepsTheOldFolder) {
+    PutOld();
+    const auto before = Tree(target_);
+    const int code = RunInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        const std::string message = MessageOf([&] {
+            WholeFolderWriter writer(target_.string(), "MARK");
+            writer.WriteFile("a/small.bin", std::string(100, 's'));
+            writer.WriteFile("a/large.bin", std::string(5000, 'l'));
+            writer.Commit();
+        });
+        return message == "Cannot write file " + target_.string() + "/a/large.bin" ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Tree(target_), before);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+}
+
+TEST_F(WholeFolderTest, RefusesTargetsItMustNotReplaceAndNamesThatLeaveTheFolder) {
+    Put(folder_ / "file", "a file");
+    Put(folder_ / "notes/letter.txt", "someone's letter");
+    const auto before = Tree(folder_);
+    struct Case {
+        fs::path Target;
+        const char* Reason;
+    };
+    for (const Case& c : {Case{folder_ / "file", "it is not a folder"},
+                          Case{folder_ / "notes",
+                               "it holds other files and no MARK; choose a new or an empty folder"},
+                          Case{"", "the name is empty"}}) {
+        EXPECT_EQ(MessageOf([&] { WholeFolderWriter writer(c.Target.string(), "MARK"); }),
+                  "Cannot write folder " + c.Target.string() + ": " + c.Reason);
+    }
+    EXPECT_EQ(Tree(folder_), before);
+
+    WholeFolderWriter writer(target_.string(), "MARK");
+    for (const char* name : {"", "/etc/x", "../x", "a/../../x", "a//b", "./x", "a/"}) {
+        EXPECT_EQ(MessageOf([&] { writer.WriteFile(name, "x"); }),
+                  "Cannot write file " + target_.string() + "/" + name);
+    }
+}
+
+// Two writers of one target: the second leaves the first one's scratch
+// folder alone (only a killed run's is removed), and both commit.
+TEST_F(WholeFolderTest, ALiveWritersScratchFolderIsLeftAlone) {
+    WholeFolderWriter first(target_.string(), "MARK");
+    first.WriteFile("MARK", "first");
+    {
+        WholeFolderWriter second(target_.string(), "MARK");
+        EXPECT_NE(second.RunId(), first.RunId());
+        second.WriteFile("MARK", "second");
+        second.Commit();
+    }
+    first.WriteFile("later.txt", "first again");
+    first.Commit();
+    EXPECT_EQ(Tree(target_), (std::map<std::string, std::string>{{"MARK", "first"},
+                                                                 {"later.txt", "first again"}}));
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+}
+
+// The old content set aside by a run killed between its two renames (where
+// the file system cannot exchange two folders) comes back at the next start.
+TEST_F(WholeFolderTest, AnOldFolderSetAsideComesBackWhenTheTargetIsMissing) {
+    PutOld();
+    const auto before = Tree(target_);
+    fs::rename(target_, folder_ / ".data.previous-0123456789abcdef");
+    { WholeFolderWriter writer(target_.string(), "MARK"); }
+    EXPECT_EQ(Tree(target_), before);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+}
+
+TEST(WholeFolderNames, OnlyScratchAndSetAsideFoldersAreUnfinished) {
+    EXPECT_TRUE(IsUnfinishedFolderName(".data.partial-0123456789abcdef"));
+    EXPECT_TRUE(IsUnfinishedFolderName(".data.previous-0123456789abcdef"));
+    EXPECT_FALSE(IsUnfinishedFolderName("data.partial-0123456789abcdef"));
+    EXPECT_FALSE(IsUnfinishedFolderName(".data.partial-"));
+    EXPECT_FALSE(IsUnfinishedFolderName("HDR_example"));
+    EXPECT_FALSE(IsUnfinishedFolderName(".config"));
+}
+
+}  // namespace
+}  // namespace didactics
