@@ -14,8 +14,9 @@
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
-#include "hdr/reflectance_generator.h"
 #include "hdr/hdr_images.h"
+#include "hdr/measured_import.h"
+#include "hdr/reflectance_generator.h"
 
 namespace app {
 
@@ -26,12 +27,13 @@ namespace examples = didactics::examples;
 
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
-constexpr cli::KnownOption kKnownOptions[] = {{"output"},    {"relief"},       {"bumps"},
-                                              {"shininess"}, {"wavebands"},    {"samples"},
-                                              {"threads"},   {"quiet", false}, {"help", false}};
+constexpr cli::KnownOption kKnownOptions[] = {
+    {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},
+    {"samples"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
 
 const char kHelp[] =
     "Usage: didactics hdr-data [OPTIONS] --output FOLDER\n"
+    "       didactics hdr-data --from FILE --output FOLDER\n"
     "\n"
     "Computes the reflectance of the HDR Directivity tool's ridged and crossed\n"
     "relief for every combination of the chosen parameters and writes both data\n"
@@ -52,7 +54,17 @@ const char kHelp[] =
     "  --quiet               no progress display\n"
     "\n"
     "Lists are separated by commas and use a point as the decimal separator.\n"
-    "Amplitudes must differ in their hundredths (they name the sample folders).\n";
+    "Amplitudes must differ in their hundredths (they name the sample folders).\n"
+    "\n"
+    "With --from, FILE is a measured reflectance instead: a MERL BRDF file\n"
+    "(90 x 90 x 180 samples) or a table with one measurement per line:\n"
+    "illumination zenith, illumination azimuth, viewing zenith, viewing azimuth\n"
+    "in degrees, then one to three BRDF values (wavebands), separated by commas\n"
+    "or blanks, '#' starting a comment. It is resampled onto the tool's\n"
+    "directions as one data set (stored as pi x BRDF) and written to FOLDER,\n"
+    "which must be new, empty or an earlier import; directions the input does\n"
+    "not cover are filled from measured neighbours and counted in its title.\n"
+    "Open Measured.Example there. No other option goes with --from.\n";
 
 std::vector<float> Amplitudes(const char* what, const std::string& text) {
     const std::vector<double> values = cli::NumberList(what, text, 0.0, 2.0, kMaxNodes);
@@ -96,11 +108,40 @@ examples::Wavebands ReadWavebands(const std::string& text) {
     return bands;
 }
 
+// --from: a measured reflectance resampled into one data set.
+int ImportMeasured(const std::string& file, const std::string& folder, bool quiet) {
+    const bool terminal = !quiet && isatty(STDERR_FILENO);
+    const auto progress = [&](int done, int total) {
+        if (!terminal) return;
+        constexpr int kWidth = 30;
+        const int filled = done * kWidth / total;
+        std::fprintf(stderr, "\r[%s%s] resampling", std::string(filled, '#').c_str(),
+                     std::string(kWidth - filled, ' ').c_str());
+        if (done == total) std::fputc('\n', stderr);
+        std::fflush(stderr);
+    };
+    try {
+        if (terminal) std::fprintf(stderr, "Reading %s\n", file.c_str());
+        const didactics::MeasuredDataSet data = didactics::ImportMeasuredFile(file, progress);
+        didactics::WriteMeasuredDataSet(data, folder);
+        if (!quiet) {
+            std::fprintf(stderr, "%s\nData set written to %s (open %s there)\n", data.Title.c_str(),
+                         folder.c_str(), didactics::kMeasuredMarker);
+        }
+    } catch (const std::exception& e) {
+        if (terminal) std::fputc('\n', stderr);
+        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        return kExitFailed;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunHdrData(std::span<const std::string> words) {
     examples::DataFolderPlan plan;
     std::string folder;
+    std::string measured;  // --from: the measured reflectance to import
     bool quiet = false;
     try {
         const cli::Words parsed = cli::Parse(words, kKnownOptions);
@@ -115,6 +156,16 @@ int RunHdrData(std::span<const std::string> words) {
         const auto output = parsed.Value("output");
         if (!output || output->empty()) throw cli::UsageError("--output FOLDER is required");
         folder = *output;
+        if (const auto from = parsed.Value("from")) {
+            if (from->empty()) throw cli::UsageError("--from needs a file name");
+            for (const char* other :
+                 {"relief", "bumps", "shininess", "wavebands", "samples", "threads"}) {
+                if (parsed.Has(other)) {
+                    throw cli::UsageError(std::string("--") + other + " does not go with --from");
+                }
+            }
+            measured = *from;
+        }
         if (auto v = parsed.Value("relief")) plan.ReliefAmplitudes = Amplitudes("--relief", *v);
         if (auto v = parsed.Value("bumps")) plan.BumpAmplitudes = Amplitudes("--bumps", *v);
         if (auto v = parsed.Value("shininess")) {
@@ -152,6 +203,7 @@ int RunHdrData(std::span<const std::string> words) {
         if (done == total) std::fputc('\n', stderr);
         std::fflush(stderr);
     };
+    if (!measured.empty()) return ImportMeasured(measured, folder, quiet);
     try {
         progress(0,
                  static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size()));

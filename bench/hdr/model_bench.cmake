@@ -5,3 +5,7 @@ target_compile_definitions(hdr_model_bench PRIVATE HDR_EXAMPLE_DIR="${hdr_exampl
 if(TARGET hdr_example)
   add_dependencies(hdr_model_bench hdr_example)
 endif()
+
+# Importing measured reflectance (a full MERL file, a table).
+didactics_benchmark(hdr_import_bench import_bench.cpp)
+target_link_libraries(hdr_import_bench PRIVATE hdr_model)

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
+#include "hdr/measured_brdf.h"
+#include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +81,65 @@ TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
         EXPECT_EQ(ReadRawImage(beside, bytes),
                   ReadRawImage((fs::path(HDR_EXAMPLE_DIR) / name).string(), bytes));
     }
+}
+
+// A grey Lambertian surface in the MERL layout: every cell measured but those
+// whose centre has the light or the view below the horizon.
+void WriteGreyMerl(const fs::path& file) {
+    std::vector<double> samples(3 * MerlBrdf::kSamples);
+    for (int h = 0; h < MerlBrdf::kThetaHalf; ++h) {
+        for (int d = 0; d < MerlBrdf::kThetaDiff; ++d) {
+            for (int p = 0; p < MerlBrdf::kPhiDiff; ++p) {
+                UnitVector l, v;
+                FromHalfDiff(MerlBrdf::CellCentre(h, d, p), l, v);
+                for (int c = 0; c < 3; ++c) {
+                    samples[c * MerlBrdf::kSamples + MerlBrdf::Offset(h, d, p)] =
+                        l.z < 0.0 || v.z < 0.0 ? -1.0
+                                               : 0.4 / 3.141592653589793 / MerlBrdf::kScale[c];
+                }
+            }
+        }
+    }
+    const std::string bytes = MerlBrdf::Encode(samples);
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(HdrDataCommand, ImportsAMeasuredBrdfThatOpensAsTheWindowOpensIt) {
+    const Folder folder;
+    fs::create_directories(folder.Path);
+    const fs::path file = folder.Path / "grey.binary";
+    WriteGreyMerl(file);
+    const fs::path output = folder.Path / "grey set";
+    ASSERT_EQ(RunProgram("hdr-data --quiet --from '" + file.string() + "' --output '" +
+                         output.string() + "'"),
+              0);
+    ASSERT_TRUE(fs::is_regular_file(output / kMeasuredMarker));
+    const InFolder inside(output);
+    HdrState state;
+    ASSERT_NO_THROW(state.LoadDataSets());
+    EXPECT_TRUE(state.DataSet1->Title.starts_with("Measured: grey.binary"))
+        << state.DataSet1->Title;
+    state.UpdatePlot(0.0f, 70.0f);
+    EXPECT_NEAR(state.DataSet1->ValueAt(0.0f, 0.0f), 0.4f, 1e-6f);
+}
+
+TEST(HdrDataCommand, ABadMeasuredFileIsNamedAndNothingIsWritten) {
+    const Folder folder;
+    fs::create_directories(folder.Path);
+    const fs::path file = folder.Path / "cut.binary";
+    std::ofstream(file, std::ios::binary) << std::string("\x5a\0\0\0\x5a\0\0\0\xb4\0\0\0", 12);
+    const fs::path output = folder.Path / "out";
+    EXPECT_NE(RunProgram("hdr-data --from '" + file.string() + "' --output '" + output.string() +
+                         "' > '" + (folder.Path / "said").string() + "'"),
+              0);
+    EXPECT_FALSE(fs::exists(output));
+    std::ifstream said(folder.Path / "said");
+    const std::string text((std::istreambuf_iterator<char>(said)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(file.string() + ": 12 bytes where a MERL BRDF"), std::string::npos) << text;
+    // Options of the relief computation do not go with an import.
+    EXPECT_NE(RunProgram("hdr-data --from x --samples 3 --output y > /dev/null"), 0);
 }
 
 }  // namespace
