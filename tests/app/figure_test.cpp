@@ -196,7 +196,8 @@ TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
         // example folder, the first index file is missing.
         {{"hdr", "--folder", dir.path(), "--output", "x.png"},
          1,
-         "Cannot open file Inter_dat.ttxt.txt (data folder " + dir.path() + ")"},
+         "Cannot open file " + dir.filePath("Inter_dat.ttxt.txt") + " (data folder " + dir.path() +
+             ")"},
         {{"hdr", "--folder", dir.filePath("none"), "--output", "x.png"},
          1,
          "Cannot open folder " + dir.filePath("none")},
