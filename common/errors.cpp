@@ -1,6 +1,8 @@
 #include "common/errors.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace didactics {
@@ -36,14 +38,39 @@ std::string Printable(const std::string& text) {
     return shown;
 }
 
-void ThrowCannotOpen(const std::string& fileName) {
-    throw Error("Cannot open file " + Printable(fileName));
+std::string FileNameWithFolder(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const fs::path name(fileName);
+    if (fileName.empty() || name.is_absolute()) return Printable(fileName);
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    if (error) return Printable(fileName);
+    return Printable((folder / name).lexically_normal().string());
 }
-void ThrowReadBeyondEnd(const std::string& fileName) {
-    throw Error("Read beyond end of file " + Printable(fileName));
+
+void ThrowCannotOpen(const std::string& fileName) {
+    throw Error("Cannot open file " + FileNameWithFolder(fileName));
+}
+void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail) {
+    std::string message = "Read beyond end of file " + FileNameWithFolder(fileName);
+    if (!detail.empty()) message.append(": ").append(detail);
+    throw Error(message);
 }
 void ThrowWriteFailed(const std::string& fileName) {
-    throw Error("Cannot write file " + Printable(fileName));
+    throw Error("Cannot write file " + FileNameWithFolder(fileName));
+}
+
+std::string TextPlace(const std::string& fileName, size_t line, const std::string& field) {
+    std::string place;
+    if (!fileName.empty()) place.append(FileNameWithFolder(fileName)).append(", ");
+    place.append("line ").append(std::to_string(line));
+    if (!field.empty()) place.append(", ").append(field);
+    return place;
+}
+
+void ThrowInText(const std::string& fileName, size_t line, const std::string& field,
+                 const std::string& what) {
+    throw Error(TextPlace(fileName, line, field) + ": " + what);
 }
 
 }  // namespace didactics

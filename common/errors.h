@@ -8,6 +8,7 @@
 // recorder. Without one, messages go to standard error.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -42,9 +43,37 @@ void Guarded(Work&& work) noexcept {
 // quoting typed text or a file name does not end early.
 std::string Printable(const std::string& text);
 
-// The messages of the file routines, naming the file.
+// A file's name as messages show it: with its folder, so the person can find
+// it. A relative name is taken from the current folder, where it was opened;
+// an absolute one is kept as given; an empty one stays empty.
+std::string FileNameWithFolder(const std::string& fileName);
+
+// The messages of the file routines, naming the file with its folder; the
+// detail, when given, follows after ": " (what was wanted, what was found).
 [[noreturn]] void ThrowCannotOpen(const std::string& fileName);
-[[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName);
+[[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail = {});
 [[noreturn]] void ThrowWriteFailed(const std::string& fileName);
+
+// Where in a text file a fault lies, as a message begins: "<file with
+// folder>, line <n>", then ", <field>" when a field is named. Lines count from
+// 1, as an editor shows them. Text read from memory has no file name and
+// begins with "line <n>".
+std::string TextPlace(const std::string& fileName, size_t line, const std::string& field = {});
+
+// "<place>: <what>", the place as TextPlace gives it.
+[[noreturn]] void ThrowInText(const std::string& fileName, size_t line, const std::string& field,
+                              const std::string& what);
+
+// Runs read (a conversion of one field) and gives an Error it raises the
+// field's place: "<place>: '<text>' is not a valid integer value".
+template <class Read>
+auto ReadField(const std::string& fileName, size_t line, const std::string& field, Read&& read)
+    -> decltype(read()) {
+    try {
+        return read();
+    } catch (const Error& e) {
+        ThrowInText(fileName, line, field, e.what());
+    }
+}
 
 }  // namespace didactics

@@ -29,7 +29,7 @@ std::string BaseNameOf(const std::string& path) {
 }
 
 [[noreturn]] void Refuse(const std::string& target, const char* reason) {
-    throw Error("Cannot write file " + Printable(target) + ": " + reason);
+    throw Error("Cannot write file " + FileNameWithFolder(target) + ": " + reason);
 }
 
 bool WriteAll(int fd, const std::byte* data, size_t size) {

@@ -27,8 +27,10 @@ double Area(float ax, float ay, float bx, float by, float cx, float cy) {
 }
 
 [[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
-    throw Error("Invalid index file " + fileName + ": " + what);
+    throw Error("Invalid index file " + FileNameWithFolder(fileName) + ": " + what);
 }
+
+constexpr const char* kCountNames[3] = {"the first count", "the second count", "the third count"};
 
 }  // namespace
 
@@ -78,7 +80,11 @@ void TDatas::LoadIndex(const std::string& fileName) {
 void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     // Only LF (or CR LF) ends a line of an index; a lone CR stays in its line.
     const std::vector<std::string_view> lines = SplitLines(text, LineEnds::LfOrCrLf);
-    if (lines.size() < 2) ThrowReadBeyondEnd(fileName);
+    if (lines.size() < 2) {
+        ThrowInText(fileName, lines.size() + 1, "",
+                    lines.empty() ? "Read beyond end of file; the file is empty"
+                                  : "Read beyond end of file; the three counts are missing");
+    }
     Title = std::string(lines[0]);
     // Counts: the first two end at the first and second blank, the third is
     // the rest of the line.
@@ -90,19 +96,40 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     const std::string second =
         blank2 == std::string::npos ? std::string() : line.substr(blank1 + 1, blank2 - blank1 - 1);
     const std::string third = blank2 == std::string::npos ? std::string() : line.substr(blank2 + 1);
-    const int count1 = StrToInt(first), count2 = StrToInt(second), count3 = StrToInt(third);
+    // A count that is not there is named as missing; one that is there but is
+    // no number keeps the conversion's message, with its place.
+    const std::string* texts[3] = {&first, &second, &third};
+    if (line.empty()) ThrowInText(fileName, 2, "", "the three counts are missing");
+    if (blank1 == std::string::npos) {
+        ThrowInText(fileName, 2, "", "the second and third counts are missing");
+    }
+    if (blank2 == std::string::npos) ThrowInText(fileName, 2, "", "the third count is missing");
+    for (int k = 0; k < 3; ++k) {
+        if (texts[k]->empty()) {
+            ThrowInText(fileName, 2, "", std::string(kCountNames[k]) + " is missing");
+        }
+    }
+    int counts[3];
+    for (int k = 0; k < 3; ++k) {
+        counts[k] = ReadField(fileName, 2, kCountNames[k], [&] { return StrToInt(*texts[k]); });
+    }
+    const int count1 = counts[0], count2 = counts[1], count3 = counts[2];
     if (count1 < 1 || count2 < 1 || count3 < 1) {
-        ThrowBadIndex(fileName, "every count must be at least 1");
+        ThrowInText(fileName, 2, "", "every count must be at least 1");
     }
     const size_t maxBlocks = std::min(SampleByteLimit, kMaxSampleBytes) / kBlockBytes;
     const size_t blocks = static_cast<size_t>(count1) * static_cast<size_t>(count2);
     if (blocks > maxBlocks || blocks * static_cast<size_t>(count3) > maxBlocks) {
-        ThrowBadIndex(fileName,
-                      "the counts ask for more than " +
-                          std::to_string(std::min(SampleByteLimit, kMaxSampleBytes) >> 20) +
-                          " MiB of samples");
+        ThrowInText(fileName, 2, "",
+                    "the counts ask for more than " +
+                        std::to_string(std::min(SampleByteLimit, kMaxSampleBytes) >> 20) +
+                        " MiB of samples");
     }
-    if (lines.size() < 2 + blocks) ThrowReadBeyondEnd(fileName);
+    if (lines.size() < 2 + blocks) {
+        ThrowInText(fileName, lines.size() + 1, "",
+                    "Read beyond end of file; the counts promise " + std::to_string(blocks) +
+                        " lines of folder names, lines 3 to " + std::to_string(2 + blocks));
+    }
 
     std::vector<std::string> folders(blocks * count3);
     const auto at = [&](int a, int b, int d) {
@@ -151,7 +178,10 @@ void TDatas::ReadSampleFile(const std::string& fileName, float* out) {
     unsigned char bytes[kSampleFileBytes];
     const size_t got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
-    if (!DecodeSampleBytes(bytes, got, out)) ThrowReadBeyondEnd(fileName);
+    if (!DecodeSampleBytes(bytes, got, out)) {
+        ThrowReadBeyondEnd(fileName, "it holds " + std::to_string(got) + " bytes, a sample file " +
+                                         std::to_string(kSampleFileBytes));
+    }
 }
 
 std::string TDatas::ResolvedFolder(const std::string& folder) const {

@@ -23,8 +23,10 @@ std::string FindWindowImage(const std::string& name, const std::string& dataFold
     if (IsFile(beside)) return beside.string();
     const fs::path example = fs::path(exampleFolder) / name;
     if (!exampleFolder.empty() && IsFile(example)) return example.string();
-    throw Error("Cannot open file " + name + " (looked for it beside the data in " + dataFolder +
-                " and in the program's example folder " + exampleFolder + ")");
+    const std::string beside = (fs::path(dataFolder) / name).string();
+    if (exampleFolder.empty()) ThrowCannotOpen(beside);
+    throw Error("Cannot open file " + FileNameWithFolder(beside) + " (nor " +
+                FileNameWithFolder(example.string()) + " in the program's example folder)");
 }
 
 }  // namespace didactics

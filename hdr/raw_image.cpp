@@ -12,7 +12,10 @@ std::vector<uint8_t> ReadRawImage(const std::string& fileName, size_t bytes) {
     std::vector<uint8_t> pixels(bytes);
     const size_t got = std::fread(pixels.data(), 1, bytes, file);
     std::fclose(file);
-    if (got != bytes) ThrowReadBeyondEnd(fileName);
+    if (got != bytes) {
+        ThrowReadBeyondEnd(fileName, "it holds " + std::to_string(got) + " bytes, the image " +
+                                         std::to_string(bytes));
+    }
     return pixels;
 }
 

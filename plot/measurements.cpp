@@ -108,19 +108,19 @@ void TMDatas::LoadFromFile(const std::string& fileName) {
         DateText.clear();
         return;  // no measurement is this large: not a measurement
     }
-    LoadFromText(*text);
+    LoadFromText(*text, fileName);
 }
 
-void TMDatas::LoadFromText(std::string_view text) {
+void TMDatas::LoadFromText(std::string_view text, const std::string& fileName) {
     const std::vector<std::string_view> lines = SplitLines(text);
-    Parse(lines);
+    Parse(lines, fileName);
 }
 
 void TMDatas::LoadFromLines(std::span<const std::string_view> lines) {
     Parse(lines.first(std::min<size_t>(lines.size(), kExampleLines)));
 }
 
-void TMDatas::Parse(std::span<const std::string_view> lines) {
+void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& fileName) {
     Loaded = false;
     DateText.clear();
     if (lines.size() < 4) return;
@@ -136,8 +136,10 @@ void TMDatas::Parse(std::span<const std::string_view> lines) {
         x == std::string_view::npos ? std::string_view() : resolution.substr(0, x);
     const std::string_view rowsText =
         x == std::string_view::npos ? resolution : resolution.substr(x + 1);
-    Columns = StrToInt(std::string(columnsText));
-    Rows = StrToInt(std::string(rowsText));
+    // Messages count lines from 1, as an editor shows them.
+    Columns = ReadField(fileName, 3, "the positions per sweep",
+                        [&] { return StrToInt(std::string(columnsText)); });
+    Rows = ReadField(fileName, 3, "the sweeps", [&] { return StrToInt(std::string(rowsText)); });
     // A scan has at least one sweep of one position, and no real one is larger
     // than kMaxSamples: anything else is not a measurement.
     if (Rows <= 0 || Columns <= 0 ||
@@ -149,8 +151,11 @@ void TMDatas::Parse(std::span<const std::string_view> lines) {
     for (size_t k = 0; k + 4 < lines.size(); ++k) {
         std::string_view line = lines[k + 4];
         FieldSample& sample = Samples[k];
-        sample.TimeOfDay = StrToTime(std::string(TakeField(line)));
-        sample.VerticalPosition = StrToInt(std::string(TakeField(line)));
+        const std::string time(TakeField(line));
+        sample.TimeOfDay = ReadField(fileName, k + 5, "the time", [&] { return StrToTime(time); });
+        const std::string position(TakeField(line));
+        sample.VerticalPosition =
+            ReadField(fileName, k + 5, "the position", [&] { return StrToInt(position); });
         for (int channel = 0; channel < 3; ++channel) {
             sample.ChannelValues[static_cast<size_t>(channel)] = ReadChannelValue(TakeField(line));
         }

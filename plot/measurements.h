@@ -16,8 +16,10 @@
 //   line 4… "hh:mm:ss;position;v450;v550;v650;v1650", values with a decimal comma
 //
 // Errors: a time or integer that cannot be read raises didactics::Error with
-// the conversion's message, a file that cannot be opened "Cannot open file
-// <name>"; both leave Loaded false. Text that is merely not a measurement
+// the conversion's message after its place ("<file>, line 5, the time: '25:00'
+// is not a valid time", lines counted from 1), a file that cannot be opened
+// "Cannot open file <name>"; files are named with their folder. Both leave
+// Loaded false. Text that is merely not a measurement
 // (missing tags, a resolution that no scan can have, fewer data lines than
 // Rows x Columns) leaves Loaded false quietly; the window says "Invalid Data".
 // A value that is not a number reads as -1.
@@ -83,13 +85,14 @@ public:
     // Reads the file's lines (CR LF, LF or CR ends; a final line end does not
     // start another line) and parses them.
     void LoadFromFile(const std::string& fileName);
-    // The same for the whole text of a file already in memory.
-    void LoadFromText(std::string_view text);
+    // The same for the whole text of a file already in memory; fileName, when
+    // given, only names it in errors.
+    void LoadFromText(std::string_view text, const std::string& fileName = {});
     // Parses exactly kExampleLines lines (a built-in measurement); fewer lines
     // are taken as they are.
     void LoadFromLines(std::span<const std::string_view> lines);
-    // The one parse behind both loads.
-    void Parse(std::span<const std::string_view> lines);
+    // The one parse behind both loads; fileName as for LoadFromText.
+    void Parse(std::span<const std::string_view> lines, const std::string& fileName = {});
 
     // Calibrated value of a channel (0..3) of measurement 0 or 1 at u along the
     // sweeps and v along the positions, both in [0, 1]; -1 unless Loaded.

@@ -44,7 +44,9 @@ check "an unknown option" 2 "$program" figure plot --colour red --output "$work/
 check "an unwritable output" 1 "$program" figure view --output "$work/missing/x.png"
 check "the desktop entry" 0 test -f "$prefix/share/applications/didactics.desktop"
 check "the icon" 0 test -f "$prefix/share/icons/hicolor/48x48/apps/didactics.png"
-check "the manual page" 0 test -f "$prefix/share/man/man1/didactics.1"
+check "the manual page, compressed" 0 gzip -t "$prefix/share/man/man1/didactics.1.gz"
+check "the copyright file" 0 grep -q "^License: GPL-3+" "$prefix/share/doc/didactics/copyright"
+check "the changelog, compressed" 0 gzip -t "$prefix/share/doc/didactics/changelog.gz"
 window_tests="$build/tests/hdr/hdr_window_tests"
 if [ -n "$display" ] && [ -x "$window_tests" ]; then
   cp "$window_tests" "$prefix/bin/"

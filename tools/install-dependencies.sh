@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build, run and test Didactics: the
 # tests' second locale (locales), the fuzzing build (clang with its libFuzzer
 # and sanitizer run-time libraries), the format check, the compiler cache and
-# the Debian package tools.
+# the Debian package tools with lintian, which checks the package.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -15,7 +15,7 @@ packages=(
   locales
   clang clang-format libclang-rt-14-dev
   ccache
-  dpkg-dev
+  dpkg-dev lintian
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

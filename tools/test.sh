@@ -9,8 +9,9 @@
 #     corpus (tools/fuzz.sh), two at a time;
 #  4. builds the View Editor's model tests with ThreadSanitizer in
 #     build-tsan/ and runs them;
-#  5. builds the Debian package from the install rules (cpack) and shows
-#     the dependencies it declares;
+#  5. builds the Debian package from the install rules (cpack), shows the
+#     dependencies it declares and lintian's report on it (an error or a
+#     warning fails the step);
 #  6. checks the format of the C++ files changed since the previous commit
 #     (all tracked ones where there is none; DIDACTICS_FORMAT_BASE=<commit>
 #     names another base).
@@ -100,6 +101,14 @@ package_check() {
     echo "package: the Qt widgets library is missing from its dependencies"
     return 1
   }
+  # Debian's own checks of the package; an error or a warning fails the step,
+  # the notes (I:) are shown for the reader.
+  echo "lintian's report:"
+  lintian --display-info --fail-on error,warning "$deb" 2>&1 |
+    grep -v 'running with root privileges' | sed 's/^/  /'
+  local status=${PIPESTATUS[0]}
+  [ "$status" -eq 0 ] && echo "lintian: no error, no warning"
+  return "$status"
 }
 
 asan_build() {

@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::memcmp(pixels.data(), data, wanted) != 0) std::abort();
     } catch (const didactics::Error& e) {
         if (size >= wanted) std::abort();
-        if (std::string(e.what()) != "Read beyond end of file " + name) std::abort();
+        const std::string expected = "Read beyond end of file " + name + ": it holds " +
+                                     std::to_string(size) + " bytes, the image " +
+                                     std::to_string(wanted);
+        if (std::string(e.what()) != expected) std::abort();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <clocale>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -223,7 +224,7 @@ TEST(ErrorReporter, GuardedHandsEveryConversionMessageToTheReporter) {
     const std::vector<std::string> expected = {
         "'x1' is not a valid integer value", "'25:00' is not a valid time",
         "'1,5' is not a valid floating point value", "Cannot open file /no/such/file.txt",
-        "Read beyond end of file short.txt"};
+        "Read beyond end of file " + (std::filesystem::current_path() / "short.txt").string()};
     EXPECT_EQ(seen, expected);
 }
 

@@ -138,39 +138,62 @@ TEST(DirectivityData, IndexReadsTitleCountsAndFolders) {
               "F/wyk_2_" + std::to_string(data.SourcePoints[5]) + ".ext");
 }
 
-TEST(DirectivityData, BadIndexFilesAreClearErrorsNamingTheFile) {
+// The messages of bad index files: the file with its folder (a relative name
+// is shown from the current folder, where it was opened), the line and the
+// field, then what is wrong.
+TEST(DirectivityData, BadIndexFilesAreClearErrorsNamingTheFileAndLine) {
     struct Case {
         const char* name;
         const char* text;
-        const char* message;  // a part of the message
+        const char* message;  // after "<file>, "
     };
     const Case cases[] = {
-        {"not a number", "t\n2 x 1\nf \n", "'x' is not a valid integer value"},
-        {"no counts", "t\n", "Read beyond end of file"},
-        {"empty", "", "Read beyond end of file"},
-        {"zero count", "t\n0 1 1\n", "at least 1"},
-        {"negative count", "t\n1 -3 1\n", "at least 1"},
-        {"huge product", "t\n100000 100000 100000\n", "1024 MiB"},
-        {"blocks over 1 GiB", "t\n64 64 1\n", "1024 MiB"},
-        {"overflowing product", "t\n2147483647 2147483647 2147483647\n", "1024 MiB"},
-        {"few folder lines", "t\n1 3 1\nf \nf \n", "Read beyond end of file"},
-        {"trailing blank on counts", "t\n1 1 1 \nf \n", "not a valid integer value"},
+        {"not a number", "t\n2 x 1\nf \n",
+         "line 2, the second count: 'x' is not a valid integer value"},
+        {"trailing blank on counts", "t\n1 1 1 \nf \n",
+         "line 2, the third count: '1 ' is not a valid integer value"},
+        {"no counts", "t\n", "line 2: Read beyond end of file; the three counts are missing"},
+        {"empty", "", "line 1: Read beyond end of file; the file is empty"},
+        {"blank count line", "t\n\nf \n", "line 2: the three counts are missing"},
+        {"one count", "t\n2\nf \n", "line 2: the second and third counts are missing"},
+        {"two counts", "t\n2 3\nf \n", "line 2: the third count is missing"},
+        {"two blanks", "t\n2  3\nf \n", "line 2: the second count is missing"},
+        {"leading blank", "t\n 2 3\nf \n", "line 2: the first count is missing"},
+        {"zero count", "t\n0 1 1\n", "line 2: every count must be at least 1"},
+        {"negative count", "t\n1 -3 1\n", "line 2: every count must be at least 1"},
+        {"huge product", "t\n100000 100000 100000\n",
+         "line 2: the counts ask for more than 1024 MiB of samples"},
+        {"blocks over 1 GiB", "t\n64 64 1\n",
+         "line 2: the counts ask for more than 1024 MiB of samples"},
+        {"overflowing product", "t\n2147483647 2147483647 2147483647\n",
+         "line 2: the counts ask for more than 1024 MiB of samples"},
+        {"few folder lines", "t\n1 3 1\nf \nf \n",
+         "line 5: Read beyond end of file; the counts promise 3 lines of folder names, lines 3 "
+         "to 5"},
     };
+    const std::string shown = (fs::current_path() / "Inter_dat.ttxt.txt").string();
     for (const Case& c : cases) {
         TDatas data;
         const std::string message = ErrorOf([&] { data.ParseIndex(c.text, "Inter_dat.ttxt.txt"); });
-        EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
-        if (std::string(c.message).find("integer") == std::string::npos) {
-            EXPECT_NE(message.find("Inter_dat.ttxt.txt"), std::string::npos) << c.name;
-        }
+        EXPECT_EQ(message, shown + ", " + c.message) << c.name;
         EXPECT_TRUE(data.Samples.empty()) << c.name;
         EXPECT_EQ(data.Count1, 0) << c.name;
     }
     TDatas data;
-    EXPECT_NE(ErrorOf([&] {
-                  data.LoadIndex("/nonexistent/Inter_dat.ttxt.txt");
-              }).find("Cannot open file /nonexistent/Inter_dat.ttxt.txt"),
-              std::string::npos);
+    EXPECT_EQ(ErrorOf([&] { data.LoadIndex("/nonexistent/Inter_dat.ttxt.txt"); }),
+              "Cannot open file /nonexistent/Inter_dat.ttxt.txt");
+}
+
+// The window opens the index by its bare name from the data folder: the
+// message still says which folder that was.
+TEST(DirectivityData, AMissingIndexIsNamedWithItsFolder) {
+    TempFolder folder;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path);
+    TDatas data;
+    const std::string message = ErrorOf([&] { data.LoadIndex("Inter_dat.ttxt.txt"); });
+    fs::current_path(before);
+    EXPECT_EQ(message, "Cannot open file " + (folder.path / "Inter_dat.ttxt.txt").string());
 }
 
 TEST(DirectivityData, SampleFilesAndTheirFailures) {
@@ -199,7 +222,8 @@ TEST(DirectivityData, SampleFilesAndTheirFailures) {
     const std::string shortName = data.SampleFileName(f, 1, 10);
     std::ofstream(shortName, std::ios::binary | std::ios::trunc)
         << SampleBytes([](int) { return 1.0f; }).substr(0, TDatas::kSampleFileBytes - 1);
-    EXPECT_EQ(ErrorOf([&] { data.LoadSamples(); }), "Read beyond end of file " + shortName);
+    EXPECT_EQ(ErrorOf([&] { data.LoadSamples(); }),
+              "Read beyond end of file " + shortName + ": it holds 3563 bytes, a sample file 3564");
     fs::remove(shortName);
     EXPECT_EQ(ErrorOf([&] { data.LoadSamples(); }), "Cannot open file " + shortName);
 }

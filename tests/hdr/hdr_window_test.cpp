@@ -244,31 +244,58 @@ void Truncate(const fs::path& file, size_t size) {
 }
 
 TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
-    // Each message names the file with its folder: it starts with what is
-    // wrong and ends with the file's place in the data folder.
+    // Each message names the file with its folder; an index file's also the
+    // line and the field.
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> spoil;
-        std::string messageStart, fileInFolder;
+        std::function<std::string(const std::string& folder, const std::string& examples)> message;
     };
     const std::string sample = "ridged_relief100_bumps025_shine060/wyk_1_180.ext";
     const Case cases[] = {
         {"missing digits", [](const fs::path& f) { fs::remove(f / "cyfry.raw"); },
-         "Cannot open file cyfry.raw (looked for it beside the data in ", ""},
+         [](const std::string& f, const std::string& e) {
+             return "Cannot open file " + f + "/cyfry.raw (nor " + e +
+                    "/cyfry.raw in the program's example folder)";
+         }},
         {"short labels", [](const fs::path& f) { Truncate(f / "stopnie.raw", 196607); },
-         "Read beyond end of file ", "/stopnie.raw"},
+         [](const std::string& f, const std::string&) {
+             return "Read beyond end of file " + f +
+                    "/stopnie.raw: it holds 196607 bytes, the image 196608";
+         }},
         {"missing bar", [](const fs::path& f) { fs::remove(f / "pasek.raw"); },
-         "Cannot open file pasek.raw", ""},
+         [](const std::string& f, const std::string& e) {
+             return "Cannot open file " + f + "/pasek.raw (nor " + e +
+                    "/pasek.raw in the program's example folder)";
+         }},
         {"count not a number",
          [](const fs::path& f) { std::ofstream(f / "Inter_dat2.ttxt.txt") << "t\n2 two 3\n"; },
-         "'two' is not a valid integer value", ""},
+         [](const std::string& f, const std::string&) {
+             return f +
+                    "/Inter_dat2.ttxt.txt, line 2, the second count: 'two' is not a valid "
+                    "integer value";
+         }},
+        {"a count missing",
+         [](const fs::path& f) { std::ofstream(f / "Inter_dat.ttxt.txt") << "t\n2 2\n"; },
+         [](const std::string& f, const std::string&) {
+             return f + "/Inter_dat.ttxt.txt, line 2: the third count is missing";
+         }},
         {"too few folder lines",
          [](const fs::path& f) { std::ofstream(f / "Inter_dat.ttxt.txt") << "t\n2 2 3\na b c \n"; },
-         "Read beyond end of file ", "/Inter_dat.ttxt.txt"},
-        {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); }, "Cannot open file ",
-         "/" + sample},
+         [](const std::string& f, const std::string&) {
+             return f +
+                    "/Inter_dat.ttxt.txt, line 4: Read beyond end of file; the counts promise "
+                    "4 lines of folder names, lines 3 to 6";
+         }},
+        {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); },
+         [&](const std::string& f, const std::string&) {
+             return "Cannot open file " + f + "/" + sample;
+         }},
         {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
-         "Read beyond end of file ", "/" + sample},
+         [&](const std::string& f, const std::string&) {
+             return "Read beyond end of file " + f + "/" + sample +
+                    ": it holds 3563 bytes, a sample file 3564";
+         }},
     };
     const WorkingFolderGuard folder;
     for (const Case& c : cases) {
@@ -280,12 +307,10 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         ErrorRecorder errors;
         EXPECT_FALSE(host.window.start_aplikacji()) << c.name;
         ASSERT_EQ(errors.messages.size(), 1u) << c.name;
-        const std::string& message = errors.messages[0];
-        EXPECT_NE(message.find(c.messageStart), std::string::npos) << c.name << ": " << message;
-        if (!c.fileInFolder.empty()) {
-            EXPECT_NE(message.find(examples.folder.string() + c.fileInFolder), std::string::npos)
-                << c.name << ": " << message;
-        }
+        EXPECT_EQ(errors.messages[0],
+                  c.message(examples.folder.string(),
+                            examples.root.filePath("no examples").toStdString()))
+            << c.name;
         EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
         EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
@@ -697,7 +722,8 @@ TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
         TTex texture(file.string());
         ADD_FAILURE() << "a short file loaded";
     } catch (const didactics::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Read beyond end of file " + file.string());
+        EXPECT_EQ(std::string(e.what()), "Read beyond end of file " + file.string() +
+                                             ": it holds 196607 bytes, the image 196608");
     }
     try {
         TTex texture("/nonexistent/cyfry.raw");

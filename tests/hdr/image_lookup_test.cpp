@@ -72,13 +72,19 @@ TEST(HdrImageLookup, MissingInBothNamesTheFileAndBothPlaces) {
         FindWindowImage("stopnie.raw", folders.data.string(), folders.examples.string());
         ADD_FAILURE() << "a missing image was found";
     } catch (const Error& e) {
-        const std::string message = e.what();
-        EXPECT_EQ(message.rfind("Cannot open file stopnie.raw", 0), 0u) << message;
-        EXPECT_NE(message.find(folders.data.string()), std::string::npos) << message;
-        EXPECT_NE(message.find(folders.examples.string()), std::string::npos) << message;
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " +
+                                             (folders.data / "stopnie.raw").string() + " (nor " +
+                                             (folders.examples / "stopnie.raw").string() +
+                                             " in the program's example folder)");
     }
     // Without an example folder (none next to the program) only the data counts.
-    EXPECT_THROW(FindWindowImage("cyfry.raw", folders.data.string(), ""), Error);
+    try {
+        FindWindowImage("cyfry.raw", folders.data.string(), "");
+        ADD_FAILURE() << "a missing image was found";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open file " + (folders.data / "cyfry.raw").string());
+    }
 }
 
 }  // namespace

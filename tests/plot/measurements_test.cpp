@@ -135,16 +135,19 @@ TEST(TMDatas, FailuresWithTheConversionMessages) {
     std::vector<std::string> blankLast = OneSample(kGoodLine);
     blankLast.push_back("");
     const Case cases[] = {
-        {OneSample("1:2:3:4;0;1;1;1;1"), "'1:2:3:4' is not a valid time"},
-        {OneSample("25:00:00;0;1;1;1;1"), "'25:00:00' is not a valid time"},
-        {OneSample(""), "'' is not a valid time"},
-        {blankLast, "'' is not a valid time"},
-        {OneSample("10:00:00;x1;1;1;1;1"), "'x1' is not a valid integer value"},
-        {OneSample("10:00:00"), "'' is not a valid time"},
-        {OneSample("10:00:00;"), "'' is not a valid integer value"},
-        {OneSample(kGoodLine, "30 x24"), "'30 ' is not a valid integer value"},
-        {OneSample(kGoodLine, "30x"), "'' is not a valid integer value"},
-        {OneSample(kGoodLine, "thirty"), "'' is not a valid integer value"},
+        {OneSample("1:2:3:4;0;1;1;1;1"), "line 5, the time: '1:2:3:4' is not a valid time"},
+        {OneSample("25:00:00;0;1;1;1;1"), "line 5, the time: '25:00:00' is not a valid time"},
+        {OneSample(""), "line 5, the time: '' is not a valid time"},
+        {blankLast, "line 6, the time: '' is not a valid time"},
+        {OneSample("10:00:00;x1;1;1;1;1"),
+         "line 5, the position: 'x1' is not a valid integer value"},
+        {OneSample("10:00:00"), "line 5, the time: '' is not a valid time"},
+        {OneSample("10:00:00;"), "line 5, the position: '' is not a valid integer value"},
+        {OneSample(kGoodLine, "30 x24"),
+         "line 3, the positions per sweep: '30 ' is not a valid integer value"},
+        {OneSample(kGoodLine, "30x"), "line 3, the sweeps: '' is not a valid integer value"},
+        {OneSample(kGoodLine, "thirty"),
+         "line 3, the positions per sweep: '' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         TMDatas data;
@@ -158,7 +161,8 @@ TEST(TMDatas, ResolutionTagPlaces) {
     std::vector<std::string> twoExtra = OneSample(kGoodLine);
     twoExtra[2] = "abRozdzelczosc: 1x1";
     TMDatas data;
-    EXPECT_EQ(ParseMessage(data, twoExtra), "': 1' is not a valid integer value");
+    EXPECT_EQ(ParseMessage(data, twoExtra),
+              "line 3, the positions per sweep: ': 1' is not a valid integer value");
     EXPECT_FALSE(data.Loaded);
 
     std::vector<std::string> oneBlank = OneSample(kGoodLine);
@@ -306,10 +310,38 @@ TEST(TMDatas, LoadFromFileReadsEveryLineEnd) {
         data.LoadFromFile(blank);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid time");
+        EXPECT_EQ(e.what(), blank + ", line 9, the time: '' is not a valid time");
     }
     EXPECT_FALSE(data.Loaded);
     std::filesystem::remove_all(dir);
+}
+
+// Opened by a name relative to the current folder, a file is still named
+// with its folder, and a bad field with its line.
+TEST(TMDatas, ErrorsNameTheFileWithItsFolderAndTheLine) {
+    const auto dir = std::filesystem::temp_directory_path() / "plot_measurement_place_test";
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> lines = Measurement(2, 2, [](int, int) { return 1.0; });
+    lines[6] = "10:00:00;two;1;1;1;1";
+    std::ofstream(dir / "sky.txt", std::ios::binary) << plot_test::Joined(lines);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::string messages[2];
+    int n = 0;
+    for (const char* name : {"sky.txt", "missing.txt"}) {
+        TMDatas data;
+        try {
+            data.LoadFromFile(name);
+        } catch (const Error& e) {
+            messages[n] = e.what();
+        }
+        ++n;
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(messages[0], (dir / "sky.txt").string() +
+                               ", line 7, the position: 'two' is not a valid integer value");
+    EXPECT_EQ(messages[1], "Cannot open file " + (dir / "missing.txt").string());
 }
 
 TEST(TMDatas, MissingFileRaisesTheOpenMessage) {

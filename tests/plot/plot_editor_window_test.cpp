@@ -594,7 +594,8 @@ TEST(TPlot_ed, OpenErrorsAreReportedAndLeaveTheListing) {
         QTest::mouseClick(window.Button1, Qt::LeftButton);
     }
     ASSERT_EQ(errors.messages.size(), 2u);
-    EXPECT_EQ(errors.messages[0], "'12:61:00' is not a valid time");
+    EXPECT_EQ(errors.messages[0],
+              badTime.toStdString() + ", line 5, the time: '12:61:00' is not a valid time");
     EXPECT_EQ(errors.messages[1], "Cannot open file " + dir.filePath("missing.txt").toStdString());
     EXPECT_FALSE(window.Data->Loaded);
     EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Z dnia: 2004-04-01 Łódź"));
