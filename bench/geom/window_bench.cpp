@@ -1,7 +1,8 @@
 // The Geometric Directivity window on a real OpenGL context: a key press's
 // full surface rebuild (heights, frames and the display-list compile), one
 // split (the two half lists), and the frame rate of the live window at its
-// client size of 800 x 581.
+// client size of 800 x 581 and at twice that each way (a screen of 1600 x 1200
+// or more: run Xvfb with a larger screen).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -41,14 +42,15 @@ BENCHMARK(BM_CompileHalfLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One redraw into the panel's framebuffer, finished, without the toolkit's
 // composition and buffer swap: the part of a frame this window controls. Dragged,
-// the view turns half a degree before every redraw.
+// the view turns half a degree before every redraw. The panel at its design
+// size or twice that each way.
 void BM_Redraw(benchmark::State& state) {
     TKier_geom window;
     window.UseLayerCache = state.range(0) != 0;
     window.OGLPanel1->SetPaced(false);
     window.AutoRotate = true;
     window.ShowRange = true;
-    window.show();
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(2)), state);
     QElapsedTimer settling;
     settling.start();
     while (window.OGLPanel1->FirstPaint && settling.elapsed() < 20000) {
@@ -69,10 +71,11 @@ void BM_Redraw(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_Redraw)
-    ->ArgNames({"layer_cache", "dragged"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"layer_cache", "dragged", "scale"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -82,7 +85,7 @@ BENCHMARK(BM_Redraw)
 // Without the layer cache, or with the view dragged (one pixel of mouse
 // movement before every frame), every frame redraws the plane. Unpaced, frames
 // follow each other as fast as they can; paced, as in the program, at most 60
-// a second.
+// a second. The panel at its design size or twice that each way.
 void BM_LiveWindowFrames(benchmark::State& state) {
     TKier_geom window;
     window.UseLayerCache = state.range(0) != 0;
@@ -100,7 +103,7 @@ void BM_LiveWindowFrames(benchmark::State& state) {
         redraw(sender);
         ++frames;
     };
-    window.show();
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(3)), state);
     // Settle: the first frames carry the context's start-up.
     QElapsedTimer settling;
     settling.start();
@@ -121,12 +124,13 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)
-    ->ArgNames({"layer_cache", "paced", "dragged"})
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({1, 0, 1})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
+    ->ArgNames({"layer_cache", "paced", "dragged", "scale"})
+    ->Args({0, 0, 0, 1})
+    ->Args({1, 0, 0, 1})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 1, 0, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 0, 1, 2})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -202,6 +206,7 @@ int main(int argc, char** argv) {
     fedisableexcept(FE_ALL_EXCEPT);
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
+    const auto settingsFolder = bench_support::UseOwnSettings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The HDR Directivity window on a real OpenGL context: the frame rate of the
-// live window at its client size of 800 x 581, spinning, with the examples
-// loaded, and one redraw without the toolkit's composition and swap.
+// live window at its client size of 800 x 581 and twice that each way (a
+// screen of 1600 x 1200 or more), spinning, with the examples loaded, and one
+// redraw without the toolkit's composition and swap.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,7 +35,7 @@ bool StartWindow(Tform_hdr& window, benchmark::State& state) {
 void BM_Redraw(benchmark::State& state) {
     Tform_hdr window;
     if (!StartWindow(window, state)) return;
-    window.show();
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(0)), state);
     QElapsedTimer settling;
     settling.start();
     while (window.OGLPanel1->FirstPaint && settling.elapsed() < 20000) {
@@ -52,7 +53,12 @@ void BM_Redraw(benchmark::State& state) {
     window.OGLPanel1->doneCurrent();
     window.hide();
 }
-BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Redraw)
+    ->ArgNames({"scale"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Frames of the shown window, each a full redraw and buffer swap driven by the
 // event loop as in the program.
@@ -65,7 +71,7 @@ void BM_LiveWindowFrames(benchmark::State& state) {
         redraw(sender);
         ++frames;
     };
-    window.show();
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(0)), state);
     QElapsedTimer settling;
     settling.start();
     while (frames < 10) {
@@ -83,7 +89,13 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(frames - framesBefore, benchmark::Counter::kIsRate);
     window.hide();
 }
-BENCHMARK(BM_LiveWindowFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_LiveWindowFrames)
+    ->ArgNames({"scale"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
 
 // The shown window with the examples loaded and a still view (not spinning).
 void BM_StillWindow(benchmark::State& state) {
@@ -171,6 +183,7 @@ int main(int argc, char** argv) {
     fedisableexcept(FE_ALL_EXCEPT);
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
+    const auto settingsFolder = bench_support::UseOwnSettings();
     const QString before = QDir::currentPath();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -8,9 +8,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <ctime>
+#include <memory>
 
 #include "gl/ogl_panel.h"
 
@@ -20,6 +24,35 @@ inline double ProcessCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Windows remember their places and sizes in a settings store; a benchmark
+// run keeps its own, empty at its start, so one run's sizes do not carry into
+// the next. Call once after the application object exists; the folder lives
+// as long as the returned object.
+inline std::unique_ptr<QTemporaryDir> UseOwnSettings() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+    QCoreApplication::setOrganizationName("DidacticsBenchmarks");
+    QSettings().clear();
+    return folder;
+}
+
+// Shows the window at the screen's top left with its panel `scale` times its
+// design size (its least size) each way, whatever size the window was left at
+// in an earlier run, and lets the resize reach the panel. The label names the
+// panel's size in logical pixels.
+inline void ShowAtScale(QWidget& window, TOGLPanel& panel, int scale, benchmark::State& state) {
+    window.show();
+    const QSize wanted = panel.minimumSize() * scale;
+    window.move(0, 0);
+    window.resize(window.size() - panel.size() + wanted);
+    QElapsedTimer settling;
+    settling.start();
+    while (panel.size() != wanted && settling.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    state.SetLabel(QString("panel %1x%2").arg(panel.width()).arg(panel.height()).toStdString());
 }
 
 // Shows the window and waits for its first frame; false (and the benchmark
