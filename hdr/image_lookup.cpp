@@ -23,9 +23,8 @@ std::string FindWindowImage(const std::string& name, const std::string& dataFold
     if (IsFile(beside)) return beside.string();
     const fs::path example = fs::path(exampleFolder) / name;
     if (!exampleFolder.empty() && IsFile(example)) return example.string();
-    const std::string beside = (fs::path(dataFolder) / name).string();
-    if (exampleFolder.empty()) ThrowCannotOpen(beside);
-    throw Error("Cannot open file " + FileNameWithFolder(beside) + " (nor " +
+    if (exampleFolder.empty()) ThrowCannotOpen(beside.string());
+    throw Error("Cannot open file " + FileNameWithFolder(beside.string()) + " (nor " +
                 FileNameWithFolder(example.string()) + " in the program's example folder)");
 }
 

@@ -115,9 +115,8 @@ TEST(HdrDataCommand, ImportsAMeasuredBrdfThatOpensAsTheWindowOpensIt) {
                          output.string() + "'"),
               0);
     ASSERT_TRUE(fs::is_regular_file(output / kMeasuredMarker));
-    const InFolder inside(output);
     HdrState state;
-    ASSERT_NO_THROW(state.LoadDataSets());
+    ASSERT_NO_THROW(state.LoadDataSets(output.string()));
     EXPECT_TRUE(state.DataSet1->Title.starts_with("Measured: grey.binary"))
         << state.DataSet1->Title;
     state.UpdatePlot(0.0f, 70.0f);

@@ -41,12 +41,6 @@ struct TempFolder {
     ~TempFolder() { fs::remove_all(Path); }
 };
 
-struct InFolder {
-    fs::path Before = fs::current_path();
-    explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
-    ~InFolder() { fs::current_path(Before); }
-};
-
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -188,9 +182,8 @@ TEST(MeasuredImport, LambertianMerlGivesItsAlbedoAndRelativeReflectanceOne) {
     // Shown in the window: 1 towards every viewing direction.
     const TempFolder out("lambert_out");
     WriteMeasuredDataSet(data, (out.Path / "set").string());
-    const InFolder inside(out.Path / "set");
     HdrState state;
-    state.LoadDataSets();
+    state.LoadDataSets((out.Path / "set").string());
     EXPECT_EQ(state.DataSet1->Title, data.Title);
     for (const float zenith : {20.0f, 44.0f, 70.0f}) {
         state.IllumZenith = zenith;
@@ -294,9 +287,8 @@ TEST(MeasuredImport, IsotropicInputGivesAsymmetryPinsOfZeroHeight) {
     // row may add nothing to them beyond its own error.
     const TempFolder out("isotropic_out");
     WriteMeasuredDataSet(data, (out.Path / "set").string());
-    const InFolder inside(out.Path / "set");
     HdrState state;
-    state.LoadDataSets();
+    state.LoadDataSets((out.Path / "set").string());
     const auto highestPin = [](const PlotGrid& pins) {
         float highest = 0.0f;
         for (const auto& row : pins) {
@@ -529,9 +521,8 @@ TEST(MeasuredImport, WritingReplacesAnEarlierImportButNoOtherFolder) {
     data.Title = "Second";
     WriteMeasuredDataSet(data, target.string());
     {
-        const InFolder inside(target);
         HdrState state;
-        state.LoadDataSets();
+        state.LoadDataSets((target).string());
         EXPECT_EQ(state.DataSet2->Title, "Second");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 1);
