@@ -2,7 +2,7 @@
 
 #include <GL/glu.h>
 
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 #include "gl/gl_util.h"
 
 #include <cmath>

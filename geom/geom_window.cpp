@@ -13,7 +13,7 @@
 #include "geom/directivity_state.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/legend_image.h"
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 #include "gl/blend.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"

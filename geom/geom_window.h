@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "geom/geom_settings.h"
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
 #include "gl/blend.h"

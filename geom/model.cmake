@@ -1,13 +1,10 @@
-# The Geometric Directivity model: the plane mesh, the reliefs' heights and
-# the laying out of a height function (which the HDR window shares), and the
-# rough surface; plain arithmetic with no toolkit and no OpenGL, so it builds
-# and tests headless.
+# The Geometric Directivity model: the rough surface, what is measured on it
+# and the window's own arithmetic; plain arithmetic with no toolkit and no
+# OpenGL, so it builds and tests headless. The plane and its heights are the
+# relief's, shared with the HDR window.
 add_library(geom_model STATIC
-  plane_mesh.cpp
-  surface_heights.cpp
-  height_field.cpp
   rough_surface.cpp
   directivity_state.cpp
   geom_settings.cpp)
 target_include_directories(geom_model PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(geom_model PUBLIC common)
+target_link_libraries(geom_model PUBLIC relief_model)

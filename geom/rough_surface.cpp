@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/random.h"
-#include "geom/height_field.h"
-#include "geom/plane_mesh.h"
+#include "relief/height_field.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 

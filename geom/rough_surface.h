@@ -20,7 +20,7 @@
 
 #include <array>
 
-#include "geom/surface_heights.h"
+#include "relief/surface_heights.h"
 
 namespace didactics {
 

@@ -1,8 +1,3 @@
-# The plane's drawing (OpenGL 1.1 immediate mode), kept apart from the window so
-# that every window that shows a Tnapis can link it.
-add_library(geom_plane_draw STATIC plane_draw.cpp)
-target_include_directories(geom_plane_draw PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(geom_plane_draw PUBLIC geom_model OpenGL::GL)
 
 # The "Geometric Directivity" window: the scene's drawing, the legend picture
 # and the window with its keys, mouse and animation.
@@ -13,5 +8,5 @@ add_library(geom_window STATIC
   legend_image.cpp)
 target_include_directories(geom_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(geom_window PUBLIC
-  geom_model geom_plane_draw gl shell
+  geom_model relief_draw gl shell
   Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})

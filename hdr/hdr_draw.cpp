@@ -8,10 +8,13 @@
 #include <string>
 
 #include "common/angles.h"
-#include "geom/plane_draw.h"
 #include "gl/gl_util.h"
+#include "hdr/glyph_atlas.h"
+#include "relief/plane_draw.h"
 
 namespace didactics {
+
+namespace atlas = glyph_atlas;
 
 namespace {
 
@@ -248,45 +251,41 @@ void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels) {
         TexturedQuad(corners);
         glEnd();
     };
-    quad({{0, 0.25f, 1, 0, 0},
-          {0, 0, 1, 0, 0.2f},
-          {0.5f, 0, 1.4f, 0, 0.2f},
-          {0.5f, 0.25f, 1.4f, 0, 0}});
-    quad({{0, 0.80078125f, -1.45f, 0, 0},
-          {0, 0.52734375f, -1.45f, 0, 0.2f},
-          {0.546875f, 0.52734375f, -1.05f, 0, 0.2f},
-          {0.546875f, 0.80078125f, -1.05f, 0, 0}});
-    quad({{0, 0.52734375f, -0.2f, -1.3f, 0},
-          {0, 0.25f, -0.2f, -1.3f, 0.2f},
-          {0.5f, 0.25f, 0.2f, -1.3f, 0.2f},
-          {0.5f, 0.52734375f, 0.2f, -1.3f, 0}});
-    const auto tilted = [&](double radius, double degrees, float t0, float t1) {
+    // A label standing on the plot's rim between x0 and x1 at depth y.
+    const auto standing = [&](const atlas::Glyph& label, float x0, float x1, float y) {
+        const atlas::TexelRect& t = label.Cell;
+        quad({{t.U0(), t.V1(), x0, y, 0},
+              {t.U0(), t.V0(), x0, y, 0.2f},
+              {t.U1(), t.V0(), x1, y, 0.2f},
+              {t.U1(), t.V1(), x1, y, 0}});
+    };
+    standing(atlas::kLabel0, 1, 1.4f, 0);
+    standing(atlas::kLabel180, -1.45f, -1.05f, 0);
+    standing(atlas::kLabel90, -0.2f, 0.2f, -1.3f);
+    const auto tilted = [&](const atlas::Glyph& label, double radius, double degrees) {
         const float c = static_cast<float>(radius * std::cos(Radians(degrees)));
         const float d = static_cast<float>(-radius * std::sin(Radians(degrees)));
-        quad({{0.5f, t1, c - 0.2f, d, 0},
-              {0.5f, t0, c - 0.2f, d, 0.2f},
-              {1, t0, c + 0.2f, d, 0.2f},
-              {1, t1, c + 0.2f, d, 0}});
+        standing(label, c - 0.2f, c + 0.2f, d);
     };
-    tilted(1.25, 45.0, 0.0f, 0.25f);
-    tilted(1.3, 135.0, 0.25f, 0.52734375f);
-    tilted(1.3, 315.0, 0.7734375f, 1.0f);
+    tilted(atlas::kLabel45, 1.25, 45.0);
+    tilted(atlas::kLabel135, 1.3, 135.0);
+    tilted(atlas::kLabel315, 1.3, 315.0);
 }
 
 void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet) {
     const gl::DrawingScope keep;
     BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
-    TexturedQuad({{0, 0.80078125f, -3.3f, 1.7f, 0},
-                  {0, 0.625f, -3.3f, 2.1f, 0},
-                  {0.234375f, 0.625f, -2.5f, 2.1f, 0},
-                  {0.234375f, 0.80078125f, -2.5f, 1.7f, 0}});
-    const float bottom = firstSet ? 0.328125f : 0.45703125f;
-    const float top = firstSet ? 0.19140625f : 0.3203125f;
-    TexturedQuad({{0, bottom, -3.3f, 2.2f, 0},
-                  {0, top, -3.3f, 2.6f, 0},
-                  {1, top, -0.7f, 2.6f, 0},
-                  {1, bottom, -0.7f, 2.2f, 0}});
+    const atlas::TexelRect& zenith = atlas::kZenithCaption.Cell;
+    TexturedQuad({{zenith.U0(), zenith.V1(), -3.3f, 1.7f, 0},
+                  {zenith.U0(), zenith.V0(), -3.3f, 2.1f, 0},
+                  {zenith.U1(), zenith.V0(), -2.5f, 2.1f, 0},
+                  {zenith.U1(), zenith.V1(), -2.5f, 1.7f, 0}});
+    const atlas::TexelRect& title = (firstSet ? atlas::kFirstTitle : atlas::kSecondTitle).Cell;
+    TexturedQuad({{title.U0(), title.V1(), -3.3f, 2.2f, 0},
+                  {title.U0(), title.V0(), -3.3f, 2.6f, 0},
+                  {title.U1(), title.V0(), -0.7f, 2.6f, 0},
+                  {title.U1(), title.V1(), -0.7f, 2.2f, 0}});
     glEnd();
 }
 
@@ -294,10 +293,11 @@ void DrawAzimuthCaption(const gl::Blending& blending, GLuint digits) {
     const gl::DrawingScope keep;
     BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
-    TexturedQuad({{0, 1, -3.26f, 1.2f, 0},
-                  {0, 0.80078125f, -3.26f, 1.65f, 0},
-                  {0.234375f, 0.80078125f, -2.46f, 1.65f, 0},
-                  {0.234375f, 1, -2.46f, 1.2f, 0}});
+    const atlas::TexelRect& azimuth = atlas::kAzimuthCaption.Cell;
+    TexturedQuad({{azimuth.U0(), azimuth.V1(), -3.26f, 1.2f, 0},
+                  {azimuth.U0(), azimuth.V0(), -3.26f, 1.65f, 0},
+                  {azimuth.U1(), azimuth.V0(), -2.46f, 1.65f, 0},
+                  {azimuth.U1(), azimuth.V1(), -2.46f, 1.2f, 0}});
     glEnd();
 }
 
@@ -320,14 +320,14 @@ namespace {
 // One character cell of the digits image: the glyph of c between left and
 // right, its top row at `top` and its bottom row at `bottom`.
 void GlyphQuad(char c, float left, float right, float bottom, float top) {
-    const float u = c == ',' ? 0.94140625f : (c - '0') * 24.0f / 256.0f;
-    glTexCoord2f(u, 0.140625f);
+    const atlas::TexelRect& t = (c == ',' ? atlas::kComma : atlas::Digit(c - '0')).Cell;
+    glTexCoord2f(t.U0(), t.V1());
     glVertex3f(left, bottom, 0.0f);
-    glTexCoord2f(u, 0.0f);
+    glTexCoord2f(t.U0(), t.V0());
     glVertex3f(left, top, 0.0f);
-    glTexCoord2f(u + 0.09375f, 0.0f);
+    glTexCoord2f(t.U1(), t.V0());
     glVertex3f(right, top, 0.0f);
-    glTexCoord2f(u + 0.09375f, 0.140625f);
+    glTexCoord2f(t.U1(), t.V1());
     glVertex3f(right, bottom, 0.0f);
 }
 
@@ -349,13 +349,14 @@ void NumberInk(const gl::Blending& blending, GLuint digits, float value, char de
     }
     // The raised degree sign.
     const float at = x + n * 0.25f;
-    glTexCoord2f(0.94140625f, 1.0f);
+    const atlas::TexelRect& ring = atlas::kDegreeSign.Cell;
+    glTexCoord2f(ring.U0(), ring.V1());
     glVertex3f(at, y + 0.2f, 0.0f);
-    glTexCoord2f(0.94140625f, 0.94140625f);
+    glTexCoord2f(ring.U0(), ring.V0());
     glVertex3f(at, y + 0.3f, 0.0f);
-    glTexCoord2f(1.0f, 0.94140625f);
+    glTexCoord2f(ring.U1(), ring.V0());
     glVertex3f(at + 0.1f, y + 0.3f, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
+    glTexCoord2f(ring.U1(), ring.V1());
     glVertex3f(at + 0.1f, y + 0.2f, 0.0f);
     glEnd();
 }

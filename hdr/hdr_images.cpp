@@ -10,8 +10,11 @@
 
 #include "common/errors.h"
 #include "common/safe_file.h"
+#include "hdr/glyph_atlas.h"
 
 namespace {
+
+namespace atlas = didactics::glyph_atlas;
 
 QFont SerifFont(int pixelSize, bool bold = true) {
     QFont font("DejaVu Serif");
@@ -20,12 +23,21 @@ QFont SerifFont(int pixelSize, bool bold = true) {
     return font;
 }
 
-// Text centred in a rectangle of texel columns x0..x1 and rows y0..y1
-// (inclusive), kept one texel inside it.
-void Centred(QPainter& painter, int x0, int y0, int x1, int y1, const QString& text,
-             const QFont& font) {
+// Text centred in a glyph's ink rectangle, kept one texel inside it.
+void Centred(QPainter& painter, const atlas::Glyph& glyph, const QString& text, const QFont& font) {
+    const atlas::TexelRect& r = glyph.Ink;
     painter.setFont(font);
-    painter.drawText(QRect(x0 + 1, y0 + 1, x1 - x0 - 1, y1 - y0 - 1), Qt::AlignCenter, text);
+    painter.drawText(QRect(r.X0 + 1, r.Y0 + 1, r.X1 - r.X0 - 1, r.Y1 - r.Y0 - 1), Qt::AlignCenter,
+                     text);
+}
+
+// Text at the left of a glyph's ink rectangle, centred up and down.
+void LeftAligned(QPainter& painter, const atlas::Glyph& glyph, const QString& text,
+                 const QFont& font) {
+    const atlas::TexelRect& r = glyph.Ink;
+    painter.setFont(font);
+    painter.drawText(QRect(r.X0, r.Y0, r.X1 - r.X0 + 1, r.Y1 - r.Y0 + 1),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void Save(const QImage& image, const std::string& fileName) {
@@ -52,25 +64,18 @@ QImage Digits() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::white);
     for (int d = 0; d < 10; ++d) {
-        Centred(painter, 24 * d, 0, 24 * d + 23, 35, QString::number(d), SerifFont(30));
+        Centred(painter, atlas::Digit(d), QString::number(d), SerifFont(30));
     }
-    // The comma sits low in columns 241..255 (its cell wraps on to column 0,
-    // which the glyph does not reach).
-    Centred(painter, 241, 4, 255, 35, ",", SerifFont(30));
-    // The raised degree sign: a ring in the bottom right corner.
+    Centred(painter, atlas::kComma, ",", SerifFont(30));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2.5));
-    painter.drawEllipse(QRectF(243.5, 243.5, 10.0, 10.0));
+    const atlas::TexelRect& ring = atlas::kDegreeSign.Ink;
+    painter.drawEllipse(QRectF(ring.X0 + 0.5, ring.Y0 + 0.5, ring.X1 - ring.X0, ring.Y1 - ring.Y0));
     painter.setPen(Qt::white);
-    // Titles of the two data sets; their rows 82..83 are shared, left black.
-    Centred(painter, 0, 49, 255, 81, "Ridged relief", SerifFont(26));
-    Centred(painter, 0, 84, 255, 116, "Crossed relief", SerifFont(26));
-    // The captions end well left of their quads' right edge, where the
-    // overlay's numbers begin.
-    painter.setFont(SerifFont(13));
-    painter.drawText(QRect(1, 161, 52, 43), Qt::AlignLeft | Qt::AlignVCenter, "Zenith");
-    painter.setFont(SerifFont(11));
-    painter.drawText(QRect(1, 206, 52, 49), Qt::AlignLeft | Qt::AlignVCenter, "Azimuth");
+    Centred(painter, atlas::kFirstTitle, "Ridged relief", SerifFont(26));
+    Centred(painter, atlas::kSecondTitle, "Crossed relief", SerifFont(26));
+    LeftAligned(painter, atlas::kZenithCaption, "Zenith", SerifFont(13));
+    LeftAligned(painter, atlas::kAzimuthCaption, "Azimuth", SerifFont(11));
     return image;
 }
 
@@ -81,14 +86,12 @@ QImage DegreeLabels() {
     painter.setPen(Qt::white);
     const QFont font = SerifFont(40);
     const QString degree = QString(QChar(0x00B0));
-    Centred(painter, 0, 0, 127, 63, "0" + degree, font);
-    Centred(painter, 128, 0, 255, 63, "45" + degree, font);
-    Centred(painter, 0, 64, 127, 134, "90" + degree, font);
-    Centred(painter, 128, 64, 255, 134, "135" + degree, font);
-    // 180 and 315 share a corner of texels (columns 128..139, rows 198..204):
-    // each keeps clear of it.
-    Centred(painter, 0, 135, 127, 197, "180" + degree, font);
-    Centred(painter, 140, 205, 255, 255, "315" + degree, SerifFont(34));
+    Centred(painter, atlas::kLabel0, "0" + degree, font);
+    Centred(painter, atlas::kLabel45, "45" + degree, font);
+    Centred(painter, atlas::kLabel90, "90" + degree, font);
+    Centred(painter, atlas::kLabel135, "135" + degree, font);
+    Centred(painter, atlas::kLabel180, "180" + degree, font);
+    Centred(painter, atlas::kLabel315, "315" + degree, SerifFont(34));
     return image;
 }
 

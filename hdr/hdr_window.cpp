@@ -11,7 +11,7 @@
 #include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/random.h"
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"

@@ -37,7 +37,7 @@
 #include <memory>
 #include <vector>
 
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 #include "gl/blend.h"
 #include "hdr/hdr_settings.h"
 #include "hdr/hdr_state.h"

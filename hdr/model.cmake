@@ -14,8 +14,9 @@ add_library(hdr_model STATIC
   reflectance_table.cpp
   measured_import.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
-# The relief's height and the plane it is written onto are geom's.
-target_link_libraries(hdr_model PUBLIC common geom_model)
+# The relief's height and the plane it is written onto are shared with the
+# Geometric Directivity window.
+target_link_libraries(hdr_model PUBLIC common relief_model)
 
 # The example data sets, computed from the window's own relief (see
 # hdr/reflectance_generator.h; tools/hdr_examples writes the build's folder).

@@ -12,7 +12,7 @@
 #include "common/angles.h"
 #include "common/errors.h"
 #include "common/random.h"
-#include "geom/height_field.h"
+#include "relief/height_field.h"
 #include "hdr/directivity_data.h"
 
 namespace didactics::examples {

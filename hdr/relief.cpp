@@ -1,6 +1,6 @@
 #include "hdr/relief.h"
 
-#include "geom/height_field.h"
+#include "relief/height_field.h"
 
 namespace didactics {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "common/random.h"
-#include "geom/surface_heights.h"
+#include "relief/surface_heights.h"
 
 namespace didactics {
 

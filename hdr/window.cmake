@@ -6,7 +6,7 @@ add_library(hdr_window STATIC
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_window PUBLIC
-  hdr_model geom_plane_draw gl shell
+  hdr_model relief_draw gl shell
   Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
 
 # The raw images, drawn with the program's font: for the example folder and

@@ -3,7 +3,7 @@
 // profile.
 #include <benchmark/benchmark.h>
 
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 #include "geom/rough_surface.h"
 
 namespace didactics {

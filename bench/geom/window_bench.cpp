@@ -15,7 +15,7 @@
 #include "bench/support/window_cost.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_window.h"
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 #include "gl/blend.h"
 #include "gl/ogl_panel.h"
 

@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "common/random.h"
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "geom/geom_window.h"
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 #include "gl/ogl_panel.h"
 #include "tests/support/gl_state.h"
 #include "tests/support/gui_test_support.h"

@@ -1,7 +1,7 @@
-#include "geom/height_field.h"
+#include "relief/height_field.h"
 
 #include "common/random.h"
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 

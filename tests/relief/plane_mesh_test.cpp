@@ -1,4 +1,4 @@
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geom/plane_draw.h"
+#include "relief/plane_draw.h"
 
 namespace didactics {
 

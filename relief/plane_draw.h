@@ -6,7 +6,7 @@
 
 #include <GL/gl.h>
 
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 

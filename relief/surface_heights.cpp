@@ -1,4 +1,4 @@
-#include "geom/surface_heights.h"
+#include "relief/surface_heights.h"
 
 #include <algorithm>
 #include <cmath>
