@@ -463,9 +463,10 @@ void TPlot_ed::RenderPicture() {
 
 void TPlot_ed::Pikczer() {
     RenderPicture();
-    QString fileName = Chooser->SaveFileName(this, kSaveFilter);
+    // The tools' one way of asking: the folder last saved to (the pictures
+    // folder at first), the filter's extension added by the chooser.
+    const QString fileName = AskSaveFileName(kSaveFilter);
     if (fileName.isEmpty()) return;
-    if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".jpg";
     SavePicture(fileName);
 }
 

@@ -116,8 +116,12 @@ void TToolWindow::FormActivate() {
 
 QString TToolWindow::AskSaveFileName(const QString& filter) {
     Chooser->Folder = SaveFolder;
-    const QString fileName = Chooser->SaveFileName(this, filter);
-    if (!fileName.isEmpty()) SaveFolder = QFileInfo(fileName).absolutePath();
+    QString fileName = Chooser->SaveFileName(this, filter);
+    if (fileName.isEmpty()) return fileName;
+    // A name typed without an extension gets the filter's (a chooser that
+    // added it already leaves nothing to add).
+    fileName = FileChooser::WithFilterExtension(fileName, filter);
+    SaveFolder = QFileInfo(fileName).absolutePath();
     return fileName;
 }
 

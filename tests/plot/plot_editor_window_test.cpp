@@ -814,10 +814,18 @@ TEST(TPlot_ed, SaveWritesJpegOrPng) {
     });
     ErrorRecorder errors;
     answer = dir.filePath("plot");  // no extension: a JPEG
+    const QString pictures = window.SaveFolder;
     QTest::mouseClick(window.Button3, Qt::LeftButton);
     EXPECT_EQ(asked, "obraz JPG|*.jpg|obraz PNG|*.png");
     const QImage jpeg(dir.filePath("plot.jpg"), "JPG");
     EXPECT_EQ(jpeg.size(), QSize(1024, 1024));
+    // The one save path of the tools: the dialog opened in the pictures
+    // folder (or home), never the program's own, and the next one opens
+    // where this was saved.
+    EXPECT_EQ(window.Chooser->Folder, pictures);
+    EXPECT_FALSE(pictures.startsWith(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(window.SaveFolder, dir.path());
+    EXPECT_FALSE(QFile::exists(dir.filePath("plot.jpg.jpg")));
 
     answer = dir.filePath("plot.png");
     QTest::mouseClick(window.Button3, Qt::LeftButton);
