@@ -37,7 +37,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac_mysz(b, x, y); };
     mouse->Release = [this](Qt::MouseButton b, int x, int y) { musz_puszcz(b, x, y); };
     mouse->Move = [this](int x, int y) { ruch_myszsy(x, y); };
-    mouse->Leave = [this] { ShowStatus({}); };
+    mouse->Leave = [this] { ShowStatus(DataSetText()); };
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
     KeyDown = [this](int key, Qt::KeyboardModifiers) {
@@ -47,6 +47,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     StateChanged = [this] { OGLPanel1->RequestFrame(); };
     OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
     AddSavePictureItem([this] { return RenderPicture(); });
+    AddDataItems();
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -93,6 +94,7 @@ bool Tform_hdr::StartFrom(const QString& folder) {
     }
     DataFolder = folder;
     Started = true;
+    ShowStatus(DataSetText());
     return true;
 }
 
@@ -357,7 +359,7 @@ void Tform_hdr::ShowReading(int x, int y) {
         DataReady ? State.ReadingAt(State.Camera(OGLPanel1->width(), OGLPanel1->height()),
                                     {x + 0.5, y + 0.5})
                   : std::nullopt;
-    ShowStatus(reading ? ReadingText(*reading, QLocale()) : QString());
+    ShowStatus(reading ? ReadingText(*reading, QLocale()) : DataSetText());
 }
 
 QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale) {

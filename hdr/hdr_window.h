@@ -46,6 +46,8 @@
 #include "shell/tool_window.h"
 
 class TOGLPanel;
+class ReliefDataDialog;
+class ReliefDataJob;
 
 class Tform_hdr : public TToolWindow {
     Q_OBJECT
@@ -130,7 +132,35 @@ public:
     void ShowReading(int x, int y);
     static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
 
+    // --- data sets chosen inside the window (hdr_window_data.cpp)
+    // "File / Open measured reflectance…": a MERL BRDF or a reflectance table
+    // is imported into a folder beside it (named after it; an earlier import
+    // there is replaced, a folder of other files refused) and then shown.
+    // Bad input is reported naming the file; nothing is written and the
+    // window goes on with what it showed.
+    static inline const QString kMeasuredFilter =
+        "Measured reflectance|*.binary *.csv *.txt|All files|*";
+    QAction* OpenMeasuredItem = nullptr;
+    QString MeasuredFolder;  // where the open dialog starts; the last file's folder
+    void OpenMeasuredReflectance();
+    // Shows the data sets of the folder of this marker file in the started
+    // window. False, with the error reported and the data shown before kept,
+    // when they cannot be loaded.
+    bool OpenDataFolder(const QString& markerFile);
+    // "File / New relief data set…": the relief, bump and shininess nodes
+    // asked for (AskReliefPlan, which tests replace; false: cancelled), then
+    // computed in the background with a progress window and Cancel while
+    // the window stays live; the data set opens when done. One at a time.
+    QAction* NewReliefItem = nullptr;
+    std::function<bool(ReliefDataDialog& dialog)> AskReliefPlan;
+    ReliefDataJob* ReliefJob = nullptr;  // the computation running, if any
+    void NewReliefDataSet();
+    // What the status line says when it reads nothing off the plot: the title
+    // line of the data set shown and its folder.
+    QString DataSetText() const;
+
 private:
+    void AddDataItems();
     void LoadEverything(const QString& folder);
     // Start-up from a data-set folder without asking; false (reported) when
     // it cannot be loaded.

@@ -3,7 +3,7 @@
 // turned by 45 degrees, three cells per unit. The example data sets are
 // computed from this very height function, so the lit relief and the plotted
 // reflectance show the same surface. The formula is ReliefHeight of
-// geom/surface_heights.h, beside the Geometric Directivity window's.
+// relief/surface_heights.h, beside the Geometric Directivity window's.
 #pragma once
 
 #include "common/random.h"
@@ -30,7 +30,7 @@ struct Relief {
 
     // Writes the heights into every vertex of the plane and recomputes its
     // frames (the model part of the window's RebuildSurface), by
-    // WriteSurfaceHeights of geom/height_field.h.
+    // WriteSurfaceHeights of relief/height_field.h.
     void WriteHeights(Tnapis& plane) const;
 };
 

@@ -2,11 +2,13 @@
 # with its start-up, keys and mouse.
 add_library(hdr_window STATIC
   hdr_window.cpp
+  hdr_window_data.cpp
+  relief_data_dialog.cpp
   hdr_draw.cpp
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_window PUBLIC
-  hdr_model relief_draw gl shell
+  hdr_model hdr_reflectance relief_draw gl shell
   Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
 
 # The raw images, drawn with the program's font: for the example folder and

@@ -13,6 +13,7 @@
 #include "hdr/measured_brdf.h"
 #include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
+#include "tests/hdr/analytic_merl.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
@@ -83,33 +84,17 @@ TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
     }
 }
 
-// A grey Lambertian surface in the MERL layout: every cell measured but those
-// whose centre has the light or the view below the horizon.
-void WriteGreyMerl(const fs::path& file) {
-    std::vector<double> samples(3 * MerlBrdf::kSamples);
-    for (int h = 0; h < MerlBrdf::kThetaHalf; ++h) {
-        for (int d = 0; d < MerlBrdf::kThetaDiff; ++d) {
-            for (int p = 0; p < MerlBrdf::kPhiDiff; ++p) {
-                UnitVector l, v;
-                FromHalfDiff(MerlBrdf::CellCentre(h, d, p), l, v);
-                for (int c = 0; c < 3; ++c) {
-                    samples[c * MerlBrdf::kSamples + MerlBrdf::Offset(h, d, p)] =
-                        l.z < 0.0 || v.z < 0.0 ? -1.0
-                                               : 0.4 / 3.141592653589793 / MerlBrdf::kScale[c];
-                }
-            }
-        }
-    }
-    const std::string bytes = MerlBrdf::Encode(samples);
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(HdrDataCommand, ImportsAMeasuredBrdfThatOpensAsTheWindowOpensIt) {
     const Folder folder;
     fs::create_directories(folder.Path);
     const fs::path file = folder.Path / "grey.binary";
-    WriteGreyMerl(file);
+    // A grey Lambertian surface.
+    analytic_merl::Write(
+        [](const UnitVector&, const UnitVector&) {
+            return analytic_merl::Rgb{0.4 / 3.141592653589793, 0.4 / 3.141592653589793,
+                                      0.4 / 3.141592653589793};
+        },
+        file);
     const fs::path output = folder.Path / "grey set";
     ASSERT_EQ(RunProgram("hdr-data --quiet --from '" + file.string() + "' --output '" +
                          output.string() + "'"),

@@ -558,13 +558,14 @@ TEST(HdrWindow, StatusLineReadsThePlotUnderTheCursor) {
         const bool points = shown.contains(QRegularExpression("\\d\\.\\d"));
         EXPECT_EQ(commas, locale.decimalPoint() == ",") << shown.toStdString();
         EXPECT_EQ(points, locale.decimalPoint() == ".") << shown.toStdString();
-        // Off the plot, and out of the panel: nothing.
+        // Off the plot, and out of the panel: the data set shown.
         MoveOver(w.OGLPanel1, QPoint(5, 5));
-        EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+        EXPECT_EQ(w.statusBar()->currentMessage(), w.DataSetText());
+        EXPECT_TRUE(w.DataSetText().startsWith("Ridged relief"));
         MoveOver(w.OGLPanel1, cursor);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(w.OGLPanel1, &leave);
-        EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+        EXPECT_EQ(w.statusBar()->currentMessage(), w.DataSetText());
     }
     QLocale::setDefault(QLocale::c());
 }

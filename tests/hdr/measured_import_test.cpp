@@ -20,6 +20,7 @@
 #include "common/errors.h"
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
+#include "tests/hdr/analytic_merl.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
@@ -27,9 +28,8 @@ using namespace didactics;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-using Rgb = std::array<double, 3>;
-// A BRDF (1/sr) per red, green, blue for illumination l and view v.
-using Model = std::function<Rgb(const UnitVector& l, const UnitVector& v)>;
+using Rgb = analytic_merl::Rgb;
+using Model = analytic_merl::Model;
 
 struct TempFolder {
     fs::path Path;
@@ -46,27 +46,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The model at every cell's centre angles, as a MERL file holds it: negative
-// where the centre's illumination or view lies below the horizon (the
-// format's mark of a direction that was not measured).
 std::vector<double> MerlSamples(const Model& model) {
-    std::vector<double> samples(3 * MerlBrdf::kSamples);
-    for (int h = 0; h < MerlBrdf::kThetaHalf; ++h) {
-        for (int d = 0; d < MerlBrdf::kThetaDiff; ++d) {
-            for (int p = 0; p < MerlBrdf::kPhiDiff; ++p) {
-                UnitVector l, v;
-                FromHalfDiff(MerlBrdf::CellCentre(h, d, p), l, v);
-                const size_t offset = MerlBrdf::Offset(h, d, p);
-                const bool above = l.z >= 0.0 && v.z >= 0.0;
-                const Rgb rgb = above ? model(l, v) : Rgb{};
-                for (int c = 0; c < 3; ++c) {
-                    samples[c * MerlBrdf::kSamples + offset] =
-                        above ? rgb[c] / MerlBrdf::kScale[c] : -1.0;
-                }
-            }
-        }
-    }
-    return samples;
+    return analytic_merl::Samples(model);
 }
 
 // Lambert: rho / pi per channel.

@@ -1,0 +1,122 @@
+// The HDR window's data sets chosen inside it: a measured reflectance
+// imported and shown, and the status line's note of the data set shown.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QStandardPaths>
+
+#include "common/errors.h"
+#include "gl/ogl_panel.h"
+#include "hdr/hdr_window.h"
+#include "hdr/measured_import.h"
+#include "hdr/relief_data_dialog.h"
+
+using namespace didactics;
+
+namespace {
+
+// The wait cursor for as long as a step that blocks the window runs.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void Tform_hdr::AddDataItems() {
+    QMenu* file = qobject_cast<QMenu*>(SavePictureItem->parent());
+    OpenMeasuredItem = new QAction(QString::fromUtf8("Open measured reflectance…"), file);
+    file->insertAction(SavePictureItem, OpenMeasuredItem);
+    file->insertSeparator(SavePictureItem);
+    connect(OpenMeasuredItem, &QAction::triggered, this,
+            [this] { Guarded([this] { OpenMeasuredReflectance(); }); });
+    NewReliefItem = new QAction(QString::fromUtf8("New relief data set…"), file);
+    file->insertAction(OpenMeasuredItem, NewReliefItem);
+    connect(NewReliefItem, &QAction::triggered, this,
+            [this] { Guarded([this] { NewReliefDataSet(); }); });
+    AskReliefPlan = [](ReliefDataDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    MeasuredFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (MeasuredFolder.isEmpty() || !QDir(MeasuredFolder).exists())
+        MeasuredFolder = QDir::homePath();
+}
+
+void Tform_hdr::OpenMeasuredReflectance() {
+    Chooser->Folder = MeasuredFolder;
+    const QString chosen = Chooser->OpenFileName(this, kMeasuredFilter);
+    if (chosen.isEmpty()) return;
+    const QString file = QFileInfo(chosen).absoluteFilePath();
+    MeasuredFolder = QFileInfo(file).absolutePath();
+    const std::string input = QFile::encodeName(file).toStdString();
+    const std::string folder = DefaultImportFolder(input);
+    {
+        // Well under a second for a full MERL file.
+        const WaitCursor wait;
+        const MeasuredDataSet data = ImportMeasuredFile(input);
+        WriteMeasuredDataSet(data, folder);
+    }
+    OpenDataFolder(QFile::decodeName(folder.c_str()) + "/" + kMeasuredMarker);
+}
+
+void Tform_hdr::NewReliefDataSet() {
+    if (ReliefJob) {
+        ReliefJob->Progress->raise();
+        return;
+    }
+    ReliefDataDialog dialog(this);
+    while (true) {
+        if (!AskReliefPlan(dialog)) return;
+        try {
+            const didactics::examples::DataFolderPlan plan = dialog.Plan();
+            const QString folder = dialog.Folder->text().trimmed();
+            if (folder.isEmpty()) throw Error("Folder: a folder is needed for the data set");
+            ReliefJob = new ReliefDataJob(plan, QDir(folder).absolutePath(), this);
+            break;
+        } catch (const Error& e) {
+            // The dialog comes back with the values as they were typed.
+            ReportError(e.what());
+        }
+    }
+    ReliefJob->Finished = [this](bool ok, const QString& folder, const QString& message) {
+        ReliefJob->deleteLater();
+        ReliefJob = nullptr;
+        if (ok) OpenDataFolder(folder + "/HDR.Example");
+        if (!message.isEmpty()) ReportError(message.toStdString());
+    };
+}
+
+bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
+    // A folder that cannot be loaded leaves the data shown before. Before any
+    // start-up it loads everything as start-up does.
+    const QString folder = QFileInfo(markerFile).absolutePath();
+    const bool ready = DataReady;
+    try {
+        if (ready) {
+            State.LoadDataSets(QFile::encodeName(folder).toStdString());
+        } else {
+            State.ResetRelief();
+            LoadEverything(folder);
+        }
+    } catch (const std::exception& e) {
+        if (!ready) DiscardLoaded();
+        ReportError(e.what());
+        return false;
+    }
+    DataFolder = folder;
+    Started = true;
+    if (ready) UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    ShowStatus(DataSetText());
+    OGLPanel1->RequestFrame();
+    return true;
+}
+
+QString Tform_hdr::DataSetText() const {
+    const TDatas* data = State.ActiveData();
+    if (!data) return {};
+    return QString::fromUtf8("%1 — in %2")
+        .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
+}

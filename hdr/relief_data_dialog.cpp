@@ -1,0 +1,167 @@
+#include "hdr/relief_data_dialog.h"
+
+#include <unistd.h>
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "common/command_line.h"
+#include "common/errors.h"
+
+namespace examples = didactics::examples;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxNodes = 8;
+
+QString Joined(const auto& values) {
+    QStringList parts;
+    for (const auto value : values) parts << QString::number(static_cast<double>(value));
+    return parts.join(',');
+}
+
+std::vector<float> Amplitudes(const char* what, const QString& text) {
+    const std::vector<double> values =
+        didactics::cli::NumberList(what, text.trimmed().toStdString(), 0.0, 2.0, kMaxNodes);
+    std::set<long> names;
+    std::vector<float> amplitudes;
+    for (const double value : values) {
+        const float amplitude = static_cast<float>(value);
+        // They name the sample folders by their hundredths.
+        if (!names.insert(std::lround(amplitude * 100.0f)).second) {
+            throw didactics::Error(std::string(what) + ": two values with the same hundredths");
+        }
+        amplitudes.push_back(amplitude);
+    }
+    return amplitudes;
+}
+
+// Thrown from the progress report to stop the computation.
+struct Cancelled {};
+
+}  // namespace
+
+ReliefDataDialog::ReliefDataDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("New relief data set");
+    const examples::DataFolderPlan defaults;
+    Relief = new QLineEdit(Joined(defaults.ReliefAmplitudes), this);
+    Bumps = new QLineEdit(Joined(defaults.BumpAmplitudes), this);
+    Shininess = new QLineEdit(Joined(defaults.Shininess), this);
+    Samples = new QSpinBox(this);
+    Samples->setRange(2, 200);
+    Samples->setValue(defaults.SamplesPerSide);
+    QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (home.isEmpty()) home = QDir::homePath();
+    Folder = new QLineEdit(QDir::toNativeSeparators(home + "/HDR relief data"), this);
+    auto* form = new QFormLayout(this);
+    form->addRow("Relief amplitudes (0 to 2):", Relief);
+    form->addRow("Bump amplitudes (0 to 2):", Bumps);
+    form->addRow("Shininess (1 to 1000):", Shininess);
+    form->addRow("Sample points per side:", Samples);
+    form->addRow("Folder (new or empty):", Folder);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+examples::DataFolderPlan ReliefDataDialog::Plan() const {
+    examples::DataFolderPlan plan;
+    plan.ReliefAmplitudes = Amplitudes("Relief amplitudes", Relief->text());
+    plan.BumpAmplitudes = Amplitudes("Bump amplitudes", Bumps->text());
+    plan.Shininess = didactics::cli::IntegerList(
+        "Shininess", Shininess->text().trimmed().toStdString(), 1, 1000, kMaxNodes);
+    std::vector<int> sorted = plan.Shininess;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        throw didactics::Error("Shininess: a value given twice");
+    }
+    plan.SamplesPerSide = Samples->value();
+    plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
+    return plan;
+}
+
+ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWidget* parent)
+    : QObject(parent), folder_(std::move(folder)) {
+    const fs::path target = QFile::encodeName(folder_).toStdString();
+    std::error_code error;
+    if (fs::exists(target, error) &&
+        (!fs::is_directory(target, error) || !fs::is_empty(target, error))) {
+        throw didactics::Error(folder_.toStdString() +
+                               ": choose a new or empty folder for the data set");
+    }
+    const int total =
+        static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size());
+    Progress =
+        new QProgressDialog("Computing the reliefs' reflectance…", "Cancel", 0, total, parent);
+    Progress->setWindowTitle("New relief data set");
+    // The window stays live: the progress window does not block it.
+    Progress->setWindowModality(Qt::NonModal);
+    Progress->setMinimumDuration(0);
+    Progress->setAutoClose(false);
+    Progress->setAutoReset(false);
+    Progress->setValue(0);
+    Progress->show();
+    connect(Progress, &QProgressDialog::canceled, this, &ReliefDataJob::Cancel);
+
+    const fs::path fresh = target.string() + "." + std::to_string(::getpid()) + ".part";
+    worker_ = std::thread([this, plan, target, fresh] {
+        bool ok = false;
+        QString message;
+        std::error_code error;
+        try {
+            fs::remove_all(fresh, error);
+            examples::WriteDataFolder(fresh.string(), plan, [this](int done, int total) {
+                if (cancel_) throw Cancelled{};
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { Step(done, total); }, Qt::QueuedConnection);
+            });
+            if (cancel_) throw Cancelled{};
+            if (fs::exists(target, error)) fs::remove(target, error);  // empty, checked above
+            fs::rename(fresh, target, error);
+            if (error) didactics::ThrowWriteFailed(target.string());
+            ok = true;
+        } catch (const Cancelled&) {
+        } catch (const std::exception& e) {
+            message = QString::fromStdString(e.what());
+        }
+        if (!ok) fs::remove_all(fresh, error);
+        QMetaObject::invokeMethod(
+            this, [this, ok, message] { Finish(ok, message); }, Qt::QueuedConnection);
+    });
+}
+
+ReliefDataJob::~ReliefDataJob() {
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void ReliefDataJob::Cancel() {
+    cancel_ = true;
+    if (Progress) Progress->setLabelText("Cancelling after the relief being computed…");
+}
+
+void ReliefDataJob::Step(int done, int total) {
+    if (Progress) {
+        Progress->setMaximum(total);
+        Progress->setValue(done);
+    }
+}
+
+void ReliefDataJob::Finish(bool ok, const QString& message) {
+    if (worker_.joinable()) worker_.join();
+    running_ = false;
+    if (Progress) Progress->close();
+    if (Finished) Finished(ok, folder_, message);
+}
