@@ -166,6 +166,9 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
         }
     }
 
+    std::error_code made;
+    fs::create_directories(clean.parent_path(), made);
+    if (made) FolderFailed(target);
     RemoveLeftovers(clean);
     scratch_ = (clean.parent_path() / (StemOf(clean) + kPartial + run_)).string();
     if (::mkdir(scratch_.c_str(), 0777) != 0) FolderFailed(target);

@@ -31,7 +31,8 @@ public:
     // of a folder this program writes whole), so a folder of other files is
     // never swept away; anything else raises Error "Cannot write folder
     // <target>: <reason>". A link to a folder stays a link and its folder is
-    // replaced. Removes scratch folders that killed runs left beside target.
+    // replaced. The folders above the target are made as needed. Removes
+    // scratch folders that killed runs left beside target.
     WholeFolderWriter(const std::string& target, const std::string& marker);
     // Without Commit: removes the scratch folder, the target stays as it was.
     ~WholeFolderWriter();

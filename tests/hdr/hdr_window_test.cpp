@@ -259,10 +259,26 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
         {"too few folder lines",
          [](const fs::path& f) { std::ofstream(f / "Inter_dat.ttxt.txt") << "t\n2 2 3\na b c \n"; },
          "Read beyond end of file Inter_dat.ttxt.txt"},
+        // The example folder has manifests: a sample folder that lost a file
+        // or holds one of another run is named as not matching.
         {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); },
-         "Cannot open file " + sample},
+         "does not match its manifest: folder ridged_relief100_bumps025_shine060 holds 221 files"},
+        {"sample of another run",
+         [&](const fs::path& f) {
+             fs::copy_file(f / "crossed_relief100_bumps025_shine060/wyk_1_180.ext", f / sample,
+                           fs::copy_options::overwrite_existing);
+         },
+         "folder ridged_relief100_bumps025_shine060 holds files other than those it was written "
+         "with"},
         {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
          "Read beyond end of file " + sample},
+        // Without a manifest the missing file itself is named.
+        {"missing sample, no manifest",
+         [&](const fs::path& f) {
+             fs::remove(f / sample);
+             fs::remove(f / "Inter_dat.ttxt.txt.manifest");
+         },
+         "Cannot open file " + sample},
     };
     const WorkingFolderGuard folder;
     for (const Case& c : cases) {
