@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
+#include "hdr/data_set_writer.h"
 #include "hdr/hdr_images.h"
 #include "hdr/measured_import.h"
 #include "hdr/reflectance_generator.h"
@@ -38,7 +39,9 @@ const char kHelp[] =
     "Computes the reflectance of the HDR Directivity tool's ridged and crossed\n"
     "relief for every combination of the chosen parameters and writes both data\n"
     "sets with the tool's three images into FOLDER (made when missing), ready to\n"
-    "open in the tool. No display is needed.\n"
+    "open in the tool. No display is needed. The folder is written whole: an\n"
+    "earlier data folder there is replaced only once the new one is complete, and\n"
+    "a folder holding other files is refused.\n"
     "\n"
     "  --output FOLDER       where the data sets go (required)\n"
     "  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)\n"
@@ -205,18 +208,18 @@ int RunHdrData(std::span<const std::string> words) {
     };
     if (!measured.empty()) return ImportMeasured(measured, folder, quiet);
     try {
-        progress(0,
-                 static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size()));
-        examples::WriteDataFolder(folder, plan, progress);
         // The window reads its three images from the folder it opens; they are
         // drawn with the program's font, which needs a Qt application but no
-        // display.
+        // display. They go into the folder with the data sets, all at once.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
         char name[] = "didactics";
         char* argv[] = {name, nullptr};
         const QGuiApplication application(argc, argv);
-        examples::WriteHdrImages(folder);
+        const std::vector<didactics::DataFolderFile> images = examples::HdrImageFiles();
+        progress(0,
+                 static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size()));
+        examples::WriteDataFolder(folder, plan, progress, images);
     } catch (const std::exception& e) {
         if (terminal) std::fputc('\n', stderr);
         std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());

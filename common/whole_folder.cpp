@@ -166,6 +166,9 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
         }
     }
 
+    std::error_code made;
+    fs::create_directories(clean.parent_path(), made);
+    if (made) FolderFailed(target);
     RemoveLeftovers(clean);
     scratch_ = (clean.parent_path() / (StemOf(clean) + kPartial + run_)).string();
     if (::mkdir(scratch_.c_str(), 0777) != 0) FolderFailed(target);
@@ -202,21 +205,16 @@ void WholeFolderWriter::WriteFile(const std::string& name, std::span<const std::
     const std::string shown = target_ + "/" + name;
     if (committed_ || !IsPlainRelativeName(name)) ThrowWriteFailed(shown);
     Step();
-    // The folders on the way, made once each.
+    // The folders on the way, made as needed.
     for (size_t slash = name.find('/'); slash != std::string::npos;
          slash = name.find('/', slash + 1)) {
         const std::string folder = scratch_ + "/" + name.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0777) == 0) {
-            folders_.push_back(folder);
-        } else if (errno != EEXIST) {
-            ThrowWriteFailed(shown);
-        }
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) ThrowWriteFailed(shown);
     }
     const std::string path = scratch_ + "/" + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) ThrowWriteFailed(shown);
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) ThrowWriteFailed(shown);
     ++files_;
@@ -225,11 +223,11 @@ void WholeFolderWriter::WriteFile(const std::string& name, std::span<const std::
 void WholeFolderWriter::Commit() {
     if (committed_) return;
     Step();
-    // The new folders' entries on disk before the folder is put in place.
-    for (const std::string& folder : folders_) {
-        if (!SyncFolder(folder)) FolderFailed(target_);
-    }
-    if (::fsync(lock_) != 0) FolderFailed(target_);
+    // Every file and folder of the new content on disk before it is put in
+    // place. One flush of the file system costs a fraction of one per file
+    // (thousands of sample files) and, like fsync, reports a write that
+    // failed late (a full disk found when the data was laid out).
+    if (::syncfs(lock_) != 0) FolderFailed(target_);
 
     std::string old;
     struct stat existing {};

@@ -2,9 +2,9 @@
 //
 // A folder of many files (a data set, a set of exported tables) is only of use
 // when all its files come from the same run. WholeFolderWriter writes them into
-// a new scratch folder beside the target, named ".<target>.partial-<run>",
-// flushing each file to disk as it goes. Commit flushes the folders too and
-// only then puts the scratch folder in the target's place: a new target
+// a new scratch folder beside the target, named ".<target>.partial-<run>".
+// Commit flushes all of it to disk and only then puts the scratch folder in
+// the target's place: a new target
 // appears complete in one rename; an existing one is exchanged with the new in
 // one step (the old content is kept until the new is in place) and then
 // removed. So a failed or killed run leaves the old target exactly as it was.
@@ -20,7 +20,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace didactics {
 
@@ -31,14 +30,15 @@ public:
     // of a folder this program writes whole), so a folder of other files is
     // never swept away; anything else raises Error "Cannot write folder
     // <target>: <reason>". A link to a folder stays a link and its folder is
-    // replaced. Removes scratch folders that killed runs left beside target.
+    // replaced. The folders above the target are made as needed. Removes
+    // scratch folders that killed runs left beside target.
     WholeFolderWriter(const std::string& target, const std::string& marker);
     // Without Commit: removes the scratch folder, the target stays as it was.
     ~WholeFolderWriter();
     WholeFolderWriter(const WholeFolderWriter&) = delete;
     WholeFolderWriter& operator=(const WholeFolderWriter&) = delete;
 
-    // Writes one file of the new content and flushes it to disk. name is
+    // Writes one file of the new content (on disk by Commit). name is
     // relative to the target, '/' between folders (made as needed), with no
     // "." or ".." parts. Raises Error "Cannot write file <target>/<name>".
     void WriteFile(const std::string& name, std::span<const std::byte> bytes);
@@ -63,8 +63,7 @@ private:
     std::string finalPath_;  // the folder replaced (a link resolved)
     std::string scratch_;
     std::string run_;
-    std::vector<std::string> folders_;  // made inside the scratch folder
-    int lock_ = -1;                     // the scratch folder, locked while this writer lives
+    int lock_ = -1;  // the scratch folder, locked while this writer lives
     int files_ = 0;
     int steps_ = 0;
     bool committed_ = false;

@@ -1,9 +1,12 @@
 #include "hdr/directivity_data.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -12,6 +15,7 @@
 #include "common/convert.h"
 #include "common/errors.h"
 #include "common/text_file.h"
+#include "common/whole_folder.h"
 
 namespace didactics {
 
@@ -24,6 +28,18 @@ double Area(float ax, float ay, float bx, float by, float cx, float cy) {
     return std::fabs((static_cast<double>(bx) - ax) * (static_cast<double>(cy) - ay) -
                      (static_cast<double>(by) - ay) * (static_cast<double>(cx) - ax)) /
            2.0;
+}
+
+// The regular files directly in a folder (none when it cannot be read).
+int CountFiles(const std::string& folder) {
+    std::error_code error;
+    int files = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kind;
+        if (it->is_regular_file(kind)) ++files;
+    }
+    return files;
 }
 
 [[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
@@ -72,9 +88,26 @@ void TDatas::ProjectTriangles() {
 }
 
 void TDatas::LoadIndex(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::absolute(fs::path(fileName), error).parent_path();
+    if (!error && IsUnfinishedFolderName(folder.filename().string())) {
+        throw Error("The data set " + fileName + " is in the folder " + folder.string() +
+                    ", which a run writing data sets left unfinished");
+    }
     const std::optional<std::string> text = ReadWholeFile(fileName, kMaxIndexBytes);
     if (!text) ThrowBadIndex(fileName, "the file is too large");
     ParseIndex(*text, fileName);
+    indexName_ = fileName;
+    manifest_.reset();
+    RunId.clear();
+    const std::string manifestName = ManifestNameOf(fileName);
+    if (fs::exists(fs::path(manifestName), error)) {
+        const std::optional<std::string> manifest = ReadWholeFile(manifestName, kMaxIndexBytes);
+        if (!manifest) throw Error("Invalid manifest file " + manifestName + ": it is too large");
+        manifest_ = ParseManifest(*manifest, manifestName);
+        RunId = manifest_->RunId;
+    }
 }
 
 void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
@@ -172,15 +205,21 @@ bool TDatas::DecodeSampleBytes(const unsigned char* bytes, size_t size, float* o
     return true;
 }
 
-void TDatas::ReadSampleFile(const std::string& fileName, float* out) {
+void TDatas::ReadSampleFile(const std::string& fileName, float* out, SampleChecksum* checksum) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) ThrowCannotOpen(fileName);
     unsigned char bytes[kSampleFileBytes];
     const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    struct stat info {};
+    const bool sized = ::fstat(::fileno(file), &info) == 0;
     std::fclose(file);
     if (!DecodeSampleBytes(bytes, got, out)) {
         ThrowReadBeyondEnd(fileName, "it holds " + std::to_string(got) + " bytes, a sample file " +
                                          std::to_string(kSampleFileBytes));
+    }
+    if (checksum) {
+        if (!sized) ThrowCannotOpen(fileName);
+        checksum->AddFile(bytes, got, static_cast<uint64_t>(info.st_size));
     }
 }
 
@@ -190,16 +229,38 @@ std::string TDatas::ResolvedFolder(const std::string& folder) const {
 }
 
 void TDatas::LoadSamples() {
+    const auto mismatch = [&](const std::string& folder, const std::string& what) {
+        throw Error("The data set " + indexName_ + " does not match its manifest: folder " +
+                    Printable(folder) + " " + what);
+    };
     for (int a = 0; a < Count1; ++a) {
         for (int b = 0; b < Count2; ++b) {
             for (int d = 0; d < Count3; ++d) {
+                const std::string& folder = Folder(a, b, d);
+                const std::string path = ResolvedFolder(folder);
+                const ManifestFolder* expected = nullptr;
+                if (manifest_) {
+                    const auto entry = manifest_->Folders.find(folder);
+                    if (entry == manifest_->Folders.end()) mismatch(path, "is not listed in it");
+                    expected = &entry->second;
+                    const int files = CountFiles(path);
+                    if (files != expected->FileCount) {
+                        mismatch(path, "holds " + std::to_string(files) + " files, not the " +
+                                           std::to_string(expected->FileCount) +
+                                           " it was written with");
+                    }
+                }
+                SampleChecksum checksum;
                 float* block = Block(a, b, d);
                 for (int c = 0; c < kComponents; ++c) {
                     for (int s = 0; s < kSources; ++s) {
-                        ReadSampleFile(
-                            SampleFileName(ResolvedFolder(Folder(a, b, d)), c, s),
-                            block + (static_cast<size_t>(c) * kSources + s) * kCrossings);
+                        ReadSampleFile(SampleFileName(path, c, s),
+                                       block + (static_cast<size_t>(c) * kSources + s) * kCrossings,
+                                       expected ? &checksum : nullptr);
                     }
+                }
+                if (expected && checksum.Value() != expected->Checksum) {
+                    mismatch(path, "holds files other than those it was written with");
                 }
             }
         }

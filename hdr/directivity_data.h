@@ -17,9 +17,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hdr/data_set_manifest.h"
 #include "hdr/sphere.h"
 #include "hdr/triangle_locator.h"
 
@@ -73,6 +75,9 @@ public:
     std::vector<float> Reduced;  // [c][s][v]
     std::vector<float> Mixed;    // [s][v]
     std::array<float, kCrossings> Current{};
+    // The run that wrote the set, from the manifest beside its index; empty
+    // for a set without one.
+    std::string RunId;
 
     size_t BlockIndex(int a, int b, int d) const {
         return (static_cast<size_t>(a) * Count2 + b) * Count3 + d;
@@ -84,18 +89,24 @@ public:
 
     // The index text: title, the three counts, the folder names. Raises on a
     // count that is not a number, a count below 1, blocks above
-    // kMaxSampleBytes, or fewer folder lines than the counts promise.
+    // kMaxSampleBytes, or fewer folder lines than the counts promise. Reads
+    // the manifest beside it when there is one (ManifestNameOf), and refuses
+    // an index in a folder that a writer left unfinished.
     void LoadIndex(const std::string& fileName);
     // The same from text already in memory; fileName only names it in errors.
     void ParseIndex(const std::string& text, const std::string& fileName);
     // A folder of the index as a path: inside DataFolder where it is relative.
     std::string ResolvedFolder(const std::string& folder) const;
-    // Every sample file that Folders names, into Samples.
+    // Every sample file that Folders names, into Samples. With a manifest,
+    // each folder must hold the files it lists, and no others: a folder that
+    // does not raises one message naming it.
     void LoadSamples();
     // The name of the sample file of component c and source position s.
     std::string SampleFileName(const std::string& folder, int c, int s) const;
-    // Reads one sample file's 297 values into out (kCrossings floats).
-    static void ReadSampleFile(const std::string& fileName, float* out);
+    // Reads one sample file's 297 values into out (kCrossings floats), and
+    // adds the file to checksum when one is given.
+    static void ReadSampleFile(const std::string& fileName, float* out,
+                               SampleChecksum* checksum = nullptr);
     // The values of one sample file from its bytes; false when too short.
     static bool DecodeSampleBytes(const unsigned char* bytes, size_t size, float* out);
 
@@ -135,6 +146,8 @@ private:
     void Weights(int t, float x, float y, double w[3], int corner[3]) const;
 
     TriangleLocator Locator;
+    std::string indexName_;
+    std::optional<DataSetManifest> manifest_;
 };
 
 }  // namespace didactics

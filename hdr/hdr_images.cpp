@@ -6,10 +6,9 @@
 #include <QPainter>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/errors.h"
-#include "common/safe_file.h"
 #include "hdr/glyph_atlas.h"
 
 namespace {
@@ -40,16 +39,16 @@ void LeftAligned(QPainter& painter, const atlas::Glyph& glyph, const QString& te
                      Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void Save(const QImage& image, const std::string& fileName) {
+didactics::DataFolderFile Raw(const QImage& image, const std::string& fileName) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::vector<std::byte> bytes;
+    std::string bytes;
     const size_t row = static_cast<size_t>(rgb.width()) * 3;
     bytes.reserve(row * rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {  // the first row is the top
-        const auto* line = reinterpret_cast<const std::byte*>(rgb.constScanLine(y));
-        bytes.insert(bytes.end(), line, line + row);
+        const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
+        bytes.append(line, row);
     }
-    didactics::WriteFileSafely(fileName, bytes);
+    return {fileName, std::move(bytes)};
 }
 
 QImage Black(int width, int height) {
@@ -109,10 +108,9 @@ QImage ColourBar() {
 
 namespace didactics::examples {
 
-void WriteHdrImages(const std::string& folder) {
-    Save(Digits(), folder + "/cyfry.raw");
-    Save(DegreeLabels(), folder + "/stopnie.raw");
-    Save(ColourBar(), folder + "/pasek.raw");
+std::vector<DataFolderFile> HdrImageFiles() {
+    return {Raw(Digits(), "cyfry.raw"), Raw(DegreeLabels(), "stopnie.raw"),
+            Raw(ColourBar(), "pasek.raw")};
 }
 
 }  // namespace didactics::examples

@@ -9,13 +9,15 @@
 // glyph stays inside the rectangle of texels the window cuts out for it.
 #pragma once
 
-#include <string>
+#include <vector>
+
+#include "hdr/data_set_writer.h"
 
 namespace didactics::examples {
 
-// Writes the three images into folder (which must exist) through the safe
-// writer. Needs a QGuiApplication for the fonts (the offscreen platform is
-// enough); raises didactics::Error when a file cannot be written.
-void WriteHdrImages(const std::string& folder);
+// The three images as files of a data folder, to be written with its data
+// sets. Needs a QGuiApplication for the fonts (the offscreen platform is
+// enough).
+std::vector<DataFolderFile> HdrImageFiles();
 
 }  // namespace didactics::examples

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <thread>
 
 #include "common/angles.h"
 #include "common/errors.h"
 #include "common/random.h"
+#include "hdr/data_set_writer.h"
 #include "relief/height_field.h"
 #include "hdr/directivity_data.h"
 
@@ -55,20 +54,6 @@ void OnThreads(int threads, Work work) {
     for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
     work(0);
     for (std::thread& thread : pool) thread.join();
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) ThrowWriteFailed(path.string());
-}
-
-void AppendFloat(std::string& out, float value) {
-    uint32_t bits;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, 4);
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((bits >> (8 * k)) & 0xff));
 }
 
 std::string Hundredths(float value) {
@@ -247,22 +232,19 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
     return blocks;
 }
 
-void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads) {
+void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads,
+                        std::span<const DataFolderFile> files) {
     DataFolderPlan plan;
     plan.SamplesPerSide = samplesPerSide;
     plan.Threads = threads;
-    WriteDataFolder(folder, plan);
+    WriteDataFolder(folder, plan, {}, files);
 }
 
 void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan,
-                     const DataFolderProgress& progress) {
-    namespace fs = std::filesystem;
-    const fs::path root(folder);
-    std::error_code error;
-    fs::create_directories(root, error);
-    if (error) ThrowWriteFailed(folder);
-    const TDatas mesh;
-
+                     const DataFolderProgress& progress, std::span<const DataFolderFile> files) {
+    // Each relief's blocks go to disk as soon as they are computed; the
+    // folder takes its place only once the last file is written.
+    DataFolderWriter writer(folder);
     const DataSetPlan plans[2] = {
         {"Inter_dat.ttxt.txt", "ridged",
          "Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess",
@@ -276,54 +258,38 @@ void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan
     const int total = static_cast<int>(std::size(plans) * reliefs.size() * bumps.size());
     int done = 0;
     for (const DataSetPlan& plan : plans) {
-        std::string index = plan.Title + "\r\n";
-        index += std::to_string(reliefs.size()) + " " + std::to_string(bumps.size()) + " " +
-                 std::to_string(shininess.size()) + "\r\n";
-        std::vector<std::string> lines(reliefs.size() * bumps.size());
+        // Folder names [a][b][d], as the index lists them.
+        std::vector<std::string> folders(reliefs.size() * bumps.size() * shininess.size());
         for (size_t a = 0; a < reliefs.size(); ++a) {
             for (size_t b = 0; b < bumps.size(); ++b) {
                 const Relief relief = ExampleRelief(reliefs[a], plan.ReliefCross, bumps[b]);
                 const auto blocks = ComputeBlocks(relief, folderPlan.SamplesPerSide,
                                                   folderPlan.Threads, shininess, folderPlan.Bands);
-                std::string& line = lines[b * reliefs.size() + a];
                 for (size_t d = 0; d < shininess.size(); ++d) {
                     char name[96];
                     std::snprintf(name, sizeof name, "%s_relief%s_bumps%s_shine%03d",
                                   plan.FolderPrefix.c_str(), Hundredths(reliefs[a]).c_str(),
                                   Hundredths(bumps[b]).c_str(), shininess[d]);
-                    line += std::string(name) + " ";
-                    fs::create_directories(root / name, error);
-                    if (error) ThrowWriteFailed((root / name).string());
-                    for (int c = 0; c < 3; ++c) {
-                        for (int s = 0; s < TDatas::kSources; ++s) {
-                            // Each view: its azimuth and zenith in degrees (the
-                            // two fields the reader skips), then the value. For
-                            // every mesh direction, Degrees rounds to the same
-                            // float as radians * 180 / pi.
-                            std::string bytes;
-                            bytes.reserve(TDatas::kSampleFileBytes);
-                            const float* values =
-                                &blocks[d][(static_cast<size_t>(c) * TDatas::kSources + s) *
-                                           TDatas::kCrossings];
-                            for (int v = 0; v < TDatas::kCrossings; ++v) {
-                                const SphereDirection& dir = mesh.Sphere->Directions[v];
-                                AppendFloat(bytes, static_cast<float>(Degrees(dir.Azimuth)));
-                                AppendFloat(bytes, static_cast<float>(Degrees(dir.Zenith)));
-                                AppendFloat(bytes, values[v]);
-                            }
-                            WriteBytes(root / mesh.SampleFileName(name, c, s), bytes);
-                        }
-                    }
+                    folders[(a * bumps.size() + b) * shininess.size() + d] = name;
+                    writer.WriteBlock(name, blocks[d].data());
                 }
                 if (progress) progress(++done, total);
             }
         }
-        for (const std::string& line : lines) index += line + "\r\n";
-        WriteBytes(root / plan.IndexName, index);
+        writer.WriteIndex(plan.IndexName, plan.Title, static_cast<int>(reliefs.size()),
+                          static_cast<int>(bumps.size()), static_cast<int>(shininess.size()),
+                          folders);
     }
-    WriteBytes(root / "HDR.Example",
-               "Example directional-reflectance data sets of the ridged and the crossed relief.\n"
-               "Choose this file to load the data sets of its folder.\n");
+    for (const DataFolderFile& file : files) writer.WriteFile(file.Name, file.Bytes);
+    bool marked = false;
+    for (const DataFolderFile& file : files) marked = marked || file.Name == kDataFolderMarker;
+    if (!marked) {
+        writer.WriteFile(
+            kDataFolderMarker,
+            "Example directional-reflectance data sets of the ridged and the crossed relief.\n"
+            "Choose this file to load the data sets of its folder.\n");
+    }
+    writer.Commit();
 }
 
 }  // namespace didactics::examples

@@ -40,9 +40,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "hdr/data_set_writer.h"
 #include "hdr/relief.h"
 
 namespace didactics::examples {
@@ -157,13 +159,17 @@ struct DataFolderPlan {
 // Told after each relief is computed and written: how many of how many.
 using DataFolderProgress = std::function<void(int done, int total)>;
 
-// Writes a whole data folder as the HDR window reads it: both data sets,
-// their index files and the "*.Example" marker. Raises didactics::Error when
-// a file cannot be written.
+// Writes a whole data folder as the HDR window reads it: both data sets with
+// their index files and manifests, the other files given (the window's
+// images) and the "HDR.Example" marker, all put in place at once (see
+// hdr/data_set_writer.h). Raises didactics::Error when a file cannot be
+// written; the folder then stays as it was.
 void WriteDataFolder(const std::string& folder, const DataFolderPlan& plan,
-                     const DataFolderProgress& progress = {});
+                     const DataFolderProgress& progress = {},
+                     std::span<const DataFolderFile> files = {});
 
 // The example folder: WriteDataFolder with the examples' plan.
-void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads);
+void WriteExampleFolder(const std::string& folder, int samplesPerSide, int threads,
+                        std::span<const DataFolderFile> files = {});
 
 }  // namespace didactics::examples

@@ -15,21 +15,19 @@ target_link_libraries(hdr_window PUBLIC
 # for every folder the hdr-data command writes.
 add_library(hdr_images STATIC hdr_images.cpp)
 target_include_directories(hdr_images PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(hdr_images PUBLIC common Qt6::Gui)
-add_executable(hdr_make_images ${DIDACTICS_ROOT}/tools/hdr_images/make_images.cpp)
-target_link_libraries(hdr_make_images PRIVATE hdr_images)
+target_link_libraries(hdr_images PUBLIC hdr_model Qt6::Gui)
+add_executable(hdr_make_examples ${DIDACTICS_ROOT}/tools/hdr_examples/make_examples.cpp)
+target_link_libraries(hdr_make_examples PRIVATE hdr_reflectance hdr_images)
 
 # The example folder next to the program: both data sets, computed from the
 # window's relief, and the three images. The window's start-up dialog opens
-# there.
+# there. The folder is written whole: a stopped build leaves the previous one.
 set(HDR_EXAMPLE_DIR ${CMAKE_BINARY_DIR}/app/HDR_example)
 add_custom_command(
   OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
          ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
-  COMMAND ${CMAKE_COMMAND} -E remove_directory ${HDR_EXAMPLE_DIR}
-  COMMAND hdr_make_examples ${HDR_EXAMPLE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_images> ${HDR_EXAMPLE_DIR}
-  DEPENDS hdr_make_examples hdr_make_images
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_examples> ${HDR_EXAMPLE_DIR}
+  DEPENDS hdr_make_examples
   COMMENT "Computing the HDR example data sets"
   VERBATIM)
 add_custom_target(hdr_example DEPENDS ${HDR_EXAMPLE_DIR}/HDR.Example)

@@ -3,10 +3,19 @@
 // loaded the way the window's start-up loads a chosen folder.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
@@ -21,7 +30,10 @@ using namespace didactics;
 namespace {
 
 struct Folder {
-    fs::path Path = fs::temp_directory_path() / "app_hdr_data_test";
+    // One per test: the tests may run at the same time.
+    fs::path Path =
+        fs::temp_directory_path() / (std::string("app_hdr_data_test_") +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     Folder() { fs::remove_all(Path); }
     ~Folder() { fs::remove_all(Path); }
 };
@@ -30,6 +42,58 @@ int RunProgram(const std::string& arguments) {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
                                 DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     return std::system(command.c_str());
+}
+
+// The exit status of a shell command that runs the program, and what it
+// printed.
+int RunShell(const std::string& shellWords, const std::string& arguments, std::string& output) {
+    const std::string command = "sh -c \"" + shellWords +
+                                " exec env -u DISPLAY -u WAYLAND_DISPLAY '" + DIDACTICS_PROGRAM +
+                                "' " + arguments + "\" 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[256];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Starts the program and kills it outright (as a power cut or kill -9 would)
+// after the given time.
+void RunProgramKilledAfter(const std::string& arguments, std::chrono::milliseconds delay) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::string command = std::string("exec env -u DISPLAY -u WAYLAND_DISPLAY '") +
+                                    DIDACTICS_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    if (!fs::exists(root)) return tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_directory()) {
+            tree[name + "/"] = "";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return tree;
+}
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
 }
 
 TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
@@ -124,6 +188,80 @@ TEST(HdrDataCommand, ABadMeasuredFileIsNamedAndNothingIsWritten) {
     EXPECT_NE(text.find(file.string() + ": 12 bytes where a MERL BRDF"), std::string::npos) << text;
     // Options of the relief computation do not go with an import.
     EXPECT_NE(RunProgram("hdr-data --from x --samples 3 --output y > /dev/null"), 0);
+}
+
+// A run killed at any moment over an earlier data folder leaves that folder
+// byte for byte, or the new one whole; the next run removes what the killed
+// one left beside it and succeeds.
+TEST(HdrDataCommand, AKilledRunLeavesTheEarlierFolderOrTheNewOneWhole) {
+    const Folder parent;
+    fs::create_directories(parent.Path);
+    const fs::path data = parent.Path / "data";
+    const std::string small =
+        "--relief 0.5 --bumps 0.3 --shininess 10 --samples 3 --threads 1 "
+        "--quiet --output '" +
+        data.string() + "'";
+    const std::string large =
+        "--relief 0.5,1 --bumps 0.3,0.6 --shininess 10,20,30 --samples 3 "
+        "--threads 1 --quiet --output '" +
+        data.string() + "'";
+    ASSERT_EQ(RunProgram("hdr-data " + small), 0);
+    int keptEarlier = 0;
+    for (const int delay : {150, 400, 700, 1000, 1300}) {
+        SCOPED_TRACE(delay);
+        // Each run names itself in the manifests: the earlier folder is the
+        // one the last run wrote.
+        const auto earlier = Tree(data);
+        RunProgramKilledAfter("hdr-data " + large, std::chrono::milliseconds(delay));
+        if (Tree(data) == earlier) {
+            ++keptEarlier;
+        } else {
+            // Not the earlier folder: then the new one, complete.
+            HdrState state;
+            ASSERT_NO_THROW(state.LoadDataSets(data.string()));
+            EXPECT_EQ(state.DataSet1->Count3, 3);
+        }
+        ASSERT_EQ(RunProgram("hdr-data " + small), 0);
+        EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"data"});
+    }
+    EXPECT_GT(keptEarlier, 0);  // at least one kill came while it was writing
+}
+
+// A full disk (a file size limit, its signal ignored so the write fails):
+// the command says which file could not be written, fails, and leaves the
+// earlier folder as it was with nothing beside it.
+TEST(HdrDataCommand, AFullDiskFailsAndKeepsTheEarlierFolder) {
+    const Folder parent;
+    fs::create_directories(parent.Path);
+    const fs::path data = parent.Path / "data";
+    const std::string arguments =
+        "hdr-data --relief 0.5 --bumps 0.3 --shininess 10 --samples 3 "
+        "--threads 1 --quiet --output '" +
+        data.string() + "'";
+    ASSERT_EQ(RunProgram(arguments), 0);
+    const auto earlier = Tree(data);
+    std::string output;
+    // 100 blocks of 512 bytes: the sample files fit, the 192 KiB images do not.
+    EXPECT_EQ(RunShell("trap '' XFSZ; ulimit -f 100;", arguments, output), 1);
+    EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw"), std::string::npos)
+        << output;
+    EXPECT_EQ(Tree(data), earlier);
+    EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"data"});
+}
+
+TEST(HdrDataCommand, AFolderOfOtherFilesIsRefusedAndLeftAlone) {
+    const Folder parent;
+    fs::create_directories(parent.Path / "notes");
+    std::ofstream(parent.Path / "notes" / "letter.txt") << "someone's letter";
+    std::string output;
+    EXPECT_EQ(
+        RunShell("",
+                 "hdr-data --samples 2 --quiet --output '" + (parent.Path / "notes").string() + "'",
+                 output),
+        1);
+    EXPECT_NE(output.find("it holds other files and no HDR.Example"), std::string::npos) << output;
+    EXPECT_EQ(Entries(parent.Path / "notes"), std::set<std::string>{"letter.txt"});
+    EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"notes"});
 }
 
 }  // namespace

@@ -287,14 +287,39 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
                     "/Inter_dat.ttxt.txt, line 4: Read beyond end of file; the counts promise "
                     "4 lines of folder names, lines 3 to 6";
          }},
+        // The example folder has manifests: a sample folder that lost a file
+        // or holds one of another run is named as not matching.
         {"missing sample", [&](const fs::path& f) { fs::remove(f / sample); },
          [&](const std::string& f, const std::string&) {
-             return "Cannot open file " + f + "/" + sample;
+             return "The data set " + f +
+                    "/Inter_dat.ttxt.txt does not match its manifest: folder " + f +
+                    "/ridged_relief100_bumps025_shine060 holds 221 files, not the 222 it was "
+                    "written with";
+         }},
+        {"sample of another run",
+         [&](const fs::path& f) {
+             fs::copy_file(f / "crossed_relief100_bumps025_shine060/wyk_1_180.ext", f / sample,
+                           fs::copy_options::overwrite_existing);
+         },
+         [&](const std::string& f, const std::string&) {
+             return "The data set " + f +
+                    "/Inter_dat.ttxt.txt does not match its manifest: folder " + f +
+                    "/ridged_relief100_bumps025_shine060 holds files other than those it was "
+                    "written with";
          }},
         {"short sample", [&](const fs::path& f) { Truncate(f / sample, 3563); },
          [&](const std::string& f, const std::string&) {
              return "Read beyond end of file " + f + "/" + sample +
                     ": it holds 3563 bytes, a sample file 3564";
+         }},
+        // Without a manifest the missing file itself is named.
+        {"missing sample, no manifest",
+         [&](const fs::path& f) {
+             fs::remove(f / sample);
+             fs::remove(f / "Inter_dat.ttxt.txt.manifest");
+         },
+         [&](const std::string& f, const std::string&) {
+             return "Cannot open file " + f + "/" + sample;
          }},
     };
     const WorkingFolderGuard folder;

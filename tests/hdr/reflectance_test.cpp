@@ -208,7 +208,18 @@ TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
     for (const auto& entry : fs::recursive_directory_iterator(base / "a")) {
         if (!entry.is_regular_file()) continue;
         const fs::path other = base / "b" / fs::relative(entry.path(), base / "a");
-        ASSERT_EQ(ReadAll(entry.path()), ReadAll(other)) << entry.path();
+        std::string mine = ReadAll(entry.path()), theirs = ReadAll(other);
+        if (entry.path().extension() == ".manifest") {
+            // Each run names itself on the manifest's second line.
+            const auto withoutRun = [](std::string& text) {
+                const size_t run = text.find("\nrun ");
+                ASSERT_NE(run, std::string::npos);
+                text.erase(run, text.find('\n', run + 1) - run);
+            };
+            withoutRun(mine);
+            withoutRun(theirs);
+        }
+        ASSERT_EQ(mine, theirs) << entry.path();
         ++files;
     }
     EXPECT_GT(files, 1000);
