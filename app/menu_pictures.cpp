@@ -1,9 +1,11 @@
 #include "app/menu_pictures.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -21,7 +23,32 @@ QPixmap Canvas(int sizePx, const std::function<void(QPainter&)>& draw) {
     return pixmap;
 }
 
+// The toolkit asks an icon for a pixmap of the size it will cover in device
+// pixels (the logical size times the screen's density); this one draws it.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QPixmap (*picture)(int)) : picture_(picture) {}
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return picture_(std::max(1, std::min(size.width(), size.height())));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal density = painter->device()->devicePixelRatioF();
+        QPixmap drawn = pixmap(rect.size() * density, mode, state);
+        drawn.setDevicePixelRatio(density);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine(picture_); }
+
+private:
+    QPixmap (*picture_)(int);
+};
+
 }  // namespace
+
+QIcon DrawnIcon(QPixmap (*picture)(int sizePx)) {
+    return QIcon(new DrawnIconEngine(picture));
+}
 
 QPixmap GeometricDirectivity(int sizePx) {
     return Canvas(sizePx, [](QPainter& p) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 
@@ -28,13 +27,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(457, 562);
 
     BitBtn1 = AddTool("BitBtn1", 8, "Geometric Directivity", {160, 64},
-                      menu_pictures::GeometricDirectivity(kPictureSizePx), &TForm1::BitBtn1Click);
-    BitBtn3 = AddTool("BitBtn3", 146, "HDR Directivity", {160, 200},
-                      menu_pictures::HdrDirectivity(kPictureSizePx), &TForm1::BitBtn3Click);
-    BitBtn2 = AddTool("BitBtn2", 284, "View Editor", {168, 336},
-                      menu_pictures::ViewEditor(kPictureSizePx), &TForm1::BitBtn2Click);
-    BitBtn4 = AddTool("BitBtn4", 422, "Plot Editor", {168, 480},
-                      menu_pictures::PlotEditor(kPictureSizePx), &TForm1::BitBtn4Click);
+                      menu_pictures::GeometricDirectivity, &TForm1::BitBtn1Click, Titles[0]);
+    BitBtn3 = AddTool("BitBtn3", 146, "HDR Directivity", {160, 200}, menu_pictures::HdrDirectivity,
+                      &TForm1::BitBtn3Click, Titles[1]);
+    BitBtn2 = AddTool("BitBtn2", 284, "View Editor", {168, 336}, menu_pictures::ViewEditor,
+                      &TForm1::BitBtn2Click, Titles[2]);
+    BitBtn4 = AddTool("BitBtn4", 422, "Plot Editor", {168, 480}, menu_pictures::PlotEditor,
+                      &TForm1::BitBtn4Click, Titles[3]);
 
     FormCreate();
     // Where the menu was when the program last ended; the first time at the
@@ -54,20 +53,28 @@ TForm1::~TForm1() {
 }
 
 QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
-                             const QPixmap& picture, void (TForm1::*handler)()) {
+                             QPixmap (*picture)(int sizePx), void (TForm1::*handler)(),
+                             QPushButton*& title) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
     shell::OnClick(button, this, [this, handler] { (this->*handler)(); });
     button->setGeometry(8, y, kButtonSizePx, kButtonSizePx);
-    button->setIcon(QIcon(picture));
-    button->setIconSize(picture.size());
+    button->setIcon(menu_pictures::DrawnIcon(picture));
+    button->setIconSize(QSize(kPictureSizePx, kPictureSizePx));
     button->setToolTip(label);
 
-    auto* text = new QLabel(label, this);
-    text->setFont(shell::FontPx(shell::kHeadingSerif, 24, false, true));
-    text->setStyleSheet("color: black");
-    text->move(labelAt);
-    text->adjustSize();
+    // The title is a button drawn as plain text, so a click on it (or Enter
+    // with it focused) opens the tool as the picture does.
+    title = new QPushButton(label, this);
+    title->setObjectName(QString(name) + "Title");
+    title->setFont(shell::FontPx(shell::kHeadingSerif, 24, false, true));
+    title->setStyleSheet(
+        "QPushButton { color: black; border: none; background: transparent;"
+        " padding: 0px; text-align: left; }");
+    title->setCursor(Qt::PointingHandCursor);
+    shell::OnClick(title, this, [this, handler] { (this->*handler)(); });
+    title->move(labelAt);
+    title->adjustSize();
     return button;
 }
 

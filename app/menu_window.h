@@ -12,7 +12,6 @@
 #include <memory>
 
 class QPushButton;
-class QLabel;
 class TAbout;
 class TKier_geom;
 class Tform_hdr;
@@ -36,6 +35,8 @@ public:
     QPushButton* BitBtn3;  // HDR Directivity
     QPushButton* BitBtn2;  // View Editor
     QPushButton* BitBtn4;  // Plot Editor
+    // The tools' titles beside the pictures; each opens its tool too.
+    QPushButton* Titles[4] = {};
 
     void BitBtn1Click();
     void BitBtn3Click();
@@ -53,5 +54,6 @@ private:
     template <class Window>
     void OpenTool(Window*& field);
     QPushButton* AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
-                         const QPixmap& picture, void (TForm1::*handler)());
+                         QPixmap (*picture)(int sizePx), void (TForm1::*handler)(),
+                         QPushButton*& title);
 };

@@ -21,14 +21,13 @@
 #include "imageio/picture_file.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/window_place.h"
 
 namespace {
 
-constexpr int kGapPx = 8;  // between a window and the one it opens beside
-// Smaller than this, a help page is more scrolling than reading: it then
-// opens at its own size, covering as little of the tool as it can.
+constexpr int kGapPx = shell::kWindowGapPx;  // from the screen's edge
+// Smaller than this, a help page is more scrolling than reading.
 constexpr QSize kLeastHelpSize(420, 300);
-constexpr int kCascadePx = 32;  // between tools that would open at one place
 
 QRect AvailableScreenOf(const QWidget* widget) {
     QScreen* screen = widget ? widget->screen() : nullptr;
@@ -92,21 +91,27 @@ TToolWindow::~TToolWindow() = default;
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;
     HelpWindow->Brows->setSource(QUrl::fromLocalFile(StartDir + helpPage_));
-    if (!HelpWindow->isVisible()) {
+    // Titled with the page's tool, as the Help item that opens it.
+    HelpWindow->setWindowTitle(HelpItem->text().remove('&'));
+    if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
+        // Beside this tool, never over the menu (its buttons stay in reach),
+        // over this and the other tools as little as the screen allows.
         const QPoint decoration = geometry().topLeft() - frameGeometry().topLeft();
         const QSize decorationSize = frameGeometry().size() - size();
-        const QSize frame = HelpWindow->size() + decorationSize;
-        const QRect room = RoomBeside(frameGeometry(), frame, kLeastHelpSize + decorationSize,
-                                      AvailableScreenOf(this));
-        if (room.isEmpty()) {
-            const QPoint at = PlaceBeside(frameGeometry(), frame, {}, AvailableScreenOf(this));
-            HelpWindow->setGeometry(QRect(at + decoration, HelpWindow->size()));
-        } else {
-            HelpWindow->setGeometry(
-                QRect(room.topLeft() + decoration, room.size() - decorationSize));
-        }
+        shell::WindowPlaceRequest request;
+        request.Wanted = HelpWindow->size() + decorationSize;
+        request.Least = kLeastHelpSize + decorationSize;
+        request.Near = frameGeometry();
+        if (Anchor && Anchor->isVisible()) request.Keep << Anchor->frameGeometry();
+        request.Others = OtherToolFrames() << frameGeometry();
+        request.Screen = AvailableScreenOf(this);
+        const QRect frame = shell::PlaceWindow(request);
+        HelpWindow->setGeometry(QRect(frame.topLeft() + decoration, frame.size() - decorationSize));
     }
     HelpWindow->setVisible(true);
+    // Asked for, the page is seen: in front of the tools it may share the
+    // screen with.
+    HelpWindow->raise();
 }
 
 void TToolWindow::FormActivate() {
@@ -154,92 +159,14 @@ void TToolWindow::ShowStatus(const QString& text) {
     }
 }
 
-QRect TToolWindow::RoomBeside(const QRect& anchorFrame, const QSize& wanted, const QSize& least,
-                              const QRect& screen) {
-    const QRect rooms[] = {
-        QRect(QPoint(anchorFrame.right() + 1 + kGapPx, screen.top()), screen.bottomRight()),
-        QRect(screen.topLeft(), QPoint(anchorFrame.left() - 1 - kGapPx, screen.bottom())),
-        QRect(QPoint(screen.left(), anchorFrame.bottom() + 1 + kGapPx), screen.bottomRight()),
-        QRect(screen.topLeft(), QPoint(screen.right(), anchorFrame.top() - 1 - kGapPx)),
-    };
-    const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
-    QRect best;
-    for (int side = 0; side < 4; ++side) {
-        const QRect& room = rooms[side];
-        if (room.width() < least.width() || room.height() < least.height()) continue;
-        const QSize size = wanted.boundedTo(room.size());
-        // Next to the anchor: level with its top beside it, with its left
-        // edge above or below it, as far as the room allows.
-        QPoint at;
-        const int y = clamp(anchorFrame.top(), room.top(), room.bottom() + 1 - size.height());
-        const int x = clamp(anchorFrame.left(), room.left(), room.right() + 1 - size.width());
-        switch (side) {
-            case 0:
-                at = {room.left(), y};
-                break;
-            case 1:
-                at = {room.right() + 1 - size.width(), y};
-                break;
-            case 2:
-                at = {x, room.top()};
-                break;
-            default:
-                at = {x, room.bottom() + 1 - size.height()};
-                break;
-        }
-        const QRect candidate(at, size);
-        if (size == wanted) return candidate;
-        const auto area = [](const QRect& r) {
-            return static_cast<long long>(r.width()) * r.height();
-        };
-        if (best.isEmpty() || area(candidate) > area(best)) best = candidate;
-    }
-    return best;
-}
-
-QPoint TToolWindow::PlaceBeside(const QRect& anchorFrame, const QSize& frameSize,
-                                const QList<QRect>& taken, const QRect& screen) {
-    const QPoint candidates[] = {
-        {anchorFrame.right() + 1 + kGapPx, anchorFrame.top()},
-        {anchorFrame.left() - kGapPx - frameSize.width(), anchorFrame.top()},
-        {anchorFrame.left(), anchorFrame.bottom() + 1 + kGapPx},
-    };
-    // The first place that is wholly on the screen; where none is, the one
-    // that, kept on the screen, covers the least of the anchor.
-    const auto onScreen = [&](QPoint p) {
-        p.setX(std::max(screen.left(), std::min(p.x(), screen.right() + 1 - frameSize.width())));
-        p.setY(std::max(screen.top(), std::min(p.y(), screen.bottom() + 1 - frameSize.height())));
-        return p;
-    };
-    const auto covered = [&](QPoint p) {
-        const QRect overlap = QRect(p, frameSize).intersected(anchorFrame);
-        return overlap.isEmpty() ? 0LL : static_cast<long long>(overlap.width()) * overlap.height();
-    };
-    QPoint at = onScreen(candidates[0]);
-    bool fits = false;
-    for (const QPoint& candidate : candidates) {
-        if (screen.contains(QRect(candidate, frameSize))) {
-            at = candidate;
-            fits = true;
-            break;
+QList<QRect> TToolWindow::OtherToolFrames() const {
+    QList<QRect> frames;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && qobject_cast<TToolWindow*>(top)) {
+            frames << top->frameGeometry();
         }
     }
-    if (!fits) {
-        for (const QPoint& candidate : candidates) {
-            if (covered(onScreen(candidate)) < covered(at)) at = onScreen(candidate);
-        }
-    }
-    // Tools opened one after another do not hide each other wholly.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const QRect& other : taken) {
-            if ((other.topLeft() - at).manhattanLength() < kCascadePx / 2) {
-                at += QPoint(kCascadePx, kCascadePx);
-                moved = true;
-            }
-        }
-    }
-    return onScreen(at);
+    return frames;
 }
 
 QString TToolWindow::SettingsKey() const {
@@ -254,19 +181,22 @@ void TToolWindow::Place() {
         CentreOnScreen(this);
         return;
     }
-    QList<QRect> taken;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != this && top->isVisible() && qobject_cast<TToolWindow*>(top)) {
-            taken << top->frameGeometry();
-        }
-    }
     // Before the first showing this window's frame is not known yet; the
     // anchor's title bar and borders stand in for it, and the window is
     // placed by its client area.
     const QPoint decoration = Anchor->geometry().topLeft() - Anchor->frameGeometry().topLeft();
     const QSize frame = size() + Anchor->frameGeometry().size() - Anchor->geometry().size();
-    const QPoint at = PlaceBeside(Anchor->frameGeometry(), frame, taken, AvailableScreenOf(Anchor));
-    setGeometry(QRect(at + decoration, size()));
+    shell::WindowPlaceRequest request;
+    request.Wanted = frame;
+    request.Near = Anchor->frameGeometry();
+    request.Keep = {Anchor->frameGeometry()};
+    // The help shows some tool's page; this tool leaves it free where the
+    // screen has room (and where not, the help moves off this tool when it
+    // shows its page).
+    request.Others = OtherToolFrames();
+    if (HelpWindow && HelpWindow->isVisible()) request.Others << HelpWindow->frameGeometry();
+    request.Screen = AvailableScreenOf(Anchor);
+    setGeometry(QRect(shell::PlaceWindow(request).topLeft() + decoration, size()));
 }
 
 void TToolWindow::RememberPlace() const {

@@ -11,9 +11,11 @@
 //
 // Placement: a window reopens where it was last, also in a later run (the
 // platform's settings store, under the window's object name); the first time
-// ever it opens beside the menu, next to the tools already open. Windows
-// whose panel follows their size start at their design size and can be made
-// larger, not smaller.
+// ever it opens where it covers no other window of the program, or the least
+// of them, never over the menu or the help (shell/window_place.h), as near
+// the menu as that allows. The help opens the same way beside its tool, made
+// smaller where that frees it. Windows whose panel follows their size start
+// at their design size and can be made larger, not smaller.
 //
 // Files: every dialog goes through Chooser (tests replace it). Save dialogs
 // open in SaveFolder, the folder last saved to (the person's pictures folder
@@ -104,17 +106,8 @@ public:
     // A line of text in the window's status line; an empty text clears it.
     void ShowStatus(const QString& text);
 
-    // Where a window of the given frame size opens the first time: beside the
-    // anchor (right, else left, else below), moved down and right past other
-    // tool windows already there, kept on the anchor's screen.
-    static QPoint PlaceBeside(const QRect& anchorFrame, const QSize& frameSize,
-                              const QList<QRect>& taken, const QRect& screen);
-    // The frame of a window that may be made smaller (the help) beside the
-    // anchor without covering it: the wanted size where a side has room for
-    // it (right, left, below, above), else the largest room of at least the
-    // least size, the window shrunk to it. Empty when no side has that room.
-    static QRect RoomBeside(const QRect& anchorFrame, const QSize& wanted, const QSize& least,
-                            const QRect& screen);
+    // The frames of the program's other visible tool windows.
+    QList<QRect> OtherToolFrames() const;
 
 protected:
     bool event(QEvent* event) override;

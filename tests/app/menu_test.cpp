@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/menu_pictures.h"
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
@@ -123,6 +124,7 @@ TEST(TForm1, HelpShowsOnFirstActivationOnly) {
     ASSERT_TRUE(WaitUntil([&] { return tool->Tag == 1; }));
     EXPECT_TRUE(menu.HelpWindow->isVisible());
     EXPECT_EQ(menu.HelpWindow->Brows->source().toLocalFile(), "/opt/didactics/Helps/V_ed.htm");
+    EXPECT_EQ(menu.HelpWindow->windowTitle(), "About View Editor");
 
     // Hide both; showing the tool again from the menu keeps the help hidden.
     menu.HelpWindow->close();
@@ -148,9 +150,11 @@ TEST(TForm1, HelpPageOfTheRealFolderResolves) {
     EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Geometric Directivity"));
 }
 
-// Each tool the menu opens, the first time ever: beside the menu, not over it,
-// not over the tools already open, on the screen.
-TEST(TForm1, ToolsOpenBesideTheMenuAndPastEachOther) {
+// Each tool the menu opens, the first time ever, with its help page shown on
+// its first activation: no tool and no help over the menu, each on the
+// screen, no two at one place; on a screen of 2560 x 1440 or more (the test
+// runs again on one) nothing covers anything.
+TEST(TForm1, ToolsAndTheirHelpOpenWithoutCoveringEachOther) {
     QSettings().clear();
     TForm1 menu;
     menu.show();
@@ -160,27 +164,95 @@ TEST(TForm1, ToolsOpenBesideTheMenuAndPastEachOther) {
         [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
     const QString startDir = QDir::currentPath();
     const QRect screen = menu.screen()->availableGeometry();
-    std::vector<QRect> opened;
+    const bool large = screen.width() >= 2560 && screen.height() >= 1440;
+    // The run on the large screen must not pass by landing on a small one.
+    if (qEnvironmentVariableIsSet("DIDACTICS_LARGE_SCREEN")) ASSERT_TRUE(large);
+    QList<QWidget*> opened;
     for (QPushButton* button : {menu.BitBtn1, menu.BitBtn3, menu.BitBtn2, menu.BitBtn4}) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QWidget* tool = QApplication::activeWindow();
+        TToolWindow* tool = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* candidate = qobject_cast<TToolWindow*>(top);
-            if (candidate && candidate->isVisible() &&
-                std::none_of(opened.begin(), opened.end(),
-                             [&](const QRect& r) { return r == candidate->frameGeometry(); })) {
+            if (candidate && candidate->isVisible() && !opened.contains(candidate))
                 tool = candidate;
-            }
         }
         ASSERT_NE(tool, nullptr);
+        tool->activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return tool->Tag == 1; }));
+        ASSERT_TRUE(menu.HelpWindow->isVisible());
+        EXPECT_EQ(menu.HelpWindow->windowTitle(), tool->HelpItem->text());
+        const std::string name = tool->windowTitle().toStdString();
         const QRect place = tool->frameGeometry();
-        EXPECT_FALSE(place.intersects(menu.frameGeometry())) << tool->windowTitle().toStdString();
-        EXPECT_TRUE(screen.contains(place)) << tool->windowTitle().toStdString();
-        for (const QRect& other : opened) EXPECT_NE(place.topLeft(), other.topLeft());
-        opened.push_back(place);
+        EXPECT_FALSE(place.intersects(menu.frameGeometry())) << name;
+        EXPECT_FALSE(menu.HelpWindow->frameGeometry().intersects(menu.frameGeometry())) << name;
+        EXPECT_TRUE(screen.contains(place)) << name;
+        EXPECT_TRUE(screen.contains(menu.HelpWindow->frameGeometry())) << name;
+        for (const QWidget* other : opened) EXPECT_NE(place.topLeft(), other->pos()) << name;
+        opened << tool;
+    }
+    if (large) {
+        QList<QWidget*> all = opened;
+        all << &menu << menu.HelpWindow;
+        for (int i = 0; i < all.size(); ++i) {
+            for (int j = i + 1; j < all.size(); ++j) {
+                EXPECT_FALSE(all[i]->frameGeometry().intersects(all[j]->frameGeometry()))
+                    << all[i]->windowTitle().toStdString() << " and "
+                    << all[j]->windowTitle().toStdString();
+            }
+        }
     }
     EXPECT_FALSE(screen.center().x() < menu.frameGeometry().left());  // the menu at the left
     QDir::setCurrent(startDir);
+}
+
+// The tools' titles beside the pictures open the tools as the pictures do.
+TEST(TForm1, TitlesOpenTheirTools) {
+    TForm1 menu;
+    menu.HdrWindow = new Tform_hdr(nullptr);
+    menu.HdrWindow->Chooser = std::make_unique<ScriptedFileChooser>(
+        [](const QString&) { return QString(HDR_EXAMPLE_DIR "/HDR.Example"); });
+    const QString startDir = QDir::currentPath();
+    const QString labels[] = {"Geometric Directivity", "HDR Directivity", "View Editor",
+                              "Plot Editor"};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(menu.Titles[k], nullptr);
+        EXPECT_EQ(menu.Titles[k]->text(), labels[k]);
+        QTest::mouseClick(menu.Titles[k], Qt::LeftButton);
+    }
+    const TToolWindow* tools[] = {menu.GeometricWindow, menu.HdrWindow, menu.ViewEditorWindow,
+                                  menu.PlotEditorWindow};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(tools[k], nullptr) << labels[k].toStdString();
+        EXPECT_TRUE(tools[k]->isVisible()) << labels[k].toStdString();
+    }
+    QDir::setCurrent(startDir);
+}
+
+// The pictures are drawn at the pixels they cover: on a screen of twice the
+// density, a picture of twice the pixels, the same as one drawn that size
+// (not the single-density one scaled up).
+TEST(TForm1, PicturesAreDrawnAtTheScreensDensity) {
+    TForm1 menu;
+    const QPushButton* buttons[] = {menu.BitBtn1, menu.BitBtn3, menu.BitBtn2, menu.BitBtn4};
+    QPixmap (*pictures[])(int) = {menu_pictures::GeometricDirectivity,
+                                  menu_pictures::HdrDirectivity, menu_pictures::ViewEditor,
+                                  menu_pictures::PlotEditor};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(buttons[k]->iconSize(), QSize(120, 120));
+        for (const qreal density : {1.0, 2.0}) {
+            const QPixmap shown = buttons[k]->icon().pixmap(QSize(120, 120), density);
+            const int side = static_cast<int>(120 * density);
+            EXPECT_EQ(shown.size(), QSize(side, side)) << k << " at " << density;
+            EXPECT_EQ(shown.devicePixelRatio(), density) << k;
+            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                      pictures[k](side).toImage().convertToFormat(QImage::Format_RGB32))
+                << k << " at " << density;
+        }
+    }
+    // What the screen shows: the button's own picture at the screen's density.
+    const qreal density = menu.devicePixelRatioF();
+    const QImage grabbed = menu.BitBtn1->grab().toImage();
+    EXPECT_EQ(grabbed.size(), QSize(132, 132) * density);
 }
 
 TEST(TForm1, AToolReopensWhereItWasLast) {
@@ -203,65 +275,6 @@ TEST(TForm1, AToolReopensWhereItWasLast) {
     QTest::mouseClick(menu.BitBtn2, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.ViewEditorWindow));
     EXPECT_EQ(menu.ViewEditorWindow->pos(), movedTo);
-}
-
-TEST(ToolWindowPlace, BesideTheAnchorWhereItFitsElseCoveringItLeast) {
-    const QRect screen(0, 0, 1280, 1024);
-    struct Case {
-        const char* name;
-        QRect anchor;
-        QSize size;
-        QList<QRect> taken;
-        QPoint expected;
-    };
-    const Case cases[] = {
-        {"right", {8, 8, 457, 562}, {800, 620}, {}, {473, 8}},
-        {"left", {700, 8, 457, 562}, {600, 500}, {}, {92, 8}},
-        {"below", {300, 8, 700, 400}, {700, 500}, {}, {300, 416}},
-        {"cascade past a tool already there",
-         {8, 8, 457, 562},
-         {800, 620},
-         {{473, 8, 800, 620}},
-         {480, 40}},
-        {"none fits: kept on the screen, over the anchor least",
-         {200, 100, 800, 700},
-         {870, 640},
-         {},
-         {200, 384}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TToolWindow::PlaceBeside(c.anchor, c.size, c.taken, screen), c.expected)
-            << c.name;
-    }
-}
-
-TEST(ToolWindowPlace, HelpTakesTheRoomBesideItsToolShrunkWhereItMustBe) {
-    const QRect screen(0, 0, 1600, 1200);
-    const QSize wanted(880, 670);
-    struct Case {
-        const char* name;
-        QRect anchor;
-        QSize least;
-        QRect expected;
-    };
-    const Case cases[] = {
-        {"whole, right of a small tool", {8, 8, 600, 500}, {430, 330}, {616, 8, 880, 670}},
-        {"whole, left", {900, 8, 600, 500}, {430, 330}, {12, 8, 880, 670}},
-        {"shrunk below a wide tool", {475, 8, 800, 680}, {430, 330}, {475, 696, 880, 504}},
-        {"shrunk into the one side with room",
-         {300, 100, 900, 1000},
-         {380, 330},
-         {1208, 100, 392, 670}},
-        {"no side has room", {100, 100, 1400, 1000}, {430, 330}, {}},
-    };
-    for (const Case& c : cases) {
-        const QRect room = TToolWindow::RoomBeside(c.anchor, wanted, c.least, screen);
-        EXPECT_EQ(room, c.expected) << c.name;
-        if (!room.isEmpty()) {
-            EXPECT_FALSE(room.intersects(c.anchor)) << c.name;
-            EXPECT_TRUE(screen.contains(room)) << c.name;
-        }
-    }
 }
 
 // Kept last: it runs and ends the application's event loop.
