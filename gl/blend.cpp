@@ -6,11 +6,13 @@
 #include <QtGlobal>
 #include <atomic>
 
+#include "gl/ogl_panel.h"
+
 namespace gl {
 
 BlendEquationProc LookUpBlendEquation() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context) context = QOpenGLContext::globalShareContext();
+    if (!context) context = TOGLPanel::SharedContext();
     BlendEquationProc equation = nullptr;
     if (context) {
         equation = reinterpret_cast<BlendEquationProc>(context->getProcAddress("glBlendEquation"));

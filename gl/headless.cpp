@@ -7,11 +7,6 @@
 
 #include "gl/ogl_panel.h"
 
-// Qt's own setter of the global share context (exported by QtGui, declared
-// only in its private headers). The attribute AA_ShareOpenGLContexts would
-// make Qt create that context itself, as OpenGL ES here.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-
 namespace gl {
 
 void PrepareHeadlessApplication() {
@@ -46,7 +41,7 @@ std::string StartHeadlessContext() {
     if (native == EGL_NO_CONTEXT) return "no OpenGL compatibility context without a screen";
     QOpenGLContext* context = QNativeInterface::QEGLContext::fromNative(native, display);
     if (!context) return "Qt cannot use the EGL context";
-    qt_gl_set_global_share_context(context);
+    TOGLPanel::SetSharedContext(context);
     TOGLPanel::MakeSharedContextCurrent();
     if (QOpenGLContext::currentContext() != context)
         return "the OpenGL context cannot be made current";

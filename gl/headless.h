@@ -5,10 +5,12 @@
 // context on its software rasteriser with no display server at all. Qt's own
 // EGL platform (eglfs) is used for the application object only; its contexts
 // would be OpenGL ES, since the surfaceless platform offers no window
-// configurations. So the context is made here, through EGL directly, and
-// handed to Qt as the global share context: every panel's
-// MakeSharedContextCurrent, every offscreen picture (gl/offscreen.h) and
-// every framebuffer object then use it, as in a window.
+// configurations (and the attribute AA_ShareOpenGLContexts would make Qt
+// create its shared context that way). So the context is made here, through
+// EGL directly, and handed to the panels as their shared context
+// (TOGLPanel::SetSharedContext): every panel's MakeSharedContextCurrent,
+// every offscreen picture (gl/offscreen.h) and every framebuffer object then
+// use it, as in a window.
 //
 // Order: PrepareHeadlessApplication() before the application object exists,
 // StartHeadlessContext() after.

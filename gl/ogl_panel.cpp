@@ -1,12 +1,17 @@
 #include "gl/ogl_panel.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/errors.h"
@@ -42,21 +47,93 @@ QSurfaceFormat TOGLPanel::PanelFormat() {
     return format;
 }
 
+QSurfaceFormat TOGLPanel::WindowFormat() {
+    QSurfaceFormat format = PanelFormat();
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    return format;
+}
+
 void TOGLPanel::PrepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QSurfaceFormat::setDefaultFormat(PanelFormat());
 }
 
+namespace {
+QOpenGLContext* gHandedOverContext = nullptr;
+}
+
+QOpenGLContext* TOGLPanel::SharedContext() {
+    return gHandedOverContext ? gHandedOverContext : QOpenGLContext::globalShareContext();
+}
+
+void TOGLPanel::SetSharedContext(QOpenGLContext* context) {
+    gHandedOverContext = context;
+}
+
 void TOGLPanel::MakeSharedContextCurrent() {
-    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext()) {
+    if (QOpenGLContext* shared = SharedContext()) {
         shared->makeCurrent(SharedSurface());
     }
 }
 
-TOGLPanel::TOGLPanel(QWidget* owner) : QOpenGLWidget(owner) {
-    setFormat(PanelFormat());
-    // Continuous redraw repaints the whole panel; no background erase.
+// The panel's native window. It draws nothing by itself: the panel draws
+// into it. What the window system tells it (exposed, resized) asks the panel
+// for a frame; the pointer and keys it receives go on to the panel.
+class TOGLPanel::Surface : public QWindow {
+public:
+    explicit Surface(TOGLPanel* panel) : panel_(panel) {
+        setSurfaceType(QWindow::OpenGLSurface);
+        setFormat(TOGLPanel::WindowFormat());
+        // Keyboard focus stays with the tool window's controls, as with a
+        // panel that takes no focus.
+        setFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+
+protected:
+    void exposeEvent(QExposeEvent*) override {
+        if (isExposed()) panel_->RequestFrame();
+    }
+    void resizeEvent(QResizeEvent*) override { panel_->RequestFrame(); }
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                // Moves without a button reach the panel only where it
+                // tracks the mouse, as they would reach a widget.
+                if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton &&
+                    !panel_->hasMouseTracking()) {
+                    return true;
+                }
+                [[fallthrough]];
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Enter:
+            case QEvent::Leave: {
+                // The window fills the panel from its corner, so positions
+                // in the window are positions in the panel.
+                const std::unique_ptr<QEvent> copy(event->clone());
+                QCoreApplication::sendEvent(panel_, copy.get());
+                event->setAccepted(copy->isAccepted());
+                return true;
+            }
+            default:
+                return QWindow::event(event);
+        }
+    }
+
+private:
+    TOGLPanel* panel_;
+};
+
+TOGLPanel::TOGLPanel(QWidget* owner) : QWidget(owner) {
+    // The native window covers the whole panel; nothing to erase beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     frameTimer_ = new QTimer(this);
     frameTimer_->setSingleShot(true);
     frameTimer_->setTimerType(Qt::PreciseTimer);
@@ -65,7 +142,62 @@ TOGLPanel::TOGLPanel(QWidget* owner) : QOpenGLWidget(owner) {
     MakeSharedContextCurrent();
 }
 
-TOGLPanel::~TOGLPanel() = default;
+TOGLPanel::~TOGLPanel() {
+    // The frame's framebuffer is freed in the context it lives in.
+    if (target_ && context_) context_->makeCurrent(surface_);
+    target_.reset();
+    if (context_ && QOpenGLContext::currentContext() == context_) context_->doneCurrent();
+    delete context_;
+    context_ = nullptr;
+}
+
+void TOGLPanel::MakeSurface() {
+    if (surface_) return;
+    surface_ = new Surface(this);
+    container_ = QWidget::createWindowContainer(surface_, this);
+    container_->setFocusPolicy(Qt::NoFocus);
+    container_->setGeometry(rect());
+    container_->show();
+}
+
+bool TOGLPanel::MakeContext() {
+    if (context_) return true;
+    if (!surface_ || !surface_->handle()) return false;
+    auto* context = new QOpenGLContext;
+    context->setFormat(WindowFormat());
+    context->setShareContext(SharedContext());
+    if (!context->create()) {
+        delete context;
+        return false;
+    }
+    context_ = context;
+    return true;
+}
+
+void TOGLPanel::makeCurrent() {
+    if (MakeContext() && context_->makeCurrent(surface_)) BindTarget();
+}
+
+bool TOGLPanel::BindTarget() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize sizePx(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
+    if (!target_ || target_->size() != sizePx) {
+        // The depth and stencil buffer of the offscreen pictures.
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        target_ = std::make_unique<QOpenGLFramebufferObject>(sizePx, format);
+        if (!target_->isValid() || !target_->bind()) return false;
+        // A new size comes with the viewport over all of it, for work done
+        // before the next frame sets it.
+        context_->functions()->glViewport(0, 0, sizePx.width(), sizePx.height());
+        return true;
+    }
+    return target_->isValid() && target_->bind();
+}
+
+void TOGLPanel::doneCurrent() {
+    if (context_) context_->doneCurrent();
+}
 
 void TOGLPanel::SetPaced(bool paced) {
     paced_ = paced;
@@ -93,7 +225,7 @@ void TOGLPanel::ScheduleFrame() {
 }
 
 bool TOGLPanel::CanBeSeen() const {
-    if (!isVisible()) return false;
+    if (!isVisible() || !surface_ || !surface_->isExposed()) return false;
     const QWidget* top = window();
     if (top->isMinimized()) return false;
     const QWindow* handle = top->windowHandle();
@@ -101,9 +233,19 @@ bool TOGLPanel::CanBeSeen() const {
 }
 
 void TOGLPanel::showEvent(QShowEvent* event) {
-    QOpenGLWidget::showEvent(event);
+    QWidget::showEvent(event);
+    MakeSurface();
     gl::WatchCovering(window()->windowHandle());
     // What changed while the panel was hidden shows now.
+    RequestFrame();
+}
+
+void TOGLPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (container_) container_->setGeometry(rect());
+}
+
+void TOGLPanel::paintEvent(QPaintEvent*) {
     RequestFrame();
 }
 
@@ -113,37 +255,69 @@ void TOGLPanel::Tick() {
         frameTimer_->start(kUnseenPollMs);
         return;
     }
-    // The toolkit paints soon; a request from here on asks for the frame
-    // after that one.
+    // A request from here on asks for the frame after this one.
     waiting_ = false;
     lastTickNs_ = nextTickNs_;
-    update();
+    DrawFrame();
 }
 
-void TOGLPanel::paintGL() {
-    if (WriteME && CanBeSeen()) {
-        didactics::Guarded([&] {
-            try {
-                // Device pixels, so a high-DPI screen is filled; aspect ratios and
-                // mouse positions stay in the widget's own pixels.
-                const qreal ratio = devicePixelRatioF();
-                context()->functions()->glViewport(0, 0, qRound(width() * ratio),
-                                                   qRound(height() * ratio));
-                if (FirstPaint && UstawienieRC) {
-                    UstawienieRC(this);
-                    FirstPaint = false;
-                }
-                if (Odrysowanie) Odrysowanie(this);
-                emit FrameDrawn();
-            } catch (...) {
-                // Reported once; the frames that fail after it stay quiet.
-                if (std::exchange(failing_, true)) return;
-                throw;
+bool TOGLPanel::Render() {
+    bool drawn = false;
+    didactics::Guarded([&] {
+        try {
+            // Device pixels (the framebuffer's size), so a high-DPI screen is
+            // filled; aspect ratios and mouse positions stay in the widget's
+            // own pixels.
+            const QSize sizePx = target_->size();
+            context_->functions()->glViewport(0, 0, sizePx.width(), sizePx.height());
+            if (FirstPaint && UstawienieRC) {
+                UstawienieRC(this);
+                FirstPaint = false;
             }
-            failing_ = false;
-        });
+            if (Odrysowanie) {
+                Odrysowanie(this);
+                drawn = true;
+            }
+        } catch (...) {
+            // Reported once; the frames that fail after it stay quiet.
+            if (std::exchange(failing_, true)) return;
+            throw;
+        }
+        failing_ = false;
+    });
+    return drawn;
+}
+
+void TOGLPanel::DrawFrame() {
+    if (WriteME && MakeContext() && context_->makeCurrent(surface_) && BindTarget()) {
+        // Without a redraw handler nothing is shown.
+        if (Render()) {
+            // The frame goes to the window's back buffer as it is, pixel for
+            // pixel, and stays in its framebuffer for reading back.
+            QOpenGLExtraFunctions* gl = context_->extraFunctions();
+            const QSize sizePx = target_->size();
+            gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
+            gl->glBlitFramebuffer(0, 0, sizePx.width(), sizePx.height(), 0, 0, sizePx.width(),
+                                  sizePx.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            context_->swapBuffers(surface_);
+            target_->bind();
+            emit FrameDrawn();
+        }
     }
     bool animating = false;
     didactics::Guarded([&] { animating = Animating && Animating(); });
     if (continuous_ || animating) RequestFrame();
+}
+
+QImage TOGLPanel::grabFramebuffer() {
+    if (!WriteME || !MakeContext() || !context_->makeCurrent(surface_) || !BindTarget()) return {};
+    Render();
+    const QSize sizePx = target_->size();
+    // The alpha bytes are read but not used: RGBX takes every pixel as opaque.
+    QImage picture(sizePx, QImage::Format_RGBX8888);
+    QOpenGLFunctions* gl = context_->functions();
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, sizePx.width(), sizePx.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.bits());
+    return picture.mirrored().convertToFormat(QImage::Format_RGB32);
 }

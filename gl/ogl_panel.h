@@ -28,22 +28,38 @@
 // show a message box for every frame). The first frame that draws without an
 // error ends the run of failures.
 //
+// The panel shows its frames in a native OpenGL window of its own, embedded
+// in the panel and filling it, with no composition by the toolkit: a frame is
+// drawn into a framebuffer of the panel's context (colour, and the depth and
+// stencil buffer the offscreen pictures of gl/offscreen.h have, so both draw
+// the same pixels), copied as it is into the window's back buffer and
+// swapped to the screen. It stays in the framebuffer for reading back. The panel is still an
+// ordinary widget for its owner: layouts, sizes, mouse tracking, and the mouse, wheel and key
+// events of the native window, which reach the panel as if they had come to it directly.
+//
 // Painting with OpenGL is on only while WriteME is true (owners switch it on in
 // their creation code). The constructor makes the application's shared OpenGL
 // context current, so the owner may create display lists and textures before
 // the panel is ever shown; they are shared with the panel's own context.
 // Per-context state (enable switches, texture bindings, the blend equation)
-// is not shared and belongs in the set-up or redraw handler.
+// is not shared and belongs in the set-up or redraw handler. The native window
+// and the panel's own context are made when the panel is first shown; a panel
+// that is never shown (pictures drawn without a display) has neither.
 #pragma once
 
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QSurfaceFormat>
+#include <QWidget>
 #include <functional>
+#include <memory>
 
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 class QTimer;
+class QWindow;
 
-class TOGLPanel : public QOpenGLWidget {
+class TOGLPanel : public QWidget {
     Q_OBJECT
 public:
     using Handler = std::function<void(TOGLPanel* sender)>;
@@ -78,10 +94,27 @@ public:
     // covered.
     bool CanBeSeen() const;
 
+    // The panel's own context; null until the panel is first shown.
+    QOpenGLContext* context() const { return context_; }
+    // Makes the panel's own context current with the panel's framebuffer
+    // bound, which holds the frame drawn last. Does nothing before the panel is
+    // first shown.
+    void makeCurrent();
+    void doneCurrent();
+    // Draws a new frame (set-up first if still due, then the redraw) and
+    // returns it, rows from the top, as RGB32; the screen keeps the frame it
+    // shows. Empty before the panel is first shown or while WriteME is false.
+    QImage grabFramebuffer();
+
     // The surface every panel asks for: RGBA 8/8/8/8, 16-bit depth, no
     // stencil, double buffered, desktop OpenGL with the compatibility profile
     // (immediate mode, display lists and GLU).
     static QSurfaceFormat PanelFormat();
+    // The surface of the panel's native window: PanelFormat's colour and
+    // buffering, without depth or stencil (the frames are drawn in the
+    // panel's framebuffer) and without alpha, so no window system shows the
+    // panel see-through where a drawing leaves alpha below one.
+    static QSurfaceFormat WindowFormat();
 
     // Must run before the QApplication exists: shares display lists and
     // textures between all panels and makes PanelFormat the default.
@@ -92,21 +125,52 @@ public:
     // creation). Inside the handlers the panel's own context is current.
     static void MakeSharedContextCurrent();
 
+    // The context every panel shares display lists and textures with: the
+    // one handed over with SetSharedContext, else the application's own
+    // (made by the toolkit after PrepareApplication). Null when there is none.
+    static QOpenGLContext* SharedContext();
+    // Hands the panels a shared context made elsewhere (gl/headless.h makes
+    // one without any display). Before any panel is shown.
+    static void SetSharedContext(QOpenGLContext* context);
+
 signals:
     // A redraw handler ran to its end (observers count frames with it).
     void FrameDrawn();
 
 protected:
-    void paintGL() override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The toolkit asks the panel to paint (update(), the window around it
+    // exposed): one frame.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    class Surface;
+
+    // Creates the native window and its container on the first showing.
+    void MakeSurface();
+    // Creates the panel's own context, sharing with the application's, once
+    // the native window exists. False when there is none.
+    bool MakeContext();
+    // With the context current: binds the frame's framebuffer, made anew at
+    // the panel's size in device pixels when that changed. False when it
+    // cannot be made.
+    bool BindTarget();
     // The frame timer's tick: draws the waiting frame if it can be seen,
     // else looks again a little later.
     void Tick();
     // Starts the frame timer for a waiting frame, at the pace.
     void ScheduleFrame();
+    // One frame into the back buffer with the context current: the viewport,
+    // the set-up when due, the redraw. True when the redraw ran to its end.
+    bool Render();
+    // Draws one frame and shows it; then asks for the next when animating.
+    void DrawFrame();
 
+    Surface* surface_ = nullptr;
+    QWidget* container_ = nullptr;
+    QOpenGLContext* context_ = nullptr;
+    std::unique_ptr<QOpenGLFramebufferObject> target_;
     QTimer* frameTimer_ = nullptr;
     QElapsedTimer clock_;
     qint64 lastTickNs_ = -1;  // the pace's time of the last frame asked for; none yet

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "gl/blend.h"
 #include "hdr/directivity_data.h"
@@ -49,6 +50,21 @@ void DrawHorizon();
 // Pins on every fourth row and column of the half Y <= 0, each as tall as the
 // difference between the surface there and at its mirror point.
 void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList);
+
+// The pins of DrawAsymmetryPins, the same pixels, as one display list of
+// their own: made again only when the pins change (a new plot) and drawn with
+// one call instead of one call per pin. The list is shared by every panel.
+class AsymmetryPinsList {
+public:
+    void Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList);
+    // Frees the list; the shared context (or a panel's) must be current.
+    void Release();
+
+private:
+    GLuint list_ = 0;
+    // What the list holds: for every pin drawn, its place and height.
+    std::vector<float> pins_;
+};
 // The vertical axis and the eight azimuth ticks.
 void DrawAxisAndTicks(const gl::Blending& blending);
 // A light wall in the plane of incidence behind the section.

@@ -58,6 +58,7 @@ void Tform_hdr::ReleaseGl() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     if (PinList) glDeleteLists(PinList, 1);
+    PinsList.Release();
     if (SurfaceList) glDeleteLists(SurfaceList, 1);
     if (BarTexture) glDeleteTextures(1, &BarTexture);
     for (TTex* texture : {Digits.get(), DegreeLabels.get()}) {
@@ -239,7 +240,7 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     SetPlotCamera(aspect, State.Tilt, State.Spin);
     DrawPlotSurface(State.Plot);
     DrawHorizon();
-    DrawAsymmetryPins(State.Plot, State.Asymmetry, PinList);
+    PinsList.Draw(State.Plot, State.Asymmetry, PinList);
     DrawAxisAndTicks(blending);
     DrawIncidenceWall(blending);
     DrawAzimuthLabels(blending, DegreeLabels->TextureName);

@@ -39,6 +39,7 @@
 
 #include "relief/plane_mesh.h"
 #include "gl/blend.h"
+#include "hdr/hdr_draw.h"
 #include "hdr/hdr_settings.h"
 #include "hdr/hdr_state.h"
 #include "hdr/raw_texture.h"
@@ -74,6 +75,7 @@ public:
     std::vector<uint8_t> BarPixels;
     GLuint BarTexture = 0;
     GLuint PinList = 0;
+    didactics::AsymmetryPinsList PinsList;  // all pins of the plot, one call
     // The relief's plane as drawn, recompiled by every RebuildSurface: one
     // list call per frame instead of some 64 000 immediate-mode vertices.
     GLuint SurfaceList = 0;

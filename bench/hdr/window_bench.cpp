@@ -130,6 +130,8 @@ void BM_DrawElement(benchmark::State& state) {
         {"plot_surface", kPlot, [&] { DrawPlotSurface(s.Plot); }},
         {"horizon", kPlot, [] { DrawHorizon(); }},
         {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.PinList); }},
+        {"asymmetry_pins_list", kPlot,
+         [&] { window.PinsList.Draw(s.Plot, s.Asymmetry, window.PinList); }},
         {"axis_and_ticks", kPlot, [&] { DrawAxisAndTicks(blending); }},
         {"incidence_wall", kPlot, [&] { DrawIncidenceWall(blending); }},
         {"azimuth_labels", kPlot,
@@ -175,7 +177,7 @@ void BM_DrawElement(benchmark::State& state) {
     window.OGLPanel1->doneCurrent();
     window.hide();
 }
-BENCHMARK(BM_DrawElement)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawElement)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

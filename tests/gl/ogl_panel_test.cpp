@@ -124,6 +124,8 @@ TEST(TOGLPanel, WithoutSetUpHandlerFirstPaintStaysTrue) {
     PanelHost host(true);
     host.panel->UstawienieRC = nullptr;
     host.window.show();
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 1; }));
+    host.panel->RequestFrame();
     ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 2; }));
     EXPECT_TRUE(host.panel->FirstPaint);
 }
@@ -131,7 +133,7 @@ TEST(TOGLPanel, WithoutSetUpHandlerFirstPaintStaysTrue) {
 TEST(TOGLPanel, ViewportFollowsAResize) {
     PanelHost host(true);
     host.window.show();
-    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return host.recorded.redraws >= 1; }));
     host.window.resize(300, 200);
     host.panel->resize(300, 200);
     const qreal ratio = host.panel->devicePixelRatioF();
@@ -172,7 +174,7 @@ TEST(TOGLPanel, DisplayListsMadeAtConstructionDrawInEveryPanel) {
         host->window.show();
     }
     ASSERT_TRUE(
-        WaitUntil([&] { return first.recorded.redraws >= 2 && second.recorded.redraws >= 2; }));
+        WaitUntil([&] { return first.recorded.redraws >= 1 && second.recorded.redraws >= 1; }));
     for (PanelHost* host : {&first, &second}) {
         const QImage frame = host->panel->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());

@@ -36,6 +36,10 @@ const DrawCase kDrawCases[] = {
      [](const gl::Blending&) {
          DrawAsymmetryPins(Window().State.Plot, Window().State.Asymmetry, Window().PinList);
      }},
+    {"asymmetry_pins_list",
+     [](const gl::Blending&) {
+         Window().PinsList.Draw(Window().State.Plot, Window().State.Asymmetry, Window().PinList);
+     }},
     {"axis_and_ticks", [](const gl::Blending& b) { DrawAxisAndTicks(b); }},
     {"incidence_wall", [](const gl::Blending& b) { DrawIncidenceWall(b); }},
     {"azimuth_labels",

@@ -595,6 +595,32 @@ TEST(HdrWindow, StatusLineReadsThePlotUnderTheCursor) {
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(HdrWindow, ThePinsListDrawsThePinsPixelForPixelAsOneCallPerPin) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    const auto pins = [&](bool asList) {
+        return testing_support::FramePixels(w.OGLPanel1, [&] {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            SetPlotCamera(800.0 / 581.0, w.State.Tilt, w.State.Spin);
+            if (asList) {
+                w.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.PinList);
+            } else {
+                DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.PinList);
+            }
+        });
+    };
+    // Seen from two sides, and after the plot changed (the list made again).
+    for (const float spin : {0.0f, 200.0f}) {
+        w.State.Spin = spin;
+        EXPECT_EQ(pins(true), pins(false)) << "spin " << spin;
+    }
+    w.UpdatePlot(30.0f, 40.0f);
+    EXPECT_EQ(pins(true), pins(false));
+}
+
 TEST(HdrWindow, SavedPictureIsThePanelsFrame) {
     const WorkingFolderGuard folder;
     QTemporaryDir dir;
