@@ -12,7 +12,8 @@ add_library(hdr_model STATIC
   hdr_settings.cpp
   measured_brdf.cpp
   reflectance_table.cpp
-  measured_import.cpp)
+  measured_import.cpp
+  hdr_tables.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are geom's.
 target_link_libraries(hdr_model PUBLIC common geom_model)
