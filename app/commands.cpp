@@ -18,6 +18,9 @@ std::string HelpText() {
            "  figure TOOL [OPTIONS] --output FILE\n"
            "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
            "        or JPEG file (by its extension), with no display needed.\n"
+           "  data TOOL [OPTIONS] --output FILE.csv\n"
+           "        Writes the data of a tool as CSV tables, as its File > Export data...\n"
+           "        item does, with no display needed.\n"
            "  hdr-data [OPTIONS] --output FOLDER\n"
            "        Computes directional-reflectance data sets into a folder that the\n"
            "        HDR Directivity tool opens.\n"
@@ -28,8 +31,9 @@ std::string HelpText() {
            "      --data     Shows where the help pages and example data are found;\n"
            "                 status 1 when one of them is missing.\n"
            "\n"
-           "'didactics figure --help' and 'didactics hdr-data --help' list the options\n"
-           "of each command. Exit status: 0 done, 1 failed, 2 wrong options.\n";
+           "'didactics figure --help', 'didactics data --help' and 'didactics hdr-data\n"
+           "--help' list the options of each command. Exit status: 0 done, 1 failed, 2 wrong "
+           "options.\n";
 }
 
 int ShowDataFolders() {
@@ -70,6 +74,7 @@ int RunCommand(int argc, char** argv) {
     if (first == "--data") return ShowDataFolders();
     const std::span<const std::string> rest(words.begin() + 1, words.end());
     if (first == "figure") return RunFigure(argc, argv, rest);
+    if (first == "data") return RunData(rest);
     if (first == "hdr-data") return RunHdrData(rest);
     std::fprintf(stderr, "didactics: unknown %s '%s' (see didactics --help)\n",
                  first.starts_with("-") ? "option" : "command", first.c_str());

@@ -4,6 +4,7 @@
 //   didactics --help | -h       what the program and its commands take
 //   didactics --version         the program's name and version
 //   didactics figure TOOL ...   a tool's picture into a file, with no display
+//   didactics data TOOL ...     a tool's data as CSV tables, with no display
 //   didactics hdr-data ...      an HDR Directivity data folder
 //
 // Exit status: 0 done, 1 the work failed (a picture or a file could not be
@@ -28,6 +29,9 @@ std::string HelpText();
 // The data-set command, on its words (after "hdr-data"). Progress goes to
 // standard error when it is a terminal.
 int RunHdrData(std::span<const std::string> words);
+
+// The data command, on its words (after "data"): a tool's tables as CSV.
+int RunData(std::span<const std::string> words);
 
 // The figure command, on its words (after "figure").
 int RunFigure(int argc, char** argv, std::span<const std::string> words);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/tool_options.h"
 #include "common/command_line.h"
 #include "common/errors.h"
 #include "common/settings_options.h"
@@ -43,12 +44,7 @@ struct ToolFigure {
 template <class Settings>
 Settings SettingsOf(const cli::Words& words, std::span<const didactics::Field<Settings>> fields,
                     std::string_view tool) {
-    Settings settings;
-    cli::ApplyOptions(words, fields, kCommandOptionNames, tool, settings);
-    if (auto error = Validate(settings)) {
-        throw cli::UsageError("--" + error->Field() + ": " + error->Problem());
-    }
-    return settings;
+    return SettingsFromOptions(words, fields, kCommandOptionNames, tool);
 }
 
 QImage GeometricFigure(const cli::Words& words) {

@@ -74,4 +74,22 @@ RoughnessRange RangeOfHistory(const std::array<float, RoughSurface::kHistorySlot
     return range;
 }
 
+float DirectivityFactor(const std::array<float, RoughSurface::kHistorySlots>& history) {
+    float smallest = 0.0f, largest = 0.0f;
+    bool measured = false;
+    for (const float value : history) {
+        if (value == 0.0f) continue;  // not measured yet
+        smallest = measured ? std::min(smallest, value) : value;
+        largest = measured ? std::max(largest, value) : value;
+        measured = true;
+    }
+    if (!measured) return 0.0f;
+    return DirectivityFactor(smallest, largest);
+}
+
+float DirectivityFactor(float smallest, float largest) {
+    const float sum = largest + smallest;
+    return sum > 0.0f ? (largest - smallest) / sum : 0.0f;
+}
+
 }  // namespace didactics

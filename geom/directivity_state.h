@@ -60,4 +60,13 @@ struct RoughnessRange {
 };
 RoughnessRange RangeOfHistory(const std::array<float, RoughSurface::kHistorySlots>& history);
 
+// The directivity factor D_R of the ring: how much the mean square f~ of the
+// profile depends on the cut's azimuth, (largest - smallest) / (largest +
+// smallest) over the measured slots. 0 when every direction looks equally
+// rough (or nothing is measured yet), towards 1 when the surface looks
+// smooth along one direction and rough across it.
+float DirectivityFactor(const std::array<float, RoughSurface::kHistorySlots>& history);
+// The same from the smallest and largest f~ of a ring (0 when both are 0).
+float DirectivityFactor(float smallest, float largest);
+
 }  // namespace didactics

@@ -12,6 +12,7 @@
 #include "common/errors.h"
 #include "geom/directivity_state.h"
 #include "geom/geom_scene_draw.h"
+#include "geom/geom_tables.h"
 #include "geom/legend_image.h"
 #include "relief/plane_draw.h"
 #include "gl/blend.h"
@@ -65,6 +66,11 @@ TKier_geom::TKier_geom(QWidget* parent)
     OGLPanel1->Animating = [this] { return AutoRotate || Split; };
     FormCreate();
     AddSavePictureItem([this] { return RenderPicture(); });
+    AddExportDataItem([this] {
+        auto tables = didactics::MakeGeometricTables(Settings());
+        return std::vector<ExportTable>{{{}, std::move(tables.Ring)},
+                                        {"profile", std::move(tables.Profile)}};
+    });
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {
@@ -73,23 +79,26 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     readout->setFixedHeight(kReadoutHeight);
     auto* grid = new QGridLayout(readout);
     grid->setContentsMargins(12, 4, 12, 4);
-    grid->setHorizontalSpacing(24);
+    grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
     const QFont font = shell::FontPx(shell::kSans, 15);
     const auto add = [&](int row, int column, const QString& name) {
         auto* caption = new QLabel(name, readout);
+        caption->setTextFormat(Qt::RichText);  // the legend's symbols
         caption->setFont(font);
         auto* value = new QLabel(readout);
         value->setFont(font);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(80);
+        value->setMinimumWidth(64);
         grid->addWidget(caption, row, 2 * column);
         grid->addWidget(value, row, 2 * column + 1);
         return value;
     };
+    // The legend's names and symbols for what is measured on the cut.
     CutAzimuthText = add(0, 0, "Cut azimuth");
-    MeanText = add(0, 1, "Profile mean");
-    RoughnessText = add(0, 2, "Roughness");
+    MeanText = add(0, 1, "Mean value <i>d</i><sub>R</sub>");
+    RoughnessText = add(0, 2, QString::fromUtf8("Mean square <i>f\u0303</i>"));
+    DirectivityText = add(0, 3, "Directivity factor <i>D</i><sub>R</sub>");
     ParamAText = add(1, 0, "A  ridges");
     ParamBText = add(1, 1, "B  mounds");
     ParamCText = add(1, 2, "C  bumps");
@@ -312,13 +321,14 @@ void TKier_geom::ShowReadout() {
         number(ShownAzimuth(Azimuth), 2) + QString::fromUtf8("°"),
         number(Model.ProfileMean, 4),
         number(Model.Roughness, 4),
+        number(DirectivityFactor(Model.History), 4),
         number(Model.ParamA, 4),
         number(Model.ParamB, 4),
         number(Model.ParamC, 4),
     };
-    QLabel* labels[] = {CutAzimuthText, MeanText,   RoughnessText,
+    QLabel* labels[] = {CutAzimuthText, MeanText,   RoughnessText, DirectivityText,
                         ParamAText,     ParamBText, ParamCText};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         // Labels are laid out again only when their text changes.
         if (labels[i]->text() != texts[i]) labels[i]->setText(texts[i]);
     }

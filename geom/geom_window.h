@@ -47,6 +47,7 @@ public:
     QLabel* CutAzimuthText = nullptr;
     QLabel* MeanText = nullptr;
     QLabel* RoughnessText = nullptr;
+    QLabel* DirectivityText = nullptr;  // D_R of the recorded ring
     QLabel* ParamAText = nullptr;
     QLabel* ParamBText = nullptr;
     QLabel* ParamCText = nullptr;

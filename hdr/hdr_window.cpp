@@ -16,6 +16,7 @@
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
 #include "hdr/raw_image.h"
 #include "shell/panel_mouse.h"
@@ -48,6 +49,12 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
     AddSavePictureItem([this] { return RenderPicture(); });
     AddDataItems();
+    AddExportDataItem([this] {
+        if (!DataReady) throw didactics::Error("Cannot export data: no data set is loaded");
+        auto tables = didactics::MakeHdrTables(Settings(), State);
+        return std::vector<ExportTable>{{{}, std::move(tables.Grid)},
+                                        {"section", std::move(tables.Section)}};
+    });
 }
 
 Tform_hdr::~Tform_hdr() {

@@ -14,7 +14,8 @@ add_library(hdr_model STATIC
   reflectance_table.cpp
   measured_import.cpp
   data_set_manifest.cpp
-  data_set_writer.cpp)
+  data_set_writer.cpp
+  hdr_tables.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are shared with the
 # Geometric Directivity window.

@@ -22,6 +22,7 @@ add_library(plot_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/plot_pick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/examples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_tables.cpp
   ${plot_example_source})
 target_include_directories(plot_model PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(plot_model PUBLIC common)

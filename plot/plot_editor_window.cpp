@@ -30,6 +30,7 @@
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
 #include "plot/plot_draw.h"
+#include "plot/plot_tables.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
 #include "shell/panel_mouse.h"
@@ -124,6 +125,12 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     resize(kClientWidth, frameHeight + kClientHeight);
     setMinimumWidth(kClientWidth);
     setMinimumHeight(frameHeight + 58 + 120);
+    AddExportDataItem([this] {
+        if (!Data->Loaded) throw didactics::Error("Cannot export data: no measurement is loaded");
+        auto tables = didactics::MakePlotTables(Settings(), *Data);
+        return std::vector<ExportTable>{{{}, std::move(tables.Measurement)},
+                                        {"grid", std::move(tables.Grid)}};
+    });
 }
 
 TPlot_ed::~TPlot_ed() {

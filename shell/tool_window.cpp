@@ -132,8 +132,7 @@ QString TToolWindow::AskSaveFileName(const QString& filter) {
 
 void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
     renderPicture_ = std::move(render);
-    QMenu* file = new QMenu("File", this);
-    menuBar()->insertMenu(Help1->menuAction(), file);
+    QMenu* file = FileMenu();
     SavePictureItem = file->addAction(QString::fromUtf8("Save picture…"));
     SavePictureItem->setShortcut(QKeySequence::Save);
     connect(SavePictureItem, &QAction::triggered, this,
@@ -149,6 +148,38 @@ void TToolWindow::SavePictureAs() {
                                ": the picture could not be drawn");
     }
     imageio::SavePicture(picture, fileName);
+}
+
+QMenu* TToolWindow::FileMenu() {
+    for (QAction* action : menuBar()->actions()) {
+        if (action->menu() && action->menu()->title() == "File") return action->menu();
+    }
+    QMenu* file = new QMenu("File", this);
+    menuBar()->insertMenu(Help1->menuAction(), file);
+    return file;
+}
+
+void TToolWindow::AddExportDataItem(std::function<std::vector<ExportTable>()> tables) {
+    exportTables_ = std::move(tables);
+    ExportDataItem = FileMenu()->addAction(QString::fromUtf8("Export data…"));
+    connect(ExportDataItem, &QAction::triggered, this,
+            [this] { didactics::Guarded([this] { ExportDataAs(); }); });
+}
+
+QString TToolWindow::CompanionFileName(const QString& fileName, const QString& suffix) {
+    const QFileInfo file(fileName);
+    const QString extension = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    return file.dir().filePath(file.completeBaseName() + "-" + suffix + extension);
+}
+
+void TToolWindow::ExportDataAs() {
+    const QString fileName = AskSaveFileName(kCsvFilter);
+    if (fileName.isEmpty() || !exportTables_) return;
+    for (const ExportTable& table : exportTables_()) {
+        const QString target =
+            table.Suffix.isEmpty() ? fileName : CompanionFileName(fileName, table.Suffix);
+        didactics::WriteCsvFile(QFile::encodeName(target).toStdString(), table.Table);
+    }
 }
 
 void TToolWindow::ShowStatus(const QString& text) {

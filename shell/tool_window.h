@@ -27,7 +27,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "common/csv_table.h"
 #include "shell/file_chooser.h"
 
 class QAction;
@@ -103,6 +105,26 @@ public:
     static inline const QString kPictureFilter = "PNG picture|*.png|JPEG picture|*.jpg";
     void SavePictureAs();
 
+    // The "File" menu's "Export data…": asks for a CSV file and writes the
+    // tables tables() makes (made after the dialog closes, so they hold the
+    // window's data as it is then). The first table goes into the chosen file,
+    // every further one beside it, its suffix added to the name
+    // (name-profile.csv); each through the safe writer, so a failed write
+    // leaves an old file whole. Errors name the file.
+    struct ExportTable {
+        QString Suffix;  // empty for the first table
+        didactics::CsvTable Table;
+    };
+    void AddExportDataItem(std::function<std::vector<ExportTable>()> tables);
+    QAction* ExportDataItem = nullptr;
+    static inline const QString kCsvFilter = "CSV table|*.csv";
+    void ExportDataAs();
+    // The file a further table goes into: "dir/name.csv" with suffix
+    // "profile" gives "dir/name-profile.csv".
+    static QString CompanionFileName(const QString& fileName, const QString& suffix);
+    // The window's File menu, made before the Help menu when it has none yet.
+    QMenu* FileMenu();
+
     // A line of text in the window's status line; an empty text clears it.
     void ShowStatus(const QString& text);
 
@@ -125,5 +147,6 @@ private:
 
     QString helpPage_;
     std::function<QImage()> renderPicture_;
+    std::function<std::vector<ExportTable>()> exportTables_;
     bool placed_ = false;
 };

@@ -12,7 +12,8 @@ add_library(view_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/two_thread_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/typed_number.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/view_settings.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/view_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/view_tables.cpp)
 # The two files built for AVX2 throughout. They are called only where the
 # processor has AVX2, and they work on plain arrays with no shared inline code
 # (no standard library calls), so nothing built for AVX2 can stand in for the

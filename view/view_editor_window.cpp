@@ -21,6 +21,7 @@
 #include "shell/controls.h"
 #include "view/typed_number.h"
 #include "view/view_picture.h"
+#include "view/view_tables.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     ShowStatus({});  // the status line is there from the start: the window keeps its size
     FormCreate();
     BuildControls(panel);
+    // The table is rendered afresh from the fields, so it holds what RENDER
+    // would show for them.
+    AddExportDataItem([this] {
+        return std::vector<ExportTable>{{{}, didactics::RenderViewTable(Settings())}};
+    });
 }
 
 TView_Ed::~TView_Ed() = default;

@@ -18,6 +18,7 @@
 #include <ostream>
 
 #include "common/random.h"
+#include "geom/geom_tables.h"
 #include "gl/ogl_panel.h"
 #include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
@@ -556,6 +557,47 @@ TEST(GeomWindow, SavedPictureIsThePanelsFrameAndSavingNeedsNoFrame) {
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find(missing.toStdString()), std::string::npos);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(GeomWindow, ReadoutUsesTheLegendsNamesAndExportWritesBothTables) {
+    QTemporaryDir dir;
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    host.ShowAndWaitForPainting();
+    // The captions beside the numbers name the legend's quantities.
+    QStringList captions;
+    for (const QLabel* label : w.findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("Mean value <i>d</i><sub>R</sub>"))
+        << captions.join("|").toStdString();
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Mean square <i>f\u0303</i>")));
+    EXPECT_TRUE(captions.contains("Directivity factor <i>D</i><sub>R</sub>"));
+    EXPECT_FALSE(captions.contains("Roughness"));
+    // D_R of the ring recorded so far: one cut gives no spread.
+    host.Frame();
+    EXPECT_EQ(w.DirectivityText->text(), QLocale().toString(0.0, 'f', 4));
+    w.Model.History[400] = 3.0f * w.Model.Roughness;
+    host.Frame();
+    EXPECT_EQ(w.DirectivityText->text(), QLocale().toString(0.5, 'f', 4));
+
+    w.Azimuth = 12.5f;
+    const QString name = dir.filePath("ring.csv");
+    w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        EXPECT_EQ(filter, TToolWindow::kCsvFilter);
+        return name;
+    });
+    testing_support::ErrorRecorder errors;
+    ASSERT_NE(w.ExportDataItem, nullptr);
+    w.ExportDataItem->trigger();
+    EXPECT_TRUE(errors.messages.empty());
+    const auto tables = didactics::MakeGeometricTables(w.Settings());
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return f.readAll().toStdString();
+    };
+    EXPECT_EQ(read(name), didactics::CsvText(tables.Ring));
+    EXPECT_EQ(read(dir.filePath("ring-profile.csv")), didactics::CsvText(tables.Profile));
+    EXPECT_NE(read(dir.filePath("ring-profile.csv")).find("# azimuth = 12.5\n"), std::string::npos);
 }
 
 TEST(GeomWindow, TheSceneGrowsWithTheWindow) {

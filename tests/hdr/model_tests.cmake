@@ -5,7 +5,8 @@ didactics_model_test(hdr_model_tests
   image_lookup_test.cpp
   plot_pick_test.cpp
   measured_import_test.cpp
-  data_set_writer_test.cpp)
+  data_set_writer_test.cpp
+  hdr_tables_test.cpp)
 target_link_libraries(hdr_model_tests PRIVATE hdr_model)
 
 # The example data generator's physics.

@@ -1,0 +1,44 @@
+// The Geometric Directivity window's data as tables, for File -> Export data...
+// and the data command: both write what these functions return.
+//
+// The ring: for every quarter degree of cut azimuth over a full turn, the
+// legend's quantities of the profile along that cut - the mean square f~ (the
+// roughness value) and the mean value d_R (the profile's mean height); the
+// ring's directivity factor D_R is a note of the table. The whole ring is
+// measured here for the settings' surface, as a full turn of the cut records
+// it, whatever part of it the window has recorded so far.
+//
+// The profile: the heights along the cut at the settings' azimuth, with the
+// mean value d_R.
+//
+// Lengths are in the scene's units (the patch is 10 units across).
+#pragma once
+
+#include <array>
+
+#include "common/csv_table.h"
+#include "geom/geom_settings.h"
+#include "geom/rough_surface.h"
+
+namespace didactics {
+
+// What one cut measures: the legend's quantities.
+struct CutMeasure {
+    float MeanSquare = 0.0f;  // f~, the roughness value
+    float MeanValue = 0.0f;   // d_R, the mean height
+};
+
+// Slot k of a full turn stands for azimuth k/4 degrees (k = 0..1439). A cut at
+// a and at a + 180 degrees is one line; both slots hold the one measurement,
+// as the window's ring does.
+inline constexpr int kRingSlots = RoughSurface::kHistorySlots - 1;
+std::array<CutMeasure, kRingSlots> MeasureRing(const GeometricSettings& settings);
+
+// The two tables (the ring and the profile) for these settings.
+struct GeometricTables {
+    CsvTable Ring;
+    CsvTable Profile;
+};
+GeometricTables MakeGeometricTables(const GeometricSettings& settings);
+
+}  // namespace didactics

@@ -1,0 +1,69 @@
+#include "hdr/hdr_tables.h"
+
+#include <cmath>
+
+#include "hdr/plot_pick.h"
+
+namespace didactics {
+
+namespace {
+
+// As the data set decides which plot points carry a value.
+bool CarriesValue(const PlotPoint& p) {
+    return std::sqrt(p.X * p.X + p.Y * p.Y) < 0.95f;
+}
+
+void AddNotes(CsvTable& table, const HdrSettings& settings, const HdrState& state) {
+    AddSettingsNotes(table, HdrFields(), settings);
+    table.Notes.emplace_back("data_set", state.FirstSet ? "1" : "2");
+    // Where the active set cannot blend the chosen illumination the plot keeps
+    // the last one it could: the values belong to that one.
+    if (const auto plotted = state.PlottedIllumination()) {
+        table.Notes.emplace_back("plotted_illumination_azimuth", CsvNumber(plotted->Azimuth));
+        table.Notes.emplace_back("plotted_illumination_zenith", CsvNumber(plotted->Zenith));
+    }
+}
+
+}  // namespace
+
+HdrTables MakeHdrTables(const HdrSettings& settings, const HdrState& state) {
+    HdrTables tables;
+    AddNotes(tables.Grid, settings, state);
+    AddNotes(tables.Section, settings, state);
+    tables.Grid.Columns = {"plot_x", "plot_y", "viewing_zenith_deg", "viewing_azimuth_deg",
+                           "relative_reflectance"};
+    for (int i = 0; i < kPlotSide; ++i) {
+        for (int j = 0; j < kPlotSide; ++j) {
+            const PlotPoint& p = state.Plot[i][j];
+            if (!CarriesValue(p)) continue;
+            const PlotDirection direction = DirectionOfPlotPoint(p.X, p.Y);
+            // + 0.0 writes the azimuth along the +X axis as 0, not -0.
+            tables.Grid.Rows.push_back(
+                {p.X, p.Y, direction.ZenithDegrees, direction.AzimuthDegrees + 0.0, p.Value});
+        }
+    }
+    tables.Section.Columns = {"plot_x", "signed_viewing_zenith_deg", "viewing_azimuth_deg",
+                              "relative_reflectance"};
+    for (int i = 0; i < kPlotSide; ++i) {
+        const PlotPoint& p = state.Plot[i][kIncidenceColumn];
+        if (!CarriesValue(p)) continue;
+        const PlotDirection direction = DirectionOfPlotPoint(p.X, p.Y);
+        // Positive towards the plot's 0-degree label, negative towards 180.
+        const double signedZenith = p.X < 0.0f ? -direction.ZenithDegrees : direction.ZenithDegrees;
+        tables.Section.Rows.push_back({p.X, signedZenith, direction.AzimuthDegrees + 0.0, p.Value});
+    }
+    return tables;
+}
+
+void PrepareHdrState(HdrState& state, const HdrSettings& settings, const std::string& folder) {
+    state.ResetRelief();
+    state.LoadDataSets(folder);
+    state.IllumZenith = HdrState::kZenithMax;
+    state.IllumAzimuth = HdrState::kAzimuthMin;
+    state.UpdatePlot(state.IllumAzimuth, state.IllumZenith);
+    state.ResetView();
+    if (settings.SecondSet == state.FirstSet) state.SwitchSet();
+    state.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+}
+
+}  // namespace didactics

@@ -1,0 +1,159 @@
+// The data command as a person runs it (no display): the files it writes read
+// back against the tools' models, and its answers to wrong words.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "geom/geom_tables.h"
+#include "hdr/hdr_tables.h"
+#include "tests/support/csv_read.h"
+
+namespace fs = std::filesystem;
+using namespace didactics;
+
+namespace {
+
+struct Folder {
+    fs::path Path = fs::temp_directory_path() / "app_data_test";
+    Folder() {
+        fs::remove_all(Path);
+        fs::create_directories(Path);
+    }
+    ~Folder() { fs::remove_all(Path); }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+};
+
+struct Outcome {
+    int Status = -1;
+    std::string Output;  // standard output and error
+};
+
+// The program in a comma locale, as a Polish desktop runs it.
+Outcome RunData(const std::string& arguments) {
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 '") +
+        DIDACTICS_PROGRAM + "' data " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.Output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(DataCommand, GeometricRingAndProfileAreTheModels) {
+    const Folder folder;
+    const Outcome run =
+        RunData("geometric --a 1 --b 0.5 --c 0.25 --azimuth 30 --output '" +
+                folder.File("ring.csv") + "' --profile '" + folder.File("profile.csv") + "'");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output, "");
+    GeometricSettings settings;
+    settings.B = 0.5f;
+    settings.CutAzimuthDegrees = 30.0f;
+    const auto ringModel = MeasureRing(settings);
+    const auto ring = didactics::testing::ReadCsvFile(folder.File("ring.csv"));
+    EXPECT_EQ(ring.Note("b"), "0.5");
+    ASSERT_EQ(ring.Rows.size(), ringModel.size());
+    for (size_t k = 0; k < ringModel.size(); k += 37) {
+        EXPECT_EQ(ring.Rows[k][0], k * 0.25);
+        EXPECT_EQ(static_cast<float>(ring.Rows[k][1]), ringModel[k].MeanSquare);
+        EXPECT_EQ(static_cast<float>(ring.Rows[k][2]), ringModel[k].MeanValue);
+    }
+    const auto profile = didactics::testing::ReadCsvFile(folder.File("profile.csv"));
+    EXPECT_EQ(profile.Note("azimuth"), "30");
+    EXPECT_EQ(profile.Rows.size(), 257u);
+    EXPECT_EQ(static_cast<float>(profile.Rows[0][2]), ringModel[120].MeanValue);  // 30 degrees
+}
+
+TEST(DataCommand, HdrSectionIsThePlotAlongThePlaneOfIncidence) {
+    const Folder folder;
+    const Outcome run = RunData(std::string("hdr --folder '") + HDR_EXAMPLE_DIR +
+                                "' --zenith 40 --azimuth 15 --output '" + folder.File("grid.csv") +
+                                "' --section '" + folder.File("section.csv") + "'");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    HdrSettings settings;
+    settings.IllumZenithDegrees = 40.0f;
+    settings.IllumAzimuthDegrees = 15.0f;
+    HdrState state;
+    PrepareHdrState(state, settings, HDR_EXAMPLE_DIR);
+    const auto section = didactics::testing::ReadCsvFile(folder.File("section.csv"));
+    ASSERT_FALSE(section.Rows.empty());
+    for (const auto& row : section.Rows) {
+        const int i = static_cast<int>(std::lround((row[0] + 1.0) * 32.0));
+        EXPECT_EQ(static_cast<float>(row[3]), state.Plot[i][kIncidenceColumn].Value) << i;
+    }
+    const auto grid = didactics::testing::ReadCsvFile(folder.File("grid.csv"));
+    EXPECT_GT(grid.Rows.size(), section.Rows.size());
+    EXPECT_EQ(grid.Columns.back(), "relative_reflectance");
+}
+
+TEST(DataCommand, PlotAndViewWriteTheirTables) {
+    const Folder folder;
+    Outcome run = RunData("plot --example 2 --channel 550 --output '" + folder.File("m.csv") +
+                          "' --grid '" + folder.File("g.csv") + "'");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(didactics::testing::ReadCsvFile(folder.File("m.csv")).Rows.size(), 720u);
+    EXPECT_EQ(didactics::testing::ReadCsvFile(folder.File("g.csv")).Rows.size(), 38u * 38u);
+
+    // Without the second option only the first table is written.
+    run = RunData("plot --output '" + folder.File("only.csv") + "'");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    EXPECT_TRUE(fs::exists(folder.File("only.csv")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator{}), 3);
+
+    run = RunData("view --c 0.3 --output '" + folder.File("v.csv") + "'");
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto view = didactics::testing::ReadCsvFile(folder.File("v.csv"));
+    EXPECT_EQ(view.Note("c"), "0.3");
+    EXPECT_EQ(view.Rows.size(), 256u);
+    EXPECT_GT(didactics::testing::CellNumber(view.Note("mean_grey_surface")), 0.0);
+}
+
+TEST(DataCommand, WrongWordsAndFailuresAreNamed) {
+    const Folder folder;
+    const std::string out = " --output '" + folder.File("x.csv") + "'";
+    struct Case {
+        std::string Words;
+        int Status;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"geometric --a 7" + out, 2, "--a: 7 is outside 0..1.5"},
+        {"geometric --grid g.csv" + out, 2, "option --grid is not one of geometric's"},
+        {"view --profile p.csv" + out, 2, "option --profile is not one of view's"},
+        {"hdr --zenith x" + out, 2, "--zenith:"},
+        {"geometric", 2, "--output FILE.csv is required"},
+        {"geometric --output x.png", 2, "--output: 'x.png' does not end in .csv"},
+        {"geometric --profile '" + folder.File("x.csv") + "'" + out, 2,
+         "--profile: the same file as --output"},
+        {"sky" + out, 2, "tool"},
+        {"" + out, 2, "which tool?"},
+        {"plot --example 1 --file a.txt" + out, 2, "--example and --file exclude each other"},
+        {"plot --file '" + folder.File("missing.txt") + "'" + out, 1, "missing.txt"},
+        {"hdr --folder '" + folder.File("none") + "'" + out, 1, "Cannot open folder"},
+        {"view --output '" + folder.File("no/such/folder.csv") + "'", 1, "Cannot write file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunData(c.Words);
+        EXPECT_EQ(run.Status, c.Status) << c.Words << "\n" << run.Output;
+        EXPECT_NE(run.Output.find("didactics data: "), std::string::npos) << run.Output;
+        EXPECT_NE(run.Output.find(c.Message), std::string::npos) << c.Words << "\n" << run.Output;
+    }
+    EXPECT_FALSE(fs::exists(folder.File("x.csv")));
+    const Outcome help = RunData("geometric --help");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Output.find("--profile FILE.csv"), std::string::npos) << help.Output;
+}
+
+}  // namespace
