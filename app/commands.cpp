@@ -14,13 +14,17 @@ std::string HelpText() {
            "A teaching tool about how rough surfaces send light back in different\n"
            "directions. Without a command it opens the \"Didactics Menu\" window.\n"
            "\n"
+           "With a lesson file (FILE.didactics) it opens the menu and the lesson.\n"
+           "\n"
            "Commands:\n"
-           "  figure TOOL [OPTIONS] --output FILE\n"
+           "  figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
            "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
            "        or JPEG file (by its extension), with no display needed.\n"
            "  hdr-data [OPTIONS] --output FOLDER\n"
            "        Computes directional-reflectance data sets into a folder that the\n"
            "        HDR Directivity tool opens.\n"
+           "  lesson check FILE\n"
+           "        Checks a lesson file (.didactics) without opening a window.\n"
            "\n"
            "Options:\n"
            "  -h, --help     Shows this text and ends.\n"
@@ -56,6 +60,12 @@ int ShowDataFolders() {
     return missing == 0 ? 0 : kExitFailed;
 }
 
+bool IsLessonFileWord(int argc, char** argv) {
+    if (argc != 2) return false;
+    const std::string_view word = argv[1];
+    return !word.starts_with("-") && word.ends_with(".didactics");
+}
+
 int RunCommand(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     const std::string& first = words.front();
@@ -71,6 +81,7 @@ int RunCommand(int argc, char** argv) {
     const std::span<const std::string> rest(words.begin() + 1, words.end());
     if (first == "figure") return RunFigure(argc, argv, rest);
     if (first == "hdr-data") return RunHdrData(rest);
+    if (first == "lesson") return RunLesson(rest);
     std::fprintf(stderr, "didactics: unknown %s '%s' (see didactics --help)\n",
                  first.starts_with("-") ? "option" : "command", first.c_str());
     return kExitUsage;

@@ -65,6 +65,10 @@ TKier_geom::TKier_geom(QWidget* parent)
     OGLPanel1->Animating = [this] { return AutoRotate || Split; };
     FormCreate();
     AddSavePictureItem([this] { return RenderPicture(); });
+    AddResetItem([this] {
+        Apply(GeometricSettings{});
+        ClearRing();
+    });
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {

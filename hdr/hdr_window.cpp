@@ -47,6 +47,12 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     StateChanged = [this] { OGLPanel1->RequestFrame(); };
     OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
     AddSavePictureItem([this] { return RenderPicture(); });
+    // The data stay: a reset is the start state of the folder in use.
+    AddResetItem([this] {
+        HdrSettings start;
+        start.DataFolder = Settings().DataFolder;
+        Apply(start);
+    });
 }
 
 Tform_hdr::~Tform_hdr() {

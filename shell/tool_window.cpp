@@ -91,7 +91,7 @@ TToolWindow::~TToolWindow() = default;
 
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;
-    HelpWindow->Brows->setSource(QUrl::fromLocalFile(StartDir + helpPage_));
+    HelpWindow->ShowPage(QUrl::fromLocalFile(StartDir + helpPage_));
     if (!HelpWindow->isVisible()) {
         const QPoint decoration = geometry().topLeft() - frameGeometry().topLeft();
         const QSize decorationSize = frameGeometry().size() - size();
@@ -123,12 +123,32 @@ QString TToolWindow::AskSaveFileName(const QString& filter) {
 
 void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
     renderPicture_ = std::move(render);
-    QMenu* file = new QMenu("File", this);
-    menuBar()->insertMenu(Help1->menuAction(), file);
-    SavePictureItem = file->addAction(QString::fromUtf8("Save picture…"));
+    SavePictureItem = FileMenu()->addAction(QString::fromUtf8("Save picture…"));
     SavePictureItem->setShortcut(QKeySequence::Save);
     connect(SavePictureItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { SavePictureAs(); }); });
+}
+
+QMenu* TToolWindow::FileMenu() {
+    if (!fileMenu_) {
+        fileMenu_ = new QMenu("File", this);
+        menuBar()->insertMenu(Help1->menuAction(), fileMenu_);
+    }
+    return fileMenu_;
+}
+
+void TToolWindow::AddResetItem(std::function<void()> reset) {
+    QMenu* file = FileMenu();
+    if (!file->isEmpty()) file->addSeparator();
+    ResetItem = file->addAction("Reset");
+    ResetItem->setShortcut(kResetKey);
+    // The panels take keys of their own; the item's key works wherever the
+    // focus is in the window.
+    ResetItem->setShortcutContext(Qt::WindowShortcut);
+    connect(ResetItem, &QAction::triggered, this, [this, reset = std::move(reset)] {
+        didactics::Guarded(reset);
+        shell::HandlerRan(this);
+    });
 }
 
 void TToolWindow::SavePictureAs() {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -98,6 +99,15 @@ public:
     // it shows the window as it is then). Errors name the file.
     void AddSavePictureItem(std::function<QImage()> render);
     QAction* SavePictureItem = nullptr;
+
+    // The "File" menu, made before the Help menu when first asked for.
+    QMenu* FileMenu();
+
+    // The "File" menu's "Reset" (Ctrl+R): the tool back at its start state,
+    // as reset() sets it.
+    void AddResetItem(std::function<void()> reset);
+    QAction* ResetItem = nullptr;
+    static inline const QKeySequence kResetKey = QKeySequence(Qt::CTRL | Qt::Key_R);
     static inline const QString kPictureFilter = "PNG picture|*.png|JPEG picture|*.jpg";
     void SavePictureAs();
 
@@ -132,5 +142,6 @@ private:
 
     QString helpPage_;
     std::function<QImage()> renderPicture_;
+    QMenu* fileMenu_ = nullptr;
     bool placed_ = false;
 };

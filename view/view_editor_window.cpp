@@ -73,6 +73,7 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     ShowStatus({});  // the status line is there from the start: the window keeps its size
     FormCreate();
     BuildControls(panel);
+    AddResetItem([this] { Apply(didactics::ViewSettings{}); });
 }
 
 TView_Ed::~TView_Ed() = default;
