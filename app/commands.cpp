@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/lesson.h"
 #include "common/data_folder.h"
 
 namespace app {
@@ -48,6 +49,7 @@ int ShowDataFolders() {
         fs::path(didactics::kHdrExampleFolder) / "Inter_dat.ttxt.txt",
         fs::path(didactics::kHdrExampleFolder) / "Inter_dat2.ttxt.txt",
         fs::path(didactics::kPlotExampleFolder) / "clear_sky_sza49.txt",
+        fs::path(kLessonFolder) / "ridges.didactics",
     };
     int missing = 0;
     std::printf("data folder: %s\n", folder.c_str());
