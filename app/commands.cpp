@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/lesson.h"
 #include "common/data_folder.h"
 
 namespace app {
@@ -14,8 +15,10 @@ std::string HelpText() {
            "A teaching tool about how rough surfaces send light back in different\n"
            "directions. Without a command it opens the \"Didactics Menu\" window.\n"
            "\n"
+           "With a lesson file (FILE.didactics) it opens the menu and the lesson.\n"
+           "\n"
            "Commands:\n"
-           "  figure TOOL [OPTIONS] --output FILE\n"
+           "  figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
            "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
            "        or JPEG file (by its extension), with no display needed.\n"
            "  data TOOL [OPTIONS] --output FILE.csv\n"
@@ -24,6 +27,8 @@ std::string HelpText() {
            "  hdr-data [OPTIONS] --output FOLDER\n"
            "        Computes directional-reflectance data sets into a folder that the\n"
            "        HDR Directivity tool opens.\n"
+           "  lesson check FILE\n"
+           "        Checks a lesson file (.didactics) without opening a window.\n"
            "\n"
            "Options:\n"
            "  -h, --help     Shows this text and ends.\n"
@@ -48,6 +53,7 @@ int ShowDataFolders() {
         fs::path(didactics::kHdrExampleFolder) / "Inter_dat.ttxt.txt",
         fs::path(didactics::kHdrExampleFolder) / "Inter_dat2.ttxt.txt",
         fs::path(didactics::kPlotExampleFolder) / "clear_sky_sza49.txt",
+        fs::path(kLessonFolder) / "ridges.didactics",
     };
     int missing = 0;
     std::printf("data folder: %s\n", folder.c_str());
@@ -58,6 +64,12 @@ int ShowDataFolders() {
         std::printf("%-8s %s\n", found ? "found" : "MISSING", (folder / file).c_str());
     }
     return missing == 0 ? 0 : kExitFailed;
+}
+
+bool IsLessonFileWord(int argc, char** argv) {
+    if (argc != 2) return false;
+    const std::string_view word = argv[1];
+    return !word.starts_with("-") && word.ends_with(".didactics");
 }
 
 int RunCommand(int argc, char** argv) {
@@ -76,6 +88,7 @@ int RunCommand(int argc, char** argv) {
     if (first == "figure") return RunFigure(argc, argv, rest);
     if (first == "data") return RunData(rest);
     if (first == "hdr-data") return RunHdrData(rest);
+    if (first == "lesson") return RunLesson(rest);
     std::fprintf(stderr, "didactics: unknown %s '%s' (see didactics --help)\n",
                  first.starts_with("-") ? "option" : "command", first.c_str());
     return kExitUsage;

@@ -6,6 +6,7 @@
 //   didactics figure TOOL ...   a tool's picture into a file, with no display
 //   didactics data TOOL ...     a tool's data as CSV tables, with no display
 //   didactics hdr-data ...      an HDR Directivity data folder
+//   didactics lesson check FILE a lesson file checked
 //
 // Exit status: 0 done, 1 the work failed (a picture or a file could not be
 // made or written), 2 the words were wrong (the message names the word).
@@ -32,6 +33,11 @@ int RunHdrData(std::span<const std::string> words);
 
 // The data command, on its words (after "data"): a tool's tables as CSV.
 int RunData(std::span<const std::string> words);
+// The lesson command, on its words (after "lesson").
+int RunLesson(std::span<const std::string> words);
+
+// Whether the program's only word is a lesson file to open (FILE.didactics).
+bool IsLessonFileWord(int argc, char** argv);
 
 // The figure command, on its words (after "figure").
 int RunFigure(int argc, char** argv, std::span<const std::string> words);

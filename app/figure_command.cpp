@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/lesson.h"
 #include "app/tool_options.h"
 #include "common/command_line.h"
 #include "common/errors.h"
@@ -28,9 +29,8 @@ namespace {
 namespace cli = didactics::cli;
 using didactics::FieldKind;
 
-constexpr std::array<std::string_view, 4> kTools = {"geometric", "view", "plot", "hdr"};
-constexpr cli::KnownOption kCommandOptions[] = {{"output"}, {"help", false}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "help"};
+constexpr cli::KnownOption kCommandOptions[] = {{"output"}, {"lesson"}, {"help", false}};
+constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "help"};
 
 // What the figure command knows of each tool: its picture and how it is
 // introduced in --help.
@@ -38,30 +38,36 @@ struct ToolFigure {
     std::string_view Tool;
     std::string_view Heading;
     std::string (*Help)();
-    QImage (*Picture)(const cli::Words& words);
+    QImage (*Picture)(const cli::Words& words, const app::ToolSettings& start);
 };
 
+// The start settings (a lesson's, or the tool's start values) with the
+// options set over them.
 template <class Settings>
 Settings SettingsOf(const cli::Words& words, std::span<const didactics::Field<Settings>> fields,
-                    std::string_view tool) {
-    return SettingsFromOptions(words, fields, kCommandOptionNames, tool);
+                    std::string_view tool, Settings settings) {
+    return SettingsFromOptions(words, fields, kCommandOptionNames, tool, std::move(settings));
 }
 
-QImage GeometricFigure(const cli::Words& words) {
-    return GeometricPicture(SettingsOf(words, didactics::GeometricFields(), "geometric"));
+QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start) {
+    return GeometricPicture(
+        SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric));
 }
 
-QImage ViewFigure(const cli::Words& words) {
-    const auto settings = SettingsOf(words, didactics::ViewFields(), "view");
+QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start) {
+    const auto settings = SettingsOf(words, didactics::ViewFields(), "view", start.View);
     didactics::TViewRender renderer;
     return didactics::RenderViewPicture(settings, renderer).Picture;
 }
 
-QImage PlotFigure(const cli::Words& words) {
+QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start) {
     if (words.Has("file") && words.Has("example")) {
         throw cli::UsageError("--example and --file exclude each other");
     }
-    auto settings = SettingsOf(words, didactics::PlotEditorFields(), "plot");
+    didactics::PlotEditorSettings lesson = start.Plot;
+    // An example chosen on the command line replaces the lesson's file.
+    if (words.Has("example")) lesson.File.clear();
+    auto settings = SettingsOf(words, didactics::PlotEditorFields(), "plot", lesson);
     if (!settings.File.empty()) {
         settings.File = QFile::encodeName(
                             QFileInfo(QFile::decodeName(settings.File.c_str())).absoluteFilePath())
@@ -70,8 +76,8 @@ QImage PlotFigure(const cli::Words& words) {
     return PlotPicture(settings);
 }
 
-QImage HdrFigure(const cli::Words& words) {
-    auto settings = SettingsOf(words, didactics::HdrFields(), "hdr");
+QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start) {
+    auto settings = SettingsOf(words, didactics::HdrFields(), "hdr", start.Hdr);
     if (!settings.DataFolder.empty()) {
         const QFileInfo folder(QFile::decodeName(settings.DataFolder.c_str()));
         if (!folder.isDir()) throw didactics::Error("Cannot open folder " + settings.DataFolder);
@@ -100,13 +106,14 @@ const ToolFigure& FigureOf(std::string_view tool) {
 
 std::string HelpText(const ToolFigure* only) {
     std::string text =
-        "Usage: didactics figure TOOL [OPTIONS] --output FILE\n"
+        "Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
         "\n"
         "Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,\n"
         "with no display needed (over ssh, in CI). The picture equals the one the\n"
         "tool's window saves for the same settings. Numbers use a point as the\n"
         "decimal separator; angles are in degrees. An option left out keeps the\n"
-        "tool's start value.\n";
+        "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
+        "file, .didactics): the options given override the lesson's values.\n";
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
         text += "\n" + std::string(figure.Tool) + ": " + std::string(figure.Heading) + "\n" +
@@ -124,6 +131,7 @@ std::string HelpText(const ToolFigure* only) {
 int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     cli::Words parsed;
     const ToolFigure* figure = nullptr;
+    app::ToolSettings start;
     QString output;
     try {
         cli::KnownOptions known(kCommandOptions);
@@ -133,8 +141,8 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         known.AddFields(didactics::HdrFields());
         parsed = cli::Parse(words, known.List());
         if (!parsed.Others.empty()) {
-            const size_t tool = cli::Choice("tool", parsed.Others[0], kTools);
-            figure = &FigureOf(kTools[tool]);
+            const size_t tool = cli::Choice("tool", parsed.Others[0], app::kToolNames);
+            figure = &FigureOf(app::kToolNames[tool]);
         }
         if (parsed.Has("help")) {
             std::fputs(HelpText(figure).c_str(), stdout);
@@ -148,6 +156,15 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         const auto file = parsed.Value("output");
         if (!file || file->empty()) throw cli::UsageError("--output FILE is required");
         output = QFileInfo(QFile::decodeName(file->c_str())).absoluteFilePath();
+        if (const auto lesson = parsed.Value("lesson")) {
+            if (lesson->empty()) throw cli::UsageError("--lesson: which file?");
+            try {
+                start = app::ReadLesson(QFile::decodeName(lesson->c_str())).Settings;
+            } catch (const didactics::Error& e) {
+                std::fprintf(stderr, "didactics figure: %s\n", e.what());
+                return kExitFailed;
+            }
+        }
         const QString suffix = QFileInfo(output).suffix().toLower();
         if (suffix != "png" && suffix != "jpg" && suffix != "jpeg") {
             throw cli::UsageError("--output: '" + *file + "' ends neither in .png nor in .jpg");
@@ -172,7 +189,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         return kExitFailed;
     }
     try {
-        const QImage picture = figure->Picture(parsed);
+        const QImage picture = figure->Picture(parsed, start);
         if (picture.isNull()) throw didactics::Error("the picture could not be drawn");
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {

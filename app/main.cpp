@@ -1,6 +1,7 @@
 // Didactics: a desktop teaching tool about how rough surfaces send light back
 // in different directions.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <cfenv>
 
@@ -14,8 +15,10 @@ int main(int argc, char* argv[]) {
     // and sphere geometry rely on that and must never trap.
     fedisableexcept(FE_ALL_EXCEPT);
 
-    // Any word makes it a command, which answers without opening a window.
-    if (argc > 1) return app::RunCommand(argc, argv);
+    // Any word but a lesson file makes it a command, which answers without
+    // opening a window.
+    const bool lesson = app::IsLessonFileWord(argc, argv);
+    if (argc > 1 && !lesson) return app::RunCommand(argc, argv);
 
     TOGLPanel::PrepareApplication();
     QApplication application(argc, argv);
@@ -31,6 +34,11 @@ int main(int argc, char* argv[]) {
     {
         TForm1 menu;
         menu.show();
+        // A lesson that cannot be opened is reported; the menu stays.
+        if (lesson) {
+            const QString path = QFile::decodeName(argv[1]);
+            didactics::Guarded([&] { menu.OpenLesson(path); });
+        }
         result = application.exec();
     }
     didactics::SetErrorReporter(nullptr);

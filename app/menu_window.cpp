@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QUrl>
 
 #include "app/menu_pictures.h"
+#include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
@@ -36,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                       &TForm1::BitBtn4Click, Titles[3]);
 
     FormCreate();
+    BuildMenu();
     // Where the menu was when the program last ended; the first time at the
     // screen's top left, so the tools open beside it.
     const QByteArray place = QSettings().value(kPlaceKey).toByteArray();
@@ -107,6 +114,179 @@ void TForm1::OpenTool(Window*& field) {
     field->setVisible(true);
     field->raise();
     field->activateWindow();
+}
+
+void TForm1::BuildMenu() {
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName("MainMenu");
+    File1 = MainMenu->addMenu("File");
+    const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { didactics::Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    item(File1, QString::fromUtf8("Open lesson…"), &TForm1::OpenLessonClick)
+        ->setShortcut(QKeySequence::Open);
+    item(File1, QString::fromUtf8("Save lesson…"), &TForm1::SaveLessonClick)
+        ->setShortcut(QKeySequence::Save);
+    ExampleLessons = File1->addMenu("Example lessons");
+    connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
+    FillExampleLessons();
+    // The menu bar sits above the buttons: everything else moves down by its
+    // height, and the window grows by as much.
+    const int barHeight = MainMenu->sizeHint().height();
+    MainMenu->setGeometry(0, 0, width(), barHeight);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != MainMenu) child->move(child->pos() + QPoint(0, barHeight));
+    }
+    setFixedSize(width(), height() + barHeight);
+    HelpWindow->ToolLink = [this](const QUrl& link) { FollowToolLink(link); };
+}
+
+void TForm1::FillExampleLessons() {
+    ExampleLessons->clear();
+    const QDir folder(ProgramDataFolder(app::kLessonFolder));
+    const QStringList files =
+        folder.entryList({QString("*.") + app::kLessonSuffix}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const QString path = folder.filePath(name);
+        // The title names the lesson where the file can be read.
+        QString caption = QFileInfo(name).completeBaseName();
+        try {
+            caption = QString::fromStdString(app::ReadLesson(path).Title);
+        } catch (const didactics::Error&) {
+        }
+        QAction* action = ExampleLessons->addAction(caption);
+        connect(action, &QAction::triggered, this,
+                [this, path] { didactics::Guarded([this, path] { OpenLesson(path); }); });
+    }
+    if (files.isEmpty()) ExampleLessons->addAction("(none found)")->setEnabled(false);
+}
+
+template <class Window, class Settings>
+void TForm1::OpenToolWith(Window*& field, const Settings& settings) {
+    if (!field) field = new Window(nullptr);
+    field->Apply(settings);
+}
+
+void TForm1::OpenLesson(const QString& path) {
+    ApplyLesson(app::ReadLesson(path));
+}
+
+void TForm1::ApplyLesson(const app::Lesson& lesson) {
+    using app::Tool;
+    // The tools that read files go first: a file gone since the lesson was
+    // checked stops the lesson before the other tools change.
+    for (Tool tool : {Tool::Plot, Tool::Hdr, Tool::Geometric, Tool::View}) {
+        if (!lesson.Opens(tool)) continue;
+        switch (tool) {
+            case Tool::Plot:
+                OpenToolWith(PlotEditorWindow, lesson.Settings.Plot);
+                break;
+            case Tool::Hdr:
+                OpenToolWith(HdrWindow, lesson.Settings.Hdr);
+                break;
+            case Tool::Geometric:
+                OpenToolWith(GeometricWindow, lesson.Settings.Geometric);
+                break;
+            case Tool::View:
+                OpenToolWith(ViewEditorWindow, lesson.Settings.View);
+                break;
+        }
+    }
+    CurrentLesson = lesson;
+    const bool notes = !lesson.Notes.empty();
+    // With notes, the tools do not bring up their own pages in their place.
+    const auto open = [&](auto*& window) {
+        if (notes) window->Tag = 1;
+        OpenTool(window);
+    };
+    for (Tool tool : lesson.Open) {
+        switch (tool) {
+            case Tool::Plot:
+                open(PlotEditorWindow);
+                break;
+            case Tool::Hdr:
+                open(HdrWindow);
+                break;
+            case Tool::Geometric:
+                open(GeometricWindow);
+                break;
+            case Tool::View:
+                open(ViewEditorWindow);
+                break;
+        }
+    }
+    if (notes) {
+        HelpWindow->ShowNotes(QString::fromStdString(lesson.Title),
+                              QString::fromStdString(lesson.Notes));
+        HelpWindow->setVisible(true);
+        HelpWindow->raise();
+    }
+}
+
+app::Lesson TForm1::LessonOfOpenTools() const {
+    using app::Tool;
+    app::Lesson lesson;
+    lesson.Title = CurrentLesson.Title;
+    lesson.Notes = CurrentLesson.Notes;
+    const auto take = [&](Tool tool, const auto* window, auto& settings) {
+        if (!window || !window->isVisible()) return;
+        settings = window->Settings();
+        lesson.Open.push_back(tool);
+        lesson.Given[static_cast<size_t>(tool)] = true;
+    };
+    take(Tool::Geometric, GeometricWindow, lesson.Settings.Geometric);
+    take(Tool::Hdr, HdrWindow, lesson.Settings.Hdr);
+    take(Tool::View, ViewEditorWindow, lesson.Settings.View);
+    take(Tool::Plot, PlotEditorWindow, lesson.Settings.Plot);
+    return lesson;
+}
+
+void TForm1::OpenLessonClick() {
+    const QString path = Chooser->OpenFileName(this, app::kLessonFilter);
+    if (!path.isEmpty()) OpenLesson(path);
+}
+
+void TForm1::SaveLessonClick() {
+    const QString path = Chooser->SaveFileName(this, app::kLessonFilter);
+    if (path.isEmpty()) return;
+    app::Lesson lesson = LessonOfOpenTools();
+    if (lesson.Title.empty()) lesson.Title = QFileInfo(path).completeBaseName().toStdString();
+    app::WriteLesson(path, lesson);
+}
+
+void TForm1::FollowToolLink(const QUrl& link) {
+    using app::Tool;
+    const std::string text = link.toString(QUrl::FullyEncoded).toStdString();
+    const app::ToolLink parsed = app::ParseToolLink(text);
+    app::ToolSettings now;
+    if (GeometricWindow) now.Geometric = GeometricWindow->Settings();
+    if (ViewEditorWindow) now.View = ViewEditorWindow->Settings();
+    if (PlotEditorWindow) now.Plot = PlotEditorWindow->Settings();
+    if (HdrWindow && HdrWindow->Started) now.Hdr = HdrWindow->Settings();
+    const app::ToolSettings wanted = app::WithLink(now, parsed, text);
+    // The page stays in the help window: the tool brings up no page of its own.
+    const auto open = [&](auto*& window, const auto& settings) {
+        OpenToolWith(window, settings);
+        window->Tag = 1;
+        OpenTool(window);
+    };
+    switch (parsed.Target) {
+        case Tool::Geometric:
+            open(GeometricWindow, wanted.Geometric);
+            break;
+        case Tool::View:
+            open(ViewEditorWindow, wanted.View);
+            break;
+        case Tool::Plot:
+            open(PlotEditorWindow, wanted.Plot);
+            break;
+        case Tool::Hdr:
+            open(HdrWindow, wanted.Hdr);
+            break;
+    }
 }
 
 void TForm1::BitBtn1Click() {

@@ -5,13 +5,25 @@
 // button only (a tool never opened costs nothing) and lives until the program
 // ends; closing it only hides it. Closing the menu ends the program, even
 // while tool windows are open.
+//
+// Lessons: File / Open lesson… opens the lesson's tools set as it says and
+// shows its notes in the help window; File / Save lesson… saves the open
+// tools' settings with the notes; File / Example lessons lists the lessons in
+// the program's data folder. Links to tools in the help pages come here too.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+#include "app/lesson.h"
+#include "shell/file_chooser.h"
+
+class QMenu;
+class QMenuBar;
 class QPushButton;
+class QUrl;
+class QLabel;
 class TAbout;
 class TKier_geom;
 class Tform_hdr;
@@ -43,6 +55,26 @@ public:
     void BitBtn2Click();
     void BitBtn4Click();
 
+    QMenuBar* MainMenu = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* ExampleLessons = nullptr;
+    std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
+    // The lesson open now (title and notes; empty before one is opened).
+    app::Lesson CurrentLesson;
+
+    // Reads the lesson and only then opens and sets its tools, shows its
+    // notes. Raises didactics::Error (nothing changed) for a bad lesson.
+    void OpenLesson(const QString& path);
+    void ApplyLesson(const app::Lesson& lesson);
+    // The open tools' settings, the current lesson's title and notes.
+    app::Lesson LessonOfOpenTools() const;
+    // The menu's items: a dialog, then OpenLesson / WriteLesson.
+    void OpenLessonClick();
+    void SaveLessonClick();
+    // A help page's link to a tool: the tool opens set as the link says.
+    // Raises didactics::Error naming the link and the field.
+    void FollowToolLink(const QUrl& link);
+
     // The current folder without a trailing "/"; the root "/" becomes "".
     static QString TrimStartDir(const QString& currentDir);
 
@@ -53,6 +85,10 @@ private:
     void FormCreate();
     template <class Window>
     void OpenTool(Window*& field);
+    template <class Window, class Settings>
+    void OpenToolWith(Window*& field, const Settings& settings);
+    void BuildMenu();
+    void FillExampleLessons();
     QPushButton* AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
                          QPixmap (*picture)(int sizePx), void (TForm1::*handler)(),
                          QPushButton*& title);

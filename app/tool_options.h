@@ -1,6 +1,7 @@
 // The part the figure and data commands share: a tool's settings from the
 // options (each naming a field of the tool's table), checked by the tool's
-// own validation. Every failure is a UsageError naming the option.
+// own validation. Options set the fields they name in settings (the tool's
+// start values, or a lesson's). Every failure is a UsageError naming the option.
 #pragma once
 
 #include <span>
@@ -14,8 +15,7 @@ template <class Settings>
 Settings SettingsFromOptions(const didactics::cli::Words& words,
                              std::span<const didactics::Field<Settings>> fields,
                              std::span<const std::string_view> commandOptions,
-                             std::string_view tool) {
-    Settings settings;
+                             std::string_view tool, Settings settings = {}) {
     didactics::cli::ApplyOptions(words, fields, commandOptions, tool, settings);
     if (auto error = Validate(settings)) {
         throw didactics::cli::UsageError("--" + error->Field() + ": " + error->Problem());

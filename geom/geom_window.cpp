@@ -71,6 +71,10 @@ TKier_geom::TKier_geom(QWidget* parent)
         return std::vector<ExportTable>{{{}, std::move(tables.Ring)},
                                         {"profile", std::move(tables.Profile)}};
     });
+    AddResetItem([this] {
+        Apply(GeometricSettings{});
+        ClearRing();
+    });
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {

@@ -55,6 +55,12 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return std::vector<ExportTable>{{{}, std::move(tables.Grid)},
                                         {"section", std::move(tables.Section)}};
     });
+    // The data stay: a reset is the start state of the folder in use.
+    AddResetItem([this] {
+        HdrSettings start;
+        start.DataFolder = Settings().DataFolder;
+        Apply(start);
+    });
 }
 
 Tform_hdr::~Tform_hdr() {

@@ -119,6 +119,7 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     mouse->Leave = [this] { ShowStatus(QString()); };
     statusBar()->setSizeGripEnabled(false);
     FormCreate();
+    AddResetItem([this] { Apply(didactics::PlotEditorSettings{}); });
     // The design size by default; larger (for a projector) the plot grows
     // with the window, never below its design size.
     const int frameHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();

@@ -1,6 +1,9 @@
 #include "shell/help_window.h"
 
+#include <QDesktopServices>
 #include <QVBoxLayout>
+
+#include "common/errors.h"
 
 TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     setWindowTitle("About");
@@ -8,8 +11,41 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     resize(870, 640);
     Brows = new QTextBrowser(this);
     Brows->setObjectName("Brows");
-    Brows->setOpenExternalLinks(true);
+    // Links are followed here: the browser would take a link to a tool for a
+    // file, or hand it to the desktop.
+    Brows->setOpenLinks(false);
+    connect(Brows, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { didactics::Guarded([&] { FollowLink(link); }); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Brows);
+}
+
+void TAbout::FollowLink(const QUrl& link) {
+    if (link.scheme() == kToolScheme) {
+        if (ToolLink) ToolLink(link);
+        return;
+    }
+    if (link.scheme() == "http" || link.scheme() == "https" || link.scheme() == "mailto") {
+        QDesktopServices::openUrl(link);
+        return;
+    }
+    ShowPage(Brows->source().resolved(link));
+}
+
+void TAbout::ShowPage(const QUrl& page) {
+    // The browser loads nothing for the page it last loaded, and notes shown
+    // since do not count as another.
+    if (showingNotes_ && page.matches(Brows->source(), QUrl::RemoveFragment)) {
+        Brows->reload();
+    } else {
+        Brows->setSource(page);
+    }
+    showingNotes_ = false;
+}
+
+void TAbout::ShowNotes(const QString& title, const QString& notes) {
+    showingNotes_ = true;
+    const QString body = Qt::mightBeRichText(notes) ? notes : Qt::convertFromPlainText(notes);
+    Brows->setHtml("<h1>" + title.toHtmlEscaped() + "</h1>" + body);
 }

@@ -90,7 +90,7 @@ TToolWindow::~TToolWindow() = default;
 
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;
-    HelpWindow->Brows->setSource(QUrl::fromLocalFile(StartDir + helpPage_));
+    HelpWindow->ShowPage(QUrl::fromLocalFile(StartDir + helpPage_));
     // Titled with the page's tool, as the Help item that opens it.
     HelpWindow->setWindowTitle(HelpItem->text().remove('&'));
     if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
@@ -132,11 +132,32 @@ QString TToolWindow::AskSaveFileName(const QString& filter) {
 
 void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
     renderPicture_ = std::move(render);
-    QMenu* file = FileMenu();
-    SavePictureItem = file->addAction(QString::fromUtf8("Save picture…"));
+    SavePictureItem = FileMenu()->addAction(QString::fromUtf8("Save picture…"));
     SavePictureItem->setShortcut(QKeySequence::Save);
     connect(SavePictureItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { SavePictureAs(); }); });
+}
+
+QMenu* TToolWindow::FileMenu() {
+    if (!fileMenu_) {
+        fileMenu_ = new QMenu("File", this);
+        menuBar()->insertMenu(Help1->menuAction(), fileMenu_);
+    }
+    return fileMenu_;
+}
+
+void TToolWindow::AddResetItem(std::function<void()> reset) {
+    QMenu* file = FileMenu();
+    if (!file->isEmpty()) file->addSeparator();
+    ResetItem = file->addAction("Reset");
+    ResetItem->setShortcut(kResetKey);
+    // The panels take keys of their own; the item's key works wherever the
+    // focus is in the window.
+    ResetItem->setShortcutContext(Qt::WindowShortcut);
+    connect(ResetItem, &QAction::triggered, this, [this, reset = std::move(reset)] {
+        didactics::Guarded(reset);
+        shell::HandlerRan(this);
+    });
 }
 
 void TToolWindow::SavePictureAs() {
@@ -148,15 +169,6 @@ void TToolWindow::SavePictureAs() {
                                ": the picture could not be drawn");
     }
     imageio::SavePicture(picture, fileName);
-}
-
-QMenu* TToolWindow::FileMenu() {
-    for (QAction* action : menuBar()->actions()) {
-        if (action->menu() && action->menu()->title() == "File") return action->menu();
-    }
-    QMenu* file = new QMenu("File", this);
-    menuBar()->insertMenu(Help1->menuAction(), file);
-    return file;
 }
 
 void TToolWindow::AddExportDataItem(std::function<std::vector<ExportTable>()> tables) {

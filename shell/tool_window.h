@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -102,6 +103,15 @@ public:
     // it shows the window as it is then). Errors name the file.
     void AddSavePictureItem(std::function<QImage()> render);
     QAction* SavePictureItem = nullptr;
+
+    // The "File" menu, made before the Help menu when first asked for.
+    QMenu* FileMenu();
+
+    // The "File" menu's "Reset" (Ctrl+R): the tool back at its start state,
+    // as reset() sets it.
+    void AddResetItem(std::function<void()> reset);
+    QAction* ResetItem = nullptr;
+    static inline const QKeySequence kResetKey = QKeySequence(Qt::CTRL | Qt::Key_R);
     static inline const QString kPictureFilter = "PNG picture|*.png|JPEG picture|*.jpg";
     void SavePictureAs();
 
@@ -122,8 +132,6 @@ public:
     // The file a further table goes into: "dir/name.csv" with suffix
     // "profile" gives "dir/name-profile.csv".
     static QString CompanionFileName(const QString& fileName, const QString& suffix);
-    // The window's File menu, made before the Help menu when it has none yet.
-    QMenu* FileMenu();
 
     // A line of text in the window's status line; an empty text clears it.
     void ShowStatus(const QString& text);
@@ -148,5 +156,6 @@ private:
     QString helpPage_;
     std::function<QImage()> renderPicture_;
     std::function<std::vector<ExportTable>()> exportTables_;
+    QMenu* fileMenu_ = nullptr;
     bool placed_ = false;
 };

@@ -43,6 +43,8 @@ check "the HDR figure from the installed examples" 0 "$program" figure hdr --zen
 check "an unknown option" 2 "$program" figure plot --colour red --output "$work/x.png"
 check "an unwritable output" 1 "$program" figure view --output "$work/missing/x.png"
 check "the desktop entry" 0 test -f "$prefix/share/applications/didactics.desktop"
+check "the lesson file type" 0 test -f "$prefix/share/mime/packages/didactics-lesson.xml"
+check "the example lessons" 0 "$program" lesson check "$prefix/share/didactics/Lessons/ridges.didactics"
 check "the icon" 0 test -f "$prefix/share/icons/hicolor/48x48/apps/didactics.png"
 check "the manual page, compressed" 0 gzip -t "$prefix/share/man/man1/didactics.1.gz"
 check "the copyright file" 0 grep -q "^License: GPL-3+" "$prefix/share/doc/didactics/copyright"

@@ -79,6 +79,7 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     AddExportDataItem([this] {
         return std::vector<ExportTable>{{{}, didactics::RenderViewTable(Settings())}};
     });
+    AddResetItem([this] { Apply(didactics::ViewSettings{}); });
 }
 
 TView_Ed::~TView_Ed() = default;

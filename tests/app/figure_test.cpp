@@ -239,3 +239,95 @@ TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+}  // namespace
+
+TEST(Figure, ALessonDrawsTheSameFileAsTheEquivalentOptions) {
+    QTemporaryDir dir;
+    const struct {
+        QString tool;
+        QByteArray settings;     // the tool's object in the lesson
+        QStringList options;     // the same settings as options
+        QStringList overriding;  // options given with the lesson
+    } cases[] = {
+        {"geometric",
+         R"({"a": 1.25, "azimuth": 30, "range": true, "cut-plane": false})",
+         {"--a", "1.25", "--azimuth", "30", "--range", "--no-cut-plane"},
+         {}},
+        {"geometric",
+         R"({"a": 1.25, "azimuth": 30})",
+         {"--a", "0.5", "--azimuth", "30"},
+         {"--a", "0.5"}},
+        {"view",
+         R"({"c": 0.3, "sun-zenith": 60, "caption": false})",
+         {"--c", "0.3", "--sun-zenith", "60", "--no-caption"},
+         {}},
+        {"plot",
+         R"({"example": 3, "channel": "650", "type": "spherical", "isolines": 6})",
+         {"--example", "3", "--channel", "650", "--type", "spherical", "--isolines", "6"},
+         {}},
+        {"hdr",
+         R"({"set": "second", "zenith": 40, "azimuth": 15})",
+         {"--set", "second", "--zenith", "40", "--azimuth", "15"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const QString lesson = dir.filePath("l.didactics");
+        WriteText(lesson, R"({"version": 1, "title": "t", ")" + c.tool.toUtf8() + R"(": )" +
+                              c.settings + "}");
+        const FigureRun byLesson = Figure(QStringList{c.tool, "--lesson", lesson} + c.overriding +
+                                              QStringList{"--output", "l.png"},
+                                          dir.path());
+        const FigureRun byOptions =
+            Figure(QStringList{c.tool} + c.options + QStringList{"--output", "o.png"}, dir.path());
+        ASSERT_EQ(byLesson.status, 0) << byLesson.errors.toStdString();
+        ASSERT_EQ(byOptions.status, 0) << byOptions.errors.toStdString();
+        QFile a(dir.filePath("l.png")), b(dir.filePath("o.png"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll()) << c.options.join(' ').toStdString();
+    }
+    // A bad lesson: status 1 and the lesson's message, nothing drawn.
+    WriteText(dir.filePath("bad.didactics"),
+              R"({"version": 1, "title": "t", "geometric": {"a": 7}})");
+    const FigureRun bad =
+        Figure({"geometric", "--lesson", "bad.didactics", "--output", "x.png"}, dir.path());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.errors.contains("bad.didactics: geometric.a: 7 is outside 0..1.5"))
+        << bad.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+TEST(LessonCheck, StatusAndMessage) {
+    QTemporaryDir dir;
+    WriteText(
+        dir.filePath("good.didactics"),
+        R"({"version": 1, "title": "Ridges", "open": ["geometric"], "geometric": {"a": 1.25}})");
+    WriteText(dir.filePath("lesson.didactics"),
+              R"({"version": 1, "title": "t", "geometric": {"a": 7}})");
+    const struct {
+        QStringList words;
+        int status;
+        QString message;
+    } cases[] = {
+        {{"check", "good.didactics"}, 0, ""},
+        {{"check", "lesson.didactics"}, 1, "lesson.didactics: geometric.a: 7 is outside 0..1.5"},
+        {{"check", "none.didactics"}, 1, "Cannot read file none.didactics"},
+        {{"check"}, 2, "'check FILE' is expected"},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(DIDACTICS_PROGRAM, QStringList{"lesson"} + c.words);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), c.status) << c.words.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).contains(c.message));
+    }
+}

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -41,11 +42,14 @@ TEST(TForm1, StartDirLosesItsTrailingSlash) {
 TEST(TForm1, MenuLayout) {
     TForm1 menu;
     EXPECT_EQ(menu.windowTitle(), "Didactics Menu");
-    EXPECT_EQ(menu.size(), QSize(457, 562));
+    // The design's layout below the menu bar.
+    const int bar = menu.MainMenu->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(menu.size(), QSize(457, 562 + bar));
     const QPushButton* buttons[] = {menu.BitBtn1, menu.BitBtn3, menu.BitBtn2, menu.BitBtn4};
     const int tops[] = {8, 146, 284, 422};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(buttons[i]->geometry(), QRect(8, tops[i], 132, 132));
+        EXPECT_EQ(buttons[i]->geometry(), QRect(8, tops[i] + bar, 132, 132));
         EXPECT_FALSE(buttons[i]->icon().isNull());
     }
     EXPECT_FALSE(menu.HelpWindow->isVisible());

@@ -1,0 +1,327 @@
+#include "app/lesson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/errors.h"
+#include "common/safe_file.h"
+
+namespace app {
+
+namespace {
+
+using didactics::Field;
+using didactics::FieldError;
+using didactics::FieldKind;
+using didactics::FieldValue;
+
+// Larger files are no lesson: refused before they are read whole.
+constexpr qint64 kLessonBytesMax = 1 << 20;
+
+constexpr std::string_view kEntries[] = {"version",   "title", "notes", "open",
+                                         "geometric", "view",  "plot",  "hdr"};
+
+// Runs fn(settings, fields) on the tool's part of the settings.
+template <class Settings, class Fn>
+decltype(auto) OnTool(Tool tool, Settings& all, Fn&& fn) {
+    switch (tool) {
+        case Tool::View:
+            return fn(all.View, didactics::ViewFields());
+        case Tool::Plot:
+            return fn(all.Plot, didactics::PlotEditorFields());
+        case Tool::Hdr:
+            return fn(all.Hdr, didactics::HdrFields());
+        case Tool::Geometric:
+            break;
+    }
+    return fn(all.Geometric, didactics::GeometricFields());
+}
+
+// A field's error as the lesson names it: "geometric.a: 7 is outside 0..2".
+didactics::Error ToolFieldError(const std::string& where, Tool tool, const FieldError& error) {
+    return didactics::Error(where + ": " + std::string(ToolName(tool)) + "." + error.Field() +
+                            ": " + error.Problem());
+}
+
+std::string ToolList() {
+    return "geometric, view, plot or hdr";
+}
+
+// A JSON value as a field's value: numbers, switches and texts as they are;
+// a value of another JSON type is given in a form the field's check refuses,
+// so the message says what the field expects.
+FieldValue JsonFieldValue(const didactics::FieldSpec& field, const QJsonValue& value) {
+    if (value.isDouble()) return value.toDouble();
+    if (value.isBool()) return value.toBool();
+    if (value.isString()) return value.toString().toStdString();
+    switch (field.Kind) {
+        case FieldKind::Number:
+        case FieldKind::Integer:
+        case FieldKind::Switch:
+            return std::string();
+        case FieldKind::Choice:
+        case FieldKind::Text:
+            break;
+    }
+    return 0.0;
+}
+
+template <class Settings>
+void ReadTool(const QJsonObject& object, std::span<const Field<Settings>> fields, Tool tool,
+              const std::string& fileName, Settings& settings) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string name = it.key().toStdString();
+        const Field<Settings>* field = didactics::FindField(fields, name);
+        if (!field) {
+            throw didactics::Error(fileName + ": " + std::string(ToolName(tool)) + "." +
+                                   didactics::Printable(name) + ": not a setting of " +
+                                   std::string(ToolName(tool)));
+        }
+        try {
+            didactics::SetField(*field, settings, JsonFieldValue(*field, it.value()));
+        } catch (const FieldError& error) {
+            throw ToolFieldError(fileName, tool, error);
+        }
+    }
+    if (auto error = Validate(settings)) throw ToolFieldError(fileName, tool, *error);
+}
+
+// A number as the lesson writes it: a value that came from a float (most
+// tools keep floats) with the float's shortest text, so 0.1 stays 0.1.
+std::string NumberText(double value) {
+    const float single = static_cast<float>(value);
+    if (std::isfinite(value) && static_cast<double>(single) == value) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, single);
+        return std::string(buffer, result.ptr);
+    }
+    return didactics::ShortestText(value);
+}
+
+std::string JsonString(const std::string& text) {
+    // QJsonDocument writes the one escaping JSON takes; the array is dropped.
+    QByteArray bytes =
+        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    return bytes.mid(1, bytes.size() - 2).toStdString();
+}
+
+std::string JsonValueText(const FieldValue& value) {
+    if (const double* number = std::get_if<double>(&value)) return NumberText(*number);
+    if (const bool* on = std::get_if<bool>(&value)) return *on ? "true" : "false";
+    return JsonString(std::get<std::string>(value));
+}
+
+// A relative name in a lesson is from the lesson's folder.
+std::string FromLessonFolder(const QString& lessonPath, const std::string& name) {
+    const QString decoded = QFile::decodeName(name.c_str());
+    if (QFileInfo(decoded).isAbsolute()) return name;
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(lessonPath).absoluteDir().filePath(decoded)))
+        .toStdString();
+}
+
+}  // namespace
+
+std::string_view ToolName(Tool tool) {
+    return kToolNames[static_cast<size_t>(tool)];
+}
+
+std::optional<Tool> ToolNamed(std::string_view name) {
+    for (size_t i = 0; i < kToolNames.size(); ++i) {
+        if (kToolNames[i] == name) return kTools[i];
+    }
+    return std::nullopt;
+}
+
+bool Lesson::Opens(Tool tool) const {
+    return std::find(Open.begin(), Open.end(), tool) != Open.end();
+}
+
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+    const auto fail = [&](const std::string& what) {
+        return didactics::Error(fileName + ": " + what);
+    };
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        throw fail("not a lesson: the JSON is broken at byte " + std::to_string(parseError.offset) +
+                   " (" + parseError.errorString().toStdString() + ")");
+    }
+    if (!document.isObject()) throw fail("not a lesson: a lesson is one JSON object");
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string key = it.key().toStdString();
+        if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
+            throw fail(didactics::Printable(key) +
+                       ": not a lesson entry (version, title, notes, open, or a tool: " +
+                       ToolList() + ")");
+        }
+    }
+
+    const QJsonValue version = object.value("version");
+    if (version.isUndefined()) throw fail("version: missing (1 is expected)");
+    if (!version.isDouble() || version.toDouble() < 1 ||
+        version.toDouble() != std::trunc(version.toDouble())) {
+        throw fail("version: a whole number from 1 is expected");
+    }
+    if (version.toDouble() > kLessonVersion) {
+        throw fail("version: " + didactics::ShortestText(version.toDouble()) +
+                   " is newer than this program reads (" + std::to_string(kLessonVersion) +
+                   "); a newer Didactics opens it");
+    }
+
+    Lesson lesson;
+    const QJsonValue title = object.value("title");
+    if (title.isUndefined()) throw fail("title: missing");
+    if (!title.isString()) throw fail("title: a text is expected");
+    lesson.Title = title.toString().toStdString();
+    const QJsonValue notes = object.value("notes");
+    if (!notes.isUndefined()) {
+        if (!notes.isString()) throw fail("notes: a text is expected");
+        lesson.Notes = notes.toString().toStdString();
+    }
+    const QJsonValue open = object.value("open");
+    if (!open.isUndefined()) {
+        if (!open.isArray()) throw fail("open: a list of tools is expected");
+        for (const QJsonValue& entry : open.toArray()) {
+            const std::optional<Tool> tool =
+                entry.isString() ? ToolNamed(entry.toString().toStdString()) : std::nullopt;
+            if (!tool) {
+                const std::string shown =
+                    entry.isString()
+                        ? "'" + didactics::Printable(entry.toString().toStdString()) + "'"
+                        : "an entry";
+                throw fail("open: " + shown + " is not a tool (" + ToolList() + ")");
+            }
+            if (!lesson.Opens(*tool)) lesson.Open.push_back(*tool);
+        }
+    }
+    for (Tool tool : kTools) {
+        const QJsonValue part =
+            object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
+        if (part.isUndefined()) continue;
+        if (!part.isObject())
+            throw fail(std::string(ToolName(tool)) + ": an object of settings is expected");
+        OnTool(tool, lesson.Settings, [&](auto& settings, auto fields) {
+            ReadTool(part.toObject(), fields, tool, fileName, settings);
+        });
+        lesson.Given[static_cast<size_t>(tool)] = true;
+    }
+    return lesson;
+}
+
+Lesson ReadLesson(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        throw didactics::Error("Cannot read file " + name);
+    }
+    if (file.size() > kLessonBytesMax) {
+        throw didactics::Error(name + ": not a lesson: " + std::to_string(file.size()) +
+                               " bytes, a lesson holds at most " + std::to_string(kLessonBytesMax));
+    }
+    const QByteArray bytes = file.read(kLessonBytesMax + 1);
+    if (file.error() != QFileDevice::NoError) throw didactics::Error("Cannot read file " + name);
+    Lesson lesson = ParseLesson(bytes, name);
+    auto& hdr = lesson.Settings.Hdr;
+    if (!hdr.DataFolder.empty()) {
+        hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
+        const QString index = QFile::decodeName(hdr.DataFolder.c_str()) + "/Inter_dat.ttxt.txt";
+        if (!QFileInfo(index).isFile()) {
+            throw didactics::Error(name + ": hdr.folder: " + hdr.DataFolder +
+                                   " holds no data set (Inter_dat.ttxt.txt)");
+        }
+    }
+    auto& plot = lesson.Settings.Plot;
+    if (!plot.File.empty()) {
+        plot.File = FromLessonFolder(path, plot.File);
+        if (!QFileInfo(QFile::decodeName(plot.File.c_str())).isFile()) {
+            throw didactics::Error(name + ": plot.file: there is no file " + plot.File);
+        }
+    }
+    return lesson;
+}
+
+QByteArray LessonJson(const Lesson& lesson) {
+    std::string text = "{\n  \"version\": " + std::to_string(kLessonVersion) + ",\n";
+    text += "  \"title\": " + JsonString(lesson.Title) + ",\n";
+    if (!lesson.Notes.empty()) text += "  \"notes\": " + JsonString(lesson.Notes) + ",\n";
+    text += "  \"open\": [";
+    for (size_t i = 0; i < lesson.Open.size(); ++i) {
+        text += (i ? ", \"" : "\"") + std::string(ToolName(lesson.Open[i])) + "\"";
+    }
+    text += "]";
+    for (Tool tool : kTools) {
+        if (!lesson.Given[static_cast<size_t>(tool)]) continue;
+        text += ",\n  \"" + std::string(ToolName(tool)) + "\": {";
+        OnTool(tool, lesson.Settings, [&](const auto& settings, auto fields) {
+            bool first = true;
+            for (const auto& field : fields) {
+                text += (first ? "\n    \"" : ",\n    \"") + std::string(field.Name) +
+                        "\": " + JsonValueText(field.Get(settings));
+                first = false;
+            }
+        });
+        text += "\n  }";
+    }
+    text += "\n}\n";
+    return QByteArray::fromStdString(text);
+}
+
+void WriteLesson(const QString& path, const Lesson& lesson) {
+    const QByteArray bytes = LessonJson(lesson);
+    didactics::WriteFileSafely(QFile::encodeName(path).toStdString(),
+                               std::as_bytes(std::span(bytes.constData(), bytes.size())));
+}
+
+ToolLink ParseToolLink(const std::string& link) {
+    const QUrl url(QString::fromStdString(link), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != "didactics") {
+        throw didactics::Error(didactics::Printable(link) + ": not a link to a tool");
+    }
+    const std::optional<Tool> tool = ToolNamed(url.path().toStdString());
+    if (!tool) {
+        throw didactics::Error(didactics::Printable(link) + ": '" +
+                               didactics::Printable(url.path().toStdString()) +
+                               "' is not a tool (" + ToolList() + ")");
+    }
+    ToolLink result;
+    result.Target = *tool;
+    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        result.Values.emplace_back(name.toStdString(), value.toStdString());
+    }
+    return result;
+}
+
+ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
+                      const std::string& linkText) {
+    ToolSettings result = settings;
+    const std::string where = didactics::Printable(linkText);
+    OnTool(link.Target, result, [&](auto& toolSettings, auto fields) {
+        for (const auto& [name, text] : link.Values) {
+            const auto* field = didactics::FindField(fields, name);
+            if (!field) {
+                throw didactics::Error(where + ": " + std::string(ToolName(link.Target)) + "." +
+                                       didactics::Printable(name) + ": not a setting of " +
+                                       std::string(ToolName(link.Target)));
+            }
+            try {
+                didactics::SetField(*field, toolSettings, didactics::ParseFieldText(*field, text));
+            } catch (const FieldError& error) {
+                throw ToolFieldError(where, link.Target, error);
+            }
+        }
+        if (auto error = Validate(toolSettings)) throw ToolFieldError(where, link.Target, *error);
+    });
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+// Lessons: a teacher sets the tools up once and saves them in a lesson file;
+// every student opens the file and sees the same tools, set the same way.
+//
+// A lesson file (".didactics") is one JSON object:
+//
+//   {"version": 1, "title": "Ridges", "notes": "<p>Watch the ring.</p>",
+//    "open": ["geometric"], "geometric": {"a": 1.25, "azimuth": 30}}
+//
+// "open" lists the tools that open with the lesson; an object per tool
+// ("geometric", "view", "plot", "hdr") holds its settings under the figure
+// command's option names (the tools' field tables), numbers as JSON numbers,
+// switches as true/false, choices and names as strings. A name left out keeps
+// the tool's start value. A relative "hdr.folder" or "plot.file" is taken from
+// the lesson file's folder; an empty HDR folder is the program's example.
+//
+// Help pages drive the tools with links of the same names:
+// "didactics:geometric?a=1.25&azimuth=30" sets those fields of the tool and
+// keeps the others as they are.
+//
+// Everything is read and checked before anything is used: a lesson or a link
+// that does not fit raises one Error naming the file (or the link) and the
+// field ("lesson.didactics: geometric.a: 7 is outside 0..2").
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "geom/geom_settings.h"
+#include "hdr/hdr_settings.h"
+#include "plot/plot_settings.h"
+#include "view/view_settings.h"
+
+namespace app {
+
+inline constexpr int kLessonVersion = 1;
+inline constexpr char kLessonSuffix[] = "didactics";
+// The chooser's filter for lesson files.
+inline constexpr char kLessonFilter[] = "Didactics lesson|*.didactics";
+// The sub-folder of the data folder with the example lessons.
+inline constexpr char kLessonFolder[] = "Lessons";
+
+enum class Tool { Geometric, View, Plot, Hdr };
+inline constexpr std::array<std::string_view, 4> kToolNames = {"geometric", "view", "plot", "hdr"};
+inline constexpr std::array<Tool, 4> kTools = {Tool::Geometric, Tool::View, Tool::Plot, Tool::Hdr};
+std::string_view ToolName(Tool tool);
+std::optional<Tool> ToolNamed(std::string_view name);
+
+// Every tool's settings, as a lesson carries them.
+struct ToolSettings {
+    didactics::GeometricSettings Geometric;
+    didactics::ViewSettings View;
+    didactics::PlotEditorSettings Plot;
+    didactics::HdrSettings Hdr;
+    bool operator==(const ToolSettings&) const = default;
+};
+
+struct Lesson {
+    std::string Title;
+    std::string Notes;
+    std::vector<Tool> Open;  // in the file's order, each tool once
+    ToolSettings Settings;   // start values where the file names nothing
+    // The tools whose object the file holds (a saved lesson writes only these).
+    std::array<bool, 4> Given{};
+    bool Opens(Tool tool) const;
+};
+
+// Reads a lesson from the file's bytes; fileName only names the file in
+// messages. Raises didactics::Error "FILE: WHAT" with the field when one is at
+// fault. Names of files and folders are kept as written.
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName);
+
+// Reads a lesson file: ParseLesson, then a relative HDR folder or Plot file is
+// taken from the lesson's folder and must be there ("FILE: hdr.folder: ...").
+// An unreadable file raises "Cannot read file FILE".
+Lesson ReadLesson(const QString& path);
+
+// The lesson as its file holds it: the given tools' settings, every field.
+QByteArray LessonJson(const Lesson& lesson);
+
+// Writes the lesson through the safe writer.
+void WriteLesson(const QString& path, const Lesson& lesson);
+
+// A help page's link to a tool: the tool and its name=value pairs, in order.
+struct ToolLink {
+    Tool Target = Tool::Geometric;
+    std::vector<std::pair<std::string, std::string>> Values;
+};
+
+// Reads "didactics:TOOL?name=value&..." (values percent-encoded as URLs
+// are). Raises Error naming the link when it is no such link or names no tool.
+ToolLink ParseToolLink(const std::string& link);
+
+// The settings with the link's values set on its tool's, each read through the
+// field table (a point as the decimal separator) and the whole checked by the
+// tool's validation. Raises Error "LINK: TOOL.NAME: WHAT"; the settings given
+// are not changed.
+ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
+                      const std::string& linkText);
+
+}  // namespace app

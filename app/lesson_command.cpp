@@ -1,0 +1,45 @@
+// didactics lesson check FILE: a lesson file read and checked as the menu
+// opens it, with no window; the message is the one the menu would show.
+#include <QFile>
+#include <cstdio>
+
+#include "app/commands.h"
+#include "app/lesson.h"
+#include "common/errors.h"
+
+namespace app {
+
+namespace {
+
+constexpr char kLessonHelp[] =
+    "Usage: didactics lesson check FILE\n"
+    "\n"
+    "Reads a lesson file (.didactics) and checks every entry as the program does\n"
+    "when it opens the lesson, without opening a window.\n"
+    "\n"
+    "Exit status: 0 the lesson is sound, 1 it is not (the message names the file\n"
+    "and the field), 2 wrong words.\n";
+
+}  // namespace
+
+int RunLesson(std::span<const std::string> words) {
+    if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+        std::fputs(kLessonHelp, stdout);
+        return 0;
+    }
+    if (words.size() != 2 || words[0] != "check") {
+        std::fprintf(stderr,
+                     "didactics lesson: 'check FILE' is expected (see didactics lesson --help)\n");
+        return kExitUsage;
+    }
+    try {
+        const Lesson lesson = ReadLesson(QFile::decodeName(words[1].c_str()));
+        std::printf("%s: a sound lesson, \"%s\"\n", words[1].c_str(), lesson.Title.c_str());
+    } catch (const didactics::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return kExitFailed;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,203 @@
+// Lesson files and help links read, checked and written without a window.
+#include "app/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/errors.h"
+
+namespace {
+
+std::string ErrorOf(const std::string& json) {
+    try {
+        app::ParseLesson(QByteArray::fromStdString(json), "lesson.didactics");
+    } catch (const didactics::Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(Lesson, TheDocumentedExampleSetsOnlyTheNamedFields) {
+    const app::Lesson lesson = app::ParseLesson(
+        R"({"version": 1, "title": "Ridges", "open": ["geometric"],
+            "geometric": {"a": 1.25, "azimuth": 30}})",
+        "ridges.didactics");
+    EXPECT_EQ(lesson.Title, "Ridges");
+    EXPECT_EQ(lesson.Open, std::vector<app::Tool>{app::Tool::Geometric});
+    didactics::GeometricSettings expected;
+    expected.A = 1.25f;
+    expected.CutAzimuthDegrees = 30.0f;
+    EXPECT_EQ(lesson.Settings.Geometric, expected);
+    EXPECT_EQ(lesson.Settings.View, didactics::ViewSettings{});
+    EXPECT_EQ(lesson.Settings.Hdr, didactics::HdrSettings{});
+    EXPECT_TRUE(lesson.Given[0]);
+    EXPECT_FALSE(lesson.Given[3]);
+}
+
+TEST(Lesson, EveryKindOfValue) {
+    const app::Lesson lesson = app::ParseLesson(
+        R"({"version": 1, "title": "t", "notes": "<p>n</p>", "open": ["plot", "hdr", "plot"],
+            "plot": {"type": "spherical", "channel": "650", "isolines": 12, "fit": true},
+            "hdr": {"set": "second", "zenith": 40.5, "spin": true}})",
+        "x");
+    EXPECT_EQ(lesson.Notes, "<p>n</p>");
+    EXPECT_EQ(lesson.Open, (std::vector<app::Tool>{app::Tool::Plot, app::Tool::Hdr}));
+    EXPECT_EQ(lesson.Settings.Plot.PlotType, 1);
+    EXPECT_EQ(lesson.Settings.Plot.Channel, 2);
+    EXPECT_EQ(lesson.Settings.Plot.Isolines, 12);
+    EXPECT_TRUE(lesson.Settings.Plot.FitHeight);
+    EXPECT_TRUE(lesson.Settings.Hdr.SecondSet);
+    EXPECT_EQ(lesson.Settings.Hdr.IllumZenithDegrees, 40.5f);
+    EXPECT_TRUE(lesson.Settings.Hdr.Spinning);
+}
+
+TEST(Lesson, BadLessonsNameTheFileAndTheField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not json", "lesson.didactics: not a lesson: the JSON is broken at byte 1"},
+        {"[1, 2]", "lesson.didactics: not a lesson: a lesson is one JSON object"},
+        {R"({"title": "t"})", "lesson.didactics: version: missing (1 is expected)"},
+        {R"({"version": 2, "title": "t"})",
+         "lesson.didactics: version: 2 is newer than this program reads (1)"},
+        {R"({"version": "1", "title": "t"})", "lesson.didactics: version: a whole number"},
+        {R"({"version": 1})", "lesson.didactics: title: missing"},
+        {R"({"version": 1, "title": 3})", "lesson.didactics: title: a text is expected"},
+        {R"({"version": 1, "title": "t", "notes": []})", "lesson.didactics: notes: a text"},
+        {R"({"version": 1, "title": "t", "open": "geometric"})",
+         "lesson.didactics: open: a list of tools is expected"},
+        {R"({"version": 1, "title": "t", "open": ["paint"]})",
+         "lesson.didactics: open: 'paint' is not a tool (geometric, view, plot or hdr)"},
+        {R"({"version": 1, "title": "t", "paint": {}})",
+         "lesson.didactics: paint: not a lesson entry"},
+        {R"({"version": 1, "title": "t", "geometric": 1})",
+         "lesson.didactics: geometric: an object of settings is expected"},
+        {R"({"version": 1, "title": "t", "geometric": {"a": 7}})",
+         "lesson.didactics: geometric.a: 7 is outside 0..1.5"},
+        {R"({"version": 1, "title": "t", "geometric": {"a": "1"}})",
+         "lesson.didactics: geometric.a: a number is expected"},
+        {R"({"version": 1, "title": "t", "geometric": {"a": null}})",
+         "lesson.didactics: geometric.a: a number is expected"},
+        {R"({"version": 1, "title": "t", "geometric": {"split": 1}})",
+         "lesson.didactics: geometric.split: true or false is expected"},
+        {R"({"version": 1, "title": "t", "geometric": {"split": true, "turning": true}})",
+         "lesson.didactics: geometric.turning: the cut cannot turn while the surface is split"},
+        {R"({"version": 1, "title": "t", "geometric": {"colour": 1}})",
+         "lesson.didactics: geometric.colour: not a setting of geometric"},
+        {R"({"version": 1, "title": "t", "view": {"sun-zenith": 45.5}})",
+         "lesson.didactics: view.sun-zenith: 45.5 is not a whole number"},
+        {R"({"version": 1, "title": "t", "plot": {"channel": 650}})",
+         "lesson.didactics: plot.channel: one of 450, 550, 650 or 1650 is expected"},
+        {R"({"version": 1, "title": "t", "hdr": {"set": "third"}})",
+         "lesson.didactics: hdr.set: 'third' is not one of first or second"},
+        {R"({"version": 1, "title": "t", "hdr": {"folder": false}})",
+         "lesson.didactics: hdr.folder: a text is expected"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ErrorOf(c.json).starts_with(c.message))
+            << c.json << "\n  gives: " << ErrorOf(c.json);
+    }
+}
+
+TEST(Lesson, FilesOnDiskUnreadableMissingAndRelativeNames) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("l.didactics");
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    EXPECT_THROW(app::ReadLesson(dir.filePath("none.didactics")), didactics::Error);
+    EXPECT_THROW(app::ReadLesson(dir.path()), didactics::Error);
+    write(R"({"version": 1, "title": "t", "hdr": {"folder": "data"}})");
+    try {
+        app::ReadLesson(path);
+        ADD_FAILURE() << "a missing data folder was taken";
+    } catch (const didactics::Error& error) {
+        EXPECT_TRUE(std::string(error.what()).find(": hdr.folder: ") != std::string::npos)
+            << error.what();
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data"));
+    QFile(dir.filePath("data/Inter_dat.ttxt.txt")).open(QIODevice::WriteOnly);
+    const app::Lesson lesson = app::ReadLesson(path);
+    EXPECT_EQ(lesson.Settings.Hdr.DataFolder,
+              QFile::encodeName(dir.filePath("data")).toStdString());
+}
+
+TEST(Lesson, WrittenAndReadBackTheSame) {
+    app::Lesson lesson;
+    lesson.Title = "A \"quoted\" title\nover two lines";
+    lesson.Notes = "<p>Ünïcode &amp; more</p>";
+    lesson.Open = {app::Tool::Hdr, app::Tool::Geometric};
+    lesson.Given = {true, true, true, true};
+    lesson.Settings.Geometric.A = 0.1f;
+    lesson.Settings.Geometric.CutAzimuthDegrees = -123.456f;
+    lesson.Settings.Geometric.ShowRange = true;
+    lesson.Settings.View.Render.c = 0.3;
+    lesson.Settings.Plot.Channel = 3;
+    lesson.Settings.Plot.Maximum = 0.7f;
+    lesson.Settings.Hdr.SecondSet = true;
+    lesson.Settings.Hdr.IllumAzimuthDegrees = 33.3f;
+    const QByteArray json = app::LessonJson(lesson);
+    EXPECT_TRUE(json.contains("\"a\": 0.1,")) << json.toStdString();
+    const app::Lesson back = app::ParseLesson(json, "x");
+    EXPECT_EQ(back.Title, lesson.Title);
+    EXPECT_EQ(back.Notes, lesson.Notes);
+    EXPECT_EQ(back.Open, lesson.Open);
+    EXPECT_EQ(back.Settings, lesson.Settings);
+
+    QTemporaryDir dir;
+    app::WriteLesson(dir.filePath("saved.didactics"), lesson);
+    EXPECT_EQ(app::ReadLesson(dir.filePath("saved.didactics")).Settings, lesson.Settings);
+}
+
+TEST(Lesson, LinksSetTheirFieldsAndKeepTheRest) {
+    app::ToolSettings now;
+    now.Geometric.C = 0.5f;
+    const std::string text = "didactics:geometric?a=1.25&azimuth=-30.5&range=true";
+    const app::ToolSettings after = app::WithLink(now, app::ParseToolLink(text), text);
+    EXPECT_EQ(after.Geometric.A, 1.25f);
+    EXPECT_EQ(after.Geometric.CutAzimuthDegrees, -30.5f);
+    EXPECT_TRUE(after.Geometric.ShowRange);
+    EXPECT_EQ(after.Geometric.C, 0.5f);
+    EXPECT_EQ(after.View, now.View);
+
+    const std::string view = "didactics:view?sun-zenith=80&view-azimuth=225";
+    const auto viewed = app::WithLink(now, app::ParseToolLink(view), view);
+    EXPECT_EQ(viewed.View.Render.sunZenithDeg, 80);
+    EXPECT_EQ(viewed.View.Render.viewAzimuthDeg, 225);
+}
+
+TEST(Lesson, BadLinksAreNamedLikeLessonFields) {
+    struct Case {
+        const char* link;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"didactics:geometric?a=7", "didactics:geometric?a=7: geometric.a: 7 is outside 0..1.5"},
+        {"didactics:geometric?a=1,5",
+         "didactics:geometric?a=1,5: geometric.a: '1,5' is not a number"},
+        {"didactics:geometric?colour=red", "geometric.colour: not a setting of geometric"},
+        {"didactics:geometric?split=true&turning=true",
+         "geometric.turning: the cut cannot turn while the surface is split"},
+        {"didactics:paint?a=1", "'paint' is not a tool"},
+        {"http://example.org/", "not a link to a tool"},
+    };
+    const app::ToolSettings now;
+    for (const Case& c : cases) {
+        std::string message = "(no error)";
+        try {
+            app::WithLink(now, app::ParseToolLink(c.link), c.link);
+        } catch (const didactics::Error& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.link << " gives " << message;
+    }
+}
+
+}  // namespace

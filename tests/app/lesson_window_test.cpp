@@ -1,0 +1,226 @@
+// Lessons and help links in the windows: every "Try it" link of every help
+// page sets its tool as it says, a bad link or lesson changes nothing, a
+// lesson opens its tools with its notes, the open tools save as a lesson, the
+// example lessons open, and File / Reset brings each tool back to its start.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cmath>
+
+#include "app/lesson.h"
+#include "app/menu_window.h"
+#include "common/errors.h"
+#include "geom/geom_window.h"
+#include "hdr/hdr_window.h"
+#include "plot/plot_editor_window.h"
+#include "shell/help_window.h"
+#include "view/view_editor_window.h"
+
+namespace {
+
+// A menu whose HDR window finds the examples of the build.
+struct Menu {
+    TForm1 menu;
+    Menu() {
+        menu.HdrWindow = new Tform_hdr(nullptr);
+        menu.HdrWindow->ExampleFolder = HDR_EXAMPLE_DIR;
+    }
+};
+
+QString ReadPage(const QString& name) {
+    QFile file(QString(DIDACTICS_SOURCE_DIR "/Helps/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList ToolLinksOf(const QString& page) {
+    QStringList links;
+    static const QRegularExpression href(R"re(href="(didactics:[^"]*)")re");
+    for (const auto& match : href.globalMatch(page)) {
+        links << match.captured(1).replace("&amp;", "&");
+    }
+    return links;
+}
+
+// Each value the link names, read back from the window's settings.
+template <class Settings>
+void ExpectLinkValues(std::span<const didactics::Field<Settings>> fields, const Settings& settings,
+                      const app::ToolLink& link, const QString& text) {
+    for (const auto& [name, valueText] : link.Values) {
+        const auto* field = didactics::FindField(fields, name);
+        ASSERT_NE(field, nullptr) << text.toStdString();
+        const didactics::FieldValue wanted = didactics::ParseFieldText(*field, valueText);
+        const didactics::FieldValue shown = field->Get(settings);
+        if (const double* number = std::get_if<double>(&wanted)) {
+            EXPECT_NEAR(std::get<double>(shown), *number, 1e-5 * std::max(1.0, std::fabs(*number)))
+                << text.toStdString() << ": " << name;
+        } else {
+            EXPECT_EQ(shown, wanted) << text.toStdString() << ": " << name;
+        }
+    }
+}
+
+TEST(Lessons, EveryTryItLinkOfEveryHelpPageSetsItsTool) {
+    Menu m;
+    TForm1& menu = m.menu;
+    for (const char* page : {"G_dir.htm", "H_dir.htm", "V_ed.htm", "P_ed.htm"}) {
+        const QString html = ReadPage(page);
+        ASSERT_FALSE(html.isEmpty()) << page;
+        EXPECT_TRUE(html.contains("Try it")) << page;
+        const QStringList links = ToolLinksOf(html);
+        EXPECT_GE(links.size(), 4) << page;
+        EXPECT_LE(links.size(), 6) << page;
+        for (const QString& text : links) {
+            // The help window's own handling of a click on the link.
+            EXPECT_NO_THROW(menu.HelpWindow->FollowLink(QUrl(text))) << text.toStdString();
+            const app::ToolLink link = app::ParseToolLink(text.toStdString());
+            switch (link.Target) {
+                case app::Tool::Geometric:
+                    ASSERT_NE(menu.GeometricWindow, nullptr);
+                    EXPECT_TRUE(menu.GeometricWindow->isVisible());
+                    ExpectLinkValues(didactics::GeometricFields(), menu.GeometricWindow->Settings(),
+                                     link, text);
+                    break;
+                case app::Tool::View:
+                    ASSERT_NE(menu.ViewEditorWindow, nullptr);
+                    EXPECT_TRUE(menu.ViewEditorWindow->isVisible());
+                    ExpectLinkValues(didactics::ViewFields(), menu.ViewEditorWindow->Settings(),
+                                     link, text);
+                    break;
+                case app::Tool::Plot:
+                    ASSERT_NE(menu.PlotEditorWindow, nullptr);
+                    EXPECT_TRUE(menu.PlotEditorWindow->isVisible());
+                    ExpectLinkValues(didactics::PlotEditorFields(),
+                                     menu.PlotEditorWindow->Settings(), link, text);
+                    break;
+                case app::Tool::Hdr:
+                    EXPECT_TRUE(menu.HdrWindow->isVisible());
+                    ExpectLinkValues(didactics::HdrFields(), menu.HdrWindow->Settings(), link,
+                                     text);
+                    break;
+            }
+        }
+    }
+}
+
+TEST(Lessons, ABadLinkIsNamedAndChangesNothing) {
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.HelpWindow->FollowLink(QUrl("didactics:geometric?a=0.5&c=0.5"));
+    ASSERT_NE(menu.GeometricWindow, nullptr);
+    const didactics::GeometricSettings before = menu.GeometricWindow->Settings();
+    try {
+        menu.HelpWindow->FollowLink(QUrl("didactics:geometric?a=1&b=7"));
+        ADD_FAILURE() << "a bad link was taken";
+    } catch (const didactics::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("geometric.b: 7 is outside 0..1"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(menu.GeometricWindow->Settings(), before);
+    // A link to a tool not yet open, with a bad value, opens nothing.
+    EXPECT_THROW(menu.FollowToolLink(QUrl("didactics:view?sun-zenith=95")), didactics::Error);
+    EXPECT_EQ(menu.ViewEditorWindow, nullptr);
+}
+
+TEST(Lessons, ALessonOpensItsToolsWithItsNotesAndSavesBack) {
+    Menu m;
+    TForm1& menu = m.menu;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ridges.didactics");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 1, "title": "Ridges", "notes": "Watch the ring.",
+            "open": ["geometric", "view"], "geometric": {"a": 1.25, "azimuth": 30},
+            "view": {"c": 0.4, "caption": false}})");
+    }
+    menu.OpenLesson(path);
+    ASSERT_NE(menu.GeometricWindow, nullptr);
+    ASSERT_NE(menu.ViewEditorWindow, nullptr);
+    EXPECT_TRUE(menu.GeometricWindow->isVisible());
+    EXPECT_TRUE(menu.ViewEditorWindow->isVisible());
+    EXPECT_FALSE(menu.HdrWindow->isVisible());
+    EXPECT_EQ(menu.PlotEditorWindow, nullptr);
+    EXPECT_EQ(menu.GeometricWindow->Settings().A, 1.25f);
+    EXPECT_EQ(menu.GeometricWindow->Settings().CutAzimuthDegrees, 30.0f);
+    EXPECT_EQ(menu.ViewEditorWindow->Settings().Render.c, 0.4);
+    EXPECT_FALSE(menu.ViewEditorWindow->Settings().Caption);
+    EXPECT_TRUE(menu.HelpWindow->isVisible());
+    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Ridges"));
+    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Watch the ring."));
+
+    const QString saved = dir.filePath("saved.didactics");
+    menu.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    menu.SaveLessonClick();
+    const app::Lesson back = app::ReadLesson(saved);
+    EXPECT_EQ(back.Title, "Ridges");
+    EXPECT_EQ(back.Notes, "Watch the ring.");
+    EXPECT_TRUE(back.Opens(app::Tool::Geometric));
+    EXPECT_TRUE(back.Opens(app::Tool::View));
+    EXPECT_FALSE(back.Opens(app::Tool::Hdr));
+    EXPECT_EQ(back.Settings.Geometric, menu.GeometricWindow->Settings());
+    EXPECT_EQ(back.Settings.View, menu.ViewEditorWindow->Settings());
+
+    // A bad lesson is refused whole: the geometric value in range is not
+    // applied either.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"version": 1, "title": "Bad", "open": ["geometric", "view"],
+            "geometric": {"a": 0.5}, "view": {"a": 70}})");
+    }
+    const didactics::GeometricSettings before = menu.GeometricWindow->Settings();
+    try {
+        menu.OpenLesson(path);
+        ADD_FAILURE() << "a bad lesson was taken";
+    } catch (const didactics::Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  QFile::encodeName(path).toStdString() + ": view.a: 70 is outside -10..10");
+    }
+    EXPECT_EQ(menu.GeometricWindow->Settings(), before);
+    EXPECT_EQ(menu.CurrentLesson.Title, "Ridges");
+}
+
+TEST(Lessons, EveryExampleLessonOpens) {
+    const QDir folder(DIDACTICS_SOURCE_DIR "/Lessons");
+    const QStringList files = folder.entryList({"*.didactics"}, QDir::Files);
+    EXPECT_GE(files.size(), 4);
+    std::set<app::Tool> tools;
+    for (const QString& name : files) {
+        Menu m;
+        const app::Lesson lesson = app::ReadLesson(folder.filePath(name));
+        EXPECT_FALSE(lesson.Notes.empty()) << name.toStdString();
+        EXPECT_NO_THROW(m.menu.ApplyLesson(lesson)) << name.toStdString();
+        for (app::Tool tool : lesson.Open) tools.insert(tool);
+    }
+    EXPECT_EQ(tools.size(), 4u);
+}
+
+TEST(Lessons, ResetBringsEachToolBackToItsStart) {
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.HelpWindow->FollowLink(QUrl("didactics:geometric?a=0.5&range=true&tilt=20"));
+    menu.HelpWindow->FollowLink(QUrl("didactics:view?c=0.6&sun-zenith=10"));
+    menu.HelpWindow->FollowLink(QUrl("didactics:plot?example=4&isolines=5&type=spherical"));
+    menu.HelpWindow->FollowLink(QUrl("didactics:hdr?set=second&zenith=30&tilt=10"));
+    const std::vector<TToolWindow*> windows = {menu.GeometricWindow, menu.ViewEditorWindow,
+                                               menu.PlotEditorWindow, menu.HdrWindow};
+    for (TToolWindow* window : windows) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->ResetItem, nullptr);
+        EXPECT_EQ(window->ResetItem->shortcut(), QKeySequence("Ctrl+R"));
+        window->ResetItem->trigger();
+    }
+    EXPECT_EQ(menu.GeometricWindow->Settings(), didactics::GeometricSettings{});
+    EXPECT_EQ(menu.ViewEditorWindow->Settings(), didactics::ViewSettings{});
+    EXPECT_EQ(menu.PlotEditorWindow->Settings(), didactics::PlotEditorSettings{});
+    EXPECT_EQ(menu.HdrWindow->Settings(), didactics::HdrSettings{});
+}
+
+}  // namespace
