@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geom/directivity_state.h"
-#include "geom/plane_mesh.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 
