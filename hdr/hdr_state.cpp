@@ -83,6 +83,27 @@ std::optional<IllumDirection> HdrState::PlottedIllumination() const {
     return selected_[FirstSet ? 0 : 1];
 }
 
+std::vector<SectionPoint> HdrState::IncidenceSection() const {
+    const TDatas* data = ActiveData();
+    if (!data) return {};
+    const float azimuth = PlotAzimuth(IllumAzimuth);
+    std::vector<SectionPoint> section;
+    section.reserve(kSectionSamples);
+    for (int k = 0; k < kSectionSamples; ++k) {
+        // As the grid's nodes are placed, so that every fourth point is one.
+        const float x =
+            2.0f * static_cast<float>(k) / static_cast<float>(kSectionSamples - 1) - 1.0f;
+        SectionPoint point;
+        // The plot's radius is the sine of the viewing zenith.
+        point.SignedZenithDegrees = static_cast<float>(Degrees(std::asin(static_cast<double>(x))));
+        point.Relative = data->PlotValueAt(azimuth, x, 0.0f);
+        // The plot grid's own mark of a point without a value.
+        point.HasValue = point.Relative != 0.0f;
+        section.push_back(point);
+    }
+    return section;
+}
+
 std::optional<PlotReading> HdrState::ReadingAt(const PlotCamera& camera,
                                                const PanelPoint& cursor) const {
     const TDatas* data = ActiveData();

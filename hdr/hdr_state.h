@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "hdr/directivity_data.h"
 #include "hdr/plot_pick.h"
@@ -36,6 +37,18 @@ struct IllumDirection {
 struct PlotReading {
     double ZenithDegrees = 0.0, AzimuthDegrees = 0.0;
     float Relative = 0.0f;
+};
+
+// One point of the plot's section in the plane of incidence: a viewing
+// direction in that plane, its zenith signed (positive on the illumination's
+// side of the zenith, the plot's +X; negative on the mirror side, -X), and
+// the relative reflectance towards it as the plot shows it. HasValue is false
+// where the plot has none (beyond the plot's rim, or a set without a usable
+// value towards the zenith).
+struct SectionPoint {
+    float SignedZenithDegrees = 0.0f;
+    float Relative = 0.0f;
+    bool HasValue = false;
 };
 
 class HdrState {
@@ -78,6 +91,12 @@ public:
     PlotCamera Camera(double widthPx, double heightPx) const {
         return {widthPx, heightPx, Tilt, Spin};
     }
+    // The plot's section in the plane of incidence: kSectionSamples points at
+    // X = 2k/(kSectionSamples - 1) - 1 along the plot's X axis (Y = 0), every
+    // fourth of them a node of the plot grid's middle row, with the value the
+    // plot has there. Empty without data.
+    static constexpr int kSectionSamples = 4 * (kPlotSide - 1) + 1;
+    std::vector<SectionPoint> IncidenceSection() const;
     // Selects the illumination in the active set and refills both grids.
     void UpdatePlot(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
     // Moves the chosen illumination to (azimuth, zenith) as the arrow keys

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "hdr/hdr_draw.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
+#include "hdr/incidence_chart.h"
 #include "hdr/raw_image.h"
 #include "shell/panel_mouse.h"
 
@@ -27,10 +31,20 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
       ExampleFolder(ProgramDataFolder(didactics::kHdrExampleFolder)) {
     setWindowTitle("HDR Directivity");
-    OGLPanel1 = new TOGLPanel(this);  // makes the shared context current
-    setCentralWidget(OGLPanel1);
+    // The panel and, at its right, the section chart.
+    auto* client = new QWidget(this);
+    auto* row = new QHBoxLayout(client);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
+    SectionChart = new TIncidenceChart(client);
+    row->addWidget(OGLPanel1, 1);
+    row->addWidget(SectionChart);
+    setCentralWidget(client);
     ShowStatus({});  // the status line is there from the start: the panel keeps its size
-    SetClientSize(kClientWidth, kClientHeight, true);  // larger for a projector
+    // The panel keeps the design size; the window may grow for a projector.
+    OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+    resize(layout()->minimumSize());
     OGLPanel1->WriteME = false;
     OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
     OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
@@ -42,10 +56,17 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
     KeyDown = [this](int key, Qt::KeyboardModifiers) {
-        nacisnieto_p(key);
+        if (key == Qt::Key_S) {
+            ShowSectionItem->toggle();
+        } else {
+            nacisnieto_p(key);
+        }
         return true;
     };
-    StateChanged = [this] { OGLPanel1->RequestFrame(); };
+    StateChanged = [this] {
+        OGLPanel1->RequestFrame();
+        UpdateSection();
+    };
     OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
     AddSavePictureItem([this] { return RenderPicture(); });
     AddDataItems();
@@ -61,6 +82,37 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         start.DataFolder = Settings().DataFolder;
         Apply(start);
     });
+    QMenu* view = new QMenu("View", this);
+    menuBar()->insertMenu(Help1->menuAction(), view);
+    // The key goes through the window's key handler, like the arrows.
+    ShowSectionItem = view->addAction("Section in the plane of incidence\tS");
+    ShowSectionItem->setCheckable(true);
+    ShowSectionItem->setChecked(true);
+    connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
+}
+
+void Tform_hdr::ShowSection(bool show) {
+    // The item's toggle comes back here.
+    if (ShowSectionItem->isChecked() != show) return ShowSectionItem->setChecked(show);
+    if (SectionChart->isHidden() != show) return;
+    // The chart's room is added to the window or taken from it; the panel
+    // keeps its size.
+    const int besidePanel = width() - centralWidget()->width();
+    const int panelWidth = OGLPanel1->width();
+    SectionChart->setHidden(!show);
+    if (show) UpdateSection();
+    // The layouts learn the new least size first, or the window could not
+    // shrink below the old one.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(besidePanel + panelWidth + (show ? TIncidenceChart::kWidth : 0), height());
+}
+
+void Tform_hdr::UpdateSection() {
+    if (!SectionChart || SectionChart->isHidden()) return;
+    const std::optional<IllumDirection> plotted = State.PlottedIllumination();
+    SectionChart->SetSection(DataReady ? State.IncidenceSection() : std::vector<SectionPoint>{},
+                             plotted ? std::optional<float>(plotted->Zenith) : std::nullopt);
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -160,6 +212,7 @@ void Tform_hdr::LoadEverything(const QString& folder) {
     }
     State.ResetView();
     DataReady = true;
+    UpdateSection();
     DIDACTICS_GL_CHECK();
 }
 

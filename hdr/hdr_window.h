@@ -22,7 +22,10 @@
 // in lighter ink; a height scale of relative reflectance (1 towards the
 // zenith) stands up the plot's axis in the colour bar's colours. The status
 // line reads the plot under the cursor, and "File / Save picture…" saves the
-// panel's picture as PNG or JPEG.
+// panel's picture as PNG or JPEG. Beside the panel, a chart of the plot's
+// section in the plane of incidence follows the illumination; "View / Section
+// in the plane of incidence" takes it away and the window back to its design
+// size.
 //
 // GL resources (the textures, the pin list) live in the shared context and
 // are freed with it current; per-context state is set in `ustawienie`.
@@ -46,6 +49,8 @@
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 
+class QAction;
+class TIncidenceChart;
 class TOGLPanel;
 class ReliefDataDialog;
 class ReliefDataJob;
@@ -62,6 +67,9 @@ public:
 
     // --- components
     TOGLPanel* OGLPanel1 = nullptr;
+    // The section chart beside the panel and its switch (View menu, key S).
+    TIncidenceChart* SectionChart = nullptr;
+    QAction* ShowSectionItem = nullptr;
     // The program's example folder (data_folder.h): OpenDialog1 opens there,
     // and images the chosen data set does not bring are read from there.
     QString ExampleFolder;
@@ -119,6 +127,11 @@ public:
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
+    // Shows or hides the section chart; hidden, the window returns to its
+    // design size.
+    void ShowSection(bool show);
+    // Hands the chart the section of the plot as it is now.
+    void UpdateSection();
 
     // The picture of a frame at the given panel size (logical pixels) with the
     // current context and viewport; nothing moves on. rysowanie moves the

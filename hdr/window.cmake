@@ -5,6 +5,7 @@ add_library(hdr_window STATIC
   hdr_window_data.cpp
   relief_data_dialog.cpp
   hdr_draw.cpp
+  incidence_chart.cpp
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_window PUBLIC

@@ -8,6 +8,7 @@
 
 #include "gl/gl_util.h"
 #include "plot/plot_stand.h"
+#include "plot/plot_view.h"
 
 namespace plot_draw {
 namespace {
@@ -208,7 +209,7 @@ void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<
         picture.format() != QImage::Format_RGB32) {
         picture = QImage(side, side, QImage::Format_RGB32);
     }
-    const float scale = static_cast<float>(std::sqrt(2.0));
+    const float scale = static_cast<float>(didactics::PlotView::Picture(0.0, 0.0).Scale);
     glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
     glViewport(0, 0, kTileSize, kTileSize);
     glLineWidth(2.0f);

@@ -39,7 +39,8 @@ GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels);
 
 // The picture export: 16 tiles of 256 x 256, tile column a (outer) and row b
 // (inner), each an orthographic window [a - 2, a - 1] x [b - 2, b - 1] onto
-// the scene turned like the panel's and scaled by sqrt(2), cleared white and
+// the scene turned like the panel's and scaled as PlotView::Picture says (so
+// the whole plot and its labels fit with a margin), cleared white and
 // drawn with lines of width 2 into the bound 256 x 256 framebuffer (with a
 // depth buffer), read back into readBuffer
 // (65 536 words) and copied into picture (1024 x 1024, RGB32), OpenGL's

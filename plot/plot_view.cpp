@@ -42,7 +42,7 @@ PlotView PlotView::Panel(double horizontalDeg, double verticalDeg) {
 }
 
 PlotView PlotView::Picture(double horizontalDeg, double verticalDeg) {
-    return {horizontalDeg, verticalDeg, 2.0, std::sqrt(2.0)};
+    return {horizontalDeg, verticalDeg, 2.0, 2.0 / kPictureReach};
 }
 
 ScreenPoint ProjectToScreen(const PlotView& view, double widthPx, double heightPx, const Vec3& p) {

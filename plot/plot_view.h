@@ -22,8 +22,13 @@ struct PlotView {
     // The panel's view: the box from -1.7 to 1.7, no scale.
     static PlotView Panel(double horizontalDeg, double verticalDeg);
     // The picture's view, drawn in tiles as one box from -2 to 2 with the
-    // plot scaled by sqrt(2).
+    // plot scaled so that every point within kPictureReach of the plot's
+    // centre lies inside it, whatever the turns.
     static PlotView Picture(double horizontalDeg, double verticalDeg);
+    // The farthest point of a plot lies sqrt(3) from its centre (a top corner
+    // of a plot of height 1); the rest is the picture's white margin, which
+    // keeps the corners, the frame and the labels (out to about 1.56) whole.
+    static constexpr double kPictureReach = 1.8;
 };
 
 using Vec3 = std::array<double, 3>;

@@ -133,6 +133,30 @@ TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
     EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
 }
 
+// The exported plot keeps its corners and its "360°" label: no ink within a
+// few pixels of the picture's border.
+TEST(Figure, PlotPictureHasAWhiteMargin) {
+    QTemporaryDir dir;
+    const QString drawn = dir.filePath("figure.png");
+    const FigureRun run =
+        Figure({"plot", "--example", "2", "--isolines", "10", "--output", drawn}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const QImage picture = QImage(drawn).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(1024, 1024));
+    const int band = 6;
+    int ink = 0, inkInside = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool white = (picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+            const bool nearBorder =
+                x < band || y < band || x >= picture.width() - band || y >= picture.height() - band;
+            (nearBorder ? ink : inkInside) += white ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(ink, 0);
+    EXPECT_GT(inkInside, 20000);
+}
+
 TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
     const QString examples = HDR_EXAMPLE_DIR;
     // The window set by its keys, or by its settings where the keys' steps

@@ -312,3 +312,49 @@ TEST(HdrState, ReadingUnderTheCursor) {
 }
 
 }  // namespace
+
+// The section in the plane of incidence is the plot along its X axis: every
+// fourth point carries the middle grid row's value bit for bit, the zenith is
+// the arcsine of the plot radius, signed by the side, and points beyond the
+// plot's rim have no value. It follows the illumination and the data set.
+TEST(HdrState, IncidenceSectionIsThePlotAlongItsXAxis) {
+    HdrState state = StartedState();
+    EXPECT_TRUE(HdrState().IncidenceSection().empty());
+    struct Light {
+        float azimuth, zenith;
+        bool secondSet;
+    };
+    for (const Light light :
+         {Light{0.0f, 70.0f, false}, Light{36.0f, 40.0f, false}, Light{81.0f, 20.0f, true}}) {
+        if (state.FirstSet == light.secondSet) state.SwitchSet();
+        state.MoveIllumination(light.azimuth, light.zenith);
+        const std::vector<SectionPoint> section = state.IncidenceSection();
+        ASSERT_EQ(section.size(), size_t{HdrState::kSectionSamples});
+        for (int i = 0; i < kPlotSide; ++i) {
+            const SectionPoint& point = section[static_cast<size_t>(4 * i)];
+            const PlotPoint& node = state.Plot[i][kPlotSide / 2];
+            ASSERT_EQ(node.Y, 0.0f);
+            EXPECT_EQ(point.Relative, node.Value) << light.azimuth << " node " << i;
+            EXPECT_EQ(point.HasValue, node.Value != 0.0f);
+            EXPECT_NEAR(std::sin(point.SignedZenithDegrees * M_PI / 180.0), node.X, 1e-6);
+        }
+        EXPECT_EQ(section.front().SignedZenithDegrees, -90.0f);
+        EXPECT_EQ(section[HdrState::kSectionSamples / 2].SignedZenithDegrees, 0.0f);
+        EXPECT_EQ(section.back().SignedZenithDegrees, 90.0f);
+        // Inside the rim (radius 0.95, about 71.8 degrees) every point has a
+        // value, outside none.
+        for (const SectionPoint& point : section) {
+            const float off = std::fabs(point.SignedZenithDegrees);
+            if (off < 71.5f) EXPECT_TRUE(point.HasValue) << point.SignedZenithDegrees;
+            if (off > 71.9f) EXPECT_FALSE(point.HasValue) << point.SignedZenithDegrees;
+        }
+    }
+    // Another illumination, another section.
+    state.MoveIllumination(0.0f, 70.0f);
+    const std::vector<SectionPoint> first = state.IncidenceSection();
+    state.MoveIllumination(30.0f, 30.0f);
+    const std::vector<SectionPoint> second = state.IncidenceSection();
+    int differing = 0;
+    for (size_t k = 0; k < first.size(); ++k) differing += first[k].Relative != second[k].Relative;
+    EXPECT_GT(differing, 100);
+}

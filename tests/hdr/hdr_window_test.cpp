@@ -25,6 +25,7 @@
 #include "common/errors.h"
 #include "common/random.h"
 #include "gl/ogl_panel.h"
+#include "hdr/incidence_chart.h"
 #include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
 
@@ -823,3 +824,89 @@ TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the chart's picture in the given colour, within a few of the
+// point.
+bool InkNear(const QImage& picture, QPointF at, QRgb colour, int reach = 3) {
+    for (int y = int(at.y()) - reach; y <= int(at.y()) + reach; ++y) {
+        for (int x = int(at.x()) - reach; x <= int(at.x()) + reach; ++x) {
+            if (!picture.rect().contains(x, y)) continue;
+            const QRgb p = picture.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                    std::abs(qBlue(p) - qBlue(colour)) <
+                90)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The section chart beside the panel shows the plot's section in the plane of
+// incidence, follows the arrow keys and the set, marks the light's zenith,
+// and can be switched off, which gives the window back its design size; the
+// panel's picture is the same with it or without it.
+TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    ASSERT_TRUE(w.SectionChart->isVisible());
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    EXPECT_GE(w.SectionChart->x(), w.OGLPanel1->geometry().right());
+    const QImage withChart = host.FramePixels();
+    const QSize wide = w.size();
+
+    const auto expectShowing = [&](const char* step) {
+        const std::vector<SectionPoint> section = w.State.IncidenceSection();
+        ASSERT_EQ(w.SectionChart->Section().size(), section.size()) << step;
+        for (size_t k = 0; k < section.size(); ++k) {
+            ASSERT_EQ(w.SectionChart->Section()[k].Relative, section[k].Relative) << step;
+        }
+        ASSERT_TRUE(w.SectionChart->IllumZenith().has_value());
+        EXPECT_EQ(*w.SectionChart->IllumZenith(), w.State.PlottedIllumination()->Zenith) << step;
+        for (const SectionPoint& p : section) {
+            if (p.HasValue) EXPECT_LE(p.Relative, w.SectionChart->TopValue()) << step;
+        }
+        const QImage chart = w.SectionChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The curve passes through 1 at the zenith; the light's line stands at
+        // its zenith.
+        EXPECT_TRUE(InkNear(chart, w.SectionChart->At(0, 1), qRgb(0, 60, 200))) << step;
+        const float light = *w.SectionChart->IllumZenith();
+        EXPECT_TRUE(InkNear(chart, w.SectionChart->At(light, w.SectionChart->TopValue() * 0.5),
+                            qRgb(230, 150, 0), 1))
+            << step;
+    };
+    expectShowing("start");
+    const std::vector<SectionPoint> before = w.SectionChart->Section();
+    QTest::keyClick(&w, Qt::Key_Up);  // raises the light: a smaller zenith
+    QTest::keyClick(&w, Qt::Key_Up);
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(w.State.IllumZenith, 66.0f);
+    expectShowing("after arrows");
+    EXPECT_NE(w.SectionChart->Section()[40].Relative, before[40].Relative);
+    QTest::keyClick(&w, Qt::Key_Space);
+    expectShowing("other set");
+
+    // Off: the design's window, the same panel picture.
+    QTest::keyClick(&w, Qt::Key_S);
+    EXPECT_FALSE(w.ShowSectionItem->isChecked());
+    EXPECT_FALSE(w.SectionChart->isVisible());
+    QTest::qWait(50);
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    EXPECT_EQ(w.size().width(), wide.width() - TIncidenceChart::kWidth);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Left);
+    EXPECT_EQ(host.FramePixels(), withChart);
+    // On again: the chart shows the plot as it is now.
+    w.ShowSectionItem->trigger();
+    EXPECT_TRUE(w.SectionChart->isVisible());
+    expectShowing("shown again");
+    EXPECT_EQ(w.size(), wide);
+}

@@ -643,7 +643,7 @@ QImage OnePassPicture(TPlot_ed& window) {
     glLoadIdentity();
     glRotatef(window.TrackBar3->value(), 1, 0, 0);
     glRotatef(window.TrackBar2->value(), 0, 0, 1);
-    const float s = std::sqrt(2.0f);
+    const float s = static_cast<float>(didactics::PlotView::Picture(0, 0).Scale);
     glScalef(s, s, s);
     window.DrawScene();
     glLineWidth(1.0f);
@@ -699,12 +699,14 @@ TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
         }
     }
     // Seen from straight above, the left frame edge of the normal plot
-    // (x = -sqrt 2, crossing three tile rows) is dark in every row it spans.
+    // (x = -1 in the plot, crossing three tile rows) is dark in every row it
+    // spans.
     window.RadioButtons1->button(0)->click();
     window.TrackBar2->setValue(0);
     window.TrackBar3->setValue(0);
     window.RenderPicture();
-    const int left = static_cast<int>(std::lround((2.0 - std::sqrt(2.0)) / 4.0 * 1024));
+    const double scale = didactics::PlotView::Picture(0, 0).Scale;
+    const int left = static_cast<int>(std::lround((2.0 - scale) / 4.0 * 1024));
     for (int y = left + 4; y < 1024 - left - 4; ++y) {
         bool dark = false;
         for (int x = left - 3; x <= left + 3; ++x)
@@ -737,7 +739,7 @@ TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
         return didactics::ProjectToScreen(view, 1024, 1024, {x, y, z});
     };
     auto black = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 64; };
-    // A label is 0.2 wide and 0.1 high in the plot, about 72 x 36 pixels.
+    // A label is 0.2 wide and 0.1 high in the plot, about 57 x 28 pixels.
     const int halfW = 40, halfH = 22;
     auto inkAround = [&](const didactics::ScreenPoint& p) {
         int ink = 0;
@@ -752,7 +754,7 @@ TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
         // The labels that face the viewer (the others are seen nearly
         // edge-on from this view).
         if (std::fabs(std::sin(label.AzimuthDeg * M_PI / 180)) > 0.8) {
-            EXPECT_GT(inkAround(anchors.back()), 40) << didactics::LabelCellText(label.Cell);
+            EXPECT_GT(inkAround(anchors.back()), 25) << didactics::LabelCellText(label.Cell);
         }
     }
     // The rest of the black ink is the wedge's wire grid: its middle.
@@ -779,6 +781,44 @@ TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
         if (turn < nearestTurn) nearest = i, nearestTurn = turn;
     }
     EXPECT_EQ(didactics::LabelCellText(labels[nearest].Cell), "90°");
+}
+
+// Ink within `band` pixels of the picture's border.
+int InkNearBorder(const QImage& image, int band) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool nearBorder =
+                x < band || y < band || x >= image.width() - band || y >= image.height() - band;
+            count += nearBorder && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        }
+    }
+    return count;
+}
+
+// The exported picture holds the whole plot and every label with a white
+// margin around them, whichever way the plot is turned: a plot fitted to
+// height 1 turned so that a top corner points out of the picture, the stand's
+// far labels ("360°") seen flat, and both plot types.
+TEST(TPlot_ed, PictureKeepsTheWholePlotWithAMargin) {
+    TPlot_ed window;
+    ChooseExample(window, 1);
+    window.TrackBar1->setValue(10);
+    struct View {
+        int horizontal, vertical;
+    };
+    for (int type : {0, 1}) {
+        window.RadioButtons1->button(type)->click();
+        for (const View v : {View{-45, -45}, View{45, -90}, View{0, 0}, View{135, -20},
+                             View{-90, -60}, View{225, -35}}) {
+            window.TrackBar2->setValue(v.horizontal);
+            window.TrackBar3->setValue(v.vertical);
+            window.RenderPicture();
+            EXPECT_EQ(InkNearBorder(window.ExportBitmap, 8), 0)
+                << type << " " << v.horizontal << " " << v.vertical;
+            EXPECT_GT(NonWhite(window.ExportBitmap), 5000);
+        }
+    }
 }
 
 TEST(TPlot_ed, PictureIsTheSameHiddenShownOrCovered) {
