@@ -40,6 +40,9 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     SectionChart = new TIncidenceChart(client);
     row->addWidget(OGLPanel1, 1);
     row->addWidget(SectionChart);
+    // Off at first: the design's window, which fits beside the other tools
+    // on the screen; the View menu or S shows it.
+    SectionChart->setHidden(true);
     setCentralWidget(client);
     ShowStatus({});  // the status line is there from the start: the panel keeps its size
     // The panel keeps the design size; the window may grow for a projector.
@@ -87,7 +90,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     // The key goes through the window's key handler, like the arrows.
     ShowSectionItem = view->addAction("Section in the plane of incidence\tS");
     ShowSectionItem->setCheckable(true);
-    ShowSectionItem->setChecked(true);
+    ShowSectionItem->setChecked(false);
     connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
 }
 

@@ -855,7 +855,14 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
     Tform_hdr& w = host.window;
     ASSERT_TRUE(w.start_aplikacji());
     host.ShowAndWaitForPainting();
+    // Off at first: the design's window.
+    EXPECT_FALSE(w.SectionChart->isVisible());
+    EXPECT_FALSE(w.ShowSectionItem->isChecked());
+    const QSize narrow = w.size();
+    QTest::keyClick(&w, Qt::Key_S);
+    QTest::qWait(50);
     ASSERT_TRUE(w.SectionChart->isVisible());
+    EXPECT_EQ(w.size().width(), narrow.width() + TIncidenceChart::kWidth);
     EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
     EXPECT_GE(w.SectionChart->x(), w.OGLPanel1->geometry().right());
     const QImage withChart = host.FramePixels();
