@@ -2,8 +2,8 @@
 
 #include <GL/glu.h>
 
-#include "relief/plane_draw.h"
 #include "gl/gl_util.h"
+#include "relief/plane_draw.h"
 
 #include <cmath>
 #include <numbers>

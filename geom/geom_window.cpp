@@ -14,11 +14,11 @@
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_tables.h"
 #include "geom/legend_image.h"
-#include "relief/plane_draw.h"
 #include "gl/blend.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "relief/plane_draw.h"
 #include "shell/controls.h"
 #include "shell/panel_mouse.h"
 

@@ -21,10 +21,10 @@
 #include <memory>
 
 #include "geom/geom_settings.h"
-#include "relief/plane_mesh.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
 #include "gl/blend.h"
+#include "relief/plane_mesh.h"
 #include "shell/tool_window.h"
 
 class QLabel;

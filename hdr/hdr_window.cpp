@@ -14,7 +14,6 @@
 #include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/random.h"
-#include "relief/plane_draw.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
@@ -23,6 +22,7 @@
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
 #include "hdr/raw_image.h"
+#include "relief/plane_draw.h"
 #include "shell/panel_mouse.h"
 
 using namespace didactics;

@@ -40,12 +40,12 @@
 #include <memory>
 #include <vector>
 
-#include "relief/plane_mesh.h"
 #include "gl/blend.h"
 #include "hdr/hdr_draw.h"
 #include "hdr/hdr_settings.h"
 #include "hdr/hdr_state.h"
 #include "hdr/raw_texture.h"
+#include "relief/plane_mesh.h"
 #include "shell/file_chooser.h"
 #include "shell/tool_window.h"
 

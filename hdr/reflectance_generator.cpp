@@ -11,8 +11,8 @@
 #include "common/errors.h"
 #include "common/random.h"
 #include "hdr/data_set_writer.h"
-#include "relief/height_field.h"
 #include "hdr/directivity_data.h"
+#include "relief/height_field.h"
 
 namespace didactics::examples {
 

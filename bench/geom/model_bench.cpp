@@ -3,8 +3,8 @@
 // profile.
 #include <benchmark/benchmark.h>
 
-#include "relief/plane_mesh.h"
 #include "geom/rough_surface.h"
+#include "relief/plane_mesh.h"
 
 namespace didactics {
 namespace {

@@ -15,9 +15,9 @@
 #include "bench/support/window_cost.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_window.h"
-#include "relief/plane_draw.h"
 #include "gl/blend.h"
 #include "gl/ogl_panel.h"
+#include "relief/plane_draw.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "geom/geom_window.h"
-#include "relief/plane_draw.h"
 #include "gl/ogl_panel.h"
+#include "relief/plane_draw.h"
 #include "tests/support/gl_state.h"
 #include "tests/support/gui_test_support.h"
 
