@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -351,11 +352,16 @@ bool HasGlyph(char c) {
 }
 
 std::string NumberText(float value, char decimalSeparator) {
+    // Eight significant digits, as printf's %.8G would write them in the C
+    // locale: the C library's own locale (a comma in many) must not decide
+    // the separator, the person's does.
     char text[32];
-    std::snprintf(text, sizeof text, "%.8G", static_cast<double>(value));
-    std::string result = text;
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                       std::chars_format::general, 8);
+    std::string result(text, written.ptr);
     for (char& c : result) {
         if (c == '.') c = decimalSeparator;
+        if (c == 'e') c = 'E';
     }
     return result;
 }

@@ -7,6 +7,7 @@
 
 #include <GL/glu.h>
 
+#include <clocale>
 #include <memory>
 #include <utility>
 
@@ -131,9 +132,17 @@ TEST(HdrDraw, NumbersAsTheOverlayPrintsThem) {
         char separator;
         const char* text;
     };
-    const Case cases[] = {{70, '.', "70"},    {0, '.', "0"},      {45, ',', "45"},
-                          {2.5f, ',', "2,5"}, {0.1f, ',', "0,1"}, {12345678, '.', "12345678"}};
+    const Case cases[] = {{70, '.', "70"},      {0, '.', "0"},       {45, ',', "45"},
+                          {2.5f, ',', "2,5"},   {0.1f, ',', "0,1"},  {12345678, '.', "12345678"},
+                          {47.5f, '.', "47.5"}, {1e9f, '.', "1E+09"}};
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.separator), c.text);
+    // The person's separator decides, not the C library's locale (a program
+    // started in a comma locale with English numbers chosen).
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "pl_PL.UTF-8")) {
+        EXPECT_EQ(NumberText(47.5f, '.'), "47.5");
+        std::setlocale(LC_NUMERIC, before.c_str());
+    }
     EXPECT_TRUE(HasGlyph('7') && HasGlyph(','));
     EXPECT_FALSE(HasGlyph('.') || HasGlyph('-') || HasGlyph('E'));
 }
