@@ -202,8 +202,9 @@ int RunData(std::span<const std::string> words) {
         return kExitFailed;
     }
     try {
-        didactics::WriteCsvFile(first, tables.First);
-        if (!second.empty() && tables.Second) didactics::WriteCsvFile(second, *tables.Second);
+        std::vector<didactics::CsvFile> files = {{first, &tables.First}};
+        if (!second.empty() && tables.Second) files.push_back({second, &*tables.Second});
+        didactics::WriteCsvFiles(files);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics data: %s\n", e.what());
         return kExitFailed;

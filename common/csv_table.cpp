@@ -69,4 +69,16 @@ void WriteCsvFile(const std::string& path, const CsvTable& table) {
     WriteFileSafely(path, std::as_bytes(std::span(text.data(), text.size())));
 }
 
+void WriteCsvFiles(const std::vector<CsvFile>& files) {
+    std::vector<std::string> texts;
+    texts.reserve(files.size());
+    std::vector<FileToWrite> writes;
+    for (const CsvFile& file : files) {
+        texts.push_back(CsvText(*file.Table));
+        writes.push_back(
+            {file.Path, std::as_bytes(std::span(texts.back().data(), texts.back().size()))});
+    }
+    WriteFilesSafely(writes);
+}
+
 }  // namespace didactics

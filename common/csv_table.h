@@ -45,6 +45,15 @@ std::string CsvText(const CsvTable& table);
 // as it was. Raises Error naming the file.
 void WriteCsvFile(const std::string& path, const CsvTable& table);
 
+// Several tables of one export, each to its file, as one save: no file is
+// replaced before all are written (WriteFilesSafely), so the tables on disk
+// always come from the same export.
+struct CsvFile {
+    std::string Path;
+    const CsvTable* Table;
+};
+void WriteCsvFiles(const std::vector<CsvFile>& files);
+
 // A number as a cell or a note shows it (see CsvText).
 std::string CsvNumber(double value);
 

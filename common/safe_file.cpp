@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/errors.h"
 
@@ -32,20 +33,6 @@ std::string BaseNameOf(const std::string& path) {
     throw Error("Cannot write file " + FileNameWithFolder(target) + ": " + reason);
 }
 
-bool WriteAll(int fd, const std::byte* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A fresh name next to the target; with O_EXCL the file made is always our
 // own, never one that was there before.
 std::string TemporaryName(const std::string& target, unsigned attempt) {
@@ -59,9 +46,15 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     return FolderOf(target) + "/." + base + "." + std::to_string(mix % 1000000007ULL) + ".tmp";
 }
 
-}  // namespace
+// A file written and flushed under a temporary name beside the file it will
+// replace, waiting to be put in place.
+struct PendingFile {
+    std::string Target;     // as the caller named it, for messages
+    std::string FinalName;  // the file replaced (a link resolved)
+    std::string Temporary;
+};
 
-void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes) {
+PendingFile WriteTemporary(const std::string& target, std::span<const std::byte> bytes) {
     if (target.find('\0') != std::string::npos) Refuse(target, "the name holds a NUL character");
     if (target.empty() || target.back() == '/') Refuse(target, "the name is not a file name");
 
@@ -96,19 +89,69 @@ void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes
     // A replaced file keeps its permissions; a new one gets what the umask
     // leaves of read-write for everyone, as any other file the user makes.
     if (exists) ok = ::fchmod(fd, existing.st_mode & 0777) == 0;
-    ok = ok && WriteAll(fd, bytes.data(), bytes.size());
+    ok = ok && WriteAllBytes(fd, bytes);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), finalName.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         ThrowWriteFailed(target);
     }
+    return {target, finalName, temporary};
+}
+
+void PutInPlace(const PendingFile& file) {
+    if (::rename(file.Temporary.c_str(), file.FinalName.c_str()) != 0) {
+        ::unlink(file.Temporary.c_str());
+        ThrowWriteFailed(file.Target);
+    }
     // The rename itself is on disk only once the folder is.
-    const int folder = ::open(FolderOf(finalName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(FolderOf(file.FinalName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
+    }
+}
+
+}  // namespace
+
+bool WriteAllBytes(int fd, std::span<const std::byte> bytes) {
+    const std::byte* data = bytes.data();
+    size_t size = bytes.size();
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes) {
+    PutInPlace(WriteTemporary(target, bytes));
+}
+
+void WriteFilesSafely(std::span<const FileToWrite> files) {
+    std::vector<PendingFile> pending;
+    try {
+        for (const FileToWrite& file : files)
+            pending.push_back(WriteTemporary(file.Target, file.Bytes));
+    } catch (...) {
+        for (const PendingFile& file : pending) ::unlink(file.Temporary.c_str());
+        throw;
+    }
+    for (size_t k = 0; k < pending.size(); ++k) {
+        try {
+            PutInPlace(pending[k]);
+        } catch (...) {
+            for (size_t rest = k + 1; rest < pending.size(); ++rest) {
+                ::unlink(pending[rest].Temporary.c_str());
+            }
+            throw;
+        }
     }
 }
 

@@ -21,4 +21,20 @@ namespace didactics {
 // permissions; a link to a regular file stays a link and its file is replaced.
 void WriteFileSafely(const std::string& target, std::span<const std::byte> bytes);
 
+// One file of a save that writes several (two tables of one export).
+struct FileToWrite {
+    std::string Target;
+    std::span<const std::byte> Bytes;
+};
+
+// Writes several files as one save: each goes to its temporary file as
+// WriteFileSafely's does, and none is put in place before all are on disk, so
+// a failure while writing any of them (a full disk, a refused name) leaves
+// every old file as it was. The renames then follow one another.
+void WriteFilesSafely(std::span<const FileToWrite> files);
+
+// Writes all of bytes to an open file, going on after short writes and
+// interruptions; false on an error.
+bool WriteAllBytes(int fd, std::span<const std::byte> bytes);
+
 }  // namespace didactics

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "common/errors.h"
+#include "common/safe_file.h"
 
 namespace didactics {
 namespace {
@@ -36,20 +37,6 @@ std::function<void(int)>& StepHook() {
 
 [[noreturn]] void FolderFailed(const std::string& target) {
     throw Error("Cannot write folder " + Printable(target));
-}
-
-bool WriteAll(int fd, const std::byte* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -214,7 +201,7 @@ void WholeFolderWriter::WriteFile(const std::string& name, std::span<const std::
     const std::string path = scratch_ + "/" + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) ThrowWriteFailed(shown);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = WriteAllBytes(fd, bytes);
     ok = (::close(fd) == 0) && ok;
     if (!ok) ThrowWriteFailed(shown);
     ++files_;

@@ -31,9 +31,10 @@ bool IsFolderName(const std::string& name) {
 
 }  // namespace
 
-DataFolderWriter::DataFolderWriter(const std::string& folder)
-    : writer_(std::make_unique<WholeFolderWriter>(folder, kDataFolderMarker)),
-      mesh_(std::make_unique<TDatas>()) {}
+DataFolderWriter::DataFolderWriter(const std::string& folder, const std::string& marker)
+    : writer_(std::make_unique<WholeFolderWriter>(folder, marker)),
+      mesh_(std::make_unique<TDatas>()),
+      marker_(marker) {}
 
 DataFolderWriter::~DataFolderWriter() = default;
 
@@ -103,12 +104,12 @@ void DataFolderWriter::WriteIndex(const std::string& indexName, const std::strin
 
 void DataFolderWriter::WriteFile(const std::string& name, std::string_view bytes) {
     writer_->WriteFile(name, bytes);
-    if (name == kDataFolderMarker) marked_ = true;
+    if (name == marker_) marked_ = true;
 }
 
 void DataFolderWriter::Commit() {
     if (!marked_) {
-        WriteFile(kDataFolderMarker,
+        WriteFile(marker_,
                   "Directional-reflectance data sets.\n"
                   "Choose this file to load the data sets of its folder.\n");
     }

@@ -55,7 +55,11 @@ void WriteDataFolder(const std::string& folder, std::span<const DataSet> sets,
 // nothing of it reaches the folder.
 class DataFolderWriter {
 public:
-    explicit DataFolderWriter(const std::string& folder);
+    // marker names the file that marks the folder as one this program may
+    // replace; an imported material's folder has its own, which the window
+    // opens.
+    explicit DataFolderWriter(const std::string& folder,
+                              const std::string& marker = kDataFolderMarker);
     ~DataFolderWriter();
 
     // The 222 sample files of one block (TDatas::kBlockValues floats,
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<WholeFolderWriter> writer_;
     std::unique_ptr<TDatas> mesh_;  // the source points and view directions
     std::map<std::string, ManifestFolder> written_;
+    std::string marker_;
     bool marked_ = false;
 };
 

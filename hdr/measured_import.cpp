@@ -1,7 +1,5 @@
 #include "hdr/measured_import.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +12,7 @@
 
 #include "common/angles.h"
 #include "common/errors.h"
-#include "common/safe_file.h"
+#include "hdr/data_set_writer.h"
 #include "hdr/directivity_data.h"
 
 namespace didactics {
@@ -44,14 +42,11 @@ constexpr double kHorizonZ = -1e-6;
 struct PairGrid {
     std::array<UnitVector, kSources> Sources;
     std::array<UnitVector, kViews> Views;
-    std::array<float, kViews> ViewAzimuthDegrees, ViewZenithDegrees;
     PairGrid() {
         const TDatas mesh;
         for (int v = 0; v < kViews; ++v) {
             const SphereDirection& d = mesh.Sphere->Directions[v];
             Views[v] = DirectionVector(d.Azimuth, d.Zenith);
-            ViewAzimuthDegrees[v] = static_cast<float>(Degrees(d.Azimuth));
-            ViewZenithDegrees[v] = static_cast<float>(Degrees(d.Zenith));
         }
         for (int s = 0; s < kSources; ++s) Sources[s] = Views[mesh.SourcePoints[s]];
     }
@@ -317,84 +312,24 @@ MeasuredDataSet ImportMeasuredFile(const std::string& fileName, const ImportProg
 
 namespace {
 
-void AppendFloat(std::string& out, float value) {
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((bits >> (8 * k)) & 0xff));
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-    WriteFileSafely(path.string(), std::as_bytes(std::span(text.data(), text.size())));
-}
-
 constexpr char kSampleFolder[] = "measured";
 
 }  // namespace
 
 void WriteMeasuredDataSet(const MeasuredDataSet& data, const std::string& folder) {
-    namespace fs = std::filesystem;
     if (data.Block.size() != TDatas::kBlockValues) throw Error("No data set to write");
-    const fs::path target = fs::absolute(fs::path(folder)).lexically_normal();
-    const fs::path parent = target.parent_path();
-    std::error_code error;
     // Only a folder of its own is ever replaced: an empty one or an earlier
-    // import.
-    if (fs::exists(target, error)) {
-        if (!fs::is_directory(target, error)) {
-            throw Error(Printable(folder) + " is a file, not a folder");
-        }
-        if (!fs::is_empty(target, error) && !fs::exists(target / kMeasuredMarker, error)) {
-            throw Error(Printable(folder) +
-                        " holds other files: choose an empty folder or a new name");
-        }
+    // import, told by its marker.
+    DataFolderWriter writer(folder, kMeasuredMarker);
+    writer.WriteBlock(kSampleFolder, data.Block.data());
+    // Both index files: the window's two sets show the same material.
+    for (const char* index : {"Inter_dat.ttxt.txt", "Inter_dat2.ttxt.txt"}) {
+        writer.WriteIndex(index, data.Title, 1, 1, 1, {kSampleFolder});
     }
-    fs::create_directories(parent, error);
-    if (error) ThrowWriteFailed(parent.string());
-    const std::string suffix = "." + std::to_string(::getpid()) + ".part";
-    const fs::path fresh = target.string() + suffix;
-    const fs::path old = target.string() + ".old" + suffix;
-    fs::remove_all(fresh, error);
-    try {
-        fs::create_directories(fresh / kSampleFolder, error);
-        if (error) ThrowWriteFailed(fresh.string());
-        const PairGrid& grid = PairGrid::Get();
-        const TDatas mesh;
-        for (int c = 0; c < 3; ++c) {
-            for (int s = 0; s < kSources; ++s) {
-                // Each view: its azimuth and zenith in degrees (the two
-                // fields the reader skips), then the value.
-                std::string bytes;
-                bytes.reserve(TDatas::kSampleFileBytes);
-                for (int v = 0; v < kViews; ++v) {
-                    AppendFloat(bytes, grid.ViewAzimuthDegrees[v]);
-                    AppendFloat(bytes, grid.ViewZenithDegrees[v]);
-                    AppendFloat(bytes,
-                                data.Block[(static_cast<size_t>(c) * kSources + s) * kViews + v]);
-                }
-                WriteText(fresh / mesh.SampleFileName(kSampleFolder, c, s), bytes);
-            }
-        }
-        const std::string index =
-            data.Title + "\r\n1 1 1\r\n" + std::string(kSampleFolder) + " \r\n";
-        WriteText(fresh / "Inter_dat.ttxt.txt", index);
-        WriteText(fresh / "Inter_dat2.ttxt.txt", index);
-        WriteText(fresh / kMeasuredMarker,
-                  data.Title + "\nChoose this file to look at the material in the HDR window.\n");
-        if (fs::exists(target, error)) {
-            fs::rename(target, old, error);
-            if (error) ThrowWriteFailed(target.string());
-        }
-        fs::rename(fresh, target, error);
-        if (error) {
-            std::error_code ignored;
-            fs::rename(old, target, ignored);
-            ThrowWriteFailed(target.string());
-        }
-    } catch (...) {
-        fs::remove_all(fresh, error);
-        throw;
-    }
-    fs::remove_all(old, error);
+    writer.WriteFile(
+        kMeasuredMarker,
+        data.Title + "\nChoose this file to look at the material in the HDR window.\n");
+    writer.Commit();
 }
 
 std::string DefaultImportFolder(const std::string& fileName) {

@@ -1,7 +1,5 @@
 #include "hdr/relief_data_dialog.h"
 
-#include <unistd.h>
-
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -115,28 +113,23 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
     Progress->show();
     connect(Progress, &QProgressDialog::canceled, this, &ReliefDataJob::Cancel);
 
-    const fs::path fresh = target.string() + "." + std::to_string(::getpid()) + ".part";
-    worker_ = std::thread([this, plan, target, fresh] {
+    // The data folder is written whole: a cancelled or failed run leaves no
+    // folder behind, and a killed one only a scratch folder that the next
+    // writer of the same folder removes.
+    worker_ = std::thread([this, plan, target] {
         bool ok = false;
         QString message;
-        std::error_code error;
         try {
-            fs::remove_all(fresh, error);
-            examples::WriteDataFolder(fresh.string(), plan, [this](int done, int total) {
+            examples::WriteDataFolder(target.string(), plan, [this](int done, int total) {
                 if (cancel_) throw Cancelled{};
                 QMetaObject::invokeMethod(
                     this, [this, done, total] { Step(done, total); }, Qt::QueuedConnection);
             });
-            if (cancel_) throw Cancelled{};
-            if (fs::exists(target, error)) fs::remove(target, error);  // empty, checked above
-            fs::rename(fresh, target, error);
-            if (error) didactics::ThrowWriteFailed(target.string());
             ok = true;
         } catch (const Cancelled&) {
         } catch (const std::exception& e) {
             message = QString::fromStdString(e.what());
         }
-        if (!ok) fs::remove_all(fresh, error);
         QMetaObject::invokeMethod(
             this, [this, ok, message] { Finish(ok, message); }, Qt::QueuedConnection);
     });

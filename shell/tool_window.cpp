@@ -187,11 +187,14 @@ QString TToolWindow::CompanionFileName(const QString& fileName, const QString& s
 void TToolWindow::ExportDataAs() {
     const QString fileName = AskSaveFileName(kCsvFilter);
     if (fileName.isEmpty() || !exportTables_) return;
-    for (const ExportTable& table : exportTables_()) {
+    const std::vector<ExportTable> tables = exportTables_();
+    std::vector<didactics::CsvFile> files;
+    for (const ExportTable& table : tables) {
         const QString target =
             table.Suffix.isEmpty() ? fileName : CompanionFileName(fileName, table.Suffix);
-        didactics::WriteCsvFile(QFile::encodeName(target).toStdString(), table.Table);
+        files.push_back({QFile::encodeName(target).toStdString(), &table.Table});
     }
+    didactics::WriteCsvFiles(files);
 }
 
 void TToolWindow::ShowStatus(const QString& text) {

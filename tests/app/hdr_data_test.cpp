@@ -23,11 +23,15 @@
 #include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
 #include "tests/hdr/analytic_merl.h"
+#include "tests/support/file_faults.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
 
 namespace {
+
+using test_support::FolderEntries;
+using test_support::FolderTree;
 
 struct Folder {
     // One per test: the tests may run at the same time.
@@ -71,29 +75,6 @@ void RunProgramKilledAfter(const std::string& arguments, std::chrono::millisecon
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-}
-
-std::map<std::string, std::string> Tree(const fs::path& root) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(root)) return tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            tree[name + "/"] = "";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return tree;
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
 }
 
 TEST(HdrDataCommand, ItsFolderLoadsAsTheWindowsStartUpLoadsIt) {
@@ -211,9 +192,9 @@ TEST(HdrDataCommand, AKilledRunLeavesTheEarlierFolderOrTheNewOneWhole) {
         SCOPED_TRACE(delay);
         // Each run names itself in the manifests: the earlier folder is the
         // one the last run wrote.
-        const auto earlier = Tree(data);
+        const auto earlier = FolderTree(data);
         RunProgramKilledAfter("hdr-data " + large, std::chrono::milliseconds(delay));
-        if (Tree(data) == earlier) {
+        if (FolderTree(data) == earlier) {
             ++keptEarlier;
         } else {
             // Not the earlier folder: then the new one, complete.
@@ -222,7 +203,7 @@ TEST(HdrDataCommand, AKilledRunLeavesTheEarlierFolderOrTheNewOneWhole) {
             EXPECT_EQ(state.DataSet1->Count3, 3);
         }
         ASSERT_EQ(RunProgram("hdr-data " + small), 0);
-        EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"data"});
+        EXPECT_EQ(FolderEntries(parent.Path), std::set<std::string>{"data"});
     }
     EXPECT_GT(keptEarlier, 0);  // at least one kill came while it was writing
 }
@@ -239,14 +220,14 @@ TEST(HdrDataCommand, AFullDiskFailsAndKeepsTheEarlierFolder) {
         "--threads 1 --quiet --output '" +
         data.string() + "'";
     ASSERT_EQ(RunProgram(arguments), 0);
-    const auto earlier = Tree(data);
+    const auto earlier = FolderTree(data);
     std::string output;
     // 100 blocks of 512 bytes: the sample files fit, the 192 KiB images do not.
     EXPECT_EQ(RunShell("trap '' XFSZ; ulimit -f 100;", arguments, output), 1);
     EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw"), std::string::npos)
         << output;
-    EXPECT_EQ(Tree(data), earlier);
-    EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderTree(data), earlier);
+    EXPECT_EQ(FolderEntries(parent.Path), std::set<std::string>{"data"});
 }
 
 TEST(HdrDataCommand, AFolderOfOtherFilesIsRefusedAndLeftAlone) {
@@ -260,8 +241,8 @@ TEST(HdrDataCommand, AFolderOfOtherFilesIsRefusedAndLeftAlone) {
                  output),
         1);
     EXPECT_NE(output.find("it holds other files and no HDR.Example"), std::string::npos) << output;
-    EXPECT_EQ(Entries(parent.Path / "notes"), std::set<std::string>{"letter.txt"});
-    EXPECT_EQ(Entries(parent.Path), std::set<std::string>{"notes"});
+    EXPECT_EQ(FolderEntries(parent.Path / "notes"), std::set<std::string>{"letter.txt"});
+    EXPECT_EQ(FolderEntries(parent.Path), std::set<std::string>{"notes"});
 }
 
 }  // namespace

@@ -17,9 +17,14 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
+
+using test_support::FolderEntries;
+using test_support::MessageOf;
+using test_support::RunInChild;
 
 using namespace std::string_literals;
 
@@ -36,42 +41,6 @@ std::string Content(const std::string& path) {
 
 void Put(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::set<std::string> Entries(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
-
-std::string MessageOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// Runs work in a child process that is killed after a few seconds, so a
-// save that blocks (or a limit set for the test) cannot hold up the suite.
-// Gives the child's exit code, or 100 + the signal that ended it.
-int RunInChild(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 100 + WTERMSIG(status);
 }
 
 class WriteFileSafelyTest : public testing::Test {
@@ -106,7 +75,7 @@ TEST_F(WriteFileSafelyTest, WritesNewFilesAndReplacesOldOnesWithNothingLeftOver)
 
     WriteFileSafely(target, {});
     EXPECT_EQ(Content(target), "");
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"picture.jpg"});
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"picture.jpg"});
 }
 
 TEST_F(WriteFileSafelyTest, ALinkStaysALinkAndItsFileIsReplaced) {
@@ -117,7 +86,7 @@ TEST_F(WriteFileSafelyTest, ALinkStaysALinkAndItsFileIsReplaced) {
     ASSERT_EQ(::lstat(Path("link.jpg").c_str(), &link), 0);
     EXPECT_TRUE(S_ISLNK(link.st_mode));
     EXPECT_EQ(Content(Path("real.jpg")), "new");
-    EXPECT_EQ(Entries(folder_), (std::set<std::string>{"link.jpg", "real.jpg"}));
+    EXPECT_EQ(FolderEntries(folder_), (std::set<std::string>{"link.jpg", "real.jpg"}));
 }
 
 // Each refused save names the target, changes nothing that was there and
@@ -143,15 +112,15 @@ TEST_F(WriteFileSafelyTest, RefusedSavesLeaveEverythingAsItWas) {
          "Cannot write file " + Path("picture.jpg/") + ": the name is not a file name"},
         {"", "Cannot write file : the name is not a file name"},
     };
-    const std::set<std::string> before = Entries(folder_);
+    const std::set<std::string> before = FolderEntries(folder_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(MessageOf([&] { WriteFileSafely(c.target, Bytes("new content")); }), c.message);
-        EXPECT_EQ(Entries(folder_), before);
+        EXPECT_EQ(FolderEntries(folder_), before);
     }
     EXPECT_EQ(Content(Path("a")), "kept");
     EXPECT_EQ(Content(Path(".picture.jpg.1234.tmp")), "someone else's");
-    EXPECT_TRUE(Entries(Path("folder.jpg")).empty());
+    EXPECT_TRUE(FolderEntries(Path("folder.jpg")).empty());
 }
 
 TEST_F(WriteFileSafelyTest, ANamedPipeIsRefusedWithoutWaitingForAReader) {
@@ -165,7 +134,7 @@ TEST_F(WriteFileSafelyTest, ANamedPipeIsRefusedWithoutWaitingForAReader) {
     struct stat still {};
     ASSERT_EQ(::lstat(pipe.c_str(), &still), 0);
     EXPECT_TRUE(S_ISFIFO(still.st_mode));
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"pipe.jpg"});
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"pipe.jpg"});
 }
 
 // The folder lets anyone make files, so only the file's own protection
@@ -183,7 +152,7 @@ TEST_F(WriteFileSafelyTest, AReadOnlyFileIsNotReplaced) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Content(target), "old");
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"locked.jpg"});
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"locked.jpg"});
 }
 
 // A full disk, made safely: a file size limit in a child process, with the
@@ -210,9 +179,42 @@ TEST_F(WriteFileSafelyTest, AFullDiskKeepsTheOldFileByteForByte) {
         });
         EXPECT_EQ(code, 0);
         EXPECT_EQ(Content(target), c.fits ? content : old);
-        EXPECT_EQ(Entries(folder_), std::set<std::string>{"picture.jpg"});
+        EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"picture.jpg"});
         if (c.fits) Put(target, old);
     }
+}
+
+// Two tables of one export: when the second cannot be written (the disk fills
+// on it, or its name is refused) neither old file changes, nothing is left
+// beside them, and the error names the file that failed.
+TEST_F(WriteFileSafelyTest, ASaveOfSeveralFilesReplacesNoneUnlessAllAreWritten) {
+    const std::string first = Path("ring.csv"), second = Path("ring-profile.csv");
+    Put(first, "old ring");
+    Put(second, "old profile");
+    const std::string bigProfile(10000, 'p');
+    const std::vector<std::byte> ring = Bytes("new ring"), profile = Bytes(bigProfile);
+    const std::vector<FileToWrite> files = {{first, ring}, {second, profile}};
+    const int code = RunInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        return MessageOf([&] { WriteFilesSafely(files); }) == "Cannot write file " + second ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Content(first), "old ring");
+    EXPECT_EQ(Content(second), "old profile");
+
+    ASSERT_EQ(::mkdir(Path("profile-folder").c_str(), 0777), 0);
+    const std::vector<FileToWrite> refused = {{first, ring}, {Path("profile-folder"), profile}};
+    EXPECT_NE(MessageOf([&] { WriteFilesSafely(refused); }).find("it is not a regular file"),
+              std::string::npos);
+    EXPECT_EQ(Content(first), "old ring");
+    EXPECT_EQ(FolderEntries(folder_),
+              (std::set<std::string>{"ring.csv", "ring-profile.csv", "profile-folder"}));
+
+    WriteFilesSafely(files);
+    EXPECT_EQ(Content(first), "new ring");
+    EXPECT_EQ(Content(second), bigProfile);
 }
 
 }  // namespace

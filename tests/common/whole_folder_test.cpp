@@ -18,62 +18,21 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
 
+using test_support::FolderEntries;
+using test_support::FolderTree;
+using test_support::MessageOf;
+using test_support::RunInChild;
+
 namespace fs = std::filesystem;
-
-// Every entry under a folder: files with their content, folders with a
-// trailing '/'. Equal trees are equal byte for byte.
-std::map<std::string, std::string> Tree(const fs::path& root) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(root)) return tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            tree[name + "/"] = "";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return tree;
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 void Put(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string MessageOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// Gives the child's exit code, or 100 + the signal that ended it.
-int RunInChild(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 100 + WTERMSIG(status);
 }
 
 // The new content every run below writes: five files in three folders.
@@ -112,7 +71,7 @@ protected:
     std::map<std::string, std::string> NewTree() {
         const fs::path other = folder_ / "expected";
         WriteNew(other.string());
-        auto tree = Tree(other);
+        auto tree = FolderTree(other);
         fs::remove_all(other);
         return tree;
     }
@@ -122,17 +81,17 @@ protected:
 
 TEST_F(WholeFolderTest, ANewFolderAppearsCompleteAndAnOldOneIsReplacedWhole) {
     WriteNew(target_.string());
-    const auto expected = Tree(target_);
+    const auto expected = FolderTree(target_);
     EXPECT_EQ(expected.size(), 8u);  // five files, three folders
     EXPECT_EQ(expected.at("a/one.bin"), std::string("\0\1\2new", 6));
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
 
     fs::remove_all(target_);
     PutOld();
     ::chmod(target_.c_str(), 0750);
     WriteNew(target_.string());
-    EXPECT_EQ(Tree(target_), expected);  // nothing of the old content stays
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderTree(target_), expected);  // nothing of the old content stays
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
     struct stat info {};
     ASSERT_EQ(::stat(target_.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0750u);
@@ -144,7 +103,7 @@ TEST_F(WholeFolderTest, ALinkToAFolderStaysALinkAndItsFolderIsReplaced) {
     fs::create_directory_symlink(target_, link);
     WriteNew(link.string());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Tree(target_), NewTree());
+    EXPECT_EQ(FolderTree(target_), NewTree());
 }
 
 // A run that fails at any step before the new folder is in place - at the
@@ -158,19 +117,19 @@ TEST_F(WholeFolderTest, AFailedRunLeavesTheOldFolderOrNoneAndTheNextRunSucceeds)
             SCOPED_TRACE(testing::Message() << "old " << hadOld << ", step " << failAt);
             fs::remove_all(target_);
             if (hadOld) PutOld();
-            const auto before = Tree(target_);
+            const auto before = FolderTree(target_);
             SetWholeFolderStepHookForTests([failAt](int step) {
                 if (step == failAt) throw Error("Cannot write file (disk full)");
             });
             EXPECT_EQ(MessageOf([&] { WriteNew(target_.string()); }),
                       "Cannot write file (disk full)");
             SetWholeFolderStepHookForTests({});
-            EXPECT_EQ(Tree(target_), before);
+            EXPECT_EQ(FolderTree(target_), before);
             EXPECT_EQ(fs::exists(target_), hadOld);
-            EXPECT_EQ(Entries(folder_),
+            EXPECT_EQ(FolderEntries(folder_),
                       hadOld ? std::set<std::string>{"data"} : std::set<std::string>{});
             WriteNew(target_.string());
-            EXPECT_EQ(Tree(target_), expected);
+            EXPECT_EQ(FolderTree(target_), expected);
         }
     }
 }
@@ -186,7 +145,7 @@ TEST_F(WholeFolderTest, AKilledRunLeavesTheOldFolderOrTheNewOneAndTheNextRunClea
             SCOPED_TRACE(testing::Message() << "old " << hadOld << ", step " << killAt);
             fs::remove_all(target_);
             if (hadOld) PutOld();
-            const auto before = Tree(target_);
+            const auto before = FolderTree(target_);
             const int code = RunInChild([&] {
                 SetWholeFolderStepHookForTests([killAt](int step) {
                     if (step == killAt) ::raise(SIGKILL);
@@ -196,13 +155,13 @@ TEST_F(WholeFolderTest, AKilledRunLeavesTheOldFolderOrTheNewOneAndTheNextRunClea
             });
             EXPECT_EQ(code, 100 + SIGKILL);
             const bool swapped = killAt > kNewFileCount + 1;
-            EXPECT_EQ(Tree(target_), swapped ? expected : before);
-            for (const std::string& name : Entries(folder_)) {
+            EXPECT_EQ(FolderTree(target_), swapped ? expected : before);
+            for (const std::string& name : FolderEntries(folder_)) {
                 EXPECT_TRUE(name == "data" || IsUnfinishedFolderName(name)) << name;
             }
             WriteNew(target_.string());
-            EXPECT_EQ(Tree(target_), expected);
-            EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+            EXPECT_EQ(FolderTree(target_), expected);
+            EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
         }
     }
 }
@@ -211,7 +170,7 @@ TEST_F(WholeFolderTest, AKilledRunLeavesTheOldFolderOrTheNewOneAndTheNextRunClea
 // so the write fails as on a full disk.
 TEST_F(WholeFolderTest, AFullDiskNamesTheFileAndKeepsTheOldFolder) {
     PutOld();
-    const auto before = Tree(target_);
+    const auto before = FolderTree(target_);
     const int code = RunInChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
@@ -225,14 +184,14 @@ TEST_F(WholeFolderTest, AFullDiskNamesTheFileAndKeepsTheOldFolder) {
         return message == "Cannot write file " + target_.string() + "/a/large.bin" ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(Tree(target_), before);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderTree(target_), before);
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
 }
 
 TEST_F(WholeFolderTest, RefusesTargetsItMustNotReplaceAndNamesThatLeaveTheFolder) {
     Put(folder_ / "file", "a file");
     Put(folder_ / "notes/letter.txt", "someone's letter");
-    const auto before = Tree(folder_);
+    const auto before = FolderTree(folder_);
     struct Case {
         fs::path Target;
         const char* Reason;
@@ -244,7 +203,7 @@ TEST_F(WholeFolderTest, RefusesTargetsItMustNotReplaceAndNamesThatLeaveTheFolder
         EXPECT_EQ(MessageOf([&] { WholeFolderWriter writer(c.Target.string(), "MARK"); }),
                   "Cannot write folder " + c.Target.string() + ": " + c.Reason);
     }
-    EXPECT_EQ(Tree(folder_), before);
+    EXPECT_EQ(FolderTree(folder_), before);
 
     WholeFolderWriter writer(target_.string(), "MARK");
     for (const char* name : {"", "/etc/x", "../x", "a/../../x", "a//b", "./x", "a/"}) {
@@ -266,20 +225,20 @@ TEST_F(WholeFolderTest, ALiveWritersScratchFolderIsLeftAlone) {
     }
     first.WriteFile("later.txt", "first again");
     first.Commit();
-    EXPECT_EQ(Tree(target_), (std::map<std::string, std::string>{{"MARK", "first"},
-                                                                 {"later.txt", "first again"}}));
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderTree(target_), (std::map<std::string, std::string>{
+                                       {"MARK", "first"}, {"later.txt", "first again"}}));
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
 }
 
 // The old content set aside by a run killed between its two renames (where
 // the file system cannot exchange two folders) comes back at the next start.
 TEST_F(WholeFolderTest, AnOldFolderSetAsideComesBackWhenTheTargetIsMissing) {
     PutOld();
-    const auto before = Tree(target_);
+    const auto before = FolderTree(target_);
     fs::rename(target_, folder_ / ".data.previous-0123456789abcdef");
     { WholeFolderWriter writer(target_.string(), "MARK"); }
-    EXPECT_EQ(Tree(target_), before);
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderTree(target_), before);
+    EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"data"});
 }
 
 TEST(WholeFolderNames, OnlyScratchAndSetAsideFoldersAreUnfinished) {

@@ -22,55 +22,17 @@
 #include "common/whole_folder.h"
 #include "hdr/data_set_manifest.h"
 #include "hdr/directivity_data.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
 
+using test_support::FolderEntries;
+using test_support::FolderTree;
+using test_support::MessageOf;
+using test_support::RunInChild;
+
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> Tree(const fs::path& root) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(root)) return tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            tree[name + "/"] = "";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return tree;
-}
-
-std::set<std::string> Entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-std::string MessageOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-int RunInChild(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(20);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 100 + WTERMSIG(status);
-}
 
 // The window names every file relative to the folder of the chosen file.
 struct InFolder {
@@ -144,7 +106,7 @@ protected:
 TEST_F(DataFolderTest, WritesDataSetsTheLoaderReadsBackBitForBit) {
     const Content content(1.0f);
     Write(content);
-    const auto tree = Tree(target_);
+    const auto tree = FolderTree(target_);
     EXPECT_EQ(tree.size(), static_cast<size_t>(kFiles + 3));  // and three folders
     EXPECT_EQ(tree.at("pasek.raw"), content.Files[0].Bytes);
     EXPECT_TRUE(tree.count("HDR.Example"));
@@ -244,14 +206,14 @@ TEST_F(DataFolderTest, AFailedRunLeavesTheOldFolderByteForByteAndTheNextRunSucce
             SCOPED_TRACE(testing::Message() << "old " << hadOld << ", step " << failAt);
             fs::remove_all(target_);
             if (hadOld) Write(Content(1.0f));
-            const auto before = Tree(target_);
+            const auto before = FolderTree(target_);
             SetWholeFolderStepHookForTests([failAt](int step) {
                 if (step == failAt) throw Error("No space left");
             });
             EXPECT_EQ(MessageOf([&] { Write(next); }), "No space left");
             SetWholeFolderStepHookForTests({});
-            EXPECT_EQ(Tree(target_), before);
-            EXPECT_EQ(Entries(base_),
+            EXPECT_EQ(FolderTree(target_), before);
+            EXPECT_EQ(FolderEntries(base_),
                       hadOld ? std::set<std::string>{"data"} : std::set<std::string>{});
             Write(next);
             TDatas data;
@@ -270,7 +232,7 @@ TEST_F(DataFolderTest, AKilledRunLeavesTheOldFolderAndTheNextRunCleansUp) {
         SCOPED_TRACE(killAt);
         fs::remove_all(target_);
         Write(Content(1.0f));
-        const auto before = Tree(target_);
+        const auto before = FolderTree(target_);
         const int code = RunInChild([&] {
             SetWholeFolderStepHookForTests([killAt](int step) {
                 if (step == killAt) ::raise(SIGKILL);
@@ -281,13 +243,13 @@ TEST_F(DataFolderTest, AKilledRunLeavesTheOldFolderAndTheNextRunCleansUp) {
         EXPECT_EQ(code, 100 + SIGKILL);
         TDatas data;
         if (killAt <= kFiles + 1) {
-            EXPECT_EQ(Tree(target_), before);
+            EXPECT_EQ(FolderTree(target_), before);
         } else {
             EXPECT_EQ(Load("Inter_dat2.ttxt.txt", data), "");  // the new one, whole
             EXPECT_EQ(data.Samples[0], 9.0f);
         }
         Write(next);
-        EXPECT_EQ(Entries(base_), std::set<std::string>{"data"});
+        EXPECT_EQ(FolderEntries(base_), std::set<std::string>{"data"});
         EXPECT_EQ(Load("Inter_dat.ttxt.txt", data), "");
     }
 }
@@ -298,8 +260,8 @@ TEST_F(DataFolderTest, AFolderOfOtherFilesIsNotReplaced) {
     EXPECT_EQ(MessageOf([&] { Write(Content(1.0f)); }),
               "Cannot write folder " + target_.string() +
                   ": it holds other files and no HDR.Example; choose a new or an empty folder");
-    EXPECT_EQ(Entries(target_), std::set<std::string>{"thesis.tex"});
-    EXPECT_EQ(Entries(base_), std::set<std::string>{"data"});
+    EXPECT_EQ(FolderEntries(target_), std::set<std::string>{"thesis.tex"});
+    EXPECT_EQ(FolderEntries(base_), std::set<std::string>{"data"});
 }
 
 TEST(DataSetManifest, ReadsWhatItWritesAndRefusesAnythingElse) {

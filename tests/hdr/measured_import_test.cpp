@@ -14,13 +14,16 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "common/angles.h"
 #include "common/errors.h"
+#include "common/whole_folder.h"
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
 #include "tests/hdr/analytic_merl.h"
+#include "tests/support/file_faults.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
@@ -171,7 +174,9 @@ TEST(MeasuredImport, LambertianMerlGivesItsAlbedoAndRelativeReflectanceOne) {
         state.UpdatePlot(30.0f, zenith);
         for (const auto& row : state.Plot) {
             for (const PlotPoint& p : row) {
-                if (std::hypot(p.X, p.Y) < 0.95f) ASSERT_NEAR(p.Value, 1.0f, 1e-5f);
+                if (std::hypot(p.X, p.Y) < 0.95f) {
+                    ASSERT_NEAR(p.Value, 1.0f, 1e-5f);
+                }
             }
         }
     }
@@ -514,6 +519,38 @@ TEST(MeasuredImport, WritingReplacesAnEarlierImportButNoOtherFolder) {
     ExpectRefused([&] { WriteMeasuredDataSet(data, other.string()); }, "holds other files");
     EXPECT_TRUE(fs::exists(other / "notes.txt"));
     EXPECT_FALSE(fs::exists(other / kMeasuredMarker));
+}
+
+// An import that fails at any file (a full disk) or before its folder takes
+// the old one's place leaves the earlier import byte for byte, and the files
+// it writes carry a manifest the loader checks.
+TEST(MeasuredImport, AFailedImportLeavesTheEarlierOneAsItWas) {
+    const TempFolder folder("fault");
+    const fs::path target = folder.Path / "set";
+    MeasuredDataSet data;
+    data.Title = "First";
+    data.Block.assign(TDatas::kBlockValues, 0.5f);
+    WriteMeasuredDataSet(data, target.string());
+    const auto before = test_support::FolderTree(target);
+    ASSERT_EQ(before.count("Inter_dat.ttxt.txt.manifest"), 1u);
+    data.Title = "Second";
+    // 222 samples, two index files with their manifests, the marker.
+    constexpr int kFiles = 222 + 4 + 1;
+    for (const int failAt : {1, 111, 222, kFiles, kFiles + 1}) {
+        SCOPED_TRACE(failAt);
+        SetWholeFolderStepHookForTests([failAt](int step) {
+            if (step == failAt) throw Error("No space left");
+        });
+        EXPECT_EQ(test_support::MessageOf([&] { WriteMeasuredDataSet(data, target.string()); }),
+                  "No space left");
+        SetWholeFolderStepHookForTests({});
+        EXPECT_EQ(test_support::FolderTree(target), before);
+        EXPECT_EQ(test_support::FolderEntries(folder.Path), std::set<std::string>{"set"});
+    }
+    WriteMeasuredDataSet(data, target.string());
+    HdrState state;
+    state.LoadDataSets(target.string());
+    EXPECT_EQ(state.DataSet1->Title, "Second");
 }
 
 TEST(MeasuredImport, DefaultFolderLiesBesideTheFile) {

@@ -21,7 +21,11 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/support/file_faults.h"
+
 namespace {
+
+using test_support::RunInChild;
 
 struct Decoded {
     int width = 0, height = 0;
@@ -133,20 +137,6 @@ TEST(SaveBitmapAsJpeg, UnwritablePathGivesFalseAndLeavesNoFile) {
 QByteArray Content(const QString& fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs work in a child process killed after a few seconds, so neither a
-// blocking save nor a limit set for the test can reach the test runner.
-// Gives the child's exit code, or 100 + the signal that ended it.
-int RunInChild(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
 // A full disk made safely: a file size limit in a child process, its signal
