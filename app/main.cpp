@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <cfenv>
 
 #include "app/commands.h"
@@ -34,10 +35,21 @@ int main(int argc, char* argv[]) {
     {
         TForm1 menu;
         menu.show();
-        // A lesson that cannot be opened is reported; the menu stays.
+        // The lesson's tools open beside the menu, so they wait until the
+        // window manager has put its frame round the menu (a desktop without
+        // one never does: then after half a second). A lesson that cannot be
+        // opened is reported; the menu stays.
+        QTimer framed;
+        int waitedTicks = 0;
         if (lesson) {
             const QString path = QFile::decodeName(argv[1]);
-            didactics::Guarded([&] { menu.OpenLesson(path); });
+            QObject::connect(&framed, &QTimer::timeout, &menu, [&, path] {
+                const bool hasFrame = menu.frameGeometry() != menu.geometry();
+                if (!hasFrame && ++waitedTicks < 25) return;
+                framed.stop();
+                didactics::Guarded([&] { menu.OpenLesson(path); });
+            });
+            framed.start(20);
         }
         result = application.exec();
     }

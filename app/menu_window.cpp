@@ -221,6 +221,17 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
     if (notes) {
         HelpWindow->ShowNotes(QString::fromStdString(lesson.Title),
                               QString::fromStdString(lesson.Notes));
+        // The notes are read beside the tools they talk about: clear of the
+        // menu and of every open tool where the screen has room.
+        QList<QRect> tools;
+        for (QWidget* tool :
+             {static_cast<QWidget*>(GeometricWindow), static_cast<QWidget*>(ViewEditorWindow),
+              static_cast<QWidget*>(PlotEditorWindow), static_cast<QWidget*>(HdrWindow)}) {
+            if (tool && tool->isVisible()) tools << tool->frameGeometry();
+        }
+        PlaceHelpWindow(HelpWindow, this, QList<QRect>{frameGeometry()} << tools, tools);
+        HelpWindow->setWindowTitle(lesson.Title.empty() ? QString("Lesson")
+                                                        : QString::fromStdString(lesson.Title));
         HelpWindow->setVisible(true);
         HelpWindow->raise();
     }

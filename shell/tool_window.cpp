@@ -37,6 +37,21 @@ QRect AvailableScreenOf(const QWidget* widget) {
 
 }  // namespace
 
+void PlaceHelpWindow(TAbout* help, const QWidget* near, const QList<QRect>& keep,
+                     const QList<QRect>& others) {
+    const QPoint decoration = near->geometry().topLeft() - near->frameGeometry().topLeft();
+    const QSize decorationSize = near->frameGeometry().size() - near->size();
+    shell::WindowPlaceRequest request;
+    request.Wanted = help->size() + decorationSize;
+    request.Least = kLeastHelpSize + decorationSize;
+    request.Near = near->frameGeometry();
+    request.Keep = keep;
+    request.Others = others;
+    request.Screen = AvailableScreenOf(near);
+    const QRect frame = shell::PlaceWindow(request);
+    help->setGeometry(QRect(frame.topLeft() + decoration, frame.size() - decorationSize));
+}
+
 namespace shell {
 
 void HandlerRan(QObject* context) {
@@ -96,17 +111,9 @@ void TToolWindow::ShowHelp() {
     if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
         // Beside this tool, never over the menu (its buttons stay in reach),
         // over this and the other tools as little as the screen allows.
-        const QPoint decoration = geometry().topLeft() - frameGeometry().topLeft();
-        const QSize decorationSize = frameGeometry().size() - size();
-        shell::WindowPlaceRequest request;
-        request.Wanted = HelpWindow->size() + decorationSize;
-        request.Least = kLeastHelpSize + decorationSize;
-        request.Near = frameGeometry();
-        if (Anchor && Anchor->isVisible()) request.Keep << Anchor->frameGeometry();
-        request.Others = OtherToolFrames() << frameGeometry();
-        request.Screen = AvailableScreenOf(this);
-        const QRect frame = shell::PlaceWindow(request);
-        HelpWindow->setGeometry(QRect(frame.topLeft() + decoration, frame.size() - decorationSize));
+        QList<QRect> keep;
+        if (Anchor && Anchor->isVisible()) keep << Anchor->frameGeometry();
+        PlaceHelpWindow(HelpWindow, this, keep, OtherToolFrames() << frameGeometry());
     }
     HelpWindow->setVisible(true);
     // Asked for, the page is seen: in front of the tools it may share the

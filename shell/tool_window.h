@@ -44,6 +44,14 @@ void CentreOnScreen(QWidget* window);
 // area, leaving the rest of the screen to the right for what opens beside it.
 void PlaceAtScreenStart(QWidget* window);
 
+// Places the help window beside the window it belongs to (a tool for its
+// page, the menu for a lesson's notes), whose title bar and borders stand in
+// for the help's before it is first shown: clear of the frames in keep where
+// the screen has room (made smaller down to a readable least size), over
+// those in others as little as it can.
+void PlaceHelpWindow(TAbout* help, const QWidget* near, const QList<QRect>& keep,
+                     const QList<QRect>& others);
+
 // Closes every window and ends the event loop: the tools' Esc.
 void QuitProgram();
 

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <cmath>
 
@@ -185,6 +187,27 @@ TEST(Lessons, ALessonOpensItsToolsWithItsNotesAndSavesBack) {
     }
     EXPECT_EQ(menu.GeometricWindow->Settings(), before);
     EXPECT_EQ(menu.CurrentLesson.Title, "Ridges");
+}
+
+// A lesson's notes are read beside its tools: never over the menu or a tool
+// where the screen has room for a readable page, always on the screen.
+TEST(Lessons, TheNotesOpenBesideTheLessonsTools) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    app::Lesson lesson;
+    lesson.Title = "Ridges";
+    lesson.Notes = "Watch the ring.";
+    lesson.Open = {app::Tool::Geometric};
+    menu.ApplyLesson(lesson);
+    ASSERT_TRUE(menu.HelpWindow->isVisible());
+    const QRect notes = menu.HelpWindow->frameGeometry();
+    EXPECT_TRUE(menu.screen()->availableGeometry().contains(notes));
+    EXPECT_FALSE(notes.intersects(menu.frameGeometry()));
+    EXPECT_FALSE(notes.intersects(menu.GeometricWindow->frameGeometry()));
+    EXPECT_GE(menu.HelpWindow->width(), 420);
 }
 
 TEST(Lessons, EveryExampleLessonOpens) {
