@@ -48,9 +48,21 @@ TKier_geom::TKier_geom(QWidget* parent)
     BuildReadout(client);
     // The design size by default, larger for a projector.
     SetClientSize(kClientWidth, kClientHeight + kReadoutHeight, true);
-    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
-    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
-    auto* mouse = new PanelMouse(OGLPanel1);
+    PanelHooks hooks;
+    hooks.SetUp = [this](TOGLPanel* sender) { ustawienie(sender); };
+    hooks.Redraw = [this](TOGLPanel* sender) { rysowanie(sender); };
+    // The cut turning by itself and the split opening or closing move on
+    // once per frame.
+    hooks.Animating = [this] { return AutoRotate || Split; };
+    // The layer cache lives in the panel's own context, the lists and the
+    // label texture in the shared one.
+    hooks.FreePanelGl = [this] { LayerCache.Release(); };
+    hooks.FreeSharedGl = [this] {
+        glDeleteLists(SurfaceList, 1);
+        glDeleteLists(HalfListA, 2);
+        glDeleteTextures(1, &LabelTexture);
+    };
+    auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac(b, x, y); };
     mouse->Release = [this](Qt::MouseButton b, int x, int y) { puszcz(b, x, y); };
     mouse->Move = [this](int x, int y) { ruch_myszy(x, y); };
@@ -60,10 +72,6 @@ TKier_geom::TKier_geom(QWidget* parent)
         nacienieto_przycisk(key, modifiers);
         return true;
     };
-    StateChanged = [this] { OGLPanel1->RequestFrame(); };
-    // The cut turning by itself and the split opening or closing move on
-    // once per frame.
-    OGLPanel1->Animating = [this] { return AutoRotate || Split; };
     FormCreate();
     AddSavePictureItem([this] { return RenderPicture(); });
     AddExportDataItem([this] {
@@ -110,20 +118,7 @@ void TKier_geom::BuildReadout(QWidget* parent) {
 }
 
 TKier_geom::~TKier_geom() {
-    // The layer cache lives in the panel's own context.
-    if (OGLPanel1->context()) {
-        OGLPanel1->makeCurrent();
-        LayerCache.Release();
-        OGLPanel1->doneCurrent();
-    }
-    // The lists and the texture live in the shared context; free them with it
-    // current.
-    TOGLPanel::MakeSharedContextCurrent();
-    if (QOpenGLContext::currentContext()) {
-        glDeleteLists(SurfaceList, 1);
-        glDeleteLists(HalfListA, 2);
-        glDeleteTextures(1, &LabelTexture);
-    }
+    FreePanel();
 }
 
 void TKier_geom::FormCreate() {
@@ -145,14 +140,12 @@ void TKier_geom::FormCreate() {
 
 void TKier_geom::MakeLabelTexture() {
     const std::vector<uint8_t> legend = MakeLegendImage();
-    glGenTextures(1, &LabelTexture);
-    glBindTexture(GL_TEXTURE_2D, LabelTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, kLegendSize, kLegendSize, GL_RGB, GL_UNSIGNED_BYTE,
-                      legend.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    gl::TextureImage image;
+    image.Pixels = legend.data();
+    image.Width = image.Height = kLegendSize;
+    image.RowAlignment = 1;
+    image.Mipmaps = true;
+    LabelTexture = gl::MakeTexture(image);
     DIDACTICS_GL_CHECK();
 }
 

@@ -1,5 +1,7 @@
 #include "gl/gl_util.h"
 
+#include <GL/glu.h>
+
 #include <QOpenGLContext>
 #include <QtGlobal>
 #include <string>
@@ -37,6 +39,36 @@ MatrixScope::~MatrixScope() {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glMatrixMode(static_cast<GLenum>(mode_));
+}
+
+GLuint MakeTexture(const TextureImage& image) {
+    GLint boundBefore = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundBefore);
+    const PixelStoreScope keepPixelStore;
+    // The pixels are tightly packed rows; anything another step left in the
+    // unpack state would read them differently.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, image.RowAlignment);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, image.WrapT);
+    if (image.Mipmaps) {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, image.Components, image.Width, image.Height, image.Format,
+                          GL_UNSIGNED_BYTE, image.Pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, image.Components, image.Width, image.Height, 0, image.Format,
+                     GL_UNSIGNED_BYTE, image.Pixels);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundBefore));
+    return name;
 }
 
 }  // namespace gl

@@ -58,6 +58,32 @@ private:
     GLint mode_ = GL_MODELVIEW;
 };
 
+// Saves how pixels are packed and unpacked (glPixelStorei) and restores it
+// when it goes out of scope, for a step that uploads or reads pixels.
+class PixelStoreScope {
+public:
+    PixelStoreScope() { glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT); }
+    ~PixelStoreScope() { glPopClientAttrib(); }
+    PixelStoreScope(const PixelStoreScope&) = delete;
+    PixelStoreScope& operator=(const PixelStoreScope&) = delete;
+};
+
+// The pixels of a 2D texture, bytes in rows from the bottom up.
+struct TextureImage {
+    const void* Pixels = nullptr;
+    int Width = 0, Height = 0;
+    GLenum Format = GL_RGB;  // of the pixels: GL_RGB or GL_RGBA
+    GLint Components = 3;    // kept per texel
+    int RowAlignment = 4;    // the pixels' rows start at multiples of this
+    bool Mipmaps = false;    // levels built by GLU, as the label pictures have
+    GLint WrapT = GL_REPEAT;
+};
+
+// A new texture in the current context with linear filtering, repeated along
+// s. The pixel-store state and the 2D texture binding it changes are as they
+// were when it returns, so an upload between two draws changes neither.
+GLuint MakeTexture(const TextureImage& image);
+
 }  // namespace gl
 
 #ifndef NDEBUG

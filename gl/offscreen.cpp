@@ -24,6 +24,7 @@ QImage RenderOffscreen(QSize sizePx, const std::function<void()>& draw) {
     glFlush();
     // The alpha bytes are read but not used: RGBX takes every pixel as opaque.
     QImage picture(sizePx, QImage::Format_RGBX8888);
+    const PixelStoreScope keepPixelStore;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, sizePx.width(), sizePx.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
     target.release();

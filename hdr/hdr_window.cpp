@@ -49,9 +49,12 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
     resize(layout()->minimumSize());
     OGLPanel1->WriteME = false;
-    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { ustawienie(sender); };
-    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { rysowanie(sender); };
-    auto* mouse = new PanelMouse(OGLPanel1);
+    PanelHooks hooks;
+    hooks.SetUp = [this](TOGLPanel* sender) { ustawienie(sender); };
+    hooks.Redraw = [this](TOGLPanel* sender) { rysowanie(sender); };
+    hooks.Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
+    hooks.FreeSharedGl = [this] { ReleaseGl(); };
+    auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac_mysz(b, x, y); };
     mouse->Release = [this](Qt::MouseButton b, int x, int y) { musz_puszcz(b, x, y); };
     mouse->Move = [this](int x, int y) { ruch_myszsy(x, y); };
@@ -70,7 +73,6 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         OGLPanel1->RequestFrame();
         UpdateSection();
     };
-    OGLPanel1->Animating = [this] { return State.AutoSpin; };  // the spin moves on per frame
     AddSavePictureItem([this] { return RenderPicture(); });
     AddDataItems();
     AddExportDataItem([this] {
@@ -119,7 +121,7 @@ void Tform_hdr::UpdateSection() {
 }
 
 Tform_hdr::~Tform_hdr() {
-    ReleaseGl();
+    FreePanel();
 }
 
 void Tform_hdr::ReleaseGl() {

@@ -185,16 +185,12 @@ void DrawStand(int plotType, GLuint labelTexture) {
 }
 
 GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, labelPixels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    gl::TextureImage image;
+    image.Pixels = labelPixels.data();
+    image.Width = image.Height = 256;
+    image.Format = GL_RGBA;
+    image.Components = 4;
+    const GLuint texture = gl::MakeTexture(image);
     DIDACTICS_GL_CHECK();
     return texture;
 }
@@ -203,6 +199,7 @@ void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<
                         std::vector<uint32_t>& readBuffer, QImage& picture) {
     const gl::DrawingScope keep(GL_VIEWPORT_BIT);
     const gl::MatrixScope keepMatrices;
+    const gl::PixelStoreScope keepPixelStore;
     readBuffer.resize(static_cast<size_t>(kTileSize) * kTileSize);
     const int side = kTileSize * kTilesPerSide;
     if (picture.width() != side || picture.height() != side ||

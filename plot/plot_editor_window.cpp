@@ -101,12 +101,20 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     auto* client = new QWidget(this);
     setCentralWidget(client);
     OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
-    OGLPanel1->UstawienieRC = [this](TOGLPanel* sender) { OGLPanel1UstawienieRC(sender); };
-    OGLPanel1->Odrysowanie = [this](TOGLPanel* sender) { OGLPanel1Odrysowanie(sender); };
+    PanelHooks hooks;
+    hooks.SetUp = [this](TOGLPanel* sender) { OGLPanel1UstawienieRC(sender); };
+    hooks.Redraw = [this](TOGLPanel* sender) { OGLPanel1Odrysowanie(sender); };
+    // The list, the texture and the export's framebuffer live in the shared
+    // context.
+    hooks.FreeSharedGl = [this] {
+        exportTarget_.reset();
+        if (PlotList != 0) glDeleteLists(PlotList, 1);
+        if (LabelTexture != 0) glDeleteTextures(1, &LabelTexture);
+    };
+    auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     BuildControls(client);
     // "APPLY" is the window's default button: Enter presses it wherever the
     // focus is, unless the focused control used the key itself.
-    StateChanged = [this] { OGLPanel1->RequestFrame(); };
     KeyDown = [this](int key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         Button2Click();
@@ -114,7 +122,6 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     };
     // The point under the cursor is told in the status line.
     OGLPanel1->setMouseTracking(true);
-    auto* mouse = new PanelMouse(OGLPanel1);
     mouse->Move = [this](int x, int y) { ShowPointUnderCursor(x, y); };
     mouse->Leave = [this] { ShowStatus(QString()); };
     statusBar()->setSizeGripEnabled(false);
@@ -135,13 +142,7 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
 }
 
 TPlot_ed::~TPlot_ed() {
-    // The list, the texture and the framebuffer live in the shared context.
-    TOGLPanel::MakeSharedContextCurrent();
-    if (QOpenGLContext::currentContext()) {
-        exportTarget_.reset();
-        if (PlotList != 0) glDeleteLists(PlotList, 1);
-        if (LabelTexture != 0) glDeleteTextures(1, &LabelTexture);
-    }
+    FreePanel();
 }
 
 void TPlot_ed::FormCreate() {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,9 +19,11 @@
 
 #include "common/data_folder.h"
 #include "common/errors.h"
+#include "gl/ogl_panel.h"
 #include "imageio/picture_file.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/panel_mouse.h"
 #include "shell/window_place.h"
 
 namespace {
@@ -102,6 +105,31 @@ TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage
 }
 
 TToolWindow::~TToolWindow() = default;
+
+PanelMouse* TToolWindow::AttachPanel(TOGLPanel* panel, PanelHooks hooks) {
+    panel_ = panel;
+    panelHooks_ = std::move(hooks);
+    panel->UstawienieRC = panelHooks_.SetUp;
+    panel->Odrysowanie = panelHooks_.Redraw;
+    if (panelHooks_.Animating) panel->Animating = panelHooks_.Animating;
+    StateChanged = [panel] { panel->RequestFrame(); };
+    return new PanelMouse(panel);
+}
+
+void TToolWindow::FreePanel() {
+    if (!panel_) return;
+    if (panelHooks_.FreePanelGl && panel_->context()) {
+        panel_->makeCurrent();
+        panelHooks_.FreePanelGl();
+        panel_->doneCurrent();
+    }
+    if (panelHooks_.FreeSharedGl) {
+        TOGLPanel::MakeSharedContextCurrent();
+        if (QOpenGLContext::currentContext()) panelHooks_.FreeSharedGl();
+    }
+    panel_ = nullptr;
+    panelHooks_ = {};
+}
 
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;

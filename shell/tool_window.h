@@ -33,9 +33,11 @@
 #include "common/csv_table.h"
 #include "shell/file_chooser.h"
 
+class PanelMouse;
 class QAction;
 class QMenu;
 class TAbout;
+class TOGLPanel;
 
 // Places a top-level window in the middle of the primary screen.
 void CentreOnScreen(QWidget* window);
@@ -147,6 +149,29 @@ public:
     // The frames of the program's other visible tool windows.
     QList<QRect> OtherToolFrames() const;
 
+    // A 3D panel's part in its window, given once as the window is built.
+    struct PanelHooks {
+        std::function<void(TOGLPanel*)> SetUp;   // the panel's set-up event
+        std::function<void(TOGLPanel*)> Redraw;  // a frame
+        std::function<bool()> Animating;         // frames keep coming while true
+        // What the window made in the panel's own context (framebuffers,
+        // caches), freed with that context current.
+        std::function<void()> FreePanelGl;
+        // Lists and textures in the context all panels share, freed with it
+        // current.
+        std::function<void()> FreeSharedGl;
+    };
+    // Hooks the panel to the window: its set-up and redraw, frames while
+    // animating, a frame after every handler (StateChanged; a window that
+    // wants more sets its own afterwards, asking for the frame itself), and
+    // what FreePanel frees. Gives the panel's mouse for the window's buttons.
+    PanelMouse* AttachPanel(TOGLPanel* panel, PanelHooks hooks);
+    // Frees the GL names the hooks hold, each with its own context current:
+    // the first thing the destructor of a window with a panel does, while the
+    // members holding those names still live. Once only; later calls do
+    // nothing.
+    void FreePanel();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -166,4 +191,6 @@ private:
     std::function<std::vector<ExportTable>()> exportTables_;
     QMenu* fileMenu_ = nullptr;
     bool placed_ = false;
+    TOGLPanel* panel_ = nullptr;
+    PanelHooks panelHooks_;
 };

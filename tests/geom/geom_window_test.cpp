@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1, 0.5f, 0.25f, kTitle, false},
                       KeyCase{"C_while_turning", true, Qt::Key_C, Qt::NoModifier, 1, 0, 0.25f, 1, 0,
                               0.25f, kTitle, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The parameter change must reach the plane: without the rebuild the height
 // comparison above would hold only by accident, so make sure it can fail.
@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Views, GeomWindowLayerCache,
                                                          h.window.Tilt = -30.0f;
                                                          h.window.BlendEquation = nullptr;
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(GeomWindow, ListsAndTextureAreFreedWithTheWindow) {
     GLuint surface = 0, halves = 0, texture = 0;
@@ -625,14 +625,7 @@ TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
 // --- frames on demand
 
 // What the person does, one input at a time, each changing the picture.
-struct InputCase {
-    const char* name;
-    std::function<void(GeomWindowHost&)> act;
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using InputCase = testing_support::InputCase<GeomWindowHost>;
 
 class GeomWindowInput : public ::testing::TestWithParam<InputCase> {};
 
@@ -679,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Drag(h.window.OGLPanel1, QPoint(300, 300), QPoint(360, 280));
                   }},
         InputCase{"wheel", [](GeomWindowHost& h) { h.Wheel(120); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     GeomWindowHost host;

@@ -42,7 +42,7 @@ const DrawCase kDrawCases[] = {
     {"legend", [](const gl::Blending& b) { DrawLegend(b, 1.4f, Window().LabelTexture); }},
 };
 
-class SceneDrawState : public ::testing::TestWithParam<std::tuple<DrawCase, bool>> {
+class SceneDrawState : public ::testing::TestWithParam<testing_support::DrawStateParam> {
 public:
     static void SetUpTestSuite() {
         gWindow = std::make_unique<TKier_geom>();
@@ -60,12 +60,8 @@ TEST_P(SceneDrawState, LeavesTheStateItFound) {
     testing_support::ExpectStateKept(Window().OGLPanel1, drawCase, withEquation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, SceneDrawState,
-                         ::testing::Combine(::testing::ValuesIn(kDrawCases), ::testing::Bool()),
-                         [](const auto& info) {
-                             return testing_support::DrawCaseName(std::get<0>(info.param),
-                                                                  std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Elements, SceneDrawState, testing_support::DrawStateCases(kDrawCases),
+                         testing_support::DrawStateName);
 
 }  // namespace
 }  // namespace didactics

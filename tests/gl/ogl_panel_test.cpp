@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](PanelHost& h) { h.cover.reset(); }},
                       UnseenCase{"minimised", [](PanelHost& h) { h.window.showMinimized(); },
                                  [](PanelHost& h) { h.window.showNormal(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(TOGLPanel, AFailingRedrawIsReportedOnceNotOnEveryFrame) {
     testing_support::ErrorRecorder errors;

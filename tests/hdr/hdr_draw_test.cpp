@@ -69,7 +69,7 @@ const DrawCase kDrawCases[] = {
      }},
 };
 
-class HdrDrawState : public ::testing::TestWithParam<std::tuple<DrawCase, bool>> {
+class HdrDrawState : public ::testing::TestWithParam<testing_support::DrawStateParam> {
 public:
     static void SetUpTestSuite() {
         const testing_support::WorkingFolderGuard folder;
@@ -88,12 +88,8 @@ TEST_P(HdrDrawState, LeavesTheStateItFound) {
     testing_support::ExpectStateKept(Window().OGLPanel1, drawCase, withEquation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, HdrDrawState,
-                         ::testing::Combine(::testing::ValuesIn(kDrawCases), ::testing::Bool()),
-                         [](const auto& info) {
-                             return testing_support::DrawCaseName(std::get<0>(info.param),
-                                                                  std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Elements, HdrDrawState, testing_support::DrawStateCases(kDrawCases),
+                         testing_support::DrawStateName);
 
 // The plot's camera in OpenGL and in plain arithmetic put a point of the
 // plot on the same pixel: picking and the height scale use the latter.

@@ -668,14 +668,8 @@ TEST(HdrWindow, SavedPictureIsThePanelsFrame) {
 
 // --- frames on demand
 
-struct InputCase {
-    const char* name;
-    std::function<void(HdrHost&)> act;
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) {
-    *os << c.name;
-}
+// What the person does, one input at a time, each changing the picture.
+using InputCase = testing_support::InputCase<HdrHost>;
 
 class HdrWindowInput : public ::testing::TestWithParam<InputCase> {};
 
@@ -710,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HdrHost& h) {
                       QTest::mouseClick(h.window.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));
                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(HdrWindow, SpinningDrawsByItselfAndStopsWhenStill) {
     const WorkingFolderGuard folder;
@@ -749,9 +743,11 @@ TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
         const fs::path file = RawFile("hdr_tex_red.raw", size, true);
         TOGLPanel panel(nullptr);  // a panel makes the shared context current
         TTex texture(file.string());
-        GLint bound = 0;
+        // The upload leaves the binding as it found it.
+        GLint bound = -1;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        EXPECT_EQ(static_cast<GLuint>(bound), texture.TextureName);
+        EXPECT_EQ(bound, 0);
+        glBindTexture(GL_TEXTURE_2D, texture.TextureName);
         EXPECT_EQ(texture.Pixels.size(), 196608u);
         std::vector<uint8_t> level(196608);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

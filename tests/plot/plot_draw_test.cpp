@@ -38,9 +38,15 @@ const DrawCase kDrawCases[] = {
          plot_draw::RenderPictureTiles(
              -30, 60, [] { Window().DrawScene(); }, readBuffer, picture);
      }},
+    // Not drawing, but made between frames in the same context.
+    {"label_texture_upload",
+     [](const gl::Blending&) {
+         GLuint texture = plot_draw::MakeLabelTexture(Window().LabelPixels);
+         glDeleteTextures(1, &texture);
+     }},
 };
 
-class PlotDrawState : public ::testing::TestWithParam<std::tuple<DrawCase, bool>> {
+class PlotDrawState : public ::testing::TestWithParam<testing_support::DrawStateParam> {
 public:
     static void SetUpTestSuite() {
         gWindow = std::make_unique<TPlot_ed>();
@@ -56,11 +62,7 @@ TEST_P(PlotDrawState, LeavesTheStateItFound) {
     testing_support::ExpectStateKept(Window().OGLPanel1, drawCase, withEquation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, PlotDrawState,
-                         ::testing::Combine(::testing::ValuesIn(kDrawCases), ::testing::Bool()),
-                         [](const auto& info) {
-                             return testing_support::DrawCaseName(std::get<0>(info.param),
-                                                                  std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Elements, PlotDrawState, testing_support::DrawStateCases(kDrawCases),
+                         testing_support::DrawStateName);
 
 }  // namespace

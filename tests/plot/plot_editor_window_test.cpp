@@ -906,10 +906,7 @@ TEST(MeasurementText, Utf8OrCentralEuropeanBytes) {
 
 namespace {
 
-struct PlotInput {
-    const char* name;
-    std::function<void(TPlot_ed&)> act;
-};
+using PlotInput = testing_support::InputCase<TPlot_ed>;
 
 class PlotWindowInput : public ::testing::TestWithParam<PlotInput> {};
 
@@ -976,7 +973,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     w.PageControl1->setCurrentIndex(0);
                                     QTest::mouseClick(w.Button1, Qt::LeftButton);
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
     TPlot_ed window;

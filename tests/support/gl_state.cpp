@@ -19,7 +19,12 @@ void PrintTo(const GlState& s, std::ostream* os) {
         << int(s.lighting) << ", colour material " << int(s.colourMaterial) << ", light 0 "
         << int(s.light0) << ", normalize " << int(s.normalize) << ", cull " << int(s.cullFace)
         << ", polygon mode " << s.polygonMode[0] << ", depth mask " << int(s.depthMask)
-        << ", alpha mask " << int(s.colourMask[3]);
+        << ", alpha mask " << int(s.colourMask[3]) << ", unpack alignment " << s.unpackAlignment
+        << ", pack alignment " << s.packAlignment << ", unpack row length " << s.unpackRowLength
+        << ", unpack skip rows " << s.unpackSkipRows << ", light position " << s.lightPosition[0]
+        << " " << s.lightPosition[1] << " " << s.lightPosition[2] << " " << s.lightPosition[3]
+        << ", light diffuse " << s.lightDiffuse[0] << ", light ambient " << s.lightAmbient[0]
+        << ", scene ambient " << s.sceneAmbient[0];
 }
 
 GlState ReadState() {
@@ -50,6 +55,14 @@ GlState ReadState() {
     s.cullFace = glIsEnabled(GL_CULL_FACE);
     glGetBooleanv(GL_DEPTH_WRITEMASK, &s.depthMask);
     glGetBooleanv(GL_COLOR_WRITEMASK, s.colourMask.data());
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &s.unpackAlignment);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &s.packAlignment);
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &s.unpackRowLength);
+    glGetIntegerv(GL_UNPACK_SKIP_ROWS, &s.unpackSkipRows);
+    glGetLightfv(GL_LIGHT0, GL_POSITION, s.lightPosition.data());
+    glGetLightfv(GL_LIGHT0, GL_DIFFUSE, s.lightDiffuse.data());
+    glGetLightfv(GL_LIGHT0, GL_AMBIENT, s.lightAmbient.data());
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, s.sceneAmbient.data());
     return s;
 }
 
@@ -80,6 +93,19 @@ void SetUnusualState(gl::BlendEquationProc equation) {
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 3);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 1);
+    // Set under the model-view above: stored in eye coordinates.
+    const GLfloat position[] = {0.3f, -0.7f, 0.2f, 0.0f};
+    const GLfloat diffuse[] = {0.6f, 0.5f, 0.4f, 1.0f};
+    const GLfloat ambient[] = {0.05f, 0.1f, 0.15f, 1.0f};
+    const GLfloat scene[] = {0.3f, 0.25f, 0.2f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, scene);
 }
 
 void ExpectStateKept(TOGLPanel* panel, const DrawCase& drawCase, bool withEquation) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "gl/blend.h"
 
@@ -27,6 +29,10 @@ struct GlState {
     GLboolean blend = 0, depthTest = 0, texture2D = 0, lighting = 0, depthMask = 0;
     GLboolean colourMaterial = 0, light0 = 0, normalize = 0, cullFace = 0;
     std::array<GLboolean, 4> colourMask{};
+    // How pixels are read from and written to memory (uploads, read-backs).
+    GLint unpackAlignment = 0, packAlignment = 0, unpackRowLength = 0, unpackSkipRows = 0;
+    // The light and the ambient light of the scene.
+    std::array<GLfloat, 4> lightPosition{}, lightDiffuse{}, lightAmbient{}, sceneAmbient{};
     bool operator==(const GlState&) const = default;
 };
 
@@ -57,5 +63,20 @@ void ExpectStateKept(TOGLPanel* panel, const DrawCase& drawCase, bool withEquati
 
 // The name of a (case, withEquation) test parameter.
 std::string DrawCaseName(const DrawCase& drawCase, bool withEquation);
+
+// A draw-state table's parameter: a case, and whether blending subtracts by
+// glBlendEquation (true) or multiplies as its fallback.
+using DrawStateParam = std::tuple<DrawCase, bool>;
+
+// Every case of the table with both kinds of blending.
+template <size_t N>
+auto DrawStateCases(const DrawCase (&cases)[N]) {
+    return ::testing::Combine(::testing::ValuesIn(cases), ::testing::Bool());
+}
+
+// The test name of a draw-state parameter.
+inline std::string DrawStateName(const ::testing::TestParamInfo<DrawStateParam>& info) {
+    return DrawCaseName(std::get<0>(info.param), std::get<1>(info.param));
+}
 
 }  // namespace testing_support

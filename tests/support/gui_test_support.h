@@ -75,6 +75,27 @@ private:
 // and after `act` the next frame differs from the last one before it.
 void ExpectStillThenNextFrameShows(TOGLPanel* panel, const std::function<void()>& act);
 
+// One row of a window's input table: what the person does, one input at a
+// time, to the window's test host.
+template <class Host>
+struct InputCase {
+    const char* name;
+    std::function<void(Host&)> act;
+};
+
+template <class Host>
+void PrintTo(const InputCase<Host>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The test name of a table row: its name.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return std::string(info.param.name);
+    }
+};
+
 // How many pixels of a picture differ from a frame's in colour (alpha left
 // out: frames read back carry the panel's, saved pictures none).
 int ColourPixelsDiffering(const QImage& frame, const QImage& picture);
