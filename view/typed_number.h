@@ -17,4 +17,23 @@ std::optional<double> ReadTypedNumber(std::string_view text);
 // The value of text by the rule, 0 when it does not follow it.
 double TypedNumberOrZero(std::string_view text);
 
+// Why a box's text does not give its value to the picture.
+enum class TypedNumberProblem {
+    None,
+    NotANumber,  // not by the rule
+    OutOfRange,  // a number, but beyond what the surface takes (or any double)
+};
+
+// A shape parameter as the picture takes it from a box.
+struct ShapeParameter {
+    double Value = 0.0;
+    TypedNumberProblem Problem = TypedNumberProblem::None;
+};
+
+// The value of text when it reads by the rule and lies within -limit..limit;
+// otherwise 0, as text that is not a number has always been taken, with the
+// reason. A value beyond the limit would make the surface's heights overflow
+// to infinity, which no picture can show.
+ShapeParameter ReadShapeParameter(std::string_view text, double limit);
+
 }  // namespace didactics

@@ -120,7 +120,9 @@ void TView_Ed::BuildControls(QWidget* panel) {
         (*names[i])->setFont(SerifPx(16, true));
         (*names[i])->move(8, rowsTop + 24 * i);
         (*names[i])->adjustSize();
-        QLineEdit* edit = new QLineEdit("0,1", GroupBox1);
+        // The start value in the person's own number format.
+        QLineEdit* edit =
+            new QLineEdit(QString("0.1").replace('.', QLocale().decimalPoint()), GroupBox1);
         *edits[i] = edit;
         edit->setFont(SerifPx(11));
         edit->setGeometry(40, rowsTop + 24 * i, 121, 22);
@@ -217,18 +219,50 @@ void TView_Ed::TrackBar4Change() {
     StaticText4->setText(AngleLabel("SHA", TrackBar4->value()));
 }
 
+namespace {
+
+didactics::ShapeParameter ShapeParameterOf(const QLineEdit* edit) {
+    return didactics::ReadShapeParameter(edit->text().toStdString(),
+                                         didactics::kShapeParameterLimit);
+}
+
+}  // namespace
+
 void TView_Ed::MarkUnreadableNumber(QLineEdit* edit) {
-    // The value rule stays: such a text renders as 0. The frame only shows it.
-    const bool readable = didactics::ReadTypedNumber(edit->text().toStdString()).has_value();
-    edit->setStyleSheet(readable ? QString() : QString("QLineEdit { border: 2px solid red; }"));
-    edit->setToolTip(readable ? QString() : QString(kNotANumberTip));
+    // Such a text renders as 0, as one that is no number always has; the
+    // frame, the tip and the status line say so.
+    const didactics::TypedNumberProblem problem = ShapeParameterOf(edit).Problem;
+    const bool good = problem == didactics::TypedNumberProblem::None;
+    edit->setStyleSheet(good ? QString() : QString("QLineEdit { border: 2px solid red; }"));
+    edit->setToolTip(good ? QString()
+                     : problem == didactics::TypedNumberProblem::NotANumber
+                         ? QString(kNotANumberTip)
+                         : QString(kOutOfRangeTip));
+    ShowStatusLine();
+}
+
+void TView_Ed::ShowStatusLine() {
+    QStringList parts;
+    const std::pair<const char*, QLineEdit*> boxes[] = {{"a", Edit1}, {"b", Edit2}, {"c", Edit3}};
+    for (const auto& [name, edit] : boxes) {
+        if (edit && !edit->toolTip().isEmpty())
+            parts << QString("%1: %2").arg(name, edit->toolTip());
+    }
+    if (MeanBrightness >= 0.0) {
+        parts << QString("%1: picture %2, surface alone %3 (0 black, 255 white)")
+                     .arg(Image1->Preview ? QString("Mean brightness of the previous picture")
+                                          : QString("Mean brightness"),
+                          QLocale().toString(MeanBrightness, 'f', 1),
+                          QLocale().toString(meanSurfaceBrightness_, 'f', 1));
+    }
+    ShowStatus(parts.join("   "));
 }
 
 didactics::TRenderSettings TView_Ed::ReadRenderSettings() const {
     didactics::TRenderSettings settings;
-    settings.a = ParseNumber(Edit1->text());
-    settings.b = ParseNumber(Edit2->text());
-    settings.c = ParseNumber(Edit3->text());
+    settings.a = ShapeParameterOf(Edit1).Value;
+    settings.b = ShapeParameterOf(Edit2).Value;
+    settings.c = ShapeParameterOf(Edit3).Value;
     settings.sunZenithDeg = TrackBar3->value();
     settings.sunAzimuthDeg = TrackBar4->value();
     settings.viewZenithDeg = TrackBar2->value();
@@ -255,9 +289,7 @@ void TView_Ed::RenderPicture() {
     renderedSettings_ = settings.Render;
     renderedWithInformation_ = settings.Caption;
     MeanBrightness = rendered.MeanGrey;
-    ShowStatus(QString("Mean brightness: picture %1, surface alone %2 (0 black, 255 white)")
-                   .arg(QLocale().toString(MeanBrightness, 'f', 1),
-                        QLocale().toString(rendered.MeanSurfaceGrey, 'f', 1)));
+    meanSurfaceBrightness_ = rendered.MeanSurfaceGrey;
     ShowWhetherCurrent();
 }
 
@@ -308,6 +340,7 @@ void TView_Ed::ShowWhetherCurrent() {
             ? QString("Settings changed since the picture was rendered: press RENDER")
             : QString("Press RENDER to draw the picture");
     Image1->update();
+    ShowStatusLine();
 }
 
 void TView_Ed::SettingsChanged() {

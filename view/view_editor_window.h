@@ -74,6 +74,8 @@ double ParseNumber(const QString& text);
 
 // Tooltip of a number field whose text does not read as a number.
 inline constexpr char kNotANumberTip[] = "not a number: read as 0";
+// Tooltip of a number field whose number the surface cannot take.
+inline constexpr char kOutOfRangeTip[] = "outside -10..10: read as 0";
 
 class TView_Ed : public TToolWindow {
     Q_OBJECT
@@ -102,7 +104,7 @@ public:
 
     QGroupBox* GroupBox1;
     QLabel *StaticText5, *StaticText6, *StaticText7;
-    QLineEdit *Edit1, *Edit2, *Edit3;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     QLabel *StaticText8, *StaticText9;
     QLabel *StaticText1, *StaticText2, *StaticText3, *StaticText4;
     QSlider *TrackBar1, *TrackBar2, *TrackBar3, *TrackBar4;
@@ -142,6 +144,10 @@ private:
     void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
     void MarkUnreadableNumber(QLineEdit* edit);
+    // The status line: what is wrong with the boxes' texts, then the mean
+    // brightness of the last picture (said to be the previous one while a
+    // preview shows).
+    void ShowStatusLine();
     // The whole render into Picture with its caption, without the wait
     // cursor: "RENDER" and a setting that came to rest.
     void RenderPicture();
@@ -155,4 +161,5 @@ private:
     QTimer* previewTimer_ = nullptr;
     QTimer* settleTimer_ = nullptr;
     bool renderedWithInformation_ = false;
+    double meanSurfaceBrightness_ = -1.0;
 };

@@ -90,3 +90,31 @@ TEST(ReadTypedNumber, ReadsTheNearestDouble) {
 
 }  // namespace
 }  // namespace didactics
+
+// What the picture takes from a box: the number within the surface's range,
+// anything else as 0 with its reason (never an infinite or huge height).
+TEST(ReadShapeParameter, TakesNumbersWithinTheLimitAndNamesWhyNotOtherwise) {
+    using didactics::TypedNumberProblem;
+    struct Case {
+        const char* text;
+        double value;
+        TypedNumberProblem problem;
+    };
+    const Case cases[] = {
+        {"0,1", 0.1, TypedNumberProblem::None},
+        {"-10", -10.0, TypedNumberProblem::None},
+        {"1e1", 10.0, TypedNumberProblem::None},
+        {"1e-400", 0.0, TypedNumberProblem::None},
+        {"10.000001", 0.0, TypedNumberProblem::OutOfRange},
+        {"1e39", 0.0, TypedNumberProblem::OutOfRange},
+        {"-1e400", 0.0, TypedNumberProblem::OutOfRange},
+        {"inf", 0.0, TypedNumberProblem::NotANumber},
+        {"nan", 0.0, TypedNumberProblem::NotANumber},
+        {"abc", 0.0, TypedNumberProblem::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const didactics::ShapeParameter read = didactics::ReadShapeParameter(c.text, 10.0);
+        EXPECT_EQ(read.Value, c.value) << c.text;
+        EXPECT_EQ(read.Problem, c.problem) << c.text;
+    }
+}

@@ -68,7 +68,6 @@ TEST(TView_Ed, LayoutAndInitialLabels) {
     EXPECT_EQ(window.windowTitle(), "View Editor");
     EXPECT_EQ(window.centralWidget()->size(), QSize(698, 510));
     EXPECT_EQ(window.Image1->size(), QSize(512, 508));
-    EXPECT_EQ(window.Edit1->text(), "0,1");
     EXPECT_EQ(window.StaticText3->text(), "SZA = 45°");
     EXPECT_EQ(window.StaticText4->text(), "SHA = 45°");
     EXPECT_EQ(window.StaticText1->text(), "VZA = 45°");
@@ -310,7 +309,7 @@ TEST(TView_Ed, ExtremeNumbersRenderWithPictureAndCaption) {
     }
 }
 
-TEST(TView_Ed, AFieldThatDoesNotReadAsANumberShowsIt) {
+TEST(TView_Ed, AFieldThatGivesNoValueShowsItAndRendersAsZero) {
     TView_Ed window;
     window.resize(window.sizeHint());
     auto frameIsRed = [](QLineEdit* edit) {
@@ -320,18 +319,50 @@ TEST(TView_Ed, AFieldThatDoesNotReadAsANumberShowsIt) {
     };
     EXPECT_FALSE(frameIsRed(window.Edit1));
     EXPECT_TRUE(window.Edit1->toolTip().isEmpty());
-    for (const char* text : {"abc", "0,1 ", "", "1e400", "1,2,3"}) {
-        SetText(window.Edit2, text);
-        EXPECT_TRUE(frameIsRed(window.Edit2)) << text;
-        EXPECT_EQ(window.Edit2->toolTip(), "not a number: read as 0") << text;
+    struct Case {
+        const char* text;
+        const char* tip;  // empty: the value is taken
+    };
+    const Case cases[] = {
+        {"abc", "not a number: read as 0"},
+        {"0,1 ", "not a number: read as 0"},
+        {"", "not a number: read as 0"},
+        {"1,2,3", "not a number: read as 0"},
+        {"1e400", "outside -10..10: read as 0"},
+        {"1e39", "outside -10..10: read as 0"},
+        {"-10,5", "outside -10..10: read as 0"},
+        {"-2,5e0", ""},
+        {"10", ""},
+        {"1e-400", ""},
+    };
+    for (const Case& c : cases) {
+        SetText(window.Edit2, c.text);
+        const bool taken = std::string(c.tip).empty();
+        EXPECT_EQ(frameIsRed(window.Edit2), !taken) << c.text;
+        EXPECT_EQ(window.Edit2->toolTip().toStdString(), c.tip) << c.text;
+        EXPECT_EQ(window.statusBar()->currentMessage().contains(QString("b: ") + c.tip), !taken)
+            << c.text;
     }
-    SetText(window.Edit2, "-2,5e1");
-    EXPECT_FALSE(frameIsRed(window.Edit2));
-    EXPECT_TRUE(window.Edit2->toolTip().isEmpty());
-    // The value rule is unchanged: the marked text renders as 0.
+    // Marked texts render as 0: the picture never takes an infinite height.
     SetText(window.Edit1, "abc");
+    SetText(window.Edit3, "1e39");
     QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(window.BaseUnit->ShapeA, 0.0f);
+    EXPECT_EQ(window.Settings().Render.c, 0.0);
+    EXPECT_FALSE(didactics::Validate(window.Settings()).has_value());
+    for (const QString& line : window.InfoTexts)
+        EXPECT_FALSE(line.contains("inf")) << line.toStdString();
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("c: outside -10..10: read as 0"));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("Mean brightness: picture"));
+}
+
+// The boxes start in the person's own number format.
+TEST(TView_Ed, StartValuesUseThePersonsDecimalSeparator) {
+    TView_Ed window;
+    const QString start = "0" + QLocale().decimalPoint() + "1";
+    for (QLineEdit* edit : {window.Edit1, window.Edit2, window.Edit3}) {
+        EXPECT_EQ(edit->text(), start);
+    }
 }
 
 TEST(TView_Ed, EnterInANumberFieldRenders) {
@@ -517,12 +548,16 @@ TEST(TView_Ed, AHeldSliderShowsAPreviewAndLettingGoRendersThePicture) {
     EXPECT_EQ(window.PreviewPicture.convertToFormat(QImage::Format_RGB32),
               PreviewOfSettings(window.ReadRenderSettings(), TView_Ed::kPreviewSizeExp));
     EXPECT_NE(window.Image1->OutOfDateNote.indexOf("Preview"), -1);
+    // The brightness line belongs to the picture the preview stands over.
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(
+        "Mean brightness of the previous picture: "));
     // Held still longer than a pause in typing: still the preview.
     QTest::qWait(TView_Ed::kSettleMs + 100);
     EXPECT_EQ(window.Picture, rendered);
 
     window.TrackBar3->setSliderDown(false);  // let go
     EXPECT_EQ(window.Image1->Preview, nullptr);
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Mean brightness: "));
     EXPECT_TRUE(window.PictureIsCurrent());
     EXPECT_FALSE(window.Image1->OutOfDate);
     EXPECT_EQ(PixelsDifferingFromCells(window), 0);
