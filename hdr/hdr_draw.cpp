@@ -176,7 +176,7 @@ void DrawPlotSurface(const PlotGrid& plot) {
 void DrawReferenceWire(const PlotGrid& plot) {
     const gl::DrawingScope keep;
     BeginPlotStrokes();
-    glColor3fv(kReferenceWireColour);
+    glColor3fv(kHdrReferenceColour);
     glLineWidth(1.5f);
     for (int i = 0; i <= 64; i += 4) {
         glBegin(GL_LINE_STRIP);

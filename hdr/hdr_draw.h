@@ -48,7 +48,7 @@ void DrawPlotSurface(const PlotGrid& plot);
 // A kept reference plot as a wire in its own colour (green, as the section
 // chart draws its section): every fourth row and column, and its section in
 // the plane of incidence wider.
-inline constexpr float kReferenceWireColour[3] = {0.0f, 0.59f, 0.24f};
+inline constexpr float kHdrReferenceColour[3] = {0.0f, 0.59f, 0.24f};
 void DrawReferenceWire(const PlotGrid& plot);
 // The unit circle: the horizon of the hemisphere.
 void DrawHorizon();
