@@ -341,8 +341,10 @@ void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
 }
 
 void TPlot_ed::DrawScene(bool standLabels) {
-    plot_draw::DrawPlot(PlotList);
+    // The reference first: where it lies on the plot's own grid, the plot's
+    // grid wins; where it lies under the plot's surface, the surface hides it.
     if (Reference) plot_draw::DrawPlot(ReferenceList);
+    plot_draw::DrawPlot(PlotList);
     plot_draw::DrawStand(RadioIndex(RadioButtons1), LabelTexture, standLabels);
 }
 
