@@ -130,7 +130,7 @@ QString Tform_hdr::ReferenceText() const {
     if (!State.Reference) return {};
     const QLocale locale;
     const HdrReference& reference = *State.Reference;
-    return tr("data set %1, illumination azimuth %2°, zenith %3°")
+    return tr("set %1, light azimuth %2°, zenith %3°")
         .arg(reference.FirstSet ? 1 : 2)
         .arg(locale.toString(static_cast<double>(reference.Illumination.Azimuth), 'g', 4),
              locale.toString(static_cast<double>(reference.Illumination.Zenith), 'g', 4));

@@ -934,7 +934,7 @@ TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
     w.KeepReferenceItem->trigger();
     ASSERT_TRUE(w.State.Reference.has_value());
     EXPECT_TRUE(w.statusBar()->currentMessage().contains(w.ReferenceText()));
-    EXPECT_TRUE(w.ReferenceText().startsWith("data set 1, illumination azimuth 0"))
+    EXPECT_TRUE(w.ReferenceText().startsWith("set 1, light azimuth 0"))
         << w.ReferenceText().toStdString();
     step(Qt::Key_Up);
     const QImage withReference = host.FramePixels();
