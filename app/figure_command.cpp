@@ -13,14 +13,20 @@
 #include "app/lesson.h"
 #include "app/tool_options.h"
 #include "common/command_line.h"
+#include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/settings_options.h"
+#include "geom/geom_tables.h"
 #include "geom/geom_window.h"
 #include "gl/headless.h"
+#include "hdr/hdr_tables.h"
 #include "hdr/hdr_window.h"
+#include "imageio/caption_strip.h"
 #include "imageio/picture_file.h"
 #include "plot/plot_editor_window.h"
+#include "plot/plot_tables.h"
 #include "view/view_picture.h"
+#include "view/view_tables.h"
 
 namespace app {
 
@@ -29,8 +35,9 @@ namespace {
 namespace cli = didactics::cli;
 using didactics::FieldKind;
 
-constexpr cli::KnownOption kCommandOptions[] = {{"output"}, {"lesson"}, {"help", false}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "help"};
+constexpr cli::KnownOption kCommandOptions[] = {
+    {"output"}, {"lesson"}, {"caption", false}, {"help", false}};
+constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption", "help"};
 
 // What the figure command knows of each tool: its picture and how it is
 // introduced in --help.
@@ -38,7 +45,9 @@ struct ToolFigure {
     std::string_view Tool;
     std::string_view Heading;
     std::string (*Help)();
-    QImage (*Picture)(const cli::Words& words, const app::ToolSettings& start);
+    // The picture; with notes given, the caption's notes for it too.
+    QImage (*Picture)(const cli::Words& words, const app::ToolSettings& start,
+                      imageio::CaptionNotes* notes);
 };
 
 // The start settings (a lesson's, or the tool's start values) with the
@@ -49,18 +58,25 @@ Settings SettingsOf(const cli::Words& words, std::span<const didactics::Field<Se
     return SettingsFromOptions(words, fields, kCommandOptionNames, tool, std::move(settings));
 }
 
-QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start) {
-    return GeometricPicture(
-        SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric));
+QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start,
+                       imageio::CaptionNotes* notes) {
+    const auto settings =
+        SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric);
+    if (notes) *notes = didactics::GeometricCaptionNotes(settings);
+    return GeometricPicture(settings);
 }
 
-QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start) {
+QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start,
+                  imageio::CaptionNotes* notes) {
     const auto settings = SettingsOf(words, didactics::ViewFields(), "view", start.View);
     didactics::TViewRender renderer;
-    return didactics::RenderViewPicture(settings, renderer).Picture;
+    QImage picture = didactics::RenderViewPicture(settings, renderer).Picture;
+    if (notes) *notes = didactics::ViewCaptionNotes(settings, renderer);
+    return picture;
 }
 
-QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start) {
+QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start,
+                  imageio::CaptionNotes* notes) {
     if (words.Has("file") && words.Has("example")) {
         throw cli::UsageError("--example and --file exclude each other");
     }
@@ -73,15 +89,30 @@ QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start) {
                             QFileInfo(QFile::decodeName(settings.File.c_str())).absoluteFilePath())
                             .toStdString();
     }
+    if (notes) {
+        didactics::TMDatas data;
+        didactics::LoadPlotMeasurement(data, settings);
+        *notes = didactics::PlotCaptionNotes(settings, data);
+    }
     return PlotPicture(settings);
 }
 
-QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start) {
+QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
+                 imageio::CaptionNotes* notes) {
     auto settings = SettingsOf(words, didactics::HdrFields(), "hdr", start.Hdr);
     if (!settings.DataFolder.empty()) {
         const QFileInfo folder(QFile::decodeName(settings.DataFolder.c_str()));
         if (!folder.isDir()) throw didactics::Error("Cannot open folder " + settings.DataFolder);
         settings.DataFolder = QFile::encodeName(folder.absoluteFilePath()).toStdString();
+    }
+    if (notes) {
+        const std::string folder =
+            settings.DataFolder.empty()
+                ? (didactics::DataFolder() / didactics::kHdrExampleFolder).string()
+                : settings.DataFolder;
+        didactics::HdrState state;
+        didactics::PrepareHdrState(state, settings, folder);
+        *notes = didactics::HdrCaptionNotes(settings, state);
     }
     return HdrPicture(settings);
 }
@@ -106,14 +137,16 @@ const ToolFigure& FigureOf(std::string_view tool) {
 
 std::string HelpText(const ToolFigure* only) {
     std::string text =
-        "Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
+        "Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE\n"
         "\n"
         "Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,\n"
         "with no display needed (over ssh, in CI). The picture equals the one the\n"
         "tool's window saves for the same settings. Numbers use a point as the\n"
         "decimal separator; angles are in degrees. An option left out keeps the\n"
         "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
-        "file, .didactics): the options given override the lesson's values.\n";
+        "file, .didactics): the options given override the lesson's values.\n"
+        "--caption adds a strip of text under the picture naming the settings, the\n"
+        "quantities measured, their unit and the channel.\n";
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
         text += "\n" + std::string(figure.Tool) + ": " + std::string(figure.Heading) + "\n" +
@@ -189,8 +222,11 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         return kExitFailed;
     }
     try {
-        const QImage picture = figure->Picture(parsed, start);
+        imageio::CaptionNotes notes;
+        const bool caption = parsed.Has("caption");
+        QImage picture = figure->Picture(parsed, start, caption ? &notes : nullptr);
         if (picture.isNull()) throw didactics::Error("the picture could not be drawn");
+        if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
         std::fprintf(stderr, "didactics figure: %s (see didactics figure --help)\n", e.what());

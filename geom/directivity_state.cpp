@@ -92,4 +92,16 @@ float DirectivityFactor(float smallest, float largest) {
     return sum > 0.0f ? (largest - smallest) / sum : 0.0f;
 }
 
+GeometricReference ReferenceOf(const RoughSurface& surface) {
+    GeometricReference reference;
+    reference.A = surface.ParamA;
+    reference.B = surface.ParamB;
+    reference.C = surface.ParamC;
+    reference.CutCos = surface.CutCos;
+    reference.CutSin = surface.CutSin;
+    reference.Profile = surface.Profile;
+    reference.History = surface.History;
+    return reference;
+}
+
 }  // namespace didactics

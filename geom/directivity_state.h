@@ -69,4 +69,20 @@ float DirectivityFactor(const std::array<float, RoughSurface::kHistorySlots>& hi
 // The same from the smallest and largest f~ of a ring (0 when both are 0).
 float DirectivityFactor(float smallest, float largest);
 
+// What "Keep as reference" keeps of the surface shown: its parameters, the
+// profile along the cut as it was then (with the cut's direction) and the
+// ring recorded so far. The window draws it in a second colour while the
+// person changes the surface, so the two can be compared; the live profile
+// and ring go on describing the surface shown.
+struct GeometricReference {
+    float A = 0.0f;
+    float B = 0.0f;
+    float C = 0.0f;
+    float CutCos = 1.0f;
+    float CutSin = 0.0f;
+    std::array<float, RoughSurface::kProfileSamples> Profile{};
+    std::array<float, RoughSurface::kHistorySlots> History{};
+};
+GeometricReference ReferenceOf(const RoughSurface& surface);
+
 }  // namespace didactics

@@ -125,10 +125,10 @@ void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin) {
 }
 
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
-                 float cutSin) {
+                 float cutSin, SceneColour colour) {
     const gl::DrawingScope keep;
     glLineWidth(5.0f);
-    glColor3f(1.0f, 0.0f, 0.0f);
+    glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
         const float t = static_cast<float>(i / 128.0 - 1.0);
@@ -164,7 +164,8 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
     glEnd();
 }
 
-void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history) {
+void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history,
+                       SceneColour colour) {
     const auto ringPoint = [&](int k) {
         const double angle = k / 4.0 * (std::numbers::pi / 180.0);
         glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
@@ -172,7 +173,7 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
     };
     const gl::DrawingScope keep;
     glLineWidth(3.0f);
-    glColor3f(0.0f, 0.0f, 1.0f);
+    glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINES);
     for (int k = 0; k + 1 < RoughSurface::kHistorySlots; ++k) {
         if (history[k] == 0.0f || history[k + 1] == 0.0f) continue;
@@ -231,6 +232,46 @@ void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture)
         glTexCoord2f(1.0f, q.tBottom);
         glVertex3f(q.right, q.bottom, 0.0f);
     }
+    glEnd();
+}
+
+void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
+    const gl::MatrixScope keepMatrices;
+    const gl::DrawingScope keep;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, aspect, 0.1, 25.0);
+    glTranslatef(0.0f, 0.0f, -5.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    gl::Blending::EnableKeepingAlpha();
+    blending.UseDarkening();
+    // Just below the legend's panel, as wide as the label's shape asks.
+    glTranslatef(-1.75f, 1.7f, 0.0f);
+    constexpr float kLeft = -1.0f, kTop = -0.52f, kHeight = 0.2f;
+    constexpr float kRight = kLeft + kHeight * kReferenceLabelWidth / kReferenceLabelHeight;
+    glColor3f(0.6f, 0.6f, 0.6f);
+    glBegin(GL_QUADS);
+    glVertex3f(kLeft, kTop - kHeight, 0.0f);
+    glVertex3f(kLeft, kTop, 0.0f);
+    glVertex3f(kRight, kTop, 0.0f);
+    glVertex3f(kRight, kTop - kHeight, 0.0f);
+    glEnd();
+
+    blending.UseAdding();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, labelTexture);
+    glColor3f(kReferenceColour.R, kReferenceColour.G, kReferenceColour.B);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(kLeft, kTop - kHeight, 0.0f);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(kLeft, kTop, 0.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(kRight, kTop, 0.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(kRight, kTop - kHeight, 0.0f);
     glEnd();
 }
 

@@ -47,9 +47,19 @@ void DrawRangeBand(float rangeMin, float rangeMax);
 void DrawGroundShadow(const gl::Blending& blending);
 void DrawCutPlane(const gl::Blending& blending, float cutCos, float cutSin);
 
-// The red profile along the cut.
+// A colour of the scene's lines.
+struct SceneColour {
+    float R, G, B;
+};
+inline constexpr SceneColour kProfileColour{1.0f, 0.0f, 0.0f};
+inline constexpr SceneColour kRingColour{0.0f, 0.0f, 1.0f};
+// The kept reference's profile, ring and legend line: an orange that neither
+// the surface, the live lines nor the range band use.
+inline constexpr SceneColour kReferenceColour{1.0f, 0.55f, 0.0f};
+
+// The profile along the cut (red; a reference's in its own colour).
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
-                 float cutSin);
+                 float cutSin, SceneColour colour = kProfileColour);
 
 // The mean (white) and mean + roughness (grey) lines over the cut with the dark
 // blue quad between them, and the two roughness bars at the ends of the cut.
@@ -57,10 +67,18 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
 
 // The ring of roughness over azimuth: slot k at k/4 degrees, joined where two
 // neighbouring slots are both measured.
-void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history);
+void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history,
+                       SceneColour colour = kRingColour);
 
 // The legend in the top left corner: a darkened panel and the four labels of
 // the legend texture, tinted like the elements they name.
 void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture);
+
+// The reference's line under the legend: a darkened panel and the label
+// texture (white text on black, kReferenceLabelWidth x kReferenceLabelHeight)
+// tinted in the reference's colour.
+inline constexpr int kReferenceLabelWidth = 512;
+inline constexpr int kReferenceLabelHeight = 64;
+void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labelTexture);
 
 }  // namespace didactics

@@ -70,4 +70,17 @@ GeometricTables MakeGeometricTables(const GeometricSettings& settings) {
     return tables;
 }
 
+std::vector<std::pair<std::string, std::string>> GeometricCaptionNotes(
+    const GeometricSettings& settings) {
+    GeometricTables tables = MakeGeometricTables(settings);
+    auto notes = std::move(tables.Ring.Notes);
+    RoughSurface surface = SurfaceOf(settings);
+    SetCut(surface, settings.CutAzimuthDegrees);
+    surface.UpdateProfile();
+    notes.emplace_back("mean_square_f", CsvNumber(surface.Roughness));
+    notes.emplace_back("mean_value_d_R", CsvNumber(surface.ProfileMean));
+    notes.emplace_back("unit", "scene units (the patch is 10 across)");
+    return notes;
+}
+
 }  // namespace didactics

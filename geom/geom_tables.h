@@ -41,4 +41,10 @@ struct GeometricTables {
 };
 GeometricTables MakeGeometricTables(const GeometricSettings& settings);
 
+// The caption of a saved picture for these settings: the settings, the
+// legend's quantities of the cut shown (f~, d_R) and of the whole ring (D_R),
+// and their unit, as name = value notes.
+std::vector<std::pair<std::string, std::string>> GeometricCaptionNotes(
+    const GeometricSettings& settings);
+
 }  // namespace didactics

@@ -61,6 +61,7 @@ TKier_geom::TKier_geom(QWidget* parent)
         glDeleteLists(SurfaceList, 1);
         glDeleteLists(HalfListA, 2);
         glDeleteTextures(1, &LabelTexture);
+        if (ReferenceLabelTexture != 0) glDeleteTextures(1, &ReferenceLabelTexture);
     };
     auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac(b, x, y); };
@@ -79,10 +80,12 @@ TKier_geom::TKier_geom(QWidget* parent)
         return std::vector<ExportTable>{{{}, std::move(tables.Ring)},
                                         {"profile", std::move(tables.Profile)}};
     });
+    AddCaptionItem([this] { return didactics::GeometricCaptionNotes(Settings()); });
     AddResetItem([this] {
         Apply(GeometricSettings{});
         ClearRing();
     });
+    AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {
@@ -213,9 +216,14 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
     DrawProfile(Model.Profile, Model.CutCos, Model.CutSin);
     DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, Model.CutCos, Model.CutSin);
     DrawRoughnessRing(Model.History);
+    if (Reference) {
+        DrawProfile(Reference->Profile, Reference->CutCos, Reference->CutSin, kReferenceColour);
+        DrawRoughnessRing(Reference->History, kReferenceColour);
+    }
     glDisable(GL_DEPTH_TEST);
 
     DrawLegend(blending, aspect, LabelTexture);
+    if (Reference) DrawReferenceLegend(blending, aspect, ReferenceLabelTexture);
     DIDACTICS_GL_CHECK();
 }
 
@@ -291,6 +299,42 @@ void TKier_geom::Apply(const GeometricSettings& settings) {
 void TKier_geom::ClearRing() {
     Model.History.fill(0.0f);
     RangeMin = RangeMax = 0.0f;
+}
+
+QString TKier_geom::ReferenceText(const GeometricReference& reference) {
+    const QLocale locale;
+    const auto number = [&](float value) {
+        return locale.toString(static_cast<double>(value), 'g', 4);
+    };
+    return tr("Reference: A = %1, B = %2, C = %3")
+        .arg(number(reference.A), number(reference.B), number(reference.C));
+}
+
+void TKier_geom::KeepReference() {
+    // The profile of the cut as it stands now, measured afresh (a frame may
+    // not have run since the last change).
+    const CutDirection cut = CutDirectionOf(Azimuth);
+    Model.CutCos = cut.Cos;
+    Model.CutSin = cut.Sin;
+    Model.UpdateProfile();
+    Reference = ReferenceOf(Model);
+    const QImage label = MakeReferenceLabelPicture(ReferenceText(*Reference), kReferenceLabelWidth,
+                                                   kReferenceLabelHeight)
+                             .convertToFormat(QImage::Format_RGBA8888);
+    TOGLPanel::MakeSharedContextCurrent();
+    if (ReferenceLabelTexture != 0) glDeleteTextures(1, &ReferenceLabelTexture);
+    gl::TextureImage image;
+    image.Pixels = label.constBits();
+    image.Width = label.width();
+    image.Height = label.height();
+    image.Format = GL_RGBA;
+    image.Components = GL_RGB;
+    ReferenceLabelTexture = gl::MakeTexture(image);
+    DIDACTICS_GL_CHECK();
+}
+
+void TKier_geom::ClearReference() {
+    Reference.reset();
 }
 
 void TKier_geom::OpenSplit() {

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "geom/directivity_state.h"
 #include "geom/geom_settings.h"
 #include "geom/rough_surface.h"
 #include "geom/static_layer_cache.h"
@@ -79,6 +81,7 @@ public:
     GLuint HalfListA = 0;
     GLuint HalfListB = 0;
     GLuint LabelTexture = 0;
+    GLuint ReferenceLabelTexture = 0;  // the reference's legend line, made on keeping
     gl::BlendEquationProc BlendEquation = nullptr;
     // The plane, range band and shadow kept between frames while they do not
     // change; off, every frame draws them (the same pixels, more slowly).
@@ -108,6 +111,16 @@ public:
     void Apply(const didactics::GeometricSettings& settings);
     // Forgets the recorded roughness (the ring and its band).
     void ClearRing();
+
+    // The kept reference (Reference menu): the profile and ring as they were
+    // when kept, drawn in the reference colour over the live ones, its A, B
+    // and C on a line under the legend. None at first; while none, the scene
+    // is drawn as without the feature.
+    std::optional<didactics::GeometricReference> Reference;
+    void KeepReference();
+    void ClearReference();
+    // The legend line's text for a reference.
+    static QString ReferenceText(const didactics::GeometricReference& reference);
 
     // Heights into the plane, its frames, and the whole-surface display list.
     void RebuildSurface();

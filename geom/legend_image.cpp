@@ -108,4 +108,24 @@ std::vector<uint8_t> MakeLegendImage() {
     return bytes;
 }
 
+QImage MakeReferenceLabelPicture(const QString& text, int widthPx, int heightPx) {
+    QImage picture(widthPx, heightPx, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    qreal size = heightPx * 0.62;
+    font.setPixelSize(qRound(size));
+    while (size > 6 && QFontMetricsF(font).horizontalAdvance(text) > widthPx - 2 * kLeftMargin) {
+        size -= 1;
+        font.setPixelSize(qRound(size));
+    }
+    painter.setFont(font);
+    painter.drawText(QRect(kLeftMargin, 0, widthPx - 2 * kLeftMargin, heightPx),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    return picture;
+}
+
 }  // namespace didactics

@@ -29,4 +29,8 @@ QImage MakeLegendPicture();
 // The texture bytes: kLegendSize * kLegendSize * 3, row 0 first.
 std::vector<uint8_t> MakeLegendImage();
 
+// The reference's legend line: the text in white sans serif on black, as large
+// as fits, left-aligned, in a picture widthPx x heightPx (Format_RGB32).
+QImage MakeReferenceLabelPicture(const QString& text, int widthPx, int heightPx);
+
 }  // namespace didactics

@@ -173,6 +173,33 @@ void DrawPlotSurface(const PlotGrid& plot) {
     glEnd();
 }
 
+void DrawReferenceWire(const PlotGrid& plot) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    glColor3fv(kHdrReferenceColour);
+    glLineWidth(1.5f);
+    for (int i = 0; i <= 64; i += 4) {
+        glBegin(GL_LINE_STRIP);
+        for (int j = 0; j <= 64; j += 2) {
+            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
+        }
+        glEnd();
+    }
+    for (int j = 0; j <= 64; j += 4) {
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i <= 64; i += 2) {
+            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
+        }
+        glEnd();
+    }
+    glLineWidth(3.0f);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i <= 64; i += 2) {
+        if (HasValue(plot[i][32].Value)) PlotVertex(plot[i][32]);
+    }
+    glEnd();
+}
+
 void DrawHorizon() {
     const gl::DrawingScope keep;
     BeginPlotStrokes();

@@ -45,6 +45,11 @@ void CompilePin();
 // and, wider, its section in the plane of incidence (column 32). Points
 // without a value (0 or not a number) are left out of the strips.
 void DrawPlotSurface(const PlotGrid& plot);
+// A kept reference plot as a wire in its own colour (green, as the section
+// chart draws its section): every fourth row and column, and its section in
+// the plane of incidence wider.
+inline constexpr float kHdrReferenceColour[3] = {0.0f, 0.59f, 0.24f};
+void DrawReferenceWire(const PlotGrid& plot);
 // The unit circle: the horizon of the hemisphere.
 void DrawHorizon();
 // Pins on every fourth row and column of the half Y <= 0, each as tall as the

@@ -24,6 +24,7 @@ void HdrState::LoadDataSets(const std::string& folder) {
     DataSet1 = std::move(first);
     DataSet2 = std::move(second);
     selected_ = {};
+    Reference.reset();
 }
 
 void HdrState::ResetRelief() {
@@ -81,6 +82,16 @@ void HdrState::MoveIllumination(float azimuth, float zenith) {
 
 std::optional<IllumDirection> HdrState::PlottedIllumination() const {
     return selected_[FirstSet ? 0 : 1];
+}
+
+void HdrState::KeepReference() {
+    if (!ActiveData()) return;
+    HdrReference reference;
+    reference.Plot = Plot;
+    reference.Section = IncidenceSection();
+    reference.FirstSet = FirstSet;
+    reference.Illumination = PlottedIllumination().value_or(ChosenIllumination());
+    Reference = std::move(reference);
 }
 
 std::vector<SectionPoint> HdrState::IncidenceSection() const {

@@ -51,6 +51,17 @@ struct SectionPoint {
     bool HasValue = false;
 };
 
+// What "Keep as reference" keeps of the plot shown: its grid, its section in
+// the plane of incidence, the data set and the illumination it was plotted
+// for. The window draws it as a wire in a second colour, and the section
+// chart its section, while the plot goes on following the keys.
+struct HdrReference {
+    PlotGrid Plot{};
+    std::vector<SectionPoint> Section;
+    bool FirstSet = true;
+    IllumDirection Illumination;  // the plotted one (the chosen one if none was)
+};
+
 class HdrState {
 public:
     static constexpr float kZenithMin = 20.0f, kZenithMax = 70.0f, kZenithStep = 2.0f;
@@ -126,6 +137,13 @@ public:
     void LoadDataSets(const std::string& folder);
     // Switches to the other data set and its relief (Space).
     void SwitchSet();
+
+    // The kept reference, if any (none at first, and none after the data
+    // sets are loaded afresh: a reference belongs to the sets it came from).
+    std::optional<HdrReference> Reference;
+    // Keeps the plot as it is now; nothing without data.
+    void KeepReference();
+    void ClearReference() { Reference.reset(); }
 
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();

@@ -55,6 +55,15 @@ HdrTables MakeHdrTables(const HdrSettings& settings, const HdrState& state) {
     return tables;
 }
 
+std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettings& settings,
+                                                                 const HdrState& state) {
+    CsvTable table;
+    AddNotes(table, settings, state);
+    if (const TDatas* data = state.ActiveData()) table.Notes.emplace_back("title", data->Title);
+    table.Notes.emplace_back("unit", "relative reflectance (1 towards the zenith)");
+    return std::move(table.Notes);
+}
+
 void PrepareHdrState(HdrState& state, const HdrSettings& settings, const std::string& folder) {
     state.ResetRelief();
     state.LoadDataSets(folder);

@@ -25,6 +25,11 @@ struct HdrTables {
 // The tables of a state whose plot shows these settings.
 HdrTables MakeHdrTables(const HdrSettings& settings, const HdrState& state);
 
+// The caption of a saved picture: the settings, the data set and the
+// illumination plotted, and the unit of the values, as name = value notes.
+std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettings& settings,
+                                                                 const HdrState& state);
+
 // A state as the window holds it for these settings, without the window: the
 // folder's two data sets loaded, the start-up illumination plotted, the set
 // chosen and the illumination moved as the window's Apply does. folder is the

@@ -87,6 +87,11 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         start.DataFolder = Settings().DataFolder;
         Apply(start);
     });
+    AddCaptionItem([this] {
+        if (!DataReady) return imageio::CaptionNotes{};
+        return didactics::HdrCaptionNotes(Settings(), State);
+    });
+    AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
     QMenu* view = new QMenu("View", this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
@@ -116,8 +121,31 @@ void Tform_hdr::ShowSection(bool show) {
 void Tform_hdr::UpdateSection() {
     if (!SectionChart || SectionChart->isHidden()) return;
     const std::optional<IllumDirection> plotted = State.PlottedIllumination();
+    const bool reference = DataReady && State.Reference;
     SectionChart->SetSection(DataReady ? State.IncidenceSection() : std::vector<SectionPoint>{},
-                             plotted ? std::optional<float>(plotted->Zenith) : std::nullopt);
+                             plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
+                             reference ? State.Reference->Section : std::vector<SectionPoint>{},
+                             reference ? ReferenceText() : QString());
+}
+
+QString Tform_hdr::ReferenceText() const {
+    if (!State.Reference) return {};
+    const QLocale locale;
+    const HdrReference& reference = *State.Reference;
+    return tr("set %1, light azimuth %2°, zenith %3°")
+        .arg(reference.FirstSet ? 1 : 2)
+        .arg(locale.toString(static_cast<double>(reference.Illumination.Azimuth), 'g', 4),
+             locale.toString(static_cast<double>(reference.Illumination.Zenith), 'g', 4));
+}
+
+void Tform_hdr::KeepReference() {
+    State.KeepReference();
+    ShowStatus(DataSetText());
+}
+
+void Tform_hdr::ClearReference() {
+    State.ClearReference();
+    ShowStatus(DataSetText());
 }
 
 Tform_hdr::~Tform_hdr() {
@@ -310,6 +338,7 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
 
     SetPlotCamera(aspect, State.Tilt, State.Spin);
     DrawPlotSurface(State.Plot);
+    if (State.Reference) DrawReferenceWire(State.Reference->Plot);
     DrawHorizon();
     PinsList.Draw(State.Plot, State.Asymmetry, PinList);
     DrawAxisAndTicks(blending);

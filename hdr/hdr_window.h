@@ -127,6 +127,13 @@ public:
     void UpdatePlot(float azimuth, float zenith) { State.UpdatePlot(azimuth, zenith); }
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
+    // Keep as reference / Clear reference (Reference menu): the plot as it
+    // is now kept in State.Reference, drawn as a green wire and named in the
+    // status line and the section chart.
+    void KeepReference();
+    void ClearReference();
+    // The reference's name: its data set and illumination angles.
+    QString ReferenceText() const;
     // Shows or hides the section chart; hidden, the window returns to its
     // design size.
     void ShowSection(bool show);

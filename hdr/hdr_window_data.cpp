@@ -117,6 +117,9 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
 QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
-    return QString::fromUtf8("%1 — in %2")
-        .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
+    QString text =
+        QString::fromUtf8("%1 — in %2")
+            .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
+    if (State.Reference) text += tr("; green wire: reference data %1").arg(ReferenceText());
+    return text;
 }

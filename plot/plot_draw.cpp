@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -68,7 +69,7 @@ void BeginStand() {
     glDisable(GL_LIGHTING);
 }
 
-void NormalStand(GLuint labelTexture) {
+void NormalStand(GLuint labelTexture, bool withLabels) {
     glColor3f(0.5f, 0.5f, 0.5f);
     glBegin(GL_LINES);
     for (int i = 0; i <= 11; ++i) {
@@ -77,11 +78,12 @@ void NormalStand(GLuint labelTexture) {
         glVertex3f(1.05f, y, 0.0f);
     }
     glEnd();
+    if (!withLabels) return;
     BeginLabels(labelTexture);
     Labels(0);
 }
 
-void SphericalStand(GLuint labelTexture) {
+void SphericalStand(GLuint labelTexture, bool withLabels) {
     glColor3f(0.5f, 0.5f, 0.5f);
     glBegin(GL_LINES);
     for (int i = 0; i <= 24; ++i) {
@@ -93,6 +95,7 @@ void SphericalStand(GLuint labelTexture) {
     }
     glEnd();
     glDepthMask(GL_FALSE);
+    if (!withLabels) return;
     BeginLabels(labelTexture);
     Labels(1);
 }
@@ -174,14 +177,56 @@ void DrawPlot(GLuint list) {
     glCallList(list);
 }
 
-void DrawStand(int plotType, GLuint labelTexture) {
+void DrawStand(int plotType, GLuint labelTexture, bool withLabels) {
     const gl::DrawingScope keep;
     BeginStand();
     if (plotType == 0) {
-        NormalStand(labelTexture);
+        NormalStand(labelTexture, withLabels);
     } else if (plotType == 1) {
-        SphericalStand(labelTexture);
+        SphericalStand(labelTexture, withLabels);
     }
+}
+
+void DrawFlatLabels(int plotType, GLuint labelTexture, const didactics::PlotView& view,
+                    float textPx, int everyDeg) {
+    const gl::DrawingScope keep(GL_VIEWPORT_BIT);
+    const gl::MatrixScope keepMatrices;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const double width = viewport[2], height = viewport[3];
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    BeginLabels(labelTexture);
+    // The cell's quad as the scene draws it: 0.37 of the texture wide, one
+    // 32-texel cell high.
+    const float cellPx = textPx * 32.0f / kLabelTextTexels;
+    const float halfHeight = cellPx / 2.0f;
+    const float halfWidth = cellPx * (0.37f * 256.0f / 32.0f) / 2.0f;
+    glBegin(GL_QUADS);
+    for (const didactics::StandLabel& label : didactics::StandLabels(plotType)) {
+        if (everyDeg > 0 && label.AzimuthDeg % everyDeg != 0) continue;
+        const didactics::ScreenPoint at =
+            didactics::ProjectToScreen(view, width, height, {label.X, label.Y, label.Z});
+        // Whole in the panel: a label near its edge moves in.
+        const auto x = std::clamp(static_cast<float>(std::round(at.X)), halfWidth * 0.5f,
+                                  static_cast<float>(width) - halfWidth);
+        const auto y = static_cast<float>(std::round(at.Y));
+        const didactics::LabelCellCorner cell = didactics::LabelCellOf(label.Cell);
+        glTexCoord2f(cell.U - 0.1f, cell.V);
+        glVertex2f(x - halfWidth, y - halfHeight);
+        glTexCoord2f(cell.U + 0.27f, cell.V);
+        glVertex2f(x + halfWidth, y - halfHeight);
+        glTexCoord2f(cell.U + 0.27f, cell.V + 0.125f);
+        glVertex2f(x + halfWidth, y + halfHeight);
+        glTexCoord2f(cell.U - 0.1f, cell.V + 0.125f);
+        glVertex2f(x - halfWidth, y + halfHeight);
+    }
+    glEnd();
 }
 
 GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {

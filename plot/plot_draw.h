@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plot/plot_geometry.h"
+#include "plot/plot_view.h"
 
 class QImage;
 
@@ -31,7 +32,20 @@ void DrawPlot(GLuint list);
 // The stand under the plot and its direction labels (Podstawka): grey lines
 // and the texts "N", "30°" … drawn from the label texture. plotType 0 is the
 // normal plot, 1 the spherical; any other draws nothing.
-void DrawStand(int plotType, GLuint labelTexture);
+// withLabels false leaves the labels out (the panel draws them flat).
+void DrawStand(int plotType, GLuint labelTexture, bool withLabels = true);
+
+// The stand's labels for a panel too small to read them standing in the
+// scene: flat and upright over the picture, each centred on where its anchor
+// lies on the screen (moved in where it would cross the panel's edge), its text textPx high (device
+// pixels); one label of every everyDeg degrees of azimuth (a multiple of the stand's step), so that
+// they do not run into each other. Draws over everything, in the current viewport, and leaves
+// matrices and state as it found them.
+void DrawFlatLabels(int plotType, GLuint labelTexture, const didactics::PlotView& view,
+                    float textPx, int everyDeg);
+// The height of a label's text in texels of its 32-texel cell (digits and
+// capitals of the 32-pixel serif).
+inline constexpr float kLabelTextTexels = 21.0f;
 
 // Uploads the 256 x 256 label words (0 or 0xFF000000, read as RGBA bytes) as
 // a new texture object with linear filters and repeat wrap.

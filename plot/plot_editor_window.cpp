@@ -110,6 +110,7 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
         exportTarget_.reset();
         if (PlotList != 0) glDeleteLists(PlotList, 1);
         if (LabelTexture != 0) glDeleteTextures(1, &LabelTexture);
+        if (ReferenceList != 0) glDeleteLists(ReferenceList, 1);
     };
     auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     BuildControls(client);
@@ -139,6 +140,13 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
         return std::vector<ExportTable>{{{}, std::move(tables.Measurement)},
                                         {"grid", std::move(tables.Grid)}};
     });
+    AddCaptionItem([this] {
+        if (!Data->Loaded) return imageio::CaptionNotes{};
+        auto notes = didactics::PlotCaptionNotes(Settings(), *Data);
+        if (Reference) notes.emplace_back("reference", ReferenceText().toStdString());
+        return notes;
+    });
+    AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
 }
 
 TPlot_ed::~TPlot_ed() {
@@ -319,13 +327,46 @@ void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
     glRotatef(static_cast<float>(TrackBar2->value()), 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor3f(0.0f, 0.0f, 0.0f);
-    if (Data->Loaded) DrawScene();
+    if (Data->Loaded) {
+        DrawScene(!FlatPanelLabels);
+        if (FlatPanelLabels) {
+            const int type = RadioIndex(RadioButtons1);
+            plot_draw::DrawFlatLabels(
+                type, LabelTexture,
+                didactics::PlotView::Panel(TrackBar2->value(), TrackBar3->value()),
+                static_cast<float>(kPanelLabelPx * OGLPanel1->devicePixelRatioF()),
+                kPanelLabelEveryDeg[type == 1 ? 1 : 0]);
+        }
+    }
     DIDACTICS_GL_CHECK();
 }
 
-void TPlot_ed::DrawScene() {
+void TPlot_ed::DrawScene(bool standLabels) {
+    // The reference first: where it lies on the plot's own grid, the plot's
+    // grid wins; where it lies under the plot's surface, the surface hides it.
+    if (Reference) plot_draw::DrawPlot(ReferenceList);
     plot_draw::DrawPlot(PlotList);
-    Podstawka();
+    plot_draw::DrawStand(RadioIndex(RadioButtons1), LabelTexture, standLabels);
+}
+
+void TPlot_ed::KeepReference() {
+    if (!Data->Loaded)
+        throw didactics::Error(tr("Nothing to keep: no measurement is loaded").toStdString());
+    Reference = didactics::PlotReference{RadioIndex(RadioButtons2), RadioIndex(RadioButtons3)};
+    Wykres();
+    ShowStatus(ReferenceText());
+}
+
+void TPlot_ed::ClearReference() {
+    Reference.reset();
+    ShowStatus(QString());
+}
+
+QString TPlot_ed::ReferenceText() const {
+    if (!Reference) return {};
+    return tr("Reference (magenta wire): channel %1 nm, %2 measurement")
+        .arg(RadioButtons2->button(Reference->Channel)->text(),
+             Reference->Measurement == 0 ? tr("first") : tr("second"));
 }
 
 void TPlot_ed::Podstawka() {
@@ -333,6 +374,8 @@ void TPlot_ed::Podstawka() {
 }
 
 void TPlot_ed::ShowLoadResult() {
+    // A reference is another channel of the same measurement.
+    Reference.reset();
     if (Data->Loaded) {
         StringGrid1->Cells()->SetCells(Data->TableCells(TableDecimalSeparator()),
                                        Data->TableRowCount());
@@ -387,6 +430,11 @@ void TPlot_ed::Wykres() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     plot_draw::CompilePlotList(PlotList, PlotCommands);
+    if (Reference) {
+        didactics::BuildReferenceWire(*Data, ReferenceCommands, RadioIndex(RadioButtons1),
+                                      *Reference, scale);
+        plot_draw::CompilePlotList(ReferenceList, ReferenceCommands);
+    }
     emit PlotRebuilt();
 }
 
@@ -480,7 +528,7 @@ void TPlot_ed::Pikczer() {
 }
 
 void TPlot_ed::SavePicture(const QString& fileName) {
-    imageio::SavePicture(ExportBitmap, fileName);
+    imageio::SavePicture(PictureToSave(ExportBitmap), fileName);
 }
 
 didactics::PlotEditorSettings TPlot_ed::Settings() const {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plot/measurements.h"
@@ -123,13 +124,32 @@ public:
     // The settings PlotList was last built with.
     didactics::PlotSettings BuiltPlot;
 
+    // Keep as reference / Clear reference (Reference menu): the channel and
+    // measurement shown now, kept, are drawn as a magenta wire over the plot
+    // of whichever is chosen next (ReferenceList, rebuilt with PlotList);
+    // another measurement loaded clears it.
+    std::optional<didactics::PlotReference> Reference;
+    GLuint ReferenceList = 0;
+    didactics::PlotCommands ReferenceCommands;
+    void KeepReference();
+    void ClearReference();
+    QString ReferenceText() const;
+
+    // The panel's direction labels are drawn flat over the plot with text
+    // kPanelLabelPx high, one every kPanelLabelEveryDeg, readable at the
+    // window's design size; off, they stand in the scene as in the picture.
+    bool FlatPanelLabels = true;
+    static constexpr int kPanelLabelPx = 12;
+    static constexpr int kPanelLabelEveryDeg[2] = {120, 60};  // normal, spherical
+
     void Wykres();     // rebuild the plot list
     void Podstawka();  // the stand under the plot
     void Pikczer();    // render and save the 1024 x 1024 picture
     // Renders the picture into ExportBitmap without asking for a file.
     void RenderPicture();
-    // The plot list and the stand in the current context and matrices.
-    void DrawScene();
+    // The plot list (and the reference's) and the stand in the current
+    // context and matrices; standLabels false leaves the stand's labels out.
+    void DrawScene(bool standLabels = true);
 
     int RadioIndex(const QButtonGroup* group) const;
     // The selected example item, or -1 while the box holds typed text.

@@ -214,6 +214,25 @@ void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineC
     rec.Color(0.0f, 0.0f, 0.0f);
 }
 
+void BuildReferenceWire(const TMDatas& data, PlotCommands& out, int plotType,
+                        const PlotReference& reference, float heightScale) {
+    Heights h;
+    const bool spherical = plotType == 1;
+    if (spherical) {
+        SphericalHeights(data, reference.Channel, reference.Measurement, h);
+    } else {
+        NormalHeights(data, reference.Channel, reference.Measurement, h);
+    }
+    Recorder rec(out, heightScale);
+    rec.Op(PlotOp::DepthLessOrEqual);
+    rec.Color(kPlotReferenceColour[0], kPlotReferenceColour[1], kPlotReferenceColour[2]);
+    rec.Op(PlotOp::PushMatrix);
+    rec.Translate(0.0f, 0.0f, kWireLift);
+    WireGrid(rec, h, spherical);
+    rec.Op(PlotOp::PopMatrix);
+    rec.Op(PlotOp::DepthLess);
+}
+
 void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
                         int measurement, float heightScale) {
     const int n = ClampIsolines(isolineCount);

@@ -73,6 +73,24 @@ void BuildNormalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineC
 void BuildSphericalPlot(TMDatas& data, PlotCommands& out, int channel, int isolineCount,
                         int measurement, float heightScale = 1.0f);
 
+// Another channel or measurement of the measurement shown, kept for comparing
+// with the plot ("Keep as reference").
+struct PlotReference {
+    int Channel = 0;      // 0..3
+    int Measurement = 0;  // 0 or 1
+    bool operator==(const PlotReference&) const = default;
+};
+// Magenta: none of the isolines' blue-to-red colours, nor the grey and black
+// of the plot.
+inline constexpr float kPlotReferenceColour[3] = {0.85f, 0.0f, 0.85f};
+
+// The reference as a wire grid of the same plot type and height scale as the
+// plot it is compared with (the spherical one within the disc), lifted like
+// the plot's own grid, in kPlotReferenceColour; no surface, so the plot shows
+// through it. The commands replace out's content.
+void BuildReferenceWire(const TMDatas& data, PlotCommands& out, int plotType,
+                        const PlotReference& reference, float heightScale = 1.0f);
+
 // "Fit height to data": the scale that brings the highest node of a plot
 // (plotType 0 normal, 1 spherical) to height 1, so a dim channel is not flat
 // and a bright one not cut off; 1 when nothing is loaded or no node is above

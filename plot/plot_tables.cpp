@@ -33,6 +33,17 @@ double PositionZenithDeg(int position, int columns) {
     return 90.0 * v;
 }
 
+std::vector<std::pair<std::string, std::string>> PlotCaptionNotes(
+    const PlotEditorSettings& settings, const TMDatas& data) {
+    CsvTable table;
+    AddSettingsNotes(table, PlotEditorFields(), settings);
+    table.Notes.emplace_back("date", data.DateText);
+    table.Notes.emplace_back("sweeps", std::to_string(data.Rows));
+    table.Notes.emplace_back("positions", std::to_string(data.Columns));
+    table.Notes.emplace_back("unit", kCalibratedUnit);
+    return std::move(table.Notes);
+}
+
 PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& data) {
     PlotTables tables;
     for (CsvTable* table : {&tables.Measurement, &tables.Grid}) {

@@ -26,6 +26,12 @@ struct PlotTables {
 // The tables of a loaded measurement shown with these settings.
 PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& data);
 
+// The caption of a saved picture: the settings (the channel among them), the
+// measurement's date and size, and the unit of the plotted values, as
+// name = value notes.
+std::vector<std::pair<std::string, std::string>> PlotCaptionNotes(
+    const PlotEditorSettings& settings, const TMDatas& data);
+
 // The settings' measurement (the file, or else the example), as the window
 // loads it. Raises Error naming a file that cannot be read, and "Invalid
 // Data: <file>" when it is not a measurement.

@@ -203,7 +203,40 @@ void TToolWindow::SavePictureAs() {
         throw didactics::Error("Cannot write file " + fileName.toStdString() +
                                ": the picture could not be drawn");
     }
-    imageio::SavePicture(picture, fileName);
+    imageio::SavePicture(PictureToSave(picture), fileName);
+}
+
+void TToolWindow::AddCaptionItem(std::function<imageio::CaptionNotes()> notes) {
+    captionNotes_ = std::move(notes);
+    CaptionItem = FileMenu()->addAction(tr("Caption on saved pictures"));
+    CaptionItem->setCheckable(true);
+    CaptionItem->setChecked(false);
+}
+
+QImage TToolWindow::PictureToSave(const QImage& picture) const {
+    if (!CaptionItem || !CaptionItem->isChecked() || !captionNotes_ || picture.isNull()) {
+        return picture;
+    }
+    return imageio::WithCaptionStrip(picture, captionNotes_());
+}
+
+void TToolWindow::AddReferenceItems(std::function<void()> keep, std::function<void()> clear) {
+    ReferenceMenu = new QMenu(tr("Reference"), this);
+    menuBar()->insertMenu(Help1->menuAction(), ReferenceMenu);
+    KeepReferenceItem = ReferenceMenu->addAction(tr("Keep as reference"));
+    KeepReferenceItem->setShortcut(kKeepReferenceKey);
+    ClearReferenceItem = ReferenceMenu->addAction(tr("Clear reference"));
+    ClearReferenceItem->setShortcut(kClearReferenceKey);
+    for (auto [item, handler] : {std::pair(KeepReferenceItem, std::move(keep)),
+                                 std::pair(ClearReferenceItem, std::move(clear))}) {
+        // The panels take keys of their own; the items' keys work wherever
+        // the focus is in the window.
+        item->setShortcutContext(Qt::WindowShortcut);
+        connect(item, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            didactics::Guarded(handler);
+            shell::HandlerRan(this);
+        });
+    }
 }
 
 void TToolWindow::AddExportDataItem(std::function<std::vector<ExportTable>()> tables) {

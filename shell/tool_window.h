@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/csv_table.h"
+#include "imageio/caption_strip.h"
 #include "shell/file_chooser.h"
 
 class PanelMouse;
@@ -143,6 +144,28 @@ public:
     // "profile" gives "dir/name-profile.csv".
     static QString CompanionFileName(const QString& fileName, const QString& suffix);
 
+    // The "File" menu's "Caption on saved pictures" (checkable, off at
+    // first): while checked, every picture the window saves carries a strip
+    // below it with the notes notes() gives (imageio/caption_strip.h), made
+    // when the picture is saved. Off, saved pictures are the pictures alone.
+    void AddCaptionItem(std::function<imageio::CaptionNotes()> notes);
+    QAction* CaptionItem = nullptr;
+    // The picture as the window saves it: with the caption strip while the
+    // caption item is checked, else unchanged.
+    QImage PictureToSave(const QImage& picture) const;
+
+    // The "Reference" menu: "Keep as reference" (Ctrl+K) keeps what the tool
+    // shows now, drawn in a second colour beside or over what it shows next;
+    // "Clear reference" (Ctrl+Shift+K) forgets it. Each handler runs guarded
+    // and the window then redraws.
+    void AddReferenceItems(std::function<void()> keep, std::function<void()> clear);
+    QMenu* ReferenceMenu = nullptr;
+    QAction* KeepReferenceItem = nullptr;
+    QAction* ClearReferenceItem = nullptr;
+    static inline const QKeySequence kKeepReferenceKey = QKeySequence(Qt::CTRL | Qt::Key_K);
+    static inline const QKeySequence kClearReferenceKey =
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+
     // A line of text in the window's status line; an empty text clears it.
     void ShowStatus(const QString& text);
 
@@ -189,6 +212,7 @@ private:
     QString helpPage_;
     std::function<QImage()> renderPicture_;
     std::function<std::vector<ExportTable>()> exportTables_;
+    std::function<imageio::CaptionNotes()> captionNotes_;
     QMenu* fileMenu_ = nullptr;
     bool placed_ = false;
     TOGLPanel* panel_ = nullptr;

@@ -50,6 +50,12 @@ void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(rect(), Preview ? *Preview : *picture_);
     emit Painted();
+    if (!FootNote.isEmpty()) {
+        const QRect foot(0, height() - 24, width(), 24);
+        painter.fillRect(foot, QColor(255, 255, 255, 215));
+        painter.setPen(Qt::black);
+        painter.drawText(foot, Qt::AlignCenter, FootNote);
+    }
     if (!OutOfDate) return;
     // Below the caption's two top lines, in front of the picture.
     const QRect band(0, 44, width(), 28);
@@ -70,7 +76,7 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     setFont(SansPx(11));
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
-    SetClientSize(698, 510);
+    SetClientSize(kClientWidth, kClientHeight);
     ShowStatus({});  // the status line is there from the start: the window keeps its size
     FormCreate();
     BuildControls(panel);
@@ -79,7 +85,51 @@ TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V
     AddExportDataItem([this] {
         return std::vector<ExportTable>{{{}, didactics::RenderViewTable(Settings())}};
     });
+    // The picture as RENDER drew it (rendered first if it never was).
+    AddSavePictureItem([this] {
+        if (!renderedSettings_) RenderPicture();
+        return Picture;
+    });
+    AddCaptionItem([this] {
+        const auto rendered = RenderedSettings();
+        if (!rendered) return imageio::CaptionNotes{};
+        return didactics::ViewCaptionNotes(*rendered, *Renderer);
+    });
     AddResetItem([this] { Apply(didactics::ViewSettings{}); });
+    AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+}
+
+std::optional<didactics::ViewSettings> TView_Ed::RenderedSettings() const {
+    if (!renderedSettings_) return std::nullopt;
+    return didactics::ViewSettings{*renderedSettings_, renderedWithInformation_};
+}
+
+void TView_Ed::KeepReference() {
+    if (!renderedSettings_) RenderPicture();
+    ReferencePicture = Picture;
+    ReferenceSettings = RenderedSettings();
+    const didactics::TRenderSettings& r = ReferenceSettings->Render;
+    Image2->FootNote =
+        tr("Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°")
+            .arg(didactics::General5(r.a), didactics::General5(r.b), didactics::General5(r.c))
+            .arg(r.sunZenithDeg)
+            .arg(r.sunAzimuthDeg)
+            .arg(r.viewZenithDeg)
+            .arg(r.viewAzimuthDeg);
+    if (Image2->isHidden()) {
+        Image2->show();
+        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight);
+    }
+    Image2->update();
+}
+
+void TView_Ed::ClearReference() {
+    ReferenceSettings.reset();
+    ReferencePicture = QImage();
+    if (!Image2->isHidden()) {
+        Image2->hide();
+        SetClientSize(kClientWidth, kClientHeight);
+    }
 }
 
 TView_Ed::~TView_Ed() = default;
@@ -191,6 +241,9 @@ void TView_Ed::BuildControls(QWidget* panel) {
 
     Image1 = new TImage(panel, &Picture);
     Image1->setGeometry(186, 0, 512, 508);
+    Image2 = new TImage(panel, &ReferencePicture);
+    Image2->setGeometry(kClientWidth + kReferenceWidth - 512 - 2, 0, 512, 508);
+    Image2->hide();
     for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
         shell::OnSlide(bar, this, [this] { SettingsChanged(); });
     }
@@ -374,7 +427,10 @@ void TView_Ed::BitBtn2Click() {
     if (!renderedSettings_) BitBtn1Click();
     // Saying nothing when the picture was not written would let the student
     // believe it was.
-    if (!SaveBitmapAsJpeg(Picture, fileName)) didactics::ThrowWriteFailed(fileName.toStdString());
+    QImage saved = PictureToSave(Picture);
+    if (!SaveBitmapAsJpeg(saved, fileName)) {
+        didactics::ThrowWriteFailed(fileName.toStdString());
+    }
 }
 
 void TView_Ed::StaticText10Click() {

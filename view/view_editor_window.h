@@ -40,6 +40,9 @@ public:
 
     bool OutOfDate = false;
     QString OutOfDateNote;
+    // A line at the foot of the picture naming it (the reference's
+    // settings); none while empty.
+    QString FootNote;
     // Shown in place of the picture while set (the preview of a setting
     // being moved), stretched like it.
     const QImage* Preview = nullptr;
@@ -83,6 +86,11 @@ public:
     explicit TView_Ed(QWidget* parent = nullptr);
     ~TView_Ed() override;
 
+    static constexpr int kClientWidth = 698;
+    static constexpr int kClientHeight = 510;
+    // What a kept reference adds to the window's width: its picture and a gap.
+    static constexpr int kReferenceWidth = 516;
+
     // The model objects of the render, owned for the window's life; the three
     // below point into it and are never replaced.
     std::unique_ptr<didactics::TViewRender> Renderer;
@@ -112,6 +120,18 @@ public:
     QCheckBox* CheckBox1;
     TClickableText* StaticText10;
     TImage* Image1;
+
+    // Keep as reference / Clear reference (Reference menu): the picture as
+    // rendered now is kept and shown beside the next ones (Image2, which
+    // appears with it and widens the window), its settings at its foot.
+    QImage ReferencePicture;
+    std::optional<didactics::ViewSettings> ReferenceSettings;
+    TImage* Image2 = nullptr;
+    void KeepReference();
+    void ClearReference();
+    // The settings the picture shown was rendered with (none before the
+    // first render).
+    std::optional<didactics::ViewSettings> RenderedSettings() const;
 
     // The caption texts drawn by the last render (empty when unchecked).
     QStringList InfoTexts;

@@ -25,6 +25,17 @@ CsvTable MakeViewTable(const ViewSettings& settings, const TViewRender& renderer
     return table;
 }
 
+std::vector<std::pair<std::string, std::string>> ViewCaptionNotes(const ViewSettings& settings,
+                                                                  const TViewRender& renderer) {
+    CsvTable table;
+    AddSettingsNotes(table, ViewFields(), settings);
+    const TFast_depth_2& view = *renderer.Calc.View;
+    table.Notes.emplace_back("mean_grey_picture", CsvNumber(MeanGrey(view)));
+    table.Notes.emplace_back("mean_grey_surface", CsvNumber(MeanSurfaceGrey(view)));
+    table.Notes.emplace_back("unit", "grey level, 0 black .. 255 white");
+    return std::move(table.Notes);
+}
+
 CsvTable RenderViewTable(const ViewSettings& settings) {
     TViewRender renderer;
     renderer.Prepare(settings.Render);

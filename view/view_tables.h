@@ -17,6 +17,12 @@ namespace didactics {
 // The table of a renderer that has just rendered these settings.
 CsvTable MakeViewTable(const ViewSettings& settings, const TViewRender& renderer);
 
+// The caption of a saved picture: the settings, the two mean grey levels and
+// their unit, as name = value notes, from a renderer that has just rendered
+// these settings.
+std::vector<std::pair<std::string, std::string>> ViewCaptionNotes(const ViewSettings& settings,
+                                                                  const TViewRender& renderer);
+
 // Renders the settings with a renderer of the window's size and makes the
 // table.
 CsvTable RenderViewTable(const ViewSettings& settings);

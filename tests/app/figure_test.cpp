@@ -15,9 +15,11 @@
 #include <optional>
 
 #include "common/random.h"
+#include "geom/geom_tables.h"
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
+#include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
 #include "shell/file_chooser.h"
 #include "tests/support/gui_test_support.h"
@@ -355,3 +357,38 @@ TEST(LessonCheck, StatusAndMessage) {
         EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).contains(c.message));
     }
 }
+
+namespace {
+
+// The caption strip: asked for, the window's save and the command's picture
+// both carry it, the same pixels; the picture above it is the one without.
+TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
+    QTemporaryDir dir;
+    TKier_geom window;
+    ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
+    didactics::GeometricSettings settings;
+    settings.A = 0.5f;
+    settings.CutAzimuthDegrees = 45.0f;
+    window.Apply(settings);
+    window.AdvanceFrame();
+    const QString saved = dir.filePath("window.png");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    ASSERT_NE(window.CaptionItem, nullptr);
+    window.CaptionItem->setChecked(true);
+    window.SavePictureItem->trigger();
+
+    const QStringList words = {"geometric", "--a", "0.5", "--azimuth", "45"};
+    const QString plain = dir.filePath("plain.png"), captioned = dir.filePath("captioned.png");
+    FigureRun run = Figure(words + QStringList{"--output", plain}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    run = Figure(words + QStringList{"--caption", "--output", captioned}, dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const QImage withStrip(captioned), without(plain);
+    EXPECT_EQ(without.size(), QSize(800, 581));
+    const auto notes = didactics::GeometricCaptionNotes(window.Settings());
+    EXPECT_EQ(withStrip.height(), 581 + imageio::CaptionStripHeight(notes, 800));
+    EXPECT_EQ(Different(withStrip.copy(0, 0, 800, 581), without), 0);
+    EXPECT_EQ(Different(QImage(saved), withStrip), 0);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "common/random.h"
 #include "geom/geom_tables.h"
 #include "gl/ogl_panel.h"
+#include "imageio/caption_strip.h"
 #include "shell/help_window.h"
 #include "tests/support/gui_test_support.h"
 
@@ -745,6 +746,91 @@ TEST(GeomWindow, TheRingDescribesTheSurfaceShown) {
     EXPECT_EQ(measured(), 2);
     QTest::keyClick(&w, Qt::Key_R);
     EXPECT_EQ(measured(), 0);
+}
+
+// Pixels the reference colour's orange has in a but not in b.
+int OrangeOnlyIn(const QImage& a, const QImage& b) {
+    const auto orange = [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 190 && qBlue(c) < 90;
+    };
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += orange(a.pixel(x, y)) && !orange(b.pixel(x, y));
+        }
+    }
+    return count;
+}
+
+TEST(GeomWindow, AKeptReferenceIsDrawnInItsColourUntilCleared) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.UseLayerCache = false;
+    host.ShowAndWaitForPainting();
+    didactics::GeometricSettings s;
+    s.Turning = true;
+    s.ViewTiltDegrees = -55.0f;
+    w.Apply(s);
+    for (int frame = 0; frame < 60; ++frame) w.AdvanceFrame();
+    // The surface to compare with, stood still, drawn without a reference.
+    didactics::GeometricSettings later = w.Settings();
+    later.Turning = false;
+    later.A = 0.25f;
+    later.C = 0.5f;
+    w.Apply(later);
+    const QImage plain = host.FramePixels();
+
+    // A ring recorded on the ridged surface, kept with its profile.
+    didactics::GeometricSettings first = later;
+    first.A = 1.0f;
+    first.C = 0.25f;
+    first.Turning = true;
+    w.Apply(first);
+    for (int frame = 0; frame < 60; ++frame) w.AdvanceFrame();
+    first.Turning = false;
+    w.Apply(first);
+    ASSERT_NE(w.KeepReferenceItem, nullptr);
+    w.KeepReferenceItem->trigger();
+    ASSERT_TRUE(w.Reference.has_value());
+    EXPECT_EQ(w.Reference->A, 1.0f);
+    EXPECT_EQ(w.Reference->C, 0.25f);
+    EXPECT_GT(std::count_if(w.Reference->History.begin(), w.Reference->History.end(),
+                            [](float v) { return v != 0.0f; }),
+              100);
+    EXPECT_EQ(TKier_geom::ReferenceText(*w.Reference),
+              QString("Reference: A = %1, B = %2, C = %3")
+                  .arg(QLocale().toString(1.0), QLocale().toString(0.0), QLocale().toString(0.25)));
+
+    // The surface changes: the live ring starts afresh, the reference stays
+    // in orange (its profile, its ring and its line under the legend).
+    w.Apply(later);
+    EXPECT_EQ(w.Reference->A, 1.0f);
+    const QImage withReference = host.FramePixels();
+    EXPECT_GT(OrangeOnlyIn(withReference, plain), 400);
+    // The legend's line, in the top left quarter.
+    EXPECT_GT(OrangeOnlyIn(
+                  withReference.copy(0, 0, withReference.width() / 2, withReference.height() / 3),
+                  plain.copy(0, 0, plain.width() / 2, plain.height() / 3)),
+              50);
+
+    // Cleared, the scene is the one without a reference, pixel for pixel.
+    w.ClearReferenceItem->trigger();
+    EXPECT_FALSE(w.Reference.has_value());
+    const QImage cleared = host.FramePixels();
+    EXPECT_EQ(testing_support::ColourPixelsDiffering(cleared, plain), 0);
+}
+
+TEST(GeomWindow, CaptionedPictureNamesTheSurfaceAndItsQuantities) {
+    didactics::GeometricSettings s;
+    s.A = 1.0f;
+    s.B = 0.0f;
+    s.C = 0.0625f;
+    const auto notes = didactics::GeometricCaptionNotes(s);
+    const QString text = imageio::CaptionItems(notes).join("; ");
+    for (const char* item : {"a = 1", "b = 0", "c = 0.0625", "directivity_factor_D_R = ",
+                             "mean_square_f = ", "mean_value_d_R = ", "unit = scene units"}) {
+        EXPECT_TRUE(text.contains(item)) << item << " in " << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ const DrawCase kDrawCases[] = {
      [](const gl::Blending&) { DrawMeanAndRoughness(0.1f, 0.2f, 0.6f, 0.8f); }},
     {"roughness_ring", [](const gl::Blending&) { DrawRoughnessRing(Window().Model.History); }},
     {"legend", [](const gl::Blending& b) { DrawLegend(b, 1.4f, Window().LabelTexture); }},
+    {"reference_profile",
+     [](const gl::Blending&) {
+         DrawProfile(Window().Model.Profile, 0.6f, 0.8f, kReferenceColour);
+     }},
+    {"reference_legend",
+     [](const gl::Blending& b) { DrawReferenceLegend(b, 1.4f, Window().LabelTexture); }},
 };
 
 class SceneDrawState : public ::testing::TestWithParam<testing_support::DrawStateParam> {

@@ -32,6 +32,7 @@ Tform_hdr& Window() {
 
 const DrawCase kDrawCases[] = {
     {"plot_surface", [](const gl::Blending&) { DrawPlotSurface(Window().State.Plot); }},
+    {"reference_wire", [](const gl::Blending&) { DrawReferenceWire(Window().State.Plot); }},
     {"horizon", [](const gl::Blending&) { DrawHorizon(); }},
     {"asymmetry_pins",
      [](const gl::Blending&) {

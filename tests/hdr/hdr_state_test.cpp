@@ -358,3 +358,29 @@ TEST(HdrState, IncidenceSectionIsThePlotAlongItsXAxis) {
     for (size_t k = 0; k < first.size(); ++k) differing += first[k].Relative != second[k].Relative;
     EXPECT_GT(differing, 100);
 }
+
+TEST(HdrState, AKeptReferenceStaysWhileThePlotMovesOn) {
+    HdrState state = StartedState();
+    EXPECT_FALSE(state.Reference.has_value());
+    const std::vector<SectionPoint> section = state.IncidenceSection();
+    const PlotGrid plot = state.Plot;
+    state.KeepReference();
+    ASSERT_TRUE(state.Reference.has_value());
+    state.PressKey(HdrKey::Up);
+    state.PressKey(HdrKey::Space);  // the other set too
+    EXPECT_FALSE(SameGrid(state.Plot, plot));
+    const HdrReference& reference = *state.Reference;
+    EXPECT_TRUE(SameGrid(reference.Plot, plot));
+    EXPECT_TRUE(reference.FirstSet);
+    EXPECT_EQ(reference.Illumination, (IllumDirection{0.0f, 70.0f}));
+    ASSERT_EQ(reference.Section.size(), section.size());
+    for (size_t k = 0; k < section.size(); ++k) {
+        EXPECT_EQ(reference.Section[k].Relative, section[k].Relative);
+    }
+    state.ClearReference();
+    EXPECT_FALSE(state.Reference.has_value());
+    // Nothing to keep without data.
+    HdrState empty;
+    empty.KeepReference();
+    EXPECT_FALSE(empty.Reference.has_value());
+}

@@ -913,3 +913,50 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
     expectShowing("shown again");
     EXPECT_EQ(w.size(), wide);
 }
+
+TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    const auto step = [&](Qt::Key key) {
+        for (int k = 0; k < 4; ++k) w.nacisnieto_p(key);
+    };
+    step(Qt::Key_Up);
+    const QImage plain = host.FramePixels();
+    step(Qt::Key_Down);
+    ASSERT_NE(w.KeepReferenceItem, nullptr);
+    w.KeepReferenceItem->trigger();
+    ASSERT_TRUE(w.State.Reference.has_value());
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains(w.ReferenceText()));
+    EXPECT_TRUE(w.ReferenceText().startsWith("set 1, light azimuth 0"))
+        << w.ReferenceText().toStdString();
+    step(Qt::Key_Up);
+    const QImage withReference = host.FramePixels();
+    const auto green = [](QRgb c) {
+        return qGreen(c) > 110 && qRed(c) < 80 && qBlue(c) < 120 && qGreen(c) > qBlue(c) + 40;
+    };
+    int greenOnly = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            greenOnly += green(withReference.pixel(x, y)) && !green(plain.pixel(x, y));
+        }
+    }
+    EXPECT_GT(greenOnly, 500);
+
+    // The section chart draws the reference's section beside the live one.
+    w.ShowSectionItem->trigger();
+    const QImage chart = w.SectionChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Where the two differ (at the zenith both are 1); the reference is dashed.
+    const SectionPoint& kept = w.State.Reference->Section[HdrState::kSectionSamples * 3 / 4];
+    ASSERT_TRUE(kept.HasValue);
+    EXPECT_TRUE(InkNear(chart, w.SectionChart->At(kept.SignedZenithDegrees, kept.Relative),
+                        qRgb(0, 150, 60), 6));
+    w.ShowSectionItem->trigger();
+
+    w.ClearReferenceItem->trigger();
+    EXPECT_FALSE(w.State.Reference.has_value());
+    EXPECT_FALSE(w.statusBar()->currentMessage().contains("reference"));
+    EXPECT_EQ(host.FramePixels(), plain);
+}

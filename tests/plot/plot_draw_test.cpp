@@ -29,6 +29,13 @@ TPlot_ed& Window() {
 const DrawCase kDrawCases[] = {
     {"plot", [](const gl::Blending&) { plot_draw::DrawPlot(Window().PlotList); }},
     {"normal_stand", [](const gl::Blending&) { plot_draw::DrawStand(0, Window().LabelTexture); }},
+    {"stand_without_labels",
+     [](const gl::Blending&) { plot_draw::DrawStand(1, Window().LabelTexture, false); }},
+    {"flat_labels",
+     [](const gl::Blending&) {
+         plot_draw::DrawFlatLabels(1, Window().LabelTexture,
+                                   didactics::PlotView::Panel(-45.0, -45.0), 12.0f, 60);
+     }},
     {"spherical_stand",
      [](const gl::Blending&) { plot_draw::DrawStand(1, Window().LabelTexture); }},
     {"picture_tiles",

@@ -32,6 +32,7 @@
 #include "plot/examples.h"
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_draw.h"
 #include "plot/plot_pick.h"
 #include "plot/plot_stand.h"
 #include "plot/plot_view.h"
@@ -1006,3 +1007,99 @@ TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+int MagentaPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            count += qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 90;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(TPlot_ed, AKeptChannelIsAMagentaWireUntilCleared) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    const auto frame = [&] {
+        return testing_support::FramePixels(
+            window.OGLPanel1, [&] { window.OGLPanel1->Odrysowanie(window.OGLPanel1); });
+    };
+    window.RadioButtons2->button(3)->click();  // 1650 nm, the dimmest
+    const QImage plain = frame();
+    EXPECT_EQ(MagentaPixels(plain), 0);
+    window.RadioButtons2->button(1)->click();  // 550 nm
+    ASSERT_NE(window.KeepReferenceItem, nullptr);
+    window.KeepReferenceItem->trigger();
+    ASSERT_TRUE(window.Reference.has_value());
+    EXPECT_EQ(*window.Reference, (didactics::PlotReference{1, 0}));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "Reference (magenta wire): channel 550 nm, first measurement");
+    window.RadioButtons2->button(3)->click();
+    EXPECT_GT(MagentaPixels(frame()), 300);
+    // The saved picture carries it too.
+    window.RenderPicture();
+    EXPECT_GT(MagentaPixels(window.ExportBitmap), 1000);
+
+    window.ClearReferenceItem->trigger();
+    EXPECT_FALSE(window.Reference.has_value());
+    EXPECT_EQ(frame(), plain);
+    // Another measurement: a reference kept of the old one goes.
+    window.KeepReferenceItem->trigger();
+    ChooseExample(window, 2);
+    EXPECT_FALSE(window.Reference.has_value());
+}
+
+// At the window's design size the panel's direction labels are drawn flat
+// with text at least 11 pixels high (standing in the scene they were about 5).
+TEST(TPlot_ed, PanelLabelsAreReadableAtTheDesignSize) {
+    TPlot_ed window;
+    ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
+    ASSERT_EQ(window.OGLPanel1->width(), 256);
+    for (const int type : {0, 1}) {
+        window.RadioButtons1->button(type)->click();
+        const didactics::PlotView view =
+            didactics::PlotView::Panel(window.TrackBar2->value(), window.TrackBar3->value());
+        const int every = TPlot_ed::kPanelLabelEveryDeg[type];
+        // The labels alone, as the panel draws them over the plot.
+        const QImage labels = testing_support::FramePixels(window.OGLPanel1, [&] {
+            glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            plot_draw::DrawFlatLabels(type, window.LabelTexture, view,
+                                      TPlot_ed::kPanelLabelPx * window.devicePixelRatioF(), every);
+        });
+        const double ratio = labels.width() / 256.0;
+        int measured = 0;
+        for (const didactics::StandLabel& label : didactics::StandLabels(type)) {
+            if (label.AzimuthDeg % every != 0) continue;
+            const didactics::ScreenPoint at = didactics::ProjectToScreen(
+                view, labels.width(), labels.height(), {label.X, label.Y, label.Z});
+            int top = labels.height(), bottom = -1;
+            for (int y = int(at.Y - 12 * ratio); y <= int(at.Y + 12 * ratio); ++y) {
+                for (int x = int(at.X - 45 * ratio); x <= int(at.X + 30 * ratio); ++x) {
+                    if (!labels.rect().contains(x, y) || qGray(labels.pixel(x, y)) > 128) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            ASSERT_GE(bottom, 0) << type << " " << label.AzimuthDeg;
+            EXPECT_GE((bottom - top + 1) / ratio, 11.0) << type << " " << label.AzimuthDeg;
+            ++measured;
+        }
+        EXPECT_GE(measured, 4);  // every 120 degrees along the normal plot, 60 around
+        // Switched off, the panel is the scene with its labels standing in it.
+        const auto frame = [&] {
+            return testing_support::FramePixels(
+                window.OGLPanel1, [&] { window.OGLPanel1->Odrysowanie(window.OGLPanel1); });
+        };
+        const QImage flat = frame();
+        window.FlatPanelLabels = false;
+        EXPECT_NE(frame(), flat);
+        window.FlatPanelLabels = true;
+    }
+}

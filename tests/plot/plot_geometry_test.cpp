@@ -471,3 +471,48 @@ TEST_F(CellCases, NodeAtTheLevelIsAboveAndNaNIsBelow) {
 
 }  // namespace
 }  // namespace didactics
+
+namespace didactics {
+namespace {
+
+// The reference: the kept channel's wire alone, at the plot's height scale,
+// in its own colour, with no surface to hide the plot under it.
+TEST_F(PlotGeometry, ReferenceWireIsTheKeptChannelsGridAlone) {
+    for (const int plotType : {0, 1}) {
+        const PlotReference reference{2, 1};
+        BuildReferenceWire(data, list, plotType, reference, 0.5f);
+        PlotCommands plot;
+        if (plotType == 0) {
+            BuildNormalPlot(data, plot, 2, 0, 1, 0.5f);
+        } else {
+            BuildSphericalPlot(data, plot, 2, 0, 1, 0.5f);
+        }
+        int strips = 0;
+        bool magenta = false;
+        for (const PlotCommand& c : list.Commands) {
+            EXPECT_NE(c.Op, PlotOp::TriangleStrip);
+            strips += c.Op == PlotOp::LineStrip;
+            if (c.Op == PlotOp::Color) {
+                magenta = c.Values[0] == kPlotReferenceColour[0] &&
+                          c.Values[1] == kPlotReferenceColour[1] &&
+                          c.Values[2] == kPlotReferenceColour[2];
+            }
+        }
+        EXPECT_TRUE(magenta) << plotType;
+        EXPECT_EQ(strips, 2 * kPlotNodes) << plotType;
+        // The same grid as the plot of that channel and measurement draws.
+        std::vector<PlotVertex> plotGrid;
+        for (const PlotCommand& c : plot.Commands) {
+            if (c.Op != PlotOp::LineStrip || c.Count < 6) continue;  // the frame has 5
+            plotGrid.insert(plotGrid.end(), plot.Vertices.begin() + c.First,
+                            plot.Vertices.begin() + c.First + c.Count);
+        }
+        ASSERT_EQ(list.Vertices.size(), plotGrid.size()) << plotType;
+        for (size_t k = 0; k < plotGrid.size(); ++k) {
+            ASSERT_EQ(list.Vertices[k].Z, plotGrid[k].Z) << plotType << " " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace didactics

@@ -1,5 +1,9 @@
 #include "view/view_editor_window.h"
 
+#include "imageio/caption_strip.h"
+#include "view/view_picture.h"
+#include "view/view_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -621,6 +625,65 @@ TEST(TView_Ed, AppliedSettingsAreReadBackAndRendered) {
     bad.Render.sunZenithDeg = 91;
     EXPECT_THROW(window.Apply(bad), didactics::FieldError);
     EXPECT_EQ(window.Settings(), s);
+}
+
+// The previous picture beside the new one while a reference is kept; cleared,
+// the window and its picture are as without it.
+TEST(TView_Ed, AKeptPictureIsShownBesideTheNextUntilCleared) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    didactics::ViewSettings first;
+    first.Render.sunZenithDeg = 60;
+    window.Apply(first);
+    const QImage kept = window.Picture;
+    ASSERT_NE(window.KeepReferenceItem, nullptr);
+    window.KeepReferenceItem->trigger();
+    ASSERT_TRUE(window.ReferenceSettings.has_value());
+    EXPECT_EQ(*window.ReferenceSettings, first);
+    EXPECT_TRUE(window.Image2->isVisible());
+    EXPECT_EQ(window.centralWidget()->width(), TView_Ed::kClientWidth + TView_Ed::kReferenceWidth);
+    EXPECT_GE(window.Image2->x(), window.Image1->geometry().right());
+    EXPECT_TRUE(window.Image2->FootNote.contains(QString::fromUtf8("SZA 60°")));
+
+    didactics::ViewSettings second = first;
+    second.Render.sunZenithDeg = -30;
+    second.Render.a = 0.3;
+    window.Apply(second);
+    ASSERT_NE(window.Picture, kept);
+    EXPECT_EQ(window.ReferencePicture, kept);
+    // On screen: the kept picture beside the new one, above its foot note.
+    const QImage beside = window.Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        kept.scaled(window.Image2->size()).convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 80; y < beside.height() - 30; y += 7) {
+        for (int x = 0; x < beside.width(); x += 7) {
+            differing += qGray(beside.pixel(x, y)) != qGray(expected.pixel(x, y));
+        }
+    }
+    EXPECT_LT(differing, 20);
+
+    const QImage shownBefore = window.Image1->grab().toImage();
+    window.ClearReferenceItem->trigger();
+    EXPECT_FALSE(window.ReferenceSettings.has_value());
+    EXPECT_FALSE(window.Image2->isVisible());
+    QTRY_COMPARE(window.centralWidget()->size(), QSize(698, 510));
+    EXPECT_EQ(window.Image1->grab().toImage(), shownBefore);
+}
+
+// The caption's notes name the settings the picture was rendered with.
+TEST(TView_Ed, CaptionNotesNameTheRenderedSettings) {
+    didactics::ViewSettings settings;
+    settings.Render.viewZenithDeg = 30;
+    didactics::TViewRender renderer;
+    didactics::RenderViewPicture(settings, renderer);
+    const QString text =
+        imageio::CaptionItems(didactics::ViewCaptionNotes(settings, renderer)).join("; ");
+    for (const char* item : {"view-zenith = 30",
+                             "mean_grey_picture = ", "mean_grey_surface = ", "unit = grey level"}) {
+        EXPECT_TRUE(text.contains(item)) << item << " in " << text.toStdString();
+    }
 }
 
 }  // namespace
