@@ -286,6 +286,8 @@ void Tform_hdr::nacisnieto_p(int key) {
     }
     const HdrKeyResult result = State.PressKey(hdrKey);
     if (result.RebuildSurface && Surface) RebuildSurface();
+    // The status line names the data set shown, which Space switches.
+    if (hdrKey == HdrKey::Space) ShowStatus(DataSetText());
     if (result.Terminate) Terminate();
 }
 

@@ -398,6 +398,9 @@ TEST(HdrWindow, KeysAndMouseReachTheState) {
     const float ridged = v.Position.z;
     QTest::keyClick(&w, Qt::Key_Space);
     EXPECT_FALSE(w.State.FirstSet);
+    // The status line names the set now shown.
+    EXPECT_TRUE(w.statusBar()->currentMessage().startsWith(
+        QString::fromStdString(w.State.ActiveData()->Title)));
     EXPECT_EQ(w.State.Surface.ReliefCross, 1.0f);
     EXPECT_EQ(v.Position.z, w.SurfaceHeight(v.Position.x, v.Position.y));
     EXPECT_NE(v.Position.z, ridged);
