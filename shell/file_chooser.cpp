@@ -1,5 +1,6 @@
 #include "shell/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& filter) {
 
 QString FileChooser::OpenFileName(QWidget* parent, const QString& filter) {
     QFileDialog dialog(parent);
-    dialog.setWindowTitle("Open");
+    dialog.setWindowTitle(QCoreApplication::translate("FileChooser", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(QtFilters(filter));

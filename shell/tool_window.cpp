@@ -21,6 +21,7 @@
 #include "imageio/picture_file.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/language.h"
 #include "shell/window_place.h"
 
 namespace {
@@ -74,7 +75,7 @@ QString ProgramDataFolder(const char* subFolder) {
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
     : QMainWindow(parent), helpPage_(helpPage) {
-    Help1 = menuBar()->addMenu("Help");
+    Help1 = menuBar()->addMenu(tr("Help"));
     HelpItem = Help1->addAction(helpItemCaption);
     connect(HelpItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { ShowHelp(); }); });
@@ -90,7 +91,9 @@ TToolWindow::~TToolWindow() = default;
 
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;
-    HelpWindow->ShowPage(QUrl::fromLocalFile(StartDir + helpPage_));
+    // In the program's language where the page has a translation.
+    HelpWindow->ShowPage(
+        QUrl::fromLocalFile(StartDir + shell::LocalisedHelpPage(StartDir, helpPage_)));
     // Titled with the page's tool, as the Help item that opens it.
     HelpWindow->setWindowTitle(HelpItem->text().remove('&'));
     if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
@@ -132,7 +135,7 @@ QString TToolWindow::AskSaveFileName(const QString& filter) {
 
 void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
     renderPicture_ = std::move(render);
-    SavePictureItem = FileMenu()->addAction(QString::fromUtf8("Save picture…"));
+    SavePictureItem = FileMenu()->addAction(tr("Save picture…"));
     SavePictureItem->setShortcut(QKeySequence::Save);
     connect(SavePictureItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { SavePictureAs(); }); });
@@ -140,7 +143,7 @@ void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
 
 QMenu* TToolWindow::FileMenu() {
     if (!fileMenu_) {
-        fileMenu_ = new QMenu("File", this);
+        fileMenu_ = new QMenu(tr("File"), this);
         menuBar()->insertMenu(Help1->menuAction(), fileMenu_);
     }
     return fileMenu_;
@@ -149,7 +152,7 @@ QMenu* TToolWindow::FileMenu() {
 void TToolWindow::AddResetItem(std::function<void()> reset) {
     QMenu* file = FileMenu();
     if (!file->isEmpty()) file->addSeparator();
-    ResetItem = file->addAction("Reset");
+    ResetItem = file->addAction(tr("Reset"));
     ResetItem->setShortcut(kResetKey);
     // The panels take keys of their own; the item's key works wherever the
     // focus is in the window.
@@ -161,19 +164,19 @@ void TToolWindow::AddResetItem(std::function<void()> reset) {
 }
 
 void TToolWindow::SavePictureAs() {
-    const QString fileName = AskSaveFileName(kPictureFilter);
+    const QString fileName = AskSaveFileName(tr(kPictureFilter));
     if (fileName.isEmpty() || !renderPicture_) return;
     const QImage picture = renderPicture_();
     if (picture.isNull()) {
-        throw didactics::Error("Cannot write file " + fileName.toStdString() +
-                               ": the picture could not be drawn");
+        throw didactics::Error(
+            tr("Cannot write file %1: the picture could not be drawn").arg(fileName).toStdString());
     }
     imageio::SavePicture(picture, fileName);
 }
 
 void TToolWindow::AddExportDataItem(std::function<std::vector<ExportTable>()> tables) {
     exportTables_ = std::move(tables);
-    ExportDataItem = FileMenu()->addAction(QString::fromUtf8("Export data…"));
+    ExportDataItem = FileMenu()->addAction(tr("Export data…"));
     connect(ExportDataItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { ExportDataAs(); }); });
 }
@@ -185,7 +188,7 @@ QString TToolWindow::CompanionFileName(const QString& fileName, const QString& s
 }
 
 void TToolWindow::ExportDataAs() {
-    const QString fileName = AskSaveFileName(kCsvFilter);
+    const QString fileName = AskSaveFileName(tr(kCsvFilter));
     if (fileName.isEmpty() || !exportTables_) return;
     for (const ExportTable& table : exportTables_()) {
         const QString target =
