@@ -55,7 +55,11 @@ std::optional<Language> LanguageOfCode(const QString& code) {
 }
 
 Language LocaleLanguage(const QLocale& locale) {
-    return locale.language() == QLocale::Polish ? Language::Polish : Language::English;
+    // The first language the person reads (LANGUAGE, then LC_MESSAGES for the
+    // system locale), not the one numbers follow.
+    const QString first = locale.uiLanguages().value(0);
+    return first == "pl" || first.startsWith("pl-") || first.startsWith("pl_") ? Language::Polish
+                                                                               : Language::English;
 }
 
 std::optional<Language> RememberedLanguage() {
@@ -67,7 +71,7 @@ void RememberLanguage(Language language) {
 }
 
 Language ProgramLanguage() {
-    return RememberedLanguage().value_or(LocaleLanguage(QLocale()));
+    return RememberedLanguage().value_or(LocaleLanguage(QLocale::system()));
 }
 
 void InstallTranslations(Language language) {

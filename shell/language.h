@@ -33,7 +33,9 @@ inline constexpr char kLanguageKey[] = "Language";
 QString LanguageCode(Language language);
 std::optional<Language> LanguageOfCode(const QString& code);
 
-// Polish for a locale whose language is Polish, English for any other.
+// Polish for a locale whose first language for reading is Polish (for the
+// system locale: LANGUAGE, else LC_ALL, LC_MESSAGES or LANG), English for
+// any other.
 Language LocaleLanguage(const QLocale& locale);
 
 // The choice remembered in the settings store; none before a choice is made
