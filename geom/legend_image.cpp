@@ -89,9 +89,12 @@ QImage MakeLegendPicture() {
     painter.setPen(Qt::white);
     // The names in the program's language; the symbols are the same in all.
     const auto name = [](const char* text) { return QCoreApplication::translate("Legend", text); };
-    DrawLabel(painter, kLegendBands[0], {{name("Mean square ")}, {"f", true, false, true}});
-    DrawLabel(painter, kLegendBands[1], {{name("Mean value ")}, {"d", true}, {"R", true, true}});
-    DrawLabel(painter, kLegendBands[2], {{name("Directivity factor")}});
+    DrawLabel(painter, kLegendBands[0],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Mean square "))}, {"f", true, false, true}});
+    DrawLabel(painter, kLegendBands[1],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Mean value "))}, {"d", true}, {"R", true, true}});
+    DrawLabel(painter, kLegendBands[2],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Directivity factor"))}});
     DrawLabel(painter, kLegendBands[3], {{"D", true}, {"R", true, true}});
     painter.end();
     return picture;
