@@ -77,7 +77,14 @@ QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, cons
     // with it focused) opens the tool as the picture does.
     title = new QPushButton(label, this);
     title->setObjectName(QString(name) + "Title");
-    title->setFont(shell::FontPx(shell::kHeadingSerif, 24, false, true));
+    // The design's size where the title fits beside its picture; a longer
+    // title (another language's) a little smaller, so none is cut off.
+    const int roomPx = width() - labelAt.x() - 4;
+    int sizePx = 24;
+    title->setFont(shell::FontPx(shell::kHeadingSerif, sizePx, false, true));
+    while (sizePx > 14 && title->sizeHint().width() > roomPx) {
+        title->setFont(shell::FontPx(shell::kHeadingSerif, --sizePx, false, true));
+    }
     title->setStyleSheet(
         "QPushButton { color: black; border: none; background: transparent;"
         " padding: 0px; text-align: left; }");
@@ -311,9 +318,11 @@ void TForm1::BuildLanguageMenu() {
 }
 
 void TForm1::ChooseLanguage(shell::Language language) {
-    const bool change = language != shell::ProgramLanguage();
+    // Told once per choice, when the windows speak another language now.
+    const bool tell =
+        language != shell::CurrentLanguage() && shell::RememberedLanguage() != language;
     shell::RememberLanguage(language);
-    if (!change) return;
+    if (!tell) return;
     // The windows are built in one language; the choice holds from the next
     // start, in both languages so that the person who chose reads it.
     const char* notice = QT_TR_NOOP("The program speaks the chosen language from its next start.");

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Directivity factor</source>
-        <translation>Współczynnik kierunkowości</translation>
+        <translation>Wsp. kierunkowości</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Mean value &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
-        <translation>Wartość średnia &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+        <translation>Średnia &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Mean square &lt;i&gt;f̃&lt;/i&gt;</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Directivity factor &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
-        <translation>Współczynnik kierunkowości &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+        <translation>Kierunkowość &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>A  ridges</source>
