@@ -29,6 +29,7 @@
 #include "hdr/relief_data_dialog.h"
 #include "plot/plot_editor_window.h"
 #include "plot/string_grid.h"
+#include "shell/file_chooser.h"
 #include "shell/help_window.h"
 #include "shell/language.h"
 #include "tests/support/gui_test_support.h"
@@ -280,6 +281,23 @@ TEST_F(Languages, LocaleAndHelpPages) {
     shell::InstallTranslations(Language::English);
     EXPECT_EQ(shell::LocalisedHelpPage(dir, "/Helps/G_dir.htm"), "/Helps/G_dir.htm");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// The open dialog as the person sees it: its title ours, its buttons and
+// labels Qt's, all in Polish.
+TEST_F(Languages, FileDialogSpeaksPolish) {
+    shell::InstallTranslations(Language::Polish);
+    QStringList texts;
+    QString title;
+    testing_support::WhenModalShows([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        texts = WindowTexts(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    FileChooser chooser;
+    EXPECT_TRUE(chooser.OpenFileName(nullptr, "Pliki tekstowe|*.txt").isEmpty());
+    EXPECT_EQ(title, QString::fromUtf8("Otwórz"));
+    EXPECT_TRUE(texts.contains("Anuluj")) << texts.join(" | ").toStdString();
 }
 
 }  // namespace
