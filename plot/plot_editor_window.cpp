@@ -207,8 +207,10 @@ void TPlot_ed::BuildDataPage() {
     TabSheet1 = new QWidget;
     PageControl1->addTab(TabSheet1, tr("Data"));
     Button1 = new QPushButton(tr("-OPEN-"), TabSheet1);
-    Button1->setGeometry(8, 8, 81, 25);
-    Label7 = shell::AddCaption(TabSheet1, tr("or load example:"), 104, 8);
+    // The design's width, or the caption's where a translation is longer.
+    Button1->setGeometry(8, 8, std::max(81, Button1->sizeHint().width()), 25);
+    Label7 = shell::AddCaption(TabSheet1, tr("or load example:"),
+                               std::max(104, Button1->geometry().right() + 12), 8);
     ComboBox1 = new QComboBox(TabSheet1);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);

@@ -192,19 +192,19 @@
     <name>TPlot_ed</name>
     <message>
         <source>Clear Sky: SZA=49°</source>
-        <translation>Czyste niebo: SZA=49°</translation>
+        <translation>Pogodne: SZA=49°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=50°</source>
-        <translation>Czyste niebo: SZA=50°</translation>
+        <translation>Pogodne: SZA=50°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=51°</source>
-        <translation>Czyste niebo: SZA=51°</translation>
+        <translation>Pogodne: SZA=51°</translation>
     </message>
     <message>
         <source>Cloudy Sky: SZA=54°</source>
-        <translation>Niebo zachmurzone: SZA=54°</translation>
+        <translation>Pochmurne: SZA=54°</translation>
     </message>
     <message>
         <source>Czas</source>
@@ -240,11 +240,11 @@
     </message>
     <message>
         <source>-OPEN-</source>
-        <translation>-OTWÓRZ-</translation>
+        <translation>OTWÓRZ</translation>
     </message>
     <message>
         <source>or load example:</source>
-        <translation>lub wczytaj przykład:</translation>
+        <translation>lub przykład:</translation>
     </message>
     <message>
         <source>No Data</source>
