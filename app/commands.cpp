@@ -6,39 +6,51 @@
 
 #include "app/lesson.h"
 #include "common/data_folder.h"
+#include "shell/language.h"
 
 namespace app {
 
+std::string Said(std::string_view text) {
+    return shell::CatalogueText("app::Commands", std::string(text).c_str()).toStdString();
+}
+
+std::string FieldHelpText(std::string_view text) {
+    return shell::CatalogueText("didactics::Settings", std::string(text).c_str()).toStdString();
+}
+
 std::string HelpText() {
-    return "Usage: didactics [COMMAND [OPTIONS]]\n"
-           "\n"
-           "A teaching tool about how rough surfaces send light back in different\n"
-           "directions. Without a command it opens the \"Didactics Menu\" window.\n"
-           "\n"
-           "With a lesson file (FILE.didactics) it opens the menu and the lesson.\n"
-           "\n"
-           "Commands:\n"
-           "  figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
-           "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
-           "        or JPEG file (by its extension), with no display needed.\n"
-           "  data TOOL [OPTIONS] --output FILE.csv\n"
-           "        Writes the data of a tool as CSV tables, as its File > Export data...\n"
-           "        item does, with no display needed.\n"
-           "  hdr-data [OPTIONS] --output FOLDER\n"
-           "        Computes directional-reflectance data sets into a folder that the\n"
-           "        HDR Directivity tool opens.\n"
-           "  lesson check FILE\n"
-           "        Checks a lesson file (.didactics) without opening a window.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Shows this text and ends.\n"
-           "      --version  Shows the version and ends.\n"
-           "      --data     Shows where the help pages and example data are found;\n"
-           "                 status 1 when one of them is missing.\n"
-           "\n"
-           "'didactics figure --help', 'didactics data --help' and 'didactics hdr-data\n"
-           "--help' list the options of each command. Exit status: 0 done, 1 failed, 2 wrong "
-           "options.\n";
+    return shell::CatalogueText(
+               "app::Commands",
+               "Usage: didactics [COMMAND [OPTIONS]]\n"
+               "\n"
+               "A teaching tool about how rough surfaces send light back in different\n"
+               "directions. Without a command it opens the \"Didactics Menu\" window.\n"
+               "\n"
+               "With a lesson file (FILE.didactics) it opens the menu and the lesson.\n"
+               "\n"
+               "Commands:\n"
+               "  figure TOOL [--lesson FILE] [OPTIONS] --output FILE\n"
+               "        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG\n"
+               "        or JPEG file (by its extension), with no display needed.\n"
+               "  data TOOL [OPTIONS] --output FILE.csv\n"
+               "        Writes the data of a tool as CSV tables, as its File > Export data...\n"
+               "        item does, with no display needed.\n"
+               "  hdr-data [OPTIONS] --output FOLDER\n"
+               "        Computes directional-reflectance data sets into a folder that the\n"
+               "        HDR Directivity tool opens.\n"
+               "  lesson check FILE\n"
+               "        Checks a lesson file (.didactics) without opening a window.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     Shows this text and ends.\n"
+               "      --version  Shows the version and ends.\n"
+               "      --data     Shows where the help pages and example data are found;\n"
+               "                 status 1 when one of them is missing.\n"
+               "\n"
+               "'didactics figure --help', 'didactics data --help' and 'didactics hdr-data\n"
+               "--help' list the options of each command. Exit status: 0 done, 1 failed, 2 wrong "
+               "options.\n")
+        .toStdString();
 }
 
 int ShowDataFolders() {
@@ -89,8 +101,13 @@ int RunCommand(int argc, char** argv) {
     if (first == "data") return RunData(rest);
     if (first == "hdr-data") return RunHdrData(rest);
     if (first == "lesson") return RunLesson(rest);
-    std::fprintf(stderr, "didactics: unknown %s '%s' (see didactics --help)\n",
-                 first.starts_with("-") ? "option" : "command", first.c_str());
+    const QString message =
+        first.starts_with("-")
+            ? shell::CatalogueText("app::Commands",
+                                   "didactics: unknown option '%1' (see didactics --help)")
+            : shell::CatalogueText("app::Commands",
+                                   "didactics: unknown command '%1' (see didactics --help)");
+    std::fprintf(stderr, "%s\n", message.arg(QString::fromStdString(first)).toStdString().c_str());
     return kExitUsage;
 }
 

@@ -14,6 +14,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -24,8 +25,16 @@ inline constexpr int kExitUsage = 2;
 // argv are handed to the application object of the commands that need one.
 int RunCommand(int argc, char** argv);
 
-// The text of --help.
+// The text of --help, as all the commands' texts in the language the
+// program speaks (shell/language.h: the locale's, or the menu's choice).
 std::string HelpText();
+
+// A text of the commands' catalogue kept as data (marked where it is
+// written with QT_TRANSLATE_NOOP and the context "app::Commands"), in the
+// program's language.
+std::string Said(std::string_view text);
+// A setting's help text (common/settings_fields.h) in the program's language.
+std::string FieldHelpText(std::string_view text);
 
 // The data-set command, on its words (after "hdr-data"). Progress goes to
 // standard error when it is a terminal.

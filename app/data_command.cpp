@@ -18,6 +18,7 @@
 #include "geom/geom_tables.h"
 #include "hdr/hdr_tables.h"
 #include "plot/plot_tables.h"
+#include "shell/language.h"
 #include "view/view_tables.h"
 
 namespace app {
@@ -62,7 +63,9 @@ Tables ViewData(const cli::Words& words, std::span<const std::string_view> own) 
 
 Tables PlotData(const cli::Words& words, std::span<const std::string_view> own) {
     if (words.Has("file") && words.Has("example")) {
-        throw cli::UsageError("--example and --file exclude each other");
+        throw cli::UsageError(
+            shell::CatalogueText("app::Commands", "--example and --file exclude each other")
+                .toStdString());
     }
     auto settings = SettingsFromOptions(words, didactics::PlotEditorFields(), own, "plot");
     if (!settings.File.empty()) settings.File = fs::absolute(settings.File).string();
@@ -90,17 +93,29 @@ Tables HdrData(const cli::Words& words, std::span<const std::string_view> own) {
 }
 
 const ToolData kData[] = {
-    {"geometric", "the ring: cut azimuth, mean square f~ and mean value d_R", "profile",
-     "the profile along the cut: position, height, mean value d_R",
-     [] { return didactics::FieldHelpLines(didactics::GeometricFields()); }, GeometricData},
-    {"view", "the brightness histogram, the settings and mean greys as notes", "", "",
-     [] { return didactics::FieldHelpLines(didactics::ViewFields()); }, ViewData},
-    {"plot", "the measurement: time, sweep azimuth, zenith, four calibrated channels", "grid",
-     "the plotted channel's grid",
-     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields()); }, PlotData},
-    {"hdr", "the plotted grid: viewing zenith and azimuth, relative reflectance", "section",
-     "the section in the plane of incidence",
-     [] { return didactics::FieldHelpLines(didactics::HdrFields()); }, HdrData},
+    {"geometric",
+     QT_TRANSLATE_NOOP("app::Commands", "the ring: cut azimuth, mean square f~ and mean value d_R"),
+     "profile",
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the profile along the cut: position, height, mean value d_R"),
+     [] { return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText); },
+     GeometricData},
+    {"view",
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the brightness histogram, the settings and mean greys as notes"),
+     "", "", [] { return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText); },
+     ViewData},
+    {"plot",
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the measurement: time, sweep azimuth, zenith, four calibrated channels"),
+     "grid", QT_TRANSLATE_NOOP("app::Commands", "the plotted channel's grid"),
+     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText); },
+     PlotData},
+    {"hdr",
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the plotted grid: viewing zenith and azimuth, relative reflectance"),
+     "section", QT_TRANSLATE_NOOP("app::Commands", "the section in the plane of incidence"),
+     [] { return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText); }, HdrData},
 };
 
 const ToolData& DataOf(std::string_view tool) {
@@ -112,28 +127,32 @@ const ToolData& DataOf(std::string_view tool) {
 
 std::string HelpText(const ToolData* only) {
     std::string text =
-        "Usage: didactics data TOOL [OPTIONS] --output FILE.csv [--SECOND FILE.csv]\n"
-        "\n"
-        "Writes a tool's data as CSV (UTF-8, comma separated, a point as the\n"
-        "decimal separator): the settings first as '# name = value' lines, then\n"
-        "one line of column names with their units, then the rows. The tables equal\n"
-        "the ones the tool's window exports (File > Export data...) for the same\n"
-        "settings. The options are the figure command's; an option left out keeps\n"
-        "the tool's start value. Where a tool has a second table, its option names\n"
-        "the second file; without it only the first is written.\n";
+        shell::CatalogueText(
+            "app::Commands",
+            "Usage: didactics data TOOL [OPTIONS] --output FILE.csv [--SECOND FILE.csv]\n"
+            "\n"
+            "Writes a tool's data as CSV (UTF-8, comma separated, a point as the\n"
+            "decimal separator): the settings first as '# name = value' lines, then\n"
+            "one line of column names with their units, then the rows. The tables equal\n"
+            "the ones the tool's window exports (File > Export data...) for the same\n"
+            "settings. The options are the figure command's; an option left out keeps\n"
+            "the tool's start value. Where a tool has a second table, its option names\n"
+            "the second file; without it only the first is written.\n")
+            .toStdString();
     for (const ToolData& data : kData) {
         if (only && only != &data) continue;
-        text += "\n" + std::string(data.Tool) + ": --output " + std::string(data.First) + "\n";
+        text += "\n" + std::string(data.Tool) + ": --output " + Said(data.First) + "\n";
         if (!data.Second.empty()) {
-            text += "  --" + std::string(data.Second) + " FILE.csv   " +
-                    std::string(data.SecondText) + "\n";
+            text +=
+                "  --" + std::string(data.Second) + " FILE.csv   " + Said(data.SecondText) + "\n";
         }
         text += data.Help();
     }
-    text +=
-        "\n"
-        "Exit status: 0 written, 1 the data could not be made or written,\n"
-        "2 wrong options.\n";
+    text += "\n" + shell::CatalogueText(
+                       "app::Commands",
+                       "Exit status: 0 written, 1 the data could not be made or written,\n"
+                       "2 wrong options.\n")
+                       .toStdString();
     return text;
 }
 
@@ -148,8 +167,10 @@ std::string CsvFileOption(const cli::Words& words, std::string_view option) {
     const auto file = words.Value(option);
     if (!file || file->empty()) return {};
     if (!EndsInCsv(*file)) {
-        throw cli::UsageError("--" + std::string(option) + ": '" + *file +
-                              "' does not end in .csv");
+        throw cli::UsageError(
+            shell::CatalogueText("app::Commands", "--%1: '%2' does not end in .csv")
+                .arg(QString::fromUtf8(option.data(), option.size()), QString::fromStdString(*file))
+                .toStdString());
     }
     return fs::absolute(*file).string();
 }
@@ -175,13 +196,21 @@ int RunData(std::span<const std::string> words) {
             std::fputs(HelpText(data).c_str(), stdout);
             return 0;
         }
-        if (!data) throw cli::UsageError("which tool? geometric, view, plot or hdr");
+        if (!data)
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
+                    .toStdString());
         if (parsed.Others.size() > 1) {
-            throw cli::UsageError("unexpected word '" + didactics::Printable(parsed.Others[1]) +
-                                  "'");
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "unexpected word '%1'")
+                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
+                    .toStdString());
         }
         first = CsvFileOption(parsed, "output");
-        if (first.empty()) throw cli::UsageError("--output FILE.csv is required");
+        if (first.empty())
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--output FILE.csv is required")
+                    .toStdString());
         // The tool's own options; a second table's option of another tool is
         // named as not this tool's.
         std::vector<std::string_view> own = {"output", "help"};
@@ -189,13 +218,18 @@ int RunData(std::span<const std::string> words) {
             own.push_back(data->Second);
             second = CsvFileOption(parsed, data->Second);
             if (second == first) {
-                throw cli::UsageError("--" + std::string(data->Second) +
-                                      ": the same file as --output");
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--%1: the same file as --output")
+                        .arg(QString::fromUtf8(data->Second.data(), data->Second.size()))
+                        .toStdString());
             }
         }
         tables = data->Make(parsed, own);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics data: %s (see didactics data --help)\n", e.what());
+        std::fprintf(stderr, "didactics data: %s %s\n", e.what(),
+                     shell::CatalogueText("app::Commands", "(see didactics data --help)")
+                         .toStdString()
+                         .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics data: %s\n", e.what());

@@ -25,6 +25,7 @@
 #include "imageio/picture_file.h"
 #include "plot/plot_editor_window.h"
 #include "plot/plot_tables.h"
+#include "shell/language.h"
 #include "view/view_picture.h"
 #include "view/view_tables.h"
 
@@ -78,7 +79,9 @@ QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start,
 QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start,
                   imageio::CaptionNotes* notes) {
     if (words.Has("file") && words.Has("example")) {
-        throw cli::UsageError("--example and --file exclude each other");
+        throw cli::UsageError(
+            shell::CatalogueText("app::Commands", "--example and --file exclude each other")
+                .toStdString());
     }
     didactics::PlotEditorSettings lesson = start.Plot;
     // An example chosen on the command line replaces the lesson's file.
@@ -118,14 +121,16 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
 }
 
 const ToolFigure kFigures[] = {
-    {"geometric", "the Geometric Directivity scene, 800 x 581",
-     [] { return didactics::FieldHelpLines(didactics::GeometricFields()); }, GeometricFigure},
-    {"view", "the View Editor's rendered picture, 512 x 512",
-     [] { return didactics::FieldHelpLines(didactics::ViewFields()); }, ViewFigure},
-    {"plot", "the Plot Editor's 1024 x 1024 picture",
-     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields()); }, PlotFigure},
-    {"hdr", "the HDR Directivity picture, 800 x 581",
-     [] { return didactics::FieldHelpLines(didactics::HdrFields()); }, HdrFigure},
+    {"geometric", QT_TRANSLATE_NOOP("app::Commands", "the Geometric Directivity scene, 800 x 581"),
+     [] { return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText); },
+     GeometricFigure},
+    {"view", QT_TRANSLATE_NOOP("app::Commands", "the View Editor's rendered picture, 512 x 512"),
+     [] { return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText); }, ViewFigure},
+    {"plot", QT_TRANSLATE_NOOP("app::Commands", "the Plot Editor's 1024 x 1024 picture"),
+     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText); },
+     PlotFigure},
+    {"hdr", QT_TRANSLATE_NOOP("app::Commands", "the HDR Directivity picture, 800 x 581"),
+     [] { return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText); }, HdrFigure},
 };
 
 const ToolFigure& FigureOf(std::string_view tool) {
@@ -137,25 +142,29 @@ const ToolFigure& FigureOf(std::string_view tool) {
 
 std::string HelpText(const ToolFigure* only) {
     std::string text =
-        "Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE\n"
-        "\n"
-        "Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,\n"
-        "with no display needed (over ssh, in CI). The picture equals the one the\n"
-        "tool's window saves for the same settings. Numbers use a point as the\n"
-        "decimal separator; angles are in degrees. An option left out keeps the\n"
-        "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
-        "file, .didactics): the options given override the lesson's values.\n"
-        "--caption adds a strip of text under the picture naming the settings, the\n"
-        "quantities measured, their unit and the channel.\n";
+        shell::CatalogueText(
+            "app::Commands",
+            "Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE\n"
+            "\n"
+            "Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,\n"
+            "with no display needed (over ssh, in CI). The picture equals the one the\n"
+            "tool's window saves for the same settings. Numbers use a point as the\n"
+            "decimal separator; angles are in degrees. An option left out keeps the\n"
+            "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
+            "file, .didactics): the options given override the lesson's values.\n"
+            "--caption adds a strip of text under the picture naming the settings, the\n"
+            "quantities measured, their unit and the channel.\n")
+            .toStdString();
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
-        text += "\n" + std::string(figure.Tool) + ": " + std::string(figure.Heading) + "\n" +
-                figure.Help();
+        text +=
+            "\n" + std::string(figure.Tool) + ": " + Said(figure.Heading) + "\n" + figure.Help();
     }
-    text +=
-        "\n"
-        "Exit status: 0 written, 1 the picture could not be drawn or written,\n"
-        "2 wrong options.\n";
+    text += "\n" + shell::CatalogueText(
+                       "app::Commands",
+                       "Exit status: 0 written, 1 the picture could not be drawn or written,\n"
+                       "2 wrong options.\n")
+                       .toStdString();
     return text;
 }
 
@@ -181,16 +190,25 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
             std::fputs(HelpText(figure).c_str(), stdout);
             return 0;
         }
-        if (!figure) throw cli::UsageError("which tool? geometric, view, plot or hdr");
+        if (!figure)
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
+                    .toStdString());
         if (parsed.Others.size() > 1) {
-            throw cli::UsageError("unexpected word '" + didactics::Printable(parsed.Others[1]) +
-                                  "'");
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "unexpected word '%1'")
+                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
+                    .toStdString());
         }
         const auto file = parsed.Value("output");
-        if (!file || file->empty()) throw cli::UsageError("--output FILE is required");
+        if (!file || file->empty())
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--output FILE is required").toStdString());
         output = QFileInfo(QFile::decodeName(file->c_str())).absoluteFilePath();
         if (const auto lesson = parsed.Value("lesson")) {
-            if (lesson->empty()) throw cli::UsageError("--lesson: which file?");
+            if (lesson->empty())
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--lesson: which file?").toStdString());
             try {
                 start = app::ReadLesson(QFile::decodeName(lesson->c_str())).Settings;
             } catch (const didactics::Error& e) {
@@ -200,10 +218,17 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         }
         const QString suffix = QFileInfo(output).suffix().toLower();
         if (suffix != "png" && suffix != "jpg" && suffix != "jpeg") {
-            throw cli::UsageError("--output: '" + *file + "' ends neither in .png nor in .jpg");
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands",
+                                     "--output: '%1' ends neither in .png nor in .jpg")
+                    .arg(QString::fromStdString(*file))
+                    .toStdString());
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s (see didactics figure --help)\n", e.what());
+        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
+                         .toStdString()
+                         .c_str());
         return kExitUsage;
     }
 
@@ -218,18 +243,28 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     QApplication application(argc, argv);
     const std::string problem = gl::StartHeadlessContext();
     if (!problem.empty()) {
-        std::fprintf(stderr, "didactics figure: cannot draw: %s\n", problem.c_str());
+        std::fprintf(stderr, "didactics figure: %s\n",
+                     shell::CatalogueText("app::Commands", "cannot draw: %1")
+                         .arg(QString::fromStdString(problem))
+                         .toStdString()
+                         .c_str());
         return kExitFailed;
     }
     try {
         imageio::CaptionNotes notes;
         const bool caption = parsed.Has("caption");
         QImage picture = figure->Picture(parsed, start, caption ? &notes : nullptr);
-        if (picture.isNull()) throw didactics::Error("the picture could not be drawn");
+        if (picture.isNull())
+            throw didactics::Error(
+                shell::CatalogueText("app::Commands", "the picture could not be drawn")
+                    .toStdString());
         if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s (see didactics figure --help)\n", e.what());
+        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
+                         .toStdString()
+                         .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics figure: %s\n", e.what());

@@ -18,6 +18,7 @@
 #include "hdr/hdr_images.h"
 #include "hdr/measured_import.h"
 #include "hdr/reflectance_generator.h"
+#include "shell/language.h"
 
 namespace app {
 
@@ -32,7 +33,8 @@ constexpr cli::KnownOption kKnownOptions[] = {
     {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},
     {"samples"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
 
-const char kHelp[] =
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "app::Commands",
     "Usage: didactics hdr-data [OPTIONS] --output FOLDER\n"
     "       didactics hdr-data --from FILE --output FOLDER\n"
     "\n"
@@ -67,7 +69,7 @@ const char kHelp[] =
     "directions as one data set (stored as pi x BRDF) and written to FOLDER,\n"
     "which must be new, empty or an earlier import; directions the input does\n"
     "not cover are filled from measured neighbours and counted in its title.\n"
-    "Open Measured.Example there. No other option goes with --from.\n";
+    "Open Measured.Example there. No other option goes with --from.\n");
 
 std::vector<float> Amplitudes(const char* what, const std::string& text) {
     const std::vector<double> values = cli::NumberList(what, text, 0.0, 2.0, kMaxNodes);
@@ -149,22 +151,32 @@ int RunHdrData(std::span<const std::string> words) {
     try {
         const cli::Words parsed = cli::Parse(words, kKnownOptions);
         if (parsed.Has("help")) {
-            std::fputs(kHelp, stdout);
+            std::fputs(Said(kHelp).c_str(), stdout);
             return 0;
         }
         if (!parsed.Others.empty()) {
-            throw cli::UsageError("unexpected word '" + didactics::Printable(parsed.Others[0]) +
-                                  "'");
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "unexpected word '%1'")
+                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[0])))
+                    .toStdString());
         }
         const auto output = parsed.Value("output");
-        if (!output || output->empty()) throw cli::UsageError("--output FOLDER is required");
+        if (!output || output->empty())
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--output FOLDER is required").toStdString());
         folder = *output;
         if (const auto from = parsed.Value("from")) {
-            if (from->empty()) throw cli::UsageError("--from needs a file name");
+            if (from->empty())
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--from needs a file name")
+                        .toStdString());
             for (const char* other :
                  {"relief", "bumps", "shininess", "wavebands", "samples", "threads"}) {
                 if (parsed.Has(other)) {
-                    throw cli::UsageError(std::string("--") + other + " does not go with --from");
+                    throw cli::UsageError(
+                        shell::CatalogueText("app::Commands", "--%1 does not go with --from")
+                            .arg(other)
+                            .toStdString());
                 }
             }
             measured = *from;
@@ -176,7 +188,9 @@ int RunHdrData(std::span<const std::string> words) {
             std::vector<int> sorted = plan.Shininess;
             std::sort(sorted.begin(), sorted.end());
             if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-                throw cli::UsageError("--shininess: a value given twice");
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--shininess: a value given twice")
+                        .toStdString());
             }
         }
         if (auto v = parsed.Value("wavebands")) plan.Bands = ReadWavebands(*v);
@@ -186,13 +200,20 @@ int RunHdrData(std::span<const std::string> words) {
         if (auto v = parsed.Value("threads")) plan.Threads = cli::Integer("--threads", *v, 1, 64);
         quiet = parsed.Has("quiet");
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics hdr-data: %s (see didactics hdr-data --help)\n", e.what());
+        std::fprintf(stderr, "didactics hdr-data: %s %s\n", e.what(),
+                     shell::CatalogueText("app::Commands", "(see didactics hdr-data --help)")
+                         .toStdString()
+                         .c_str());
         return kExitUsage;
     }
 
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-        std::fprintf(stderr, "didactics hdr-data: %s is a file, not a folder\n", folder.c_str());
+        std::fprintf(stderr, "didactics hdr-data: %s\n",
+                     shell::CatalogueText("app::Commands", "%1 is a file, not a folder")
+                         .arg(QString::fromStdString(folder))
+                         .toStdString()
+                         .c_str());
         return kExitFailed;
     }
     // A bar that rewrites itself on a terminal; nothing in a log.
@@ -226,7 +247,12 @@ int RunHdrData(std::span<const std::string> words) {
         return kExitFailed;
     }
     if (!quiet)
-        std::fprintf(stderr, "Data sets written to %s (open HDR.Example there)\n", folder.c_str());
+        std::fprintf(stderr, "%s\n",
+                     shell::CatalogueText("app::Commands",
+                                          "Data sets written to %1 (open HDR.Example there)")
+                         .arg(QString::fromStdString(folder))
+                         .toStdString()
+                         .c_str());
     return 0;
 }
 

@@ -41,7 +41,7 @@ namespace app {
 inline constexpr int kLessonVersion = 1;
 inline constexpr char kLessonSuffix[] = "didactics";
 // The chooser's filter for lesson files.
-inline constexpr char kLessonFilter[] = "Didactics lesson|*.didactics";
+inline constexpr char kLessonFilter[] = QT_TRANSLATE_NOOP("TForm1", "Didactics lesson|*.didactics");
 // The sub-folder of the data folder with the example lessons.
 inline constexpr char kLessonFolder[] = "Lessons";
 

@@ -6,35 +6,44 @@
 #include "app/commands.h"
 #include "app/lesson.h"
 #include "common/errors.h"
+#include "shell/language.h"
 
 namespace app {
 
 namespace {
 
-constexpr char kLessonHelp[] =
+constexpr char kLessonHelp[] = QT_TRANSLATE_NOOP(
+    "app::Commands",
     "Usage: didactics lesson check FILE\n"
     "\n"
     "Reads a lesson file (.didactics) and checks every entry as the program does\n"
     "when it opens the lesson, without opening a window.\n"
     "\n"
     "Exit status: 0 the lesson is sound, 1 it is not (the message names the file\n"
-    "and the field), 2 wrong words.\n";
+    "and the field), 2 wrong words.\n");
 
 }  // namespace
 
 int RunLesson(std::span<const std::string> words) {
     if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
-        std::fputs(kLessonHelp, stdout);
+        std::fputs(Said(kLessonHelp).c_str(), stdout);
         return 0;
     }
     if (words.size() != 2 || words[0] != "check") {
-        std::fprintf(stderr,
-                     "didactics lesson: 'check FILE' is expected (see didactics lesson --help)\n");
+        std::fprintf(stderr, "%s\n",
+                     Said(QT_TRANSLATE_NOOP("app::Commands",
+                                            "didactics lesson: 'check FILE' is "
+                                            "expected (see didactics lesson --help)"))
+                         .c_str());
         return kExitUsage;
     }
     try {
         const Lesson lesson = ReadLesson(QFile::decodeName(words[1].c_str()));
-        std::printf("%s: a sound lesson, \"%s\"\n", words[1].c_str(), lesson.Title.c_str());
+        std::printf("%s\n",
+                    shell::CatalogueText("app::Commands", "%1: a sound lesson, \"%2\"")
+                        .arg(QString::fromStdString(words[1]), QString::fromStdString(lesson.Title))
+                        .toStdString()
+                        .c_str());
     } catch (const didactics::Error& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return kExitFailed;

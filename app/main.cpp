@@ -10,6 +10,7 @@
 #include "app/menu_window.h"
 #include "common/errors.h"
 #include "gl/ogl_panel.h"
+#include "shell/language.h"
 
 int main(int argc, char* argv[]) {
     // Invalid operations and divisions by zero give NaN or infinity; the plot
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Didactics");
     QApplication::setOrganizationName("Didactics");
+    // The person's choice in the menu, else the locale's language.
+    shell::InstallTranslations(shell::ProgramLanguage());
 
     didactics::SetErrorReporter([](const std::string& message) {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),

@@ -1,5 +1,6 @@
 #include "app/menu_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QUrl>
@@ -18,6 +20,7 @@
 #include "plot/plot_editor_window.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/language.h"
 #include "shell/tool_window.h"
 #include "view/view_editor_window.h"
 
@@ -28,17 +31,17 @@ constexpr char kPlaceKey[] = "Windows/TForm1";
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setWindowTitle("Didactics Menu");
+    setWindowTitle(tr("Didactics Menu"));
     setObjectName("Form1");
     setFixedSize(457, 562);
 
-    BitBtn1 = AddTool("BitBtn1", 8, "Geometric Directivity", {160, 64},
+    BitBtn1 = AddTool("BitBtn1", 8, tr("Geometric Directivity"), {160, 64},
                       menu_pictures::GeometricDirectivity, &TForm1::BitBtn1Click, Titles[0]);
-    BitBtn3 = AddTool("BitBtn3", 146, "HDR Directivity", {160, 200}, menu_pictures::HdrDirectivity,
-                      &TForm1::BitBtn3Click, Titles[1]);
-    BitBtn2 = AddTool("BitBtn2", 284, "View Editor", {168, 336}, menu_pictures::ViewEditor,
+    BitBtn3 = AddTool("BitBtn3", 146, tr("HDR Directivity"), {160, 200},
+                      menu_pictures::HdrDirectivity, &TForm1::BitBtn3Click, Titles[1]);
+    BitBtn2 = AddTool("BitBtn2", 284, tr("View Editor"), {168, 336}, menu_pictures::ViewEditor,
                       &TForm1::BitBtn2Click, Titles[2]);
-    BitBtn4 = AddTool("BitBtn4", 422, "Plot Editor", {168, 480}, menu_pictures::PlotEditor,
+    BitBtn4 = AddTool("BitBtn4", 422, tr("Plot Editor"), {168, 480}, menu_pictures::PlotEditor,
                       &TForm1::BitBtn4Click, Titles[3]);
 
     FormCreate();
@@ -74,7 +77,14 @@ QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, cons
     // with it focused) opens the tool as the picture does.
     title = new QPushButton(label, this);
     title->setObjectName(QString(name) + "Title");
-    title->setFont(shell::FontPx(shell::kHeadingSerif, 24, false, true));
+    // The design's size where the title fits beside its picture; a longer
+    // title (another language's) a little smaller, so none is cut off.
+    const int roomPx = width() - labelAt.x() - 4;
+    int sizePx = 24;
+    title->setFont(shell::FontPx(shell::kHeadingSerif, sizePx, false, true));
+    while (sizePx > 14 && title->sizeHint().width() > roomPx) {
+        title->setFont(shell::FontPx(shell::kHeadingSerif, --sizePx, false, true));
+    }
     title->setStyleSheet(
         "QPushButton { color: black; border: none; background: transparent;"
         " padding: 0px; text-align: left; }");
@@ -119,20 +129,19 @@ void TForm1::OpenTool(Window*& field) {
 void TForm1::BuildMenu() {
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
-    File1 = MainMenu->addMenu("File");
+    File1 = MainMenu->addMenu(tr("File"));
     const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         connect(action, &QAction::triggered, this,
                 [this, handler] { didactics::Guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    item(File1, QString::fromUtf8("Open lesson…"), &TForm1::OpenLessonClick)
-        ->setShortcut(QKeySequence::Open);
-    item(File1, QString::fromUtf8("Save lesson…"), &TForm1::SaveLessonClick)
-        ->setShortcut(QKeySequence::Save);
-    ExampleLessons = File1->addMenu("Example lessons");
+    item(File1, tr("Open lesson…"), &TForm1::OpenLessonClick)->setShortcut(QKeySequence::Open);
+    item(File1, tr("Save lesson…"), &TForm1::SaveLessonClick)->setShortcut(QKeySequence::Save);
+    ExampleLessons = File1->addMenu(tr("Example lessons"));
     connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
     FillExampleLessons();
+    BuildLanguageMenu();
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.
     const int barHeight = MainMenu->sizeHint().height();
@@ -161,7 +170,7 @@ void TForm1::FillExampleLessons() {
         connect(action, &QAction::triggered, this,
                 [this, path] { didactics::Guarded([this, path] { OpenLesson(path); }); });
     }
-    if (files.isEmpty()) ExampleLessons->addAction("(none found)")->setEnabled(false);
+    if (files.isEmpty()) ExampleLessons->addAction(tr("(none found)"))->setEnabled(false);
 }
 
 template <class Window, class Settings>
@@ -256,12 +265,12 @@ app::Lesson TForm1::LessonOfOpenTools() const {
 }
 
 void TForm1::OpenLessonClick() {
-    const QString path = Chooser->OpenFileName(this, app::kLessonFilter);
+    const QString path = Chooser->OpenFileName(this, tr(app::kLessonFilter));
     if (!path.isEmpty()) OpenLesson(path);
 }
 
 void TForm1::SaveLessonClick() {
-    const QString path = Chooser->SaveFileName(this, app::kLessonFilter);
+    const QString path = Chooser->SaveFileName(this, tr(app::kLessonFilter));
     if (path.isEmpty()) return;
     app::Lesson lesson = LessonOfOpenTools();
     if (lesson.Title.empty()) lesson.Title = QFileInfo(path).completeBaseName().toStdString();
@@ -298,6 +307,42 @@ void TForm1::FollowToolLink(const QUrl& link) {
             open(HdrWindow, wanted.Hdr);
             break;
     }
+}
+
+void TForm1::BuildLanguageMenu() {
+    LanguageMenu = MainMenu->addMenu(tr("Language"));
+    LanguageMenu->setObjectName("LanguageMenu");
+    auto* choices = new QActionGroup(LanguageMenu);
+    // Each language named in itself, so it is found whatever the menu speaks.
+    const auto choice = [&](const QString& name, shell::Language language) {
+        QAction* action = LanguageMenu->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(language == shell::CurrentLanguage());
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            didactics::Guarded([this, language] { ChooseLanguage(language); });
+        });
+        return action;
+    };
+    EnglishItem = choice("English", shell::Language::English);
+    PolishItem = choice("Polski", shell::Language::Polish);
+}
+
+void TForm1::ChooseLanguage(shell::Language language) {
+    // Told once per choice, when the windows speak another language now.
+    const bool tell =
+        language != shell::CurrentLanguage() && shell::RememberedLanguage() != language;
+    shell::RememberLanguage(language);
+    if (!tell) return;
+    // The windows are built in one language; the choice holds from the next
+    // start, in both languages so that the person who chose reads it.
+    const char* notice = QT_TR_NOOP("The program speaks the chosen language from its next start.");
+    QString text = tr(notice);
+    if (language != shell::CurrentLanguage()) {
+        const QString chosen = shell::CatalogueTextIn(language, "TForm1", notice);
+        if (chosen != text) text += "\n\n" + chosen;
+    }
+    LanguageNotice(text);
 }
 
 void TForm1::BitBtn1Click() {

@@ -12,13 +12,17 @@
 // the program's data folder. Links to tools in the help pages come here too.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/lesson.h"
 #include "shell/file_chooser.h"
+#include "shell/language.h"
 
+class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -75,6 +79,17 @@ public:
     // Raises didactics::Error naming the link and the field.
     void FollowToolLink(const QUrl& link);
 
+    // Language: English or Polski, checked as the windows speak now. A choice
+    // is remembered (shell/language.h) and holds from the next start;
+    // LanguageNotice tells the person so (a message box; tests replace it).
+    QMenu* LanguageMenu = nullptr;
+    QAction* EnglishItem = nullptr;
+    QAction* PolishItem = nullptr;
+    void ChooseLanguage(shell::Language language);
+    std::function<void(const QString& text)> LanguageNotice = [this](const QString& text) {
+        QMessageBox::information(this, windowTitle(), text);
+    };
+
     // The current folder without a trailing "/"; the root "/" becomes "".
     static QString TrimStartDir(const QString& currentDir);
 
@@ -89,6 +104,7 @@ private:
     void OpenToolWith(Window*& field, const Settings& settings);
     void BuildMenu();
     void FillExampleLessons();
+    void BuildLanguageMenu();
     QPushButton* AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
                          QPixmap (*picture)(int sizePx), void (TForm1::*handler)(),
                          QPushButton*& title);

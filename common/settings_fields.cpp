@@ -114,7 +114,7 @@ size_t ChoiceIndex(const FieldSpec& field, const FieldValue& value) {
                                field.Choices.begin());
 }
 
-std::string FieldHelpLine(const FieldSpec& field) {
+std::string FieldHelpLine(const FieldSpec& field, HelpTranslator translate) {
     std::string left = "  --" + std::string(field.Name);
     switch (field.Kind) {
         case FieldKind::Number:
@@ -133,7 +133,7 @@ std::string FieldHelpLine(const FieldSpec& field) {
             left += " NAME";
             break;
     }
-    std::string right(field.Help);
+    std::string right = translate ? translate(field.Help) : std::string(field.Help);
     if (field.Kind == FieldKind::Number || field.Kind == FieldKind::Integer) {
         right += " (" + RangeText(field) + ")";
     }

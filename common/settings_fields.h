@@ -123,11 +123,16 @@ inline const std::string& AsText(const FieldValue& value) {
 size_t ChoiceIndex(const FieldSpec& field, const FieldValue& value);
 
 // A field's line in a command's --help: "  --name VALUE   help (range)".
-std::string FieldHelpLine(const FieldSpec& field);
+// The help texts are the catalogue's (DIDACTICS_TR_NOOP, context
+// "didactics::Settings"); translate, when given, puts one in the language the
+// command speaks.
+using HelpTranslator = std::string (*)(std::string_view text);
+std::string FieldHelpLine(const FieldSpec& field, HelpTranslator translate = nullptr);
 template <class Settings>
-std::string FieldHelpLines(std::span<const Field<Settings>> fields) {
+std::string FieldHelpLines(std::span<const Field<Settings>> fields,
+                           HelpTranslator translate = nullptr) {
     std::string lines;
-    for (const Field<Settings>& field : fields) lines += FieldHelpLine(field);
+    for (const Field<Settings>& field : fields) lines += FieldHelpLine(field, translate);
     return lines;
 }
 

@@ -35,8 +35,9 @@ uint32_t SteadyClockMs() {
 }  // namespace
 
 TKier_geom::TKier_geom(QWidget* parent)
-    : TToolWindow("About Geometric Directivity", "/Helps/G_dir.htm", parent), NowMs(SteadyClockMs) {
-    setWindowTitle("Geometric Directivity");
+    : TToolWindow(tr("About Geometric Directivity"), "/Helps/G_dir.htm", parent),
+      NowMs(SteadyClockMs) {
+    setWindowTitle(tr("Geometric Directivity"));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
@@ -110,13 +111,13 @@ void TKier_geom::BuildReadout(QWidget* parent) {
         return value;
     };
     // The legend's names and symbols for what is measured on the cut.
-    CutAzimuthText = add(0, 0, "Cut azimuth");
-    MeanText = add(0, 1, "Mean value <i>d</i><sub>R</sub>");
-    RoughnessText = add(0, 2, QString::fromUtf8("Mean square <i>f\u0303</i>"));
-    DirectivityText = add(0, 3, "Directivity factor <i>D</i><sub>R</sub>");
-    ParamAText = add(1, 0, "A  ridges");
-    ParamBText = add(1, 1, "B  mounds");
-    ParamCText = add(1, 2, "C  bumps");
+    CutAzimuthText = add(0, 0, tr("Cut azimuth"));
+    MeanText = add(0, 1, tr("Mean value <i>d</i><sub>R</sub>"));
+    RoughnessText = add(0, 2, tr("Mean square <i>f\u0303</i>"));
+    DirectivityText = add(0, 3, tr("Directivity factor <i>D</i><sub>R</sub>"));
+    ParamAText = add(1, 0, tr("A  ridges"));
+    ParamBText = add(1, 1, tr("B  mounds"));
+    ParamCText = add(1, 2, tr("C  bumps"));
     parent->layout()->addWidget(readout);
 }
 

@@ -1,5 +1,6 @@
 #include "geom/legend_image.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -86,9 +87,14 @@ QImage MakeLegendPicture() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::white);
-    DrawLabel(painter, kLegendBands[0], {{"Mean square "}, {"f", true, false, true}});
-    DrawLabel(painter, kLegendBands[1], {{"Mean value "}, {"d", true}, {"R", true, true}});
-    DrawLabel(painter, kLegendBands[2], {{"Directivity factor"}});
+    // The names in the program's language; the symbols are the same in all.
+    const auto name = [](const char* text) { return QCoreApplication::translate("Legend", text); };
+    DrawLabel(painter, kLegendBands[0],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Mean square "))}, {"f", true, false, true}});
+    DrawLabel(painter, kLegendBands[1],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Mean value "))}, {"d", true}, {"R", true, true}});
+    DrawLabel(painter, kLegendBands[2],
+              {{name(QT_TRANSLATE_NOOP("Legend", "Directivity factor"))}});
     DrawLabel(painter, kLegendBands[3], {{"D", true}, {"R", true, true}});
     painter.end();
     return picture;

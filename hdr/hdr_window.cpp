@@ -28,9 +28,9 @@
 using namespace didactics;
 
 Tform_hdr::Tform_hdr(QWidget* parent)
-    : TToolWindow("About HDR Directivity", "/Helps/H_dir.htm", parent),
+    : TToolWindow(tr("About HDR Directivity"), "/Helps/H_dir.htm", parent),
       ExampleFolder(ProgramDataFolder(didactics::kHdrExampleFolder)) {
-    setWindowTitle("HDR Directivity");
+    setWindowTitle(tr("HDR Directivity"));
     // The panel and, at its right, the section chart.
     auto* client = new QWidget(this);
     auto* row = new QHBoxLayout(client);
@@ -76,7 +76,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     AddSavePictureItem([this] { return RenderPicture(); });
     AddDataItems();
     AddExportDataItem([this] {
-        if (!DataReady) throw didactics::Error("Cannot export data: no data set is loaded");
+        if (!DataReady)
+            throw didactics::Error(tr("Cannot export data: no data set is loaded").toStdString());
         auto tables = didactics::MakeHdrTables(Settings(), State);
         return std::vector<ExportTable>{{{}, std::move(tables.Grid)},
                                         {"section", std::move(tables.Section)}};
@@ -92,10 +93,10 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return didactics::HdrCaptionNotes(Settings(), State);
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
-    QMenu* view = new QMenu("View", this);
+    QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
-    ShowSectionItem = view->addAction("Section in the plane of incidence\tS");
+    ShowSectionItem = view->addAction(tr("Section in the plane of incidence") + "\tS");
     ShowSectionItem->setCheckable(true);
     ShowSectionItem->setChecked(false);
     connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
@@ -173,7 +174,7 @@ bool Tform_hdr::start_aplikacji() {
     State.ResetRelief();
     // Files are opened read-only throughout; nothing to switch.
     Chooser->Folder = ExampleFolder;
-    const QString chosen = Chooser->OpenFileName(this, kExampleFilter);
+    const QString chosen = Chooser->OpenFileName(this, tr(kExampleFilter));
     // Cancelling must not trap the user: the window stays closed and without
     // data, and the next start-up asks again.
     if (chosen.isEmpty()) return false;
@@ -467,8 +468,7 @@ void Tform_hdr::ShowReading(int x, int y) {
 
 QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale) {
     const QString degree = QString::fromUtf8("°");
-    return QString(
-               "Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)")
+    return tr("Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)")
         .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
              locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
              locale.toString(static_cast<double>(reading.Relative), 'f', 3));

@@ -60,7 +60,7 @@ class Tform_hdr : public TToolWindow {
 public:
     static constexpr int kClientWidth = 800;
     static constexpr int kClientHeight = 581;
-    static inline const QString kExampleFilter = "Example File|*.Example";
+    static constexpr char kExampleFilter[] = QT_TR_NOOP("Example File|*.Example");
 
     explicit Tform_hdr(QWidget* parent = nullptr);
     ~Tform_hdr() override;
@@ -160,8 +160,8 @@ public:
     // there is replaced, a folder of other files refused) and then shown.
     // Bad input is reported naming the file; nothing is written and the
     // window goes on with what it showed.
-    static inline const QString kMeasuredFilter =
-        "Measured reflectance|*.binary *.csv *.txt|All files|*";
+    static constexpr char kMeasuredFilter[] =
+        QT_TR_NOOP("Measured reflectance|*.binary *.csv *.txt|All files|*");
     QAction* OpenMeasuredItem = nullptr;
     QString MeasuredFolder;  // where the open dialog starts; the last file's folder
     void OpenMeasuredReflectance();

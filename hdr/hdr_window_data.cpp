@@ -30,12 +30,12 @@ struct WaitCursor {
 
 void Tform_hdr::AddDataItems() {
     QMenu* file = qobject_cast<QMenu*>(SavePictureItem->parent());
-    OpenMeasuredItem = new QAction(QString::fromUtf8("Open measured reflectance…"), file);
+    OpenMeasuredItem = new QAction(tr("Open measured reflectance…"), file);
     file->insertAction(SavePictureItem, OpenMeasuredItem);
     file->insertSeparator(SavePictureItem);
     connect(OpenMeasuredItem, &QAction::triggered, this,
             [this] { Guarded([this] { OpenMeasuredReflectance(); }); });
-    NewReliefItem = new QAction(QString::fromUtf8("New relief data set…"), file);
+    NewReliefItem = new QAction(tr("New relief data set…"), file);
     file->insertAction(OpenMeasuredItem, NewReliefItem);
     connect(NewReliefItem, &QAction::triggered, this,
             [this] { Guarded([this] { NewReliefDataSet(); }); });
@@ -47,7 +47,7 @@ void Tform_hdr::AddDataItems() {
 
 void Tform_hdr::OpenMeasuredReflectance() {
     Chooser->Folder = MeasuredFolder;
-    const QString chosen = Chooser->OpenFileName(this, kMeasuredFilter);
+    const QString chosen = Chooser->OpenFileName(this, tr(kMeasuredFilter));
     if (chosen.isEmpty()) return;
     const QString file = QFileInfo(chosen).absoluteFilePath();
     MeasuredFolder = QFileInfo(file).absolutePath();
@@ -73,7 +73,8 @@ void Tform_hdr::NewReliefDataSet() {
         try {
             const didactics::examples::DataFolderPlan plan = dialog.Plan();
             const QString folder = dialog.Folder->text().trimmed();
-            if (folder.isEmpty()) throw Error("Folder: a folder is needed for the data set");
+            if (folder.isEmpty())
+                throw Error(tr("Folder: a folder is needed for the data set").toStdString());
             ReliefJob = new ReliefDataJob(plan, QDir(folder).absolutePath(), this);
             break;
         } catch (const Error& e) {
@@ -118,7 +119,7 @@ QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
     QString text =
-        QString::fromUtf8("%1 — in %2")
+        tr("%1 — in %2")
             .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
     if (State.Reference) text += tr("; green wire: reference data %1").arg(ReferenceText());
     return text;

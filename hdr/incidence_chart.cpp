@@ -1,5 +1,6 @@
 #include "hdr/incidence_chart.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
@@ -79,8 +80,9 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
 
     // Title and axes with numbered ticks.
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 4, width(), metrics.height()), Qt::AlignHCenter,
-                     "Section in the plane of incidence");
+    painter.drawText(
+        QRectF(0, 4, width(), metrics.height()), Qt::AlignHCenter,
+        QCoreApplication::translate("TIncidenceChart", "Section in the plane of incidence"));
     painter.setPen(QPen(QColor(220, 220, 220), 1));
     for (int zenith = -90; zenith <= 90; zenith += 30) {
         painter.drawLine(At(zenith, 0), At(zenith, top_));

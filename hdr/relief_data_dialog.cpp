@@ -51,7 +51,7 @@ struct Cancelled {};
 }  // namespace
 
 ReliefDataDialog::ReliefDataDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("New relief data set");
+    setWindowTitle(tr("New relief data set"));
     const examples::DataFolderPlan defaults;
     Relief = new QLineEdit(Joined(defaults.ReliefAmplitudes), this);
     Bumps = new QLineEdit(Joined(defaults.BumpAmplitudes), this);
@@ -63,11 +63,11 @@ ReliefDataDialog::ReliefDataDialog(QWidget* parent) : QDialog(parent) {
     if (home.isEmpty()) home = QDir::homePath();
     Folder = new QLineEdit(QDir::toNativeSeparators(home + "/HDR relief data"), this);
     auto* form = new QFormLayout(this);
-    form->addRow("Relief amplitudes (0 to 2):", Relief);
-    form->addRow("Bump amplitudes (0 to 2):", Bumps);
-    form->addRow("Shininess (1 to 1000):", Shininess);
-    form->addRow("Sample points per side:", Samples);
-    form->addRow("Folder (new or empty):", Folder);
+    form->addRow(tr("Relief amplitudes (0 to 2):"), Relief);
+    form->addRow(tr("Bump amplitudes (0 to 2):"), Bumps);
+    form->addRow(tr("Shininess (1 to 1000):"), Shininess);
+    form->addRow(tr("Sample points per side:"), Samples);
+    form->addRow(tr("Folder (new or empty):"), Folder);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -83,7 +83,7 @@ examples::DataFolderPlan ReliefDataDialog::Plan() const {
     std::vector<int> sorted = plan.Shininess;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-        throw didactics::Error("Shininess: a value given twice");
+        throw didactics::Error(tr("Shininess: a value given twice").toStdString());
     }
     plan.SamplesPerSide = Samples->value();
     plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
@@ -101,9 +101,9 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
     }
     const int total =
         static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size());
-    Progress =
-        new QProgressDialog("Computing the reliefs' reflectance…", "Cancel", 0, total, parent);
-    Progress->setWindowTitle("New relief data set");
+    Progress = new QProgressDialog(tr("Computing the reliefs' reflectance…"), tr("Cancel"), 0,
+                                   total, parent);
+    Progress->setWindowTitle(tr("New relief data set"));
     // The window stays live: the progress window does not block it.
     Progress->setWindowModality(Qt::NonModal);
     Progress->setMinimumDuration(0);
@@ -142,7 +142,7 @@ ReliefDataJob::~ReliefDataJob() {
 
 void ReliefDataJob::Cancel() {
     cancel_ = true;
-    if (Progress) Progress->setLabelText("Cancelling after the relief being computed…");
+    if (Progress) Progress->setLabelText(tr("Cancelling after the relief being computed…"));
 }
 
 void ReliefDataJob::Step(int done, int total) {

@@ -1,5 +1,7 @@
 #include "plot/examples.h"
 
+#include "common/translatable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -34,7 +36,10 @@ ExampleLines SplitExample(std::string_view text) {
 
 std::string_view ExampleItemText(int index) {
     static constexpr std::string_view kItems[kExampleCount] = {
-        "Clear Sky: SZA=49°", "Clear Sky: SZA=50°", "Clear Sky: SZA=51°", "Cloudy Sky: SZA=54°"};
+        DIDACTICS_TR_NOOP("TPlot_ed", "Clear Sky: SZA=49°"),
+        DIDACTICS_TR_NOOP("TPlot_ed", "Clear Sky: SZA=50°"),
+        DIDACTICS_TR_NOOP("TPlot_ed", "Clear Sky: SZA=51°"),
+        DIDACTICS_TR_NOOP("TPlot_ed", "Cloudy Sky: SZA=54°")};
     return kItems[index];
 }
 

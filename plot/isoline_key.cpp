@@ -42,7 +42,7 @@ QString TIsolineKey::LevelText(float level) {
 void TIsolineKey::SetIsolines(const std::vector<didactics::IsolineStyle>& isolines) {
     clear();
     if (isolines.empty()) {
-        addItem("None");
+        addItem(tr("None"));
         return;
     }
     for (const didactics::IsolineStyle& style : isolines) {

@@ -1,5 +1,7 @@
 #include "plot/measurements.h"
 
+#include "common/translatable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -212,8 +214,13 @@ float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) 
 }
 
 std::string TMDatas::CellText(int column, int row, char decimalSeparator) const {
-    static constexpr const char* kHeadings[kTableColumns] = {"Czas",  "Numer", "450nm",
-                                                             "550nm", "650nm", "1650nm"};
+    // The table's headings, translated where the window shows them.
+    static constexpr const char* kHeadings[kTableColumns] = {DIDACTICS_TR_NOOP("TPlot_ed", "Czas"),
+                                                             DIDACTICS_TR_NOOP("TPlot_ed", "Numer"),
+                                                             "450nm",
+                                                             "550nm",
+                                                             "650nm",
+                                                             "1650nm"};
     if (!Loaded || column < 0 || column >= kTableColumns || row < 0 || row >= TableRowCount()) {
         return {};
     }

@@ -93,8 +93,9 @@ QString MeasurementText(const std::string& bytes) {
     return text;
 }
 
-TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P_ed.htm", parent) {
-    setWindowTitle("Plot Editor");
+TPlot_ed::TPlot_ed(QWidget* parent)
+    : TToolWindow(tr("About Plot Editor"), "/Helps/P_ed.htm", parent) {
+    setWindowTitle(tr("Plot Editor"));
     // The open dialog starts among the example measurements shipped with the
     // program.
     Chooser->Folder = ProgramDataFolder(didactics::kPlotExampleFolder);
@@ -135,7 +136,9 @@ TPlot_ed::TPlot_ed(QWidget* parent) : TToolWindow("About Plot Editor", "/Helps/P
     setMinimumWidth(kClientWidth);
     setMinimumHeight(frameHeight + 58 + 120);
     AddExportDataItem([this] {
-        if (!Data->Loaded) throw didactics::Error("Cannot export data: no measurement is loaded");
+        if (!Data->Loaded)
+            throw didactics::Error(
+                tr("Cannot export data: no measurement is loaded").toStdString());
         auto tables = didactics::MakePlotTables(Settings(), *Data);
         return std::vector<ExportTable>{{{}, std::move(tables.Measurement)},
                                         {"grid", std::move(tables.Grid)}};
@@ -176,10 +179,10 @@ void TPlot_ed::BuildControls(QWidget* client) {
     OGLPanel1->setMinimumSize(kPanelSide, kPanelSide);
     OGLPanel1->setGeometry(kPanelLeft, kPanelTop, kPanelSide, kPanelSide);
 
-    UnitCaption = new QLabel(
-        QString::fromUtf8("Values in ") + QString::fromUtf8(didactics::kCalibratedUnit), client);
+    UnitCaption =
+        new QLabel(tr("Values in %1").arg(QString::fromUtf8(didactics::kCalibratedUnit)), client);
     UnitCaption->setFont(SansPx(13));
-    KeyCaption = new QLabel("Isoline levels", client);
+    KeyCaption = new QLabel(tr("Isoline levels"), client);
     KeyCaption->setFont(SansPx(12));
     IsolineKey = new TIsolineKey(client);
     IsolineKey->setFont(SansPx(12));
@@ -211,21 +214,24 @@ void TPlot_ed::ShowIsolineKey() {
 
 void TPlot_ed::BuildDataPage() {
     TabSheet1 = new QWidget;
-    PageControl1->addTab(TabSheet1, "Data");
-    Button1 = new QPushButton("-OPEN-", TabSheet1);
-    Button1->setGeometry(8, 8, 81, 25);
-    Label7 = shell::AddCaption(TabSheet1, "or load example:", 104, 8);
+    PageControl1->addTab(TabSheet1, tr("Data"));
+    Button1 = new QPushButton(tr("-OPEN-"), TabSheet1);
+    // The design's width, or the caption's where a translation is longer.
+    Button1->setGeometry(8, 8, std::max(81, Button1->sizeHint().width()), 25);
+    Label7 = shell::AddCaption(TabSheet1, tr("or load example:"),
+                               std::max(104, Button1->geometry().right() + 12), 8);
     ComboBox1 = new QComboBox(TabSheet1);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setGeometry(260, 4, 201, 29);
     for (int i = 0; i < didactics::kExampleCount; ++i) {
         const std::string_view item = didactics::ExampleItemText(i);
-        ComboBox1->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        // The model's names are the catalogue's texts (and end in NUL).
+        ComboBox1->addItem(tr(item.data()));
     }
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString::fromUtf8("Clear Sky: SZA=50°"));
-    Label1 = new QLabel("No Data", TabSheet1);
+    ComboBox1->setEditText(tr("Clear Sky: SZA=50°"));
+    Label1 = new QLabel(tr("No Data"), TabSheet1);
     Label1->setFont(SansPx(13));
     Label1->setGeometry(8, 40, 460, 16);
     StringGrid1 = new TStringGrid(TabSheet1);
@@ -242,33 +248,33 @@ void TPlot_ed::BuildDataPage() {
 
 void TPlot_ed::BuildPlotsPage() {
     TabSheet2 = new QWidget;
-    PageControl1->addTab(TabSheet2, "Plots");
-    RadioGroup1 = shell::AddRadioGroup(TabSheet2, "Plot type", {"Normal", "Spherical"},
+    PageControl1->addTab(TabSheet2, tr("Plots"));
+    RadioGroup1 = shell::AddRadioGroup(TabSheet2, tr("Plot type"), {tr("Normal"), tr("Spherical")},
                                        RadioButtons1, QRect(16, 16, 137, 73));
-    RadioGroup2 = shell::AddRadioGroup(TabSheet2, "Channel (nm)", {"450", "550", "650", "1650"},
+    RadioGroup2 = shell::AddRadioGroup(TabSheet2, tr("Channel (nm)"), {"450", "550", "650", "1650"},
                                        RadioButtons2, QRect(16, 96, 137, 129));
-    RadioGroup3 = shell::AddRadioGroup(TabSheet2, "Measurement", {"First", "Second"}, RadioButtons3,
-                                       QRect(16, 240, 137, 81));
-    Label2 = shell::AddCaption(TabSheet2, "Number of isolines: 0", 168, 8);
+    RadioGroup3 = shell::AddRadioGroup(TabSheet2, tr("Measurement"), {tr("First"), tr("Second")},
+                                       RadioButtons3, QRect(16, 240, 137, 81));
+    Label2 = shell::AddCaption(TabSheet2, tr("Number of isolines: %1").arg(0), 168, 8);
     TrackBar1 = shell::AddTrackBar(TabSheet2, QRect(176, 32, 289, 28), 0, 100, 10, 0);
-    Label3 = shell::AddCaption(TabSheet2, "Maximum", 192, 64);
+    Label3 = shell::AddCaption(TabSheet2, tr("Maximum"), 192, 64);
     Edit1 = new QLineEdit("1", TabSheet2);
     Edit1->setGeometry(288, 64, 97, 29);
-    Label4 = shell::AddCaption(TabSheet2, "Minimum", 196, 104);
+    Label4 = shell::AddCaption(TabSheet2, tr("Minimum"), 196, 104);
     Edit2 = new QLineEdit("0", TabSheet2);
     Edit2->setGeometry(288, 104, 97, 29);
-    Button2 = new QPushButton("APPLY", TabSheet2);
+    Button2 = new QPushButton(tr("APPLY"), TabSheet2);
     Button2->setFont(SerifPx(13));
     Button2->setGeometry(392, 64, 65, 25);
     Button2->setDefault(true);
-    CheckBox1 = new QCheckBox("Fit height to data", TabSheet2);
+    CheckBox1 = new QCheckBox(tr("Fit height to data"), TabSheet2);
     CheckBox1->setGeometry(176, 140, 289, 28);
     CheckBox1->setChecked(false);
-    Label5 = shell::AddCaption(TabSheet2, "Horizontal rotation: -45", 176, 176);
+    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(-45), 176, 176);
     TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
-    Label6 = shell::AddCaption(TabSheet2, "Vertical rotation: -45", 176, 232);
+    Label6 = shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(-45), 176, 232);
     TrackBar3 = shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -90, 90, 10, -45);
-    Button3 = new QPushButton("-SAVE-", TabSheet2);
+    Button3 = new QPushButton(tr("-SAVE-"), TabSheet2);
     Button3->setGeometry(176, 296, 89, 25);
 
     for (QButtonGroup* group : {RadioButtons1, RadioButtons2, RadioButtons3}) {
@@ -377,18 +383,23 @@ void TPlot_ed::ShowLoadResult() {
     // A reference is another channel of the same measurement.
     Reference.reset();
     if (Data->Loaded) {
-        StringGrid1->Cells()->SetCells(Data->TableCells(TableDecimalSeparator()),
-                                       Data->TableRowCount());
+        std::vector<std::string> cells = Data->TableCells(TableDecimalSeparator());
+        // The headings (row 0) in the window's language.
+        for (size_t column = 0;
+             column < std::min<size_t>(cells.size(), didactics::TMDatas::kTableColumns); ++column) {
+            cells[column] = tr(cells[column].c_str()).toStdString();
+        }
+        StringGrid1->Cells()->SetCells(std::move(cells), Data->TableRowCount());
         Label1->setText(MeasurementText(Data->DateText));
         Wykres();
     } else {
         StringGrid1->Cells()->SetRowCount(1);
-        Label1->setText("Invalid Data");
+        Label1->setText(tr("Invalid Data"));
     }
 }
 
 void TPlot_ed::Button1Click() {
-    const QString fileName = Chooser->OpenFileName(this, kOpenFilter);
+    const QString fileName = Chooser->OpenFileName(this, tr(kOpenFilter));
     if (fileName.isEmpty()) return;
     // The box names an example only while that example is what is loaded.
     ComboBox1->setCurrentIndex(-1);
@@ -450,7 +461,7 @@ void TPlot_ed::ShowPointUnderCursor(int x, int y) {
 
 QString TPlot_ed::PointText(const didactics::PickedPoint& point) {
     const QLocale locale;
-    return QString::fromUtf8("Azimuth %1°, zenith angle %2°: %3 %4")
+    return tr("Azimuth %1°, zenith angle %2°: %3 %4")
         .arg(locale.toString(point.AzimuthDeg, 'f', 1))
         .arg(locale.toString(point.ZenithDeg, 'f', 1))
         .arg(locale.toString(static_cast<double>(point.Value), 'g', 4))
@@ -474,19 +485,19 @@ void TPlot_ed::Button2Click() {
 
 void TPlot_ed::TrackBar1Change() {
     const int position = TrackBar1->value();
-    Label2->setText(position == 0 ? QString("Number of isolines: None")
-                                  : QString("Number of isolines: %1").arg(position));
+    Label2->setText(position == 0 ? tr("Number of isolines: None")
+                                  : tr("Number of isolines: %1").arg(position));
     Label2->adjustSize();
     Button2Click();
 }
 
 void TPlot_ed::TrackBar2Change() {
-    Label5->setText(QString("Horizontal rotation: %1").arg(TrackBar2->value()));
+    Label5->setText(tr("Horizontal rotation: %1").arg(TrackBar2->value()));
     Label5->adjustSize();
 }
 
 void TPlot_ed::TrackBar3Change() {
-    Label6->setText(QString("Vertical rotation: %1").arg(TrackBar3->value()));
+    Label6->setText(tr("Vertical rotation: %1").arg(TrackBar3->value()));
     Label6->adjustSize();
 }
 
@@ -522,7 +533,7 @@ void TPlot_ed::Pikczer() {
     RenderPicture();
     // The tools' one way of asking: the folder last saved to (the pictures
     // folder at first), the filter's extension added by the chooser.
-    const QString fileName = AskSaveFileName(kSaveFilter);
+    const QString fileName = AskSaveFileName(tr(kSaveFilter));
     if (fileName.isEmpty()) return;
     SavePicture(fileName);
 }
@@ -570,7 +581,7 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
         // window as it was.
         didactics::TMDatas probe;
         probe.LoadFromFile(settings.File);
-        if (!probe.Loaded) throw didactics::Error("Invalid Data: " + settings.File);
+        if (!probe.Loaded) throw didactics::Error(tr("Invalid Data: %1").arg(file).toStdString());
     }
     {
         // One rebuild at the end, not one per control.
@@ -588,8 +599,8 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
     Edit1->setText(BoundText(settings.Maximum));
     Edit2->setText(BoundText(settings.Minimum));
     const int isolines = settings.Isolines;
-    Label2->setText(isolines == 0 ? QString("Number of isolines: None")
-                                  : QString("Number of isolines: %1").arg(isolines));
+    Label2->setText(isolines == 0 ? tr("Number of isolines: None")
+                                  : tr("Number of isolines: %1").arg(isolines));
     Label2->adjustSize();
     Data->Maximum = settings.Maximum;
     Data->Minimum = settings.Minimum;

@@ -53,8 +53,8 @@ QString MeasurementText(const std::string& bytes);
 class TPlot_ed : public TToolWindow {
     Q_OBJECT
 public:
-    static constexpr char kOpenFilter[] = "Pliki tekstowe|*.txt";
-    static constexpr char kSaveFilter[] = "obraz JPG|*.jpg|obraz PNG|*.png";
+    static constexpr char kOpenFilter[] = QT_TR_NOOP("Pliki tekstowe|*.txt");
+    static constexpr char kSaveFilter[] = QT_TR_NOOP("obraz JPG|*.jpg|obraz PNG|*.png");
     static constexpr int kPictureSide = 1024;
     // The example the window shows when it first opens ("Clear Sky: SZA=50°",
     // the name the example box starts with).

@@ -1,5 +1,6 @@
 #include "plot/plot_settings.h"
 
+#include "common/translatable.h"
 #include "plot/examples.h"
 
 namespace didactics {
@@ -48,20 +49,31 @@ Field<S> IntegerField(std::string_view name, int low, int high, std::string_view
 }
 
 const Field<S> kFields[] = {
-    IntegerField<&S::Example>("example", 1, kExampleCount, "example measurement, as listed"),
-    {{"file", FieldKind::Text, 0, 0, {}, "a measurement file instead of an example"},
+    IntegerField<&S::Example>(
+        "example", 1, kExampleCount,
+        DIDACTICS_TR_NOOP("didactics::Settings", "example measurement, as listed")),
+    {{"file",
+      FieldKind::Text,
+      0,
+      0,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "a measurement file instead of an example")},
      [](const S& s) -> FieldValue { return s.File; },
      [](S& s, const FieldValue& v) { s.File = AsText(v); }},
-    ChoiceField<&S::PlotType, kTypes>("type", "plot type"),
-    ChoiceField<&S::Channel, kChannels>("channel", "channel, nm"),
-    ChoiceField<&S::Measurement, kMeasurements>("measurement", "first or second measurement"),
-    IntegerField<&S::Isolines>("isolines", 0, kMaxIsolines, "number of isolines"),
+    ChoiceField<&S::PlotType, kTypes>("type",
+                                      DIDACTICS_TR_NOOP("didactics::Settings", "plot type")),
+    ChoiceField<&S::Channel, kChannels>("channel",
+                                        DIDACTICS_TR_NOOP("didactics::Settings", "channel, nm")),
+    ChoiceField<&S::Measurement, kMeasurements>(
+        "measurement", DIDACTICS_TR_NOOP("didactics::Settings", "first or second measurement")),
+    IntegerField<&S::Isolines>("isolines", 0, kMaxIsolines,
+                               DIDACTICS_TR_NOOP("didactics::Settings", "number of isolines")),
     {{"maximum",
       FieldKind::Number,
       -kPlotBoundLimit,
       kPlotBoundLimit,
       {},
-      "the isolines' upper bound"},
+      DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' upper bound")},
      [](const S& s) -> FieldValue { return double{s.Maximum}; },
      [](S& s, const FieldValue& v) { s.Maximum = static_cast<float>(AsNumber(v)); }},
     {{"minimum",
@@ -69,16 +81,23 @@ const Field<S> kFields[] = {
       -kPlotBoundLimit,
       kPlotBoundLimit,
       {},
-      "the isolines' lower bound"},
+      DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' lower bound")},
      [](const S& s) -> FieldValue { return double{s.Minimum}; },
      [](S& s, const FieldValue& v) { s.Minimum = static_cast<float>(AsNumber(v)); }},
-    {{"fit", FieldKind::Switch, 0, 0, {}, "fit the height to the data"},
+    {{"fit",
+      FieldKind::Switch,
+      0,
+      0,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "fit the height to the data")},
      [](const S& s) -> FieldValue { return s.FitHeight; },
      [](S& s, const FieldValue& v) { s.FitHeight = AsSwitch(v); }},
-    IntegerField<&S::TurnDegrees>("turn", -kTurnLimitDegrees, kTurnLimitDegrees,
-                                  "horizontal rotation, degrees"),
-    IntegerField<&S::TiltDegrees>("tilt", -kTiltLimitDegrees, kTiltLimitDegrees,
-                                  "vertical rotation, degrees"),
+    IntegerField<&S::TurnDegrees>(
+        "turn", -kTurnLimitDegrees, kTurnLimitDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "horizontal rotation, degrees")),
+    IntegerField<&S::TiltDegrees>(
+        "tilt", -kTiltLimitDegrees, kTiltLimitDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "vertical rotation, degrees")),
 };
 
 }  // namespace

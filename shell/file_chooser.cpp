@@ -1,5 +1,6 @@
 #include "shell/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,9 +72,10 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& filter) {
 
 QString FileChooser::OpenFileName(QWidget* parent, const QString& filter) {
     QFileDialog dialog(parent);
-    dialog.setWindowTitle("Open");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // After the modes: setting them puts back Qt's own English title.
+    dialog.setWindowTitle(QCoreApplication::translate("FileChooser", "Open"));
     dialog.setNameFilters(QtFilters(filter));
     const QDir folder(Folder);
     if (!Folder.isEmpty() && folder.exists()) {

@@ -6,7 +6,7 @@
 #include "common/errors.h"
 
 TAbout::TAbout(QWidget* parent) : QWidget(parent) {
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setObjectName("About");
     resize(870, 640);
     Brows = new QTextBrowser(this);

@@ -23,6 +23,7 @@
 #include "imageio/picture_file.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/language.h"
 #include "shell/panel_mouse.h"
 #include "shell/window_place.h"
 
@@ -92,7 +93,7 @@ QString ProgramDataFolder(const char* subFolder) {
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
     : QMainWindow(parent), helpPage_(helpPage) {
-    Help1 = menuBar()->addMenu("Help");
+    Help1 = menuBar()->addMenu(tr("Help"));
     HelpItem = Help1->addAction(helpItemCaption);
     connect(HelpItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { ShowHelp(); }); });
@@ -133,7 +134,9 @@ void TToolWindow::FreePanel() {
 
 void TToolWindow::ShowHelp() {
     if (!HelpWindow) return;
-    HelpWindow->ShowPage(QUrl::fromLocalFile(StartDir + helpPage_));
+    // In the program's language where the page has a translation.
+    HelpWindow->ShowPage(
+        QUrl::fromLocalFile(StartDir + shell::LocalisedHelpPage(StartDir, helpPage_)));
     // Titled with the page's tool, as the Help item that opens it.
     HelpWindow->setWindowTitle(HelpItem->text().remove('&'));
     if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
@@ -167,7 +170,7 @@ QString TToolWindow::AskSaveFileName(const QString& filter) {
 
 void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
     renderPicture_ = std::move(render);
-    SavePictureItem = FileMenu()->addAction(QString::fromUtf8("Save picture…"));
+    SavePictureItem = FileMenu()->addAction(tr("Save picture…"));
     SavePictureItem->setShortcut(QKeySequence::Save);
     connect(SavePictureItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { SavePictureAs(); }); });
@@ -175,7 +178,7 @@ void TToolWindow::AddSavePictureItem(std::function<QImage()> render) {
 
 QMenu* TToolWindow::FileMenu() {
     if (!fileMenu_) {
-        fileMenu_ = new QMenu("File", this);
+        fileMenu_ = new QMenu(tr("File"), this);
         menuBar()->insertMenu(Help1->menuAction(), fileMenu_);
     }
     return fileMenu_;
@@ -184,7 +187,7 @@ QMenu* TToolWindow::FileMenu() {
 void TToolWindow::AddResetItem(std::function<void()> reset) {
     QMenu* file = FileMenu();
     if (!file->isEmpty()) file->addSeparator();
-    ResetItem = file->addAction("Reset");
+    ResetItem = file->addAction(tr("Reset"));
     ResetItem->setShortcut(kResetKey);
     // The panels take keys of their own; the item's key works wherever the
     // focus is in the window.
@@ -196,12 +199,12 @@ void TToolWindow::AddResetItem(std::function<void()> reset) {
 }
 
 void TToolWindow::SavePictureAs() {
-    const QString fileName = AskSaveFileName(kPictureFilter);
+    const QString fileName = AskSaveFileName(tr(kPictureFilter));
     if (fileName.isEmpty() || !renderPicture_) return;
     const QImage picture = renderPicture_();
     if (picture.isNull()) {
-        throw didactics::Error("Cannot write file " + fileName.toStdString() +
-                               ": the picture could not be drawn");
+        throw didactics::Error(
+            tr("Cannot write file %1: the picture could not be drawn").arg(fileName).toStdString());
     }
     imageio::SavePicture(PictureToSave(picture), fileName);
 }
@@ -241,7 +244,7 @@ void TToolWindow::AddReferenceItems(std::function<void()> keep, std::function<vo
 
 void TToolWindow::AddExportDataItem(std::function<std::vector<ExportTable>()> tables) {
     exportTables_ = std::move(tables);
-    ExportDataItem = FileMenu()->addAction(QString::fromUtf8("Export data…"));
+    ExportDataItem = FileMenu()->addAction(tr("Export data…"));
     connect(ExportDataItem, &QAction::triggered, this,
             [this] { didactics::Guarded([this] { ExportDataAs(); }); });
 }
@@ -253,7 +256,7 @@ QString TToolWindow::CompanionFileName(const QString& fileName, const QString& s
 }
 
 void TToolWindow::ExportDataAs() {
-    const QString fileName = AskSaveFileName(kCsvFilter);
+    const QString fileName = AskSaveFileName(tr(kCsvFilter));
     if (fileName.isEmpty() || !exportTables_) return;
     const std::vector<ExportTable> tables = exportTables_();
     std::vector<didactics::CsvFile> files;

@@ -94,7 +94,8 @@ public:
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
     QString SaveFolder;
 
-    // The help handler: StartDir followed by the page, shown in the help window.
+    // The help handler: StartDir followed by the page (its translation in the
+    // program's language where there is one, shell/language.h), shown in the help window.
     // The page is not checked for existence; the browser shows what it can.
     void ShowHelp();
     // Activation: help on the first activation only.
@@ -123,7 +124,7 @@ public:
     void AddResetItem(std::function<void()> reset);
     QAction* ResetItem = nullptr;
     static inline const QKeySequence kResetKey = QKeySequence(Qt::CTRL | Qt::Key_R);
-    static inline const QString kPictureFilter = "PNG picture|*.png|JPEG picture|*.jpg";
+    static constexpr char kPictureFilter[] = QT_TR_NOOP("PNG picture|*.png|JPEG picture|*.jpg");
     void SavePictureAs();
 
     // The "File" menu's "Export data…": asks for a CSV file and writes the
@@ -138,7 +139,7 @@ public:
     };
     void AddExportDataItem(std::function<std::vector<ExportTable>()> tables);
     QAction* ExportDataItem = nullptr;
-    static inline const QString kCsvFilter = "CSV table|*.csv";
+    static constexpr char kCsvFilter[] = QT_TR_NOOP("CSV table|*.csv");
     void ExportDataAs();
     // The file a further table goes into: "dir/name.csv" with suffix
     // "profile" gives "dir/name-profile.csv".

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Didactics: the
-# tests' second locale (locales), the fuzzing build (clang with its libFuzzer
+# Installs the Debian packages needed to build, run and test Didactics: Qt's
+# translation tools (the catalogues are built at every build) and its own
+# Polish texts, the tests' second locale (locales), the fuzzing build (clang with its libFuzzer
 # and sanitizer run-time libraries), the format check, the compiler cache and
 # the Debian package tools with lintian, which checks the package.
 set -euo pipefail
@@ -8,6 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libturbojpeg0-dev
   xvfb xauth

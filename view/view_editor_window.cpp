@@ -26,8 +26,9 @@
 namespace {
 
 using didactics::kPictureSize;
-constexpr char kJpegFilter[] = "obraz JPG|*.jpg";
-constexpr char kBasicUnitFilter[] = "Plik jednostki podstawowej|*.j_p";
+constexpr char kJpegFilter[] = QT_TRANSLATE_NOOP("TView_Ed", "obraz JPG|*.jpg");
+constexpr char kBasicUnitFilter[] =
+    QT_TRANSLATE_NOOP("TView_Ed", "Plik jednostki podstawowej|*.j_p");
 
 QFont SansPx(int pixels) {
     return shell::FontPx(shell::kSans, pixels);
@@ -71,8 +72,9 @@ void TClickableText::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TView_Ed::TView_Ed(QWidget* parent) : TToolWindow("About View Editor", "/Helps/V_ed.htm", parent) {
-    setWindowTitle("View Editor");
+TView_Ed::TView_Ed(QWidget* parent)
+    : TToolWindow(tr("About View Editor"), "/Helps/V_ed.htm", parent) {
+    setWindowTitle(tr("View Editor"));
     setFont(SansPx(11));
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
@@ -154,7 +156,7 @@ void TView_Ed::BuildControls(QWidget* panel) {
     auto* left = new QWidget(panel);
     left->setGeometry(0, 0, 184, 510);
 
-    GroupBox1 = new QGroupBox("Parameters", left);
+    GroupBox1 = new QGroupBox(tr("Parameters"), left);
     GroupBox1->setFont(SerifPx(21));
     GroupBox1->setGeometry(8, 0, 169, 110);
     QLabel** names[] = {&StaticText5, &StaticText6, &StaticText7};
@@ -181,7 +183,7 @@ void TView_Ed::BuildControls(QWidget* panel) {
         shell::OnSignal(edit, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
     }
 
-    auto heading = [left](const char* text, int x, int y, int w, int h) {
+    auto heading = [left](const QString& text, int x, int y, int w, int h) {
         auto* label = new QLabel(text, left);
         label->setFont(SerifPx(21));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -200,12 +202,12 @@ void TView_Ed::BuildControls(QWidget* panel) {
         return shell::AddTrackBar(left, QRect(x, y, 169, 25), minimum, maximum, 10, 45);
     };
 
-    StaticText8 = heading("Illumination", 8, 117, 107, 27);
+    StaticText8 = heading(tr("Illumination"), 8, 117, 107, 27);
     StaticText3 = angleText(16, 152);
     TrackBar3 = slider(8, 176, -90, 90);
     StaticText4 = angleText(16, 208);
     TrackBar4 = slider(7, 232, 0, 360);
-    StaticText9 = heading("View", 8, 277, 49, 27);
+    StaticText9 = heading(tr("View"), 8, 277, 49, 27);
     StaticText1 = angleText(16, 312);
     TrackBar2 = slider(8, 336, -90, 90);
     StaticText2 = angleText(16, 368);
@@ -219,14 +221,14 @@ void TView_Ed::BuildControls(QWidget* panel) {
     shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
     shell::OnSlide(TrackBar4, this, [this] { TrackBar4Change(); });
 
-    BitBtn1 = new QPushButton("RENDER", left);
+    BitBtn1 = new QPushButton(tr("RENDER"), left);
     BitBtn1->setGeometry(11, 424, 166, 22);
-    BitBtn2 = new QPushButton("SAVE", left);
+    BitBtn2 = new QPushButton(tr("SAVE"), left);
     BitBtn2->setGeometry(10, 448, 166, 22);
     shell::OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
     shell::OnClick(BitBtn2, this, [this] { BitBtn2Click(); });
 
-    CheckBox1 = new QCheckBox("include information", left);
+    CheckBox1 = new QCheckBox(tr("include information"), left);
     CheckBox1->setChecked(true);
     CheckBox1->setGeometry(40, 477, 113, 17);
 
@@ -234,8 +236,8 @@ void TView_Ed::BuildControls(QWidget* panel) {
     StaticText10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText10->setGeometry(8, 485, 16, 17);
     StaticText10->setToolTip(
-        "Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is "
-        "tiled from, as a .j_p file");
+        tr("Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is "
+           "tiled from, as a .j_p file"));
     StaticText10->setCursor(Qt::PointingHandCursor);
     shell::OnSignal(StaticText10, &TClickableText::clicked, this, [this] { StaticText10Click(); });
 
@@ -287,10 +289,9 @@ void TView_Ed::MarkUnreadableNumber(QLineEdit* edit) {
     const didactics::TypedNumberProblem problem = ShapeParameterOf(edit).Problem;
     const bool good = problem == didactics::TypedNumberProblem::None;
     edit->setStyleSheet(good ? QString() : QString("QLineEdit { border: 2px solid red; }"));
-    edit->setToolTip(good ? QString()
-                     : problem == didactics::TypedNumberProblem::NotANumber
-                         ? QString(kNotANumberTip)
-                         : QString(kOutOfRangeTip));
+    edit->setToolTip(good                                                   ? QString()
+                     : problem == didactics::TypedNumberProblem::NotANumber ? tr(kNotANumberTip)
+                                                                            : tr(kOutOfRangeTip));
     ShowStatusLine();
 }
 
@@ -302,10 +303,12 @@ void TView_Ed::ShowStatusLine() {
             parts << QString("%1: %2").arg(name, edit->toolTip());
     }
     if (MeanBrightness >= 0.0) {
-        parts << QString("%1: picture %2, surface alone %3 (0 black, 255 white)")
-                     .arg(Image1->Preview ? QString("Mean brightness of the previous picture")
-                                          : QString("Mean brightness"),
-                          QLocale().toString(MeanBrightness, 'f', 1),
+        const QString line =
+            Image1->Preview
+                ? tr("Mean brightness of the previous picture: picture %1, surface alone %2 (0 "
+                     "black, 255 white)")
+                : tr("Mean brightness: picture %1, surface alone %2 (0 black, 255 white)");
+        parts << line.arg(QLocale().toString(MeanBrightness, 'f', 1),
                           QLocale().toString(meanSurfaceBrightness_, 'f', 1));
     }
     ShowStatus(parts.join("   "));
@@ -388,10 +391,9 @@ bool TView_Ed::PictureIsCurrent() const {
 void TView_Ed::ShowWhetherCurrent() {
     Image1->OutOfDate = !PictureIsCurrent();
     Image1->OutOfDateNote =
-        Image1->Preview ? QString("Preview: the picture is drawn when the setting rests")
-        : renderedSettings_
-            ? QString("Settings changed since the picture was rendered: press RENDER")
-            : QString("Press RENDER to draw the picture");
+        Image1->Preview     ? tr("Preview: the picture is drawn when the setting rests")
+        : renderedSettings_ ? tr("Settings changed since the picture was rendered: press RENDER")
+                            : tr("Press RENDER to draw the picture");
     Image1->update();
     ShowStatusLine();
 }
@@ -420,7 +422,7 @@ void TView_Ed::SettingWasLetGo() {
 }
 
 void TView_Ed::BitBtn2Click() {
-    const QString fileName = AskSaveFileName(kJpegFilter);
+    const QString fileName = AskSaveFileName(tr(kJpegFilter));
     if (fileName.isEmpty()) return;
     // Before the first render the picture is blank: render it first, so the
     // file holds what RENDER shows.
@@ -434,7 +436,7 @@ void TView_Ed::BitBtn2Click() {
 }
 
 void TView_Ed::StaticText10Click() {
-    const QString fileName = AskSaveFileName(kBasicUnitFilter);
+    const QString fileName = AskSaveFileName(tr(kBasicUnitFilter));
     if (fileName.isEmpty()) return;
     // Before the first render there is no placed unit yet; make it from the
     // parameters as typed, so the file always holds the whole unit.

@@ -76,9 +76,10 @@ protected:
 double ParseNumber(const QString& text);
 
 // Tooltip of a number field whose text does not read as a number.
-inline constexpr char kNotANumberTip[] = "not a number: read as 0";
+inline constexpr char kNotANumberTip[] = QT_TRANSLATE_NOOP("TView_Ed", "not a number: read as 0");
 // Tooltip of a number field whose number the surface cannot take.
-inline constexpr char kOutOfRangeTip[] = "outside -10..10: read as 0";
+inline constexpr char kOutOfRangeTip[] =
+    QT_TRANSLATE_NOOP("TView_Ed", "outside -10..10: read as 0");
 
 class TView_Ed : public TToolWindow {
     Q_OBJECT

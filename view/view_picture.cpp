@@ -1,5 +1,6 @@
 #include "view/view_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
@@ -37,7 +38,7 @@ QStringList CaptionLines(const ViewSettings& settings) {
                 .arg(render.sunAzimuthDeg)
                 .arg(render.viewZenithDeg)
                 .arg(render.viewAzimuthDeg),
-            "Arrow shows the North direction"};
+            QCoreApplication::translate("ViewPicture", "Arrow shows the North direction")};
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "view/view_settings.h"
 
+#include "common/translatable.h"
+
 namespace didactics {
 
 namespace {
@@ -23,26 +25,48 @@ Field<S> AngleField(std::string_view name, int low, int high, std::string_view h
 }
 
 const Field<S> kFields[] = {
-    {{"a", FieldKind::Number, -kShape, kShape, {}, "the hump's height, a"},
+    {{"a",
+      FieldKind::Number,
+      -kShape,
+      kShape,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "the hump's height, a")},
      [](const S& s) -> FieldValue { return s.Render.a; },
      [](S& s, const FieldValue& v) { s.Render.a = AsNumber(v); }},
-    {{"b", FieldKind::Number, -kShape, kShape, {}, "how far the hump falls off across, b"},
+    {{"b",
+      FieldKind::Number,
+      -kShape,
+      kShape,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "how far the hump falls off across, b")},
      [](const S& s) -> FieldValue { return s.Render.b; },
      [](S& s, const FieldValue& v) { s.Render.b = AsNumber(v); }},
-    {{"c", FieldKind::Number, -kShape, kShape, {}, "roughness, c"},
+    {{"c",
+      FieldKind::Number,
+      -kShape,
+      kShape,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "roughness, c")},
      [](const S& s) -> FieldValue { return s.Render.c; },
      [](S& s, const FieldValue& v) { s.Render.c = AsNumber(v); }},
-    AngleField<&TRenderSettings::sunZenithDeg>("sun-zenith", kZenithMinDegrees, kZenithMaxDegrees,
-                                               "the sun's zenith angle, degrees"),
-    AngleField<&TRenderSettings::sunAzimuthDeg>("sun-azimuth", kAzimuthMinDegrees,
-                                                kAzimuthMaxDegrees,
-                                                "the sun's horizontal angle, degrees"),
-    AngleField<&TRenderSettings::viewZenithDeg>("view-zenith", kZenithMinDegrees, kZenithMaxDegrees,
-                                                "the viewer's zenith angle, degrees"),
-    AngleField<&TRenderSettings::viewAzimuthDeg>("view-azimuth", kAzimuthMinDegrees,
-                                                 kAzimuthMaxDegrees,
-                                                 "the viewer's horizontal angle, degrees"),
-    {{"caption", FieldKind::Switch, 0, 0, {}, "the settings written on the picture"},
+    AngleField<&TRenderSettings::sunZenithDeg>(
+        "sun-zenith", kZenithMinDegrees, kZenithMaxDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the sun's zenith angle, degrees")),
+    AngleField<&TRenderSettings::sunAzimuthDeg>(
+        "sun-azimuth", kAzimuthMinDegrees, kAzimuthMaxDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the sun's horizontal angle, degrees")),
+    AngleField<&TRenderSettings::viewZenithDeg>(
+        "view-zenith", kZenithMinDegrees, kZenithMaxDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the viewer's zenith angle, degrees")),
+    AngleField<&TRenderSettings::viewAzimuthDeg>(
+        "view-azimuth", kAzimuthMinDegrees, kAzimuthMaxDegrees,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the viewer's horizontal angle, degrees")),
+    {{"caption",
+      FieldKind::Switch,
+      0,
+      0,
+      {},
+      DIDACTICS_TR_NOOP("didactics::Settings", "the settings written on the picture")},
      [](const S& s) -> FieldValue { return s.Caption; },
      [](S& s, const FieldValue& v) { s.Caption = AsSwitch(v); }},
 };

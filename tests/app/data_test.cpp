@@ -34,11 +34,13 @@ struct Outcome {
     std::string Output;  // standard output and error
 };
 
-// The program in a comma locale, as a Polish desktop runs it.
-Outcome RunData(const std::string& arguments) {
-    const std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 '") +
-        DIDACTICS_PROGRAM + "' data " + arguments + " 2>&1";
+// The program with the environment given (variables, or "" for none) and the
+// words, no display, no remembered settings of the person running the tests.
+Outcome RunWith(const std::string& environment, const std::string& arguments) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
+                                (fs::temp_directory_path() / "app_data_test_no_settings").string() +
+                                "' " + environment + " '" + DIDACTICS_PROGRAM + "' " + arguments +
+                                " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -49,6 +51,12 @@ Outcome RunData(const std::string& arguments) {
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The program in a comma locale, as a Polish desktop runs it, its messages
+// in English (LANGUAGE), so the words checked are the program's own.
+Outcome RunData(const std::string& arguments) {
+    return RunWith("LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=en", "data " + arguments);
 }
 
 TEST(DataCommand, GeometricRingAndProfileAreTheModels) {
@@ -154,6 +162,43 @@ TEST(DataCommand, WrongWordsAndFailuresAreNamed) {
     const Outcome help = RunData("geometric --help");
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Output.find("--profile FILE.csv"), std::string::npos) << help.Output;
+}
+
+// The command line speaks the locale's language, or the one chosen in the
+// menu and remembered in the settings: its help, the settings' lines and its
+// own messages.
+TEST(DataCommand, SpeaksTheChosenLanguage) {
+    const Folder folder;
+    const std::string polish = "LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8";
+    struct Case {
+        std::string Environment;
+        std::string Words;
+        std::string Expected;
+        std::string Absent;
+    };
+    const Case cases[] = {
+        {polish, "data", "które narzędzie? geometric, view, plot lub hdr", "which tool?"},
+        {"LANG=C LC_ALL=C", "data", "which tool? geometric, view, plot or hdr", "które"},
+        {polish, "--help", "Użycie: didactics [POLECENIE [OPCJE]]", "Usage:"},
+        {polish, "figure geometric --help", "grzbiety, amplituda A (0..1.5)", "ridges"},
+        {polish, "data geometric --help", "Kod wyjścia: 0 zapisano", "Exit status"},
+        {polish, "lesson", "oczekiwano 'check PLIK'", "is expected"},
+        {"LANG=C LC_ALL=C", "hdr-data --help", "Usage: didactics hdr-data", "Użycie"},
+        // The remembered choice is written where the program keeps its
+        // settings; it outranks the locale.
+        {"LANG=C LC_ALL=C XDG_CONFIG_HOME='" + folder.Path.string() + "'", "nonsense",
+         "nieznane polecenie 'nonsense'", "unknown"},
+    };
+    fs::create_directories(folder.Path / "Didactics");
+    std::FILE* settings = std::fopen((folder.Path / "Didactics" / "Didactics.conf").c_str(), "w");
+    ASSERT_NE(settings, nullptr);
+    std::fputs("[General]\nLanguage=pl\n", settings);
+    std::fclose(settings);
+    for (const Case& c : cases) {
+        const Outcome run = RunWith(c.Environment, c.Words);
+        EXPECT_NE(run.Output.find(c.Expected), std::string::npos) << c.Words << "\n" << run.Output;
+        EXPECT_EQ(run.Output.find(c.Absent), std::string::npos) << c.Words << "\n" << run.Output;
+    }
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ FigureRun Figure(const QStringList& words, const QString& folder) {
     // command, which otherwise writes the captions in the person's format.
     environment.insert("LC_ALL", "C");
     environment.insert("LANG", "C");
+    // Its messages in English too, whatever the person running the tests
+    // chose in the menu.
+    environment.remove("LANGUAGE");
+    environment.insert("XDG_CONFIG_HOME", folder + "/no-settings");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(DIDACTICS_PROGRAM, QStringList{"figure"} + words);
@@ -350,6 +354,11 @@ TEST(LessonCheck, StatusAndMessage) {
     };
     for (const auto& c : cases) {
         QProcess process;
+        // The messages in English in any locale.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANGUAGE", "en");
+        environment.insert("XDG_CONFIG_HOME", dir.filePath("no-settings"));
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
         process.start(DIDACTICS_PROGRAM, QStringList{"lesson"} + c.words);
         ASSERT_TRUE(process.waitForFinished(60000));

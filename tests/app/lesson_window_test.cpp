@@ -70,13 +70,20 @@ void ExpectLinkValues(std::span<const didactics::Field<Settings>> fields, const 
 TEST(Lessons, EveryTryItLinkOfEveryHelpPageSetsItsTool) {
     Menu m;
     TForm1& menu = m.menu;
-    for (const char* page : {"G_dir.htm", "H_dir.htm", "V_ed.htm", "P_ed.htm"}) {
+    // The pages in English and in Polish: the same links in each.
+    for (const QString page : {"G_dir.htm", "H_dir.htm", "V_ed.htm", "P_ed.htm", "pl/G_dir.htm",
+                               "pl/H_dir.htm", "pl/V_ed.htm", "pl/P_ed.htm"}) {
         const QString html = ReadPage(page);
-        ASSERT_FALSE(html.isEmpty()) << page;
-        EXPECT_TRUE(html.contains("Try it")) << page;
+        ASSERT_FALSE(html.isEmpty()) << page.toStdString();
+        const bool polish = page.startsWith("pl/");
+        EXPECT_TRUE(html.contains(polish ? QString::fromUtf8("Wypróbuj") : "Try it"))
+            << page.toStdString();
         const QStringList links = ToolLinksOf(html);
-        EXPECT_GE(links.size(), 4) << page;
-        EXPECT_LE(links.size(), 6) << page;
+        if (polish) {
+            EXPECT_EQ(links, ToolLinksOf(ReadPage(page.mid(3)))) << page.toStdString();
+        }
+        EXPECT_GE(links.size(), 4) << page.toStdString();
+        EXPECT_LE(links.size(), 6) << page.toStdString();
         for (const QString& text : links) {
             // The help window's own handling of a click on the link.
             EXPECT_NO_THROW(menu.HelpWindow->FollowLink(QUrl(text))) << text.toStdString();

@@ -1,0 +1,1002 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Mean square </source>
+        <translation>Mean square </translation>
+    </message>
+    <message>
+        <source>Mean value </source>
+        <translation>Mean value </translation>
+    </message>
+    <message>
+        <source>Directivity factor</source>
+        <translation>Directivity factor</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefDataDialog</name>
+    <message>
+        <source>New relief data set</source>
+        <translation>New relief data set</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes (0 to 2):</source>
+        <translation>Relief amplitudes (0 to 2):</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes (0 to 2):</source>
+        <translation>Bump amplitudes (0 to 2):</translation>
+    </message>
+    <message>
+        <source>Shininess (1 to 1000):</source>
+        <translation>Shininess (1 to 1000):</translation>
+    </message>
+    <message>
+        <source>Sample points per side:</source>
+        <translation>Sample points per side:</translation>
+    </message>
+    <message>
+        <source>Folder (new or empty):</source>
+        <translation>Folder (new or empty):</translation>
+    </message>
+    <message>
+        <source>Shininess: a value given twice</source>
+        <translation>Shininess: a value given twice</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefDataJob</name>
+    <message>
+        <source>Computing the reliefs&apos; reflectance…</source>
+        <translation>Computing the reliefs&apos; reflectance…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>New relief data set</source>
+        <translation>New relief data set</translation>
+    </message>
+    <message>
+        <source>Cancelling after the relief being computed…</source>
+        <translation>Cancelling after the relief being computed…</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Didactics lesson|*.didactics</source>
+        <translation>Didactics lesson|*.didactics</translation>
+    </message>
+    <message>
+        <source>Didactics Menu</source>
+        <translation>Didactics Menu</translation>
+    </message>
+    <message>
+        <source>Geometric Directivity</source>
+        <translation>Geometric Directivity</translation>
+    </message>
+    <message>
+        <source>HDR Directivity</source>
+        <translation>HDR Directivity</translation>
+    </message>
+    <message>
+        <source>View Editor</source>
+        <translation>View Editor</translation>
+    </message>
+    <message>
+        <source>Plot Editor</source>
+        <translation>Plot Editor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open lesson…</source>
+        <translation>Open lesson…</translation>
+    </message>
+    <message>
+        <source>Save lesson…</source>
+        <translation>Save lesson…</translation>
+    </message>
+    <message>
+        <source>Example lessons</source>
+        <translation>Example lessons</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>(none found)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start.</source>
+        <translation>The program speaks the chosen language from its next start.</translation>
+    </message>
+</context>
+<context>
+    <name>TIncidenceChart</name>
+    <message>
+        <source>Section in the plane of incidence</source>
+        <translation>Section in the plane of incidence</translation>
+    </message>
+</context>
+<context>
+    <name>TIsolineKey</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TKier_geom</name>
+    <message>
+        <source>About Geometric Directivity</source>
+        <translation>About Geometric Directivity</translation>
+    </message>
+    <message>
+        <source>Geometric Directivity</source>
+        <translation>Geometric Directivity</translation>
+    </message>
+    <message>
+        <source>Cut azimuth</source>
+        <translation>Cut azimuth</translation>
+    </message>
+    <message>
+        <source>Mean value &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>Mean value &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Mean square &lt;i&gt;f̃&lt;/i&gt;</source>
+        <translation>Mean square &lt;i&gt;f̃&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Directivity factor &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>Directivity factor &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>A  ridges</source>
+        <translation>A  ridges</translation>
+    </message>
+    <message>
+        <source>B  mounds</source>
+        <translation>B  mounds</translation>
+    </message>
+    <message>
+        <source>C  bumps</source>
+        <translation>C  bumps</translation>
+    </message>
+</context>
+<context>
+    <name>TPlot_ed</name>
+    <message>
+        <source>Clear Sky: SZA=49°</source>
+        <translation>Clear Sky: SZA=49°</translation>
+    </message>
+    <message>
+        <source>Clear Sky: SZA=50°</source>
+        <translation>Clear Sky: SZA=50°</translation>
+    </message>
+    <message>
+        <source>Clear Sky: SZA=51°</source>
+        <translation>Clear Sky: SZA=51°</translation>
+    </message>
+    <message>
+        <source>Cloudy Sky: SZA=54°</source>
+        <translation>Cloudy Sky: SZA=54°</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>About Plot Editor</source>
+        <translation>About Plot Editor</translation>
+    </message>
+    <message>
+        <source>Plot Editor</source>
+        <translation>Plot Editor</translation>
+    </message>
+    <message>
+        <source>Cannot export data: no measurement is loaded</source>
+        <translation>Cannot export data: no measurement is loaded</translation>
+    </message>
+    <message>
+        <source>Values in %1</source>
+        <translation>Values in %1</translation>
+    </message>
+    <message>
+        <source>Isoline levels</source>
+        <translation>Isoline levels</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>-OPEN-</source>
+        <translation>-OPEN-</translation>
+    </message>
+    <message>
+        <source>or load example:</source>
+        <translation>or load example:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Plot type</source>
+        <translation>Plot type</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Spherical</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Channel (nm)</source>
+        <translation>Channel (nm)</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Number of isolines: %1</source>
+        <translation>Number of isolines: %1</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>APPLY</translation>
+    </message>
+    <message>
+        <source>Fit height to data</source>
+        <translation>Fit height to data</translation>
+    </message>
+    <message>
+        <source>Horizontal rotation: %1</source>
+        <translation>Horizontal rotation: %1</translation>
+    </message>
+    <message>
+        <source>Vertical rotation: %1</source>
+        <translation>Vertical rotation: %1</translation>
+    </message>
+    <message>
+        <source>-SAVE-</source>
+        <translation>-SAVE-</translation>
+    </message>
+    <message>
+        <source>Invalid Data</source>
+        <translation>Invalid Data</translation>
+    </message>
+    <message>
+        <source>Azimuth %1°, zenith angle %2°: %3 %4</source>
+        <translation>Azimuth %1°, zenith angle %2°: %3 %4</translation>
+    </message>
+    <message>
+        <source>Number of isolines: None</source>
+        <translation>Number of isolines: None</translation>
+    </message>
+    <message>
+        <source>Invalid Data: %1</source>
+        <translation>Invalid Data: %1</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe|*.txt</source>
+        <translation>Text files|*.txt</translation>
+    </message>
+    <message>
+        <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
+        <translation>JPEG picture|*.jpg|PNG picture|*.png</translation>
+    </message>
+</context>
+<context>
+    <name>TToolWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: the picture could not be drawn</source>
+        <translation>Cannot write file %1: the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>PNG picture|*.png|JPEG picture|*.jpg</translation>
+    </message>
+    <message>
+        <source>CSV table|*.csv</source>
+        <translation>CSV table|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TView_Ed</name>
+    <message>
+        <source>obraz JPG|*.jpg</source>
+        <translation>JPEG picture|*.jpg</translation>
+    </message>
+    <message>
+        <source>Plik jednostki podstawowej|*.j_p</source>
+        <translation>Basic unit file|*.j_p</translation>
+    </message>
+    <message>
+        <source>About View Editor</source>
+        <translation>About View Editor</translation>
+    </message>
+    <message>
+        <source>View Editor</source>
+        <translation>View Editor</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>RENDER</source>
+        <translation>RENDER</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>include information</source>
+        <translation>include information</translation>
+    </message>
+    <message>
+        <source>Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is tiled from, as a .j_p file</source>
+        <translation>Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is tiled from, as a .j_p file</translation>
+    </message>
+    <message>
+        <source>Mean brightness: picture %1, surface alone %2 (0 black, 255 white)</source>
+        <translation>Mean brightness: picture %1, surface alone %2 (0 black, 255 white)</translation>
+    </message>
+    <message>
+        <source>Preview: the picture is drawn when the setting rests</source>
+        <translation>Preview: the picture is drawn when the setting rests</translation>
+    </message>
+    <message>
+        <source>Settings changed since the picture was rendered: press RENDER</source>
+        <translation>Settings changed since the picture was rendered: press RENDER</translation>
+    </message>
+    <message>
+        <source>Press RENDER to draw the picture</source>
+        <translation>Press RENDER to draw the picture</translation>
+    </message>
+    <message>
+        <source>not a number: read as 0</source>
+        <translation>not a number: read as 0</translation>
+    </message>
+</context>
+<context>
+    <name>Tform_hdr</name>
+    <message>
+        <source>About HDR Directivity</source>
+        <translation>About HDR Directivity</translation>
+    </message>
+    <message>
+        <source>HDR Directivity</source>
+        <translation>HDR Directivity</translation>
+    </message>
+    <message>
+        <source>Cannot export data: no data set is loaded</source>
+        <translation>Cannot export data: no data set is loaded</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence</source>
+        <translation>Section in the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Example File|*.Example</source>
+        <translation>Example File|*.Example</translation>
+    </message>
+    <message>
+        <source>Measured reflectance|*.binary *.csv *.txt|All files|*</source>
+        <translation>Measured reflectance|*.binary *.csv *.txt|All files|*</translation>
+    </message>
+    <message>
+        <source>Open measured reflectance…</source>
+        <translation>Open measured reflectance…</translation>
+    </message>
+    <message>
+        <source>New relief data set…</source>
+        <translation>New relief data set…</translation>
+    </message>
+    <message>
+        <source>Folder: a folder is needed for the data set</source>
+        <translation>Folder: a folder is needed for the data set</translation>
+    </message>
+    <message>
+        <source>%1 — in %2</source>
+        <translation>%1 — in %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPicture</name>
+    <message>
+        <source>Arrow shows the North direction</source>
+        <translation>Arrow shows the North direction</translation>
+    </message>
+</context>
+<context>
+    <name>app::Commands</name>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
+        <translation>didactics: unknown option &apos;%1&apos; (see didactics --help)</translation>
+    </message>
+    <message>
+        <source>didactics: unknown command &apos;%1&apos; (see didactics --help)</source>
+        <translation>didactics: unknown command &apos;%1&apos; (see didactics --help)</translation>
+    </message>
+    <message>
+        <source>--example and --file exclude each other</source>
+        <translation>--example and --file exclude each other</translation>
+    </message>
+    <message>
+        <source>the ring: cut azimuth, mean square f~ and mean value d_R</source>
+        <translation>the ring: cut azimuth, mean square f~ and mean value d_R</translation>
+    </message>
+    <message>
+        <source>the profile along the cut: position, height, mean value d_R</source>
+        <translation>the profile along the cut: position, height, mean value d_R</translation>
+    </message>
+    <message>
+        <source>the brightness histogram, the settings and mean greys as notes</source>
+        <translation>the brightness histogram, the settings and mean greys as notes</translation>
+    </message>
+    <message>
+        <source>the measurement: time, sweep azimuth, zenith, four calibrated channels</source>
+        <translation>the measurement: time, sweep azimuth, zenith, four calibrated channels</translation>
+    </message>
+    <message>
+        <source>the plotted channel&apos;s grid</source>
+        <translation>the plotted channel&apos;s grid</translation>
+    </message>
+    <message>
+        <source>the plotted grid: viewing zenith and azimuth, relative reflectance</source>
+        <translation>the plotted grid: viewing zenith and azimuth, relative reflectance</translation>
+    </message>
+    <message>
+        <source>the section in the plane of incidence</source>
+        <translation>the section in the plane of incidence</translation>
+    </message>
+    <message>
+        <source>Usage: didactics data TOOL [OPTIONS] --output FILE.csv [--SECOND FILE.csv]
+
+Writes a tool&apos;s data as CSV (UTF-8, comma separated, a point as the
+decimal separator): the settings first as &apos;# name = value&apos; lines, then
+one line of column names with their units, then the rows. The tables equal
+the ones the tool&apos;s window exports (File &gt; Export data...) for the same
+settings. The options are the figure command&apos;s; an option left out keeps
+the tool&apos;s start value. Where a tool has a second table, its option names
+the second file; without it only the first is written.
+</source>
+        <translation>Usage: didactics data TOOL [OPTIONS] --output FILE.csv [--SECOND FILE.csv]
+
+Writes a tool&apos;s data as CSV (UTF-8, comma separated, a point as the
+decimal separator): the settings first as &apos;# name = value&apos; lines, then
+one line of column names with their units, then the rows. The tables equal
+the ones the tool&apos;s window exports (File &gt; Export data...) for the same
+settings. The options are the figure command&apos;s; an option left out keeps
+the tool&apos;s start value. Where a tool has a second table, its option names
+the second file; without it only the first is written.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written, 1 the data could not be made or written,
+2 wrong options.
+</source>
+        <translation>Exit status: 0 written, 1 the data could not be made or written,
+2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; does not end in .csv</source>
+        <translation>--%1: &apos;%2&apos; does not end in .csv</translation>
+    </message>
+    <message>
+        <source>which tool? geometric, view, plot or hdr</source>
+        <translation>which tool? geometric, view, plot or hdr</translation>
+    </message>
+    <message>
+        <source>unexpected word &apos;%1&apos;</source>
+        <translation>unexpected word &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--output FILE.csv is required</source>
+        <translation>--output FILE.csv is required</translation>
+    </message>
+    <message>
+        <source>--%1: the same file as --output</source>
+        <translation>--%1: the same file as --output</translation>
+    </message>
+    <message>
+        <source>(see didactics data --help)</source>
+        <translation>(see didactics data --help)</translation>
+    </message>
+    <message>
+        <source>the Geometric Directivity scene, 800 x 581</source>
+        <translation>the Geometric Directivity scene, 800 x 581</translation>
+    </message>
+    <message>
+        <source>the View Editor&apos;s rendered picture, 512 x 512</source>
+        <translation>the View Editor&apos;s rendered picture, 512 x 512</translation>
+    </message>
+    <message>
+        <source>the Plot Editor&apos;s 1024 x 1024 picture</source>
+        <translation>the Plot Editor&apos;s 1024 x 1024 picture</translation>
+    </message>
+    <message>
+        <source>the HDR Directivity picture, 800 x 581</source>
+        <translation>the HDR Directivity picture, 800 x 581</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+</source>
+        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written, 1 the picture could not be drawn or written,
+2 wrong options.
+</source>
+        <translation>Exit status: 0 written, 1 the picture could not be drawn or written,
+2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--output FILE is required</source>
+        <translation>--output FILE is required</translation>
+    </message>
+    <message>
+        <source>--lesson: which file?</source>
+        <translation>--lesson: which file?</translation>
+    </message>
+    <message>
+        <source>--output: &apos;%1&apos; ends neither in .png nor in .jpg</source>
+        <translation>--output: &apos;%1&apos; ends neither in .png nor in .jpg</translation>
+    </message>
+    <message>
+        <source>(see didactics figure --help)</source>
+        <translation>(see didactics figure --help)</translation>
+    </message>
+    <message>
+        <source>cannot draw: %1</source>
+        <translation>cannot draw: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        40; the time grows with its square)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        40; the time grows with its square)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</translation>
+    </message>
+    <message>
+        <source>--output FOLDER is required</source>
+        <translation>--output FOLDER is required</translation>
+    </message>
+    <message>
+        <source>--from needs a file name</source>
+        <translation>--from needs a file name</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --from</source>
+        <translation>--%1 does not go with --from</translation>
+    </message>
+    <message>
+        <source>--shininess: a value given twice</source>
+        <translation>--shininess: a value given twice</translation>
+    </message>
+    <message>
+        <source>(see didactics hdr-data --help)</source>
+        <translation>(see didactics hdr-data --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>Data sets written to %1 (open HDR.Example there)</source>
+        <translation>Data sets written to %1 (open HDR.Example there)</translation>
+    </message>
+    <message>
+        <source>Usage: didactics lesson check FILE
+
+Reads a lesson file (.didactics) and checks every entry as the program does
+when it opens the lesson, without opening a window.
+
+Exit status: 0 the lesson is sound, 1 it is not (the message names the file
+and the field), 2 wrong words.
+</source>
+        <translation>Usage: didactics lesson check FILE
+
+Reads a lesson file (.didactics) and checks every entry as the program does
+when it opens the lesson, without opening a window.
+
+Exit status: 0 the lesson is sound, 1 it is not (the message names the file
+and the field), 2 wrong words.
+</translation>
+    </message>
+    <message>
+        <source>didactics lesson: &apos;check FILE&apos; is expected (see didactics lesson --help)</source>
+        <translation>didactics lesson: &apos;check FILE&apos; is expected (see didactics lesson --help)</translation>
+    </message>
+    <message>
+        <source>%1: a sound lesson, &quot;%2&quot;</source>
+        <translation>%1: a sound lesson, &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Settings</name>
+    <message>
+        <source>ridges, amplitude A</source>
+        <translation>ridges, amplitude A</translation>
+    </message>
+    <message>
+        <source>ridges broken into mounds, B</source>
+        <translation>ridges broken into mounds, B</translation>
+    </message>
+    <message>
+        <source>bumps, amplitude C</source>
+        <translation>bumps, amplitude C</translation>
+    </message>
+    <message>
+        <source>azimuth of the cut, degrees</source>
+        <translation>azimuth of the cut, degrees</translation>
+    </message>
+    <message>
+        <source>the surface opened along the cut (Space)</source>
+        <translation>the surface opened along the cut (Space)</translation>
+    </message>
+    <message>
+        <source>the cut turning by itself (right button)</source>
+        <translation>the cut turning by itself (right button)</translation>
+    </message>
+    <message>
+        <source>tilt of the view, degrees</source>
+        <translation>tilt of the view, degrees</translation>
+    </message>
+    <message>
+        <source>turn of the view about the vertical, degrees</source>
+        <translation>turn of the view about the vertical, degrees</translation>
+    </message>
+    <message>
+        <source>camera distance (the wheel)</source>
+        <translation>camera distance (the wheel)</translation>
+    </message>
+    <message>
+        <source>the cut plane shown (key 1)</source>
+        <translation>the cut plane shown (key 1)</translation>
+    </message>
+    <message>
+        <source>the band of recorded roughness (key D)</source>
+        <translation>the band of recorded roughness (key D)</translation>
+    </message>
+    <message>
+        <source>the hump&apos;s height, a</source>
+        <translation>the hump&apos;s height, a</translation>
+    </message>
+    <message>
+        <source>how far the hump falls off across, b</source>
+        <translation>how far the hump falls off across, b</translation>
+    </message>
+    <message>
+        <source>roughness, c</source>
+        <translation>roughness, c</translation>
+    </message>
+    <message>
+        <source>the sun&apos;s zenith angle, degrees</source>
+        <translation>the sun&apos;s zenith angle, degrees</translation>
+    </message>
+    <message>
+        <source>the sun&apos;s horizontal angle, degrees</source>
+        <translation>the sun&apos;s horizontal angle, degrees</translation>
+    </message>
+    <message>
+        <source>the viewer&apos;s zenith angle, degrees</source>
+        <translation>the viewer&apos;s zenith angle, degrees</translation>
+    </message>
+    <message>
+        <source>the viewer&apos;s horizontal angle, degrees</source>
+        <translation>the viewer&apos;s horizontal angle, degrees</translation>
+    </message>
+    <message>
+        <source>the settings written on the picture</source>
+        <translation>the settings written on the picture</translation>
+    </message>
+    <message>
+        <source>example measurement, as listed</source>
+        <translation>example measurement, as listed</translation>
+    </message>
+    <message>
+        <source>a measurement file instead of an example</source>
+        <translation>a measurement file instead of an example</translation>
+    </message>
+    <message>
+        <source>plot type</source>
+        <translation>plot type</translation>
+    </message>
+    <message>
+        <source>channel, nm</source>
+        <translation>channel, nm</translation>
+    </message>
+    <message>
+        <source>first or second measurement</source>
+        <translation>first or second measurement</translation>
+    </message>
+    <message>
+        <source>number of isolines</source>
+        <translation>number of isolines</translation>
+    </message>
+    <message>
+        <source>the isolines&apos; upper bound</source>
+        <translation>the isolines&apos; upper bound</translation>
+    </message>
+    <message>
+        <source>the isolines&apos; lower bound</source>
+        <translation>the isolines&apos; lower bound</translation>
+    </message>
+    <message>
+        <source>fit the height to the data</source>
+        <translation>fit the height to the data</translation>
+    </message>
+    <message>
+        <source>horizontal rotation, degrees</source>
+        <translation>horizontal rotation, degrees</translation>
+    </message>
+    <message>
+        <source>vertical rotation, degrees</source>
+        <translation>vertical rotation, degrees</translation>
+    </message>
+    <message>
+        <source>a data-set folder (the program&apos;s example folder)</source>
+        <translation>a data-set folder (the program&apos;s example folder)</translation>
+    </message>
+    <message>
+        <source>which data set, as Space switches them</source>
+        <translation>which data set, as Space switches them</translation>
+    </message>
+    <message>
+        <source>the illumination&apos;s zenith, degrees</source>
+        <translation>the illumination&apos;s zenith, degrees</translation>
+    </message>
+    <message>
+        <source>the illumination&apos;s azimuth, degrees</source>
+        <translation>the illumination&apos;s azimuth, degrees</translation>
+    </message>
+    <message>
+        <source>the view spinning (right button)</source>
+        <translation>the view spinning (right button)</translation>
+    </message>
+    <message>
+        <source>turn of the view, degrees</source>
+        <translation>turn of the view, degrees</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1008 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>Mean square </source>
+        <translation>Średni kwadrat </translation>
+    </message>
+    <message>
+        <source>Mean value </source>
+        <translation>Wartość średnia </translation>
+    </message>
+    <message>
+        <source>Directivity factor</source>
+        <translation>Wsp. kierunkowości</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefDataDialog</name>
+    <message>
+        <source>New relief data set</source>
+        <translation>Nowy zbiór danych reliefu</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes (0 to 2):</source>
+        <translation>Amplitudy reliefu (od 0 do 2):</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes (0 to 2):</source>
+        <translation>Amplitudy wybrzuszeń (od 0 do 2):</translation>
+    </message>
+    <message>
+        <source>Shininess (1 to 1000):</source>
+        <translation>Połyskliwość (od 1 do 1000):</translation>
+    </message>
+    <message>
+        <source>Sample points per side:</source>
+        <translation>Punkty próbkowania na bok:</translation>
+    </message>
+    <message>
+        <source>Folder (new or empty):</source>
+        <translation>Folder (nowy lub pusty):</translation>
+    </message>
+    <message>
+        <source>Shininess: a value given twice</source>
+        <translation>Połyskliwość: wartość podana dwukrotnie</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefDataJob</name>
+    <message>
+        <source>Computing the reliefs&apos; reflectance…</source>
+        <translation>Obliczanie współczynnika odbicia reliefów…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>New relief data set</source>
+        <translation>Nowy zbiór danych reliefu</translation>
+    </message>
+    <message>
+        <source>Cancelling after the relief being computed…</source>
+        <translation>Anulowanie po ukończeniu obliczanego reliefu…</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Didactics lesson|*.didactics</source>
+        <translation>Lekcja Didactics|*.didactics</translation>
+    </message>
+    <message>
+        <source>Didactics Menu</source>
+        <translation>Menu programu Didactics</translation>
+    </message>
+    <message>
+        <source>Geometric Directivity</source>
+        <translation>Kierunkowość geometryczna</translation>
+    </message>
+    <message>
+        <source>HDR Directivity</source>
+        <translation>Kierunkowość HDR</translation>
+    </message>
+    <message>
+        <source>View Editor</source>
+        <translation>Edytor widoku</translation>
+    </message>
+    <message>
+        <source>Plot Editor</source>
+        <translation>Edytor wykresów</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Open lesson…</source>
+        <translation>Otwórz lekcję…</translation>
+    </message>
+    <message>
+        <source>Save lesson…</source>
+        <translation>Zapisz lekcję…</translation>
+    </message>
+    <message>
+        <source>Example lessons</source>
+        <translation>Przykładowe lekcje</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>(nie znaleziono żadnej)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start.</source>
+        <translation>Program będzie mówił wybranym językiem od następnego uruchomienia.</translation>
+    </message>
+</context>
+<context>
+    <name>TIncidenceChart</name>
+    <message>
+        <source>Section in the plane of incidence</source>
+        <translation>Przekrój w płaszczyźnie padania</translation>
+    </message>
+</context>
+<context>
+    <name>TIsolineKey</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>TKier_geom</name>
+    <message>
+        <source>About Geometric Directivity</source>
+        <translation>O narzędziu Kierunkowość geometryczna</translation>
+    </message>
+    <message>
+        <source>Geometric Directivity</source>
+        <translation>Kierunkowość geometryczna</translation>
+    </message>
+    <message>
+        <source>Cut azimuth</source>
+        <translation>Azymut przekroju</translation>
+    </message>
+    <message>
+        <source>Mean value &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>Średnia &lt;i&gt;d&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Mean square &lt;i&gt;f̃&lt;/i&gt;</source>
+        <translation>Średni kwadrat &lt;i&gt;f̃&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Directivity factor &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>Kierunkowość &lt;i&gt;D&lt;/i&gt;&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>A  ridges</source>
+        <translation>A  grzbiety</translation>
+    </message>
+    <message>
+        <source>B  mounds</source>
+        <translation>B  pagórki</translation>
+    </message>
+    <message>
+        <source>C  bumps</source>
+        <translation>C  wybrzuszenia</translation>
+    </message>
+</context>
+<context>
+    <name>TPlot_ed</name>
+    <message>
+        <source>Clear Sky: SZA=49°</source>
+        <translation>Pogodne: SZA=49°</translation>
+    </message>
+    <message>
+        <source>Clear Sky: SZA=50°</source>
+        <translation>Pogodne: SZA=50°</translation>
+    </message>
+    <message>
+        <source>Clear Sky: SZA=51°</source>
+        <translation>Pogodne: SZA=51°</translation>
+    </message>
+    <message>
+        <source>Cloudy Sky: SZA=54°</source>
+        <translation>Pochmurne: SZA=54°</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>About Plot Editor</source>
+        <translation>O narzędziu Edytor wykresów</translation>
+    </message>
+    <message>
+        <source>Plot Editor</source>
+        <translation>Edytor wykresów</translation>
+    </message>
+    <message>
+        <source>Cannot export data: no measurement is loaded</source>
+        <translation>Nie można wyeksportować danych: nie wczytano żadnego pomiaru</translation>
+    </message>
+    <message>
+        <source>Values in %1</source>
+        <translation>Wartości w %1</translation>
+    </message>
+    <message>
+        <source>Isoline levels</source>
+        <translation>Poziomy izolinii</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>-OPEN-</source>
+        <translation>OTWÓRZ</translation>
+    </message>
+    <message>
+        <source>or load example:</source>
+        <translation>lub przykład:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Brak danych</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Plot type</source>
+        <translation>Typ wykresu</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Zwykły</translation>
+    </message>
+    <message>
+        <source>Spherical</source>
+        <translation>Sferyczny</translation>
+    </message>
+    <message>
+        <source>Channel (nm)</source>
+        <translation>Kanał (nm)</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Pierwszy</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Drugi</translation>
+    </message>
+    <message>
+        <source>Number of isolines: %1</source>
+        <translation>Liczba izolinii: %1</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>APPLY</source>
+        <translation>ZASTOSUJ</translation>
+    </message>
+    <message>
+        <source>Fit height to data</source>
+        <translation>Dopasuj wysokość do danych</translation>
+    </message>
+    <message>
+        <source>Horizontal rotation: %1</source>
+        <translation>Obrót poziomy: %1</translation>
+    </message>
+    <message>
+        <source>Vertical rotation: %1</source>
+        <translation>Obrót pionowy: %1</translation>
+    </message>
+    <message>
+        <source>-SAVE-</source>
+        <translation>-ZAPISZ-</translation>
+    </message>
+    <message>
+        <source>Invalid Data</source>
+        <translation>Błędne dane</translation>
+    </message>
+    <message>
+        <source>Azimuth %1°, zenith angle %2°: %3 %4</source>
+        <translation>Azymut %1°, kąt zenitalny %2°: %3 %4</translation>
+    </message>
+    <message>
+        <source>Number of isolines: None</source>
+        <translation>Liczba izolinii: brak</translation>
+    </message>
+    <message>
+        <source>Invalid Data: %1</source>
+        <translation>Błędne dane: %1</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe|*.txt</source>
+        <translation>Pliki tekstowe|*.txt</translation>
+    </message>
+    <message>
+        <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
+        <translation>obraz JPG|*.jpg|obraz PNG|*.png</translation>
+    </message>
+</context>
+<context>
+    <name>TToolWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Przywróć stan początkowy</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: the picture could not be drawn</source>
+        <translation>Nie można zapisać pliku %1: nie udało się narysować obrazu</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Eksportuj dane…</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>Obraz PNG|*.png|Obraz JPEG|*.jpg</translation>
+    </message>
+    <message>
+        <source>CSV table|*.csv</source>
+        <translation>Tabela CSV|*.csv</translation>
+    </message>
+</context>
+<context>
+    <name>TView_Ed</name>
+    <message>
+        <source>obraz JPG|*.jpg</source>
+        <translation>obraz JPG|*.jpg</translation>
+    </message>
+    <message>
+        <source>Plik jednostki podstawowej|*.j_p</source>
+        <translation>Plik jednostki podstawowej|*.j_p</translation>
+    </message>
+    <message>
+        <source>About View Editor</source>
+        <translation>O narzędziu Edytor widoku</translation>
+    </message>
+    <message>
+        <source>View Editor</source>
+        <translation>Edytor widoku</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>RENDER</source>
+        <translation>RENDERUJ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ZAPISZ</translation>
+    </message>
+    <message>
+        <source>include information</source>
+        <translation>dołącz informacje</translation>
+    </message>
+    <message>
+        <source>Save the basic unit: the 10 x 10 blobs of the current a, b and c that the surface is tiled from, as a .j_p file</source>
+        <translation>Zapisz jednostkę podstawową: 10 x 10 garbów o bieżących a, b i c, z których złożona jest powierzchnia, jako plik .j_p</translation>
+    </message>
+    <message>
+        <source>Mean brightness: picture %1, surface alone %2 (0 black, 255 white)</source>
+        <translation>Średnia jasność: obraz %1, sama powierzchnia %2 (0 czerń, 255 biel)</translation>
+    </message>
+    <message>
+        <source>Preview: the picture is drawn when the setting rests</source>
+        <translation>Podgląd: obraz zostanie narysowany, gdy ustawienie przestanie się zmieniać</translation>
+    </message>
+    <message>
+        <source>Settings changed since the picture was rendered: press RENDER</source>
+        <translation>Ustawienia zmieniły się od narysowania obrazu: naciśnij RENDERUJ</translation>
+    </message>
+    <message>
+        <source>Press RENDER to draw the picture</source>
+        <translation>Naciśnij RENDERUJ, aby narysować obraz</translation>
+    </message>
+    <message>
+        <source>not a number: read as 0</source>
+        <translation>to nie jest liczba: przyjęto 0</translation>
+    </message>
+</context>
+<context>
+    <name>Tform_hdr</name>
+    <message>
+        <source>About HDR Directivity</source>
+        <translation>O narzędziu Kierunkowość HDR</translation>
+    </message>
+    <message>
+        <source>HDR Directivity</source>
+        <translation>Kierunkowość HDR</translation>
+    </message>
+    <message>
+        <source>Cannot export data: no data set is loaded</source>
+        <translation>Nie można wyeksportować danych: nie wczytano zbioru danych</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence</source>
+        <translation>Przekrój w płaszczyźnie padania</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Example File|*.Example</source>
+        <translation>Plik przykładu|*.Example</translation>
+    </message>
+    <message>
+        <source>Measured reflectance|*.binary *.csv *.txt|All files|*</source>
+        <translation>Zmierzony współczynnik odbicia|*.binary *.csv *.txt|Wszystkie pliki|*</translation>
+    </message>
+    <message>
+        <source>Open measured reflectance…</source>
+        <translation>Otwórz zmierzony współczynnik odbicia…</translation>
+    </message>
+    <message>
+        <source>New relief data set…</source>
+        <translation>Nowy zbiór danych reliefu…</translation>
+    </message>
+    <message>
+        <source>Folder: a folder is needed for the data set</source>
+        <translation>Folder: zbiór danych potrzebuje folderu</translation>
+    </message>
+    <message>
+        <source>%1 — in %2</source>
+        <translation>%1 — w %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewPicture</name>
+    <message>
+        <source>Arrow shows the North direction</source>
+        <translation>Strzałka wskazuje kierunek północny</translation>
+    </message>
+</context>
+<context>
+    <name>app::Commands</name>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Użycie: didactics [POLECENIE [OPCJE]]
+
+Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
+w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
+
+Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
+
+Polecenia:
+  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
+        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
+  data NARZĘDZIE [OPCJE] --output PLIK.csv
+        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
+        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
+  hdr-data [OPCJE] --output FOLDER
+        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
+        który otwiera narzędzie Kierunkowość HDR.
+  lesson check PLIK
+        Sprawdza plik lekcji (.didactics) bez otwierania okna.
+
+Opcje:
+  -h, --help     Wyświetla ten tekst i kończy.
+      --version  Wyświetla wersję i kończy.
+      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
+                 kod 1, gdy któregoś z nich brakuje.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
+--help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
+1 niepowodzenie, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
+        <translation>didactics: nieznana opcja &apos;%1&apos; (zob. didactics --help)</translation>
+    </message>
+    <message>
+        <source>didactics: unknown command &apos;%1&apos; (see didactics --help)</source>
+        <translation>didactics: nieznane polecenie &apos;%1&apos; (zob. didactics --help)</translation>
+    </message>
+    <message>
+        <source>--example and --file exclude each other</source>
+        <translation>--example i --file wykluczają się wzajemnie</translation>
+    </message>
+    <message>
+        <source>the ring: cut azimuth, mean square f~ and mean value d_R</source>
+        <translation>pierścień: azymut przekroju, średni kwadrat f~ i wartość średnia d_R</translation>
+    </message>
+    <message>
+        <source>the profile along the cut: position, height, mean value d_R</source>
+        <translation>profil wzdłuż przekroju: położenie, wysokość, wartość średnia d_R</translation>
+    </message>
+    <message>
+        <source>the brightness histogram, the settings and mean greys as notes</source>
+        <translation>histogram jasności, ustawienia i średnie szarości jako uwagi</translation>
+    </message>
+    <message>
+        <source>the measurement: time, sweep azimuth, zenith, four calibrated channels</source>
+        <translation>pomiar: czas, azymut przemiatania, kąt zenitalny, cztery skalibrowane kanały</translation>
+    </message>
+    <message>
+        <source>the plotted channel&apos;s grid</source>
+        <translation>siatka rysowanego kanału</translation>
+    </message>
+    <message>
+        <source>the plotted grid: viewing zenith and azimuth, relative reflectance</source>
+        <translation>rysowana siatka: kąt zenitalny i azymut obserwacji, względny współczynnik odbicia</translation>
+    </message>
+    <message>
+        <source>the section in the plane of incidence</source>
+        <translation>przekrój w płaszczyźnie padania</translation>
+    </message>
+    <message>
+        <source>Usage: didactics data TOOL [OPTIONS] --output FILE.csv [--SECOND FILE.csv]
+
+Writes a tool&apos;s data as CSV (UTF-8, comma separated, a point as the
+decimal separator): the settings first as &apos;# name = value&apos; lines, then
+one line of column names with their units, then the rows. The tables equal
+the ones the tool&apos;s window exports (File &gt; Export data...) for the same
+settings. The options are the figure command&apos;s; an option left out keeps
+the tool&apos;s start value. Where a tool has a second table, its option names
+the second file; without it only the first is written.
+</source>
+        <translation>Użycie: didactics data NARZĘDZIE [OPCJE] --output PLIK.csv [--DRUGA PLIK.csv]
+
+Zapisuje dane narzędzia jako CSV (UTF-8, przecinek jako separator pól,
+kropka jako separator dziesiętny): najpierw ustawienia jako wiersze
+&apos;# nazwa = wartość&apos;, potem jeden wiersz nazw kolumn z jednostkami, potem
+wiersze danych. Tabele są takie same jak te, które eksportuje okno narzędzia
+(Plik &gt; Eksportuj dane...) dla tych samych ustawień. Opcje są takie jak
+w poleceniu figure; pominięta opcja zachowuje wartość początkową narzędzia.
+Gdy narzędzie ma drugą tabelę, jej opcja podaje drugi plik; bez niej
+zapisywana jest tylko pierwsza.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written, 1 the data could not be made or written,
+2 wrong options.
+</source>
+        <translation>Kod wyjścia: 0 zapisano, 1 nie udało się przygotować lub zapisać danych,
+2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>--%1: &apos;%2&apos; does not end in .csv</source>
+        <translation>--%1: &apos;%2&apos; nie kończy się na .csv</translation>
+    </message>
+    <message>
+        <source>which tool? geometric, view, plot or hdr</source>
+        <translation>które narzędzie? geometric, view, plot lub hdr</translation>
+    </message>
+    <message>
+        <source>unexpected word &apos;%1&apos;</source>
+        <translation>nieoczekiwane słowo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--output FILE.csv is required</source>
+        <translation>--output PLIK.csv jest wymagane</translation>
+    </message>
+    <message>
+        <source>--%1: the same file as --output</source>
+        <translation>--%1: ten sam plik co --output</translation>
+    </message>
+    <message>
+        <source>(see didactics data --help)</source>
+        <translation>(zob. didactics data --help)</translation>
+    </message>
+    <message>
+        <source>the Geometric Directivity scene, 800 x 581</source>
+        <translation>scena Kierunkowości geometrycznej, 800 x 581</translation>
+    </message>
+    <message>
+        <source>the View Editor&apos;s rendered picture, 512 x 512</source>
+        <translation>obraz narysowany w Edytorze widoku, 512 x 512</translation>
+    </message>
+    <message>
+        <source>the Plot Editor&apos;s 1024 x 1024 picture</source>
+        <translation>obraz Edytora wykresów, 1024 x 1024</translation>
+    </message>
+    <message>
+        <source>the HDR Directivity picture, 800 x 581</source>
+        <translation>obraz Kierunkowości HDR, 800 x 581</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+</source>
+        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+
+Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
+potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
+narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
+jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
+zachowuje wartość początkową narzędzia albo wartość z lekcji przy
+--lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
+z lekcji.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written, 1 the picture could not be drawn or written,
+2 wrong options.
+</source>
+        <translation>Kod wyjścia: 0 zapisano, 1 nie udało się narysować lub zapisać obrazu,
+2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>--output FILE is required</source>
+        <translation>--output PLIK jest wymagane</translation>
+    </message>
+    <message>
+        <source>--lesson: which file?</source>
+        <translation>--lesson: który plik?</translation>
+    </message>
+    <message>
+        <source>--output: &apos;%1&apos; ends neither in .png nor in .jpg</source>
+        <translation>--output: &apos;%1&apos; nie kończy się ani na .png, ani na .jpg</translation>
+    </message>
+    <message>
+        <source>(see didactics figure --help)</source>
+        <translation>(zob. didactics figure --help)</translation>
+    </message>
+    <message>
+        <source>cannot draw: %1</source>
+        <translation>nie można rysować: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>nie udało się narysować obrazu</translation>
+    </message>
+    <message>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        40; the time grows with its square)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Użycie: didactics hdr-data [OPCJE] --output FOLDER
+        didactics hdr-data --from PLIK --output FOLDER
+
+Oblicza współczynnik odbicia reliefu z grzbietami i reliefu skrzyżowanego
+narzędzia Kierunkowość HDR dla każdego zestawienia wybranych parametrów
+i zapisuje oba zbiory danych wraz z trzema obrazami narzędzia do FOLDERU
+(tworzonego, gdy go brak), gotowe do otwarcia w narzędziu. Ekran nie jest
+potrzebny. Folder jest zapisywany w całości: wcześniejszy folder danych
+zostaje zastąpiony dopiero, gdy nowy jest kompletny, a folder zawierający
+inne pliki jest odrzucany.
+
+  --output FOLDER       dokąd trafiają zbiory danych (wymagane)
+  --relief LISTA        amplitudy reliefu, 0..2, do 8 (domyślnie 0.5,1)
+  --bumps LISTA         amplitudy wybrzuszeń, 0..2, do 8 (domyślnie 0.25,0.5)
+  --shininess LISTA     wykładniki połysku, 1..1000, do 8 (domyślnie 20,60,180)
+  --wavebands B,G,R     trzy pasma jako NM:ROZPROSZONE:ZWIERCIADLANE, długość
+                        fali 300..2500 nm, albedo rozproszone i zwierciadlane
+                        0..1 o sumie najwyżej 1 (domyślnie 450:0.35:0.02,
+                        550:0.45:0.02,650:0.55:0.02)
+  --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
+                        40; czas rośnie z jego kwadratem)
+  --threads N           wątki, 1..64 (domyślnie: rdzenie procesora)
+  --quiet               bez wskaźnika postępu
+
+Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
+kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
+próbek).
+
+Z --from PLIK jest natomiast zmierzonym współczynnikiem odbicia: plikiem
+MERL BRDF (90 x 90 x 180 próbek) lub tabelą z jednym pomiarem w wierszu:
+kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
+azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
+(pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
+Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
+(zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
+pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
+są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
+Measured.Example. Z --from nie łączy się żadna inna opcja.
+</translation>
+    </message>
+    <message>
+        <source>--output FOLDER is required</source>
+        <translation>--output FOLDER jest wymagane</translation>
+    </message>
+    <message>
+        <source>--from needs a file name</source>
+        <translation>--from wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --from</source>
+        <translation>--%1 nie łączy się z --from</translation>
+    </message>
+    <message>
+        <source>--shininess: a value given twice</source>
+        <translation>--shininess: wartość podana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>(see didactics hdr-data --help)</source>
+        <translation>(zob. didactics hdr-data --help)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 jest plikiem, nie folderem</translation>
+    </message>
+    <message>
+        <source>Data sets written to %1 (open HDR.Example there)</source>
+        <translation>Zbiory danych zapisano w %1 (otwórz tam HDR.Example)</translation>
+    </message>
+    <message>
+        <source>Usage: didactics lesson check FILE
+
+Reads a lesson file (.didactics) and checks every entry as the program does
+when it opens the lesson, without opening a window.
+
+Exit status: 0 the lesson is sound, 1 it is not (the message names the file
+and the field), 2 wrong words.
+</source>
+        <translation>Użycie: didactics lesson check PLIK
+
+Czyta plik lekcji (.didactics) i sprawdza każdy wpis tak, jak robi to
+program przy otwieraniu lekcji, bez otwierania okna.
+
+Kod wyjścia: 0 lekcja jest poprawna, 1 nie jest (komunikat podaje plik
+i pole), 2 błędne słowa.
+</translation>
+    </message>
+    <message>
+        <source>didactics lesson: &apos;check FILE&apos; is expected (see didactics lesson --help)</source>
+        <translation>didactics lesson: oczekiwano &apos;check PLIK&apos; (zob. didactics lesson --help)</translation>
+    </message>
+    <message>
+        <source>%1: a sound lesson, &quot;%2&quot;</source>
+        <translation>%1: poprawna lekcja, „%2”</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Settings</name>
+    <message>
+        <source>ridges, amplitude A</source>
+        <translation>grzbiety, amplituda A</translation>
+    </message>
+    <message>
+        <source>ridges broken into mounds, B</source>
+        <translation>grzbiety rozbite na pagórki, B</translation>
+    </message>
+    <message>
+        <source>bumps, amplitude C</source>
+        <translation>wybrzuszenia, amplituda C</translation>
+    </message>
+    <message>
+        <source>azimuth of the cut, degrees</source>
+        <translation>azymut przekroju, w stopniach</translation>
+    </message>
+    <message>
+        <source>the surface opened along the cut (Space)</source>
+        <translation>powierzchnia rozsunięta wzdłuż przekroju (spacja)</translation>
+    </message>
+    <message>
+        <source>the cut turning by itself (right button)</source>
+        <translation>przekrój obracający się samoczynnie (prawy przycisk)</translation>
+    </message>
+    <message>
+        <source>tilt of the view, degrees</source>
+        <translation>pochylenie widoku, w stopniach</translation>
+    </message>
+    <message>
+        <source>turn of the view about the vertical, degrees</source>
+        <translation>obrót widoku wokół pionu, w stopniach</translation>
+    </message>
+    <message>
+        <source>camera distance (the wheel)</source>
+        <translation>odległość kamery (kółko myszy)</translation>
+    </message>
+    <message>
+        <source>the cut plane shown (key 1)</source>
+        <translation>widoczna płaszczyzna przekroju (klawisz 1)</translation>
+    </message>
+    <message>
+        <source>the band of recorded roughness (key D)</source>
+        <translation>pas zapisanej chropowatości (klawisz D)</translation>
+    </message>
+    <message>
+        <source>the hump&apos;s height, a</source>
+        <translation>wysokość garbu, a</translation>
+    </message>
+    <message>
+        <source>how far the hump falls off across, b</source>
+        <translation>jak szybko garb opada w poprzek, b</translation>
+    </message>
+    <message>
+        <source>roughness, c</source>
+        <translation>chropowatość, c</translation>
+    </message>
+    <message>
+        <source>the sun&apos;s zenith angle, degrees</source>
+        <translation>kąt zenitalny Słońca, w stopniach</translation>
+    </message>
+    <message>
+        <source>the sun&apos;s horizontal angle, degrees</source>
+        <translation>kąt poziomy Słońca, w stopniach</translation>
+    </message>
+    <message>
+        <source>the viewer&apos;s zenith angle, degrees</source>
+        <translation>kąt zenitalny obserwatora, w stopniach</translation>
+    </message>
+    <message>
+        <source>the viewer&apos;s horizontal angle, degrees</source>
+        <translation>kąt poziomy obserwatora, w stopniach</translation>
+    </message>
+    <message>
+        <source>the settings written on the picture</source>
+        <translation>ustawienia wypisane na obrazie</translation>
+    </message>
+    <message>
+        <source>example measurement, as listed</source>
+        <translation>przykładowy pomiar, według listy</translation>
+    </message>
+    <message>
+        <source>a measurement file instead of an example</source>
+        <translation>plik pomiaru zamiast przykładu</translation>
+    </message>
+    <message>
+        <source>plot type</source>
+        <translation>typ wykresu</translation>
+    </message>
+    <message>
+        <source>channel, nm</source>
+        <translation>kanał, nm</translation>
+    </message>
+    <message>
+        <source>first or second measurement</source>
+        <translation>pierwszy lub drugi pomiar</translation>
+    </message>
+    <message>
+        <source>number of isolines</source>
+        <translation>liczba izolinii</translation>
+    </message>
+    <message>
+        <source>the isolines&apos; upper bound</source>
+        <translation>górna granica izolinii</translation>
+    </message>
+    <message>
+        <source>the isolines&apos; lower bound</source>
+        <translation>dolna granica izolinii</translation>
+    </message>
+    <message>
+        <source>fit the height to the data</source>
+        <translation>dopasowanie wysokości do danych</translation>
+    </message>
+    <message>
+        <source>horizontal rotation, degrees</source>
+        <translation>obrót poziomy, w stopniach</translation>
+    </message>
+    <message>
+        <source>vertical rotation, degrees</source>
+        <translation>obrót pionowy, w stopniach</translation>
+    </message>
+    <message>
+        <source>a data-set folder (the program&apos;s example folder)</source>
+        <translation>folder zbioru danych (folder przykładu programu)</translation>
+    </message>
+    <message>
+        <source>which data set, as Space switches them</source>
+        <translation>który zbiór danych, jak przełącza je spacja</translation>
+    </message>
+    <message>
+        <source>the illumination&apos;s zenith, degrees</source>
+        <translation>kąt zenitalny oświetlenia, w stopniach</translation>
+    </message>
+    <message>
+        <source>the illumination&apos;s azimuth, degrees</source>
+        <translation>azymut oświetlenia, w stopniach</translation>
+    </message>
+    <message>
+        <source>the view spinning (right button)</source>
+        <translation>obracający się widok (prawy przycisk)</translation>
+    </message>
+    <message>
+        <source>turn of the view, degrees</source>
+        <translation>obrót widoku, w stopniach</translation>
+    </message>
+</context>
+</TS>
