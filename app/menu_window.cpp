@@ -239,7 +239,7 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
             if (tool && tool->isVisible()) tools << tool->frameGeometry();
         }
         PlaceHelpWindow(HelpWindow, this, QList<QRect>{frameGeometry()} << tools, tools);
-        HelpWindow->setWindowTitle(lesson.Title.empty() ? QString("Lesson")
+        HelpWindow->setWindowTitle(lesson.Title.empty() ? tr("Lesson")
                                                         : QString::fromStdString(lesson.Title));
         HelpWindow->setVisible(true);
         HelpWindow->raise();

@@ -134,6 +134,10 @@
         <source>The program speaks the chosen language from its next start.</source>
         <translation>The program speaks the chosen language from its next start.</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lesson</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -186,6 +190,10 @@
     <message>
         <source>C  bumps</source>
         <translation>C  bumps</translation>
+    </message>
+    <message>
+        <source>Reference: A = %1, B = %2, C = %3</source>
+        <translation>Reference: A = %1, B = %2, C = %3</translation>
     </message>
 </context>
 <context>
@@ -338,6 +346,22 @@
         <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
         <translation>JPEG picture|*.jpg|PNG picture|*.png</translation>
     </message>
+    <message>
+        <source>Nothing to keep: no measurement is loaded</source>
+        <translation>Nothing to keep: no measurement is loaded</translation>
+    </message>
+    <message>
+        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
+        <translation>Reference (magenta wire): channel %1 nm, %2 measurement</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -372,6 +396,22 @@
     <message>
         <source>CSV table|*.csv</source>
         <translation>CSV table|*.csv</translation>
+    </message>
+    <message>
+        <source>Caption on saved pictures</source>
+        <translation>Caption on saved pictures</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Keep as reference</source>
+        <translation>Keep as reference</translation>
+    </message>
+    <message>
+        <source>Clear reference</source>
+        <translation>Clear reference</translation>
     </message>
 </context>
 <context>
@@ -440,6 +480,18 @@
         <source>not a number: read as 0</source>
         <translation>not a number: read as 0</translation>
     </message>
+    <message>
+        <source>Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</source>
+        <translation>Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</translation>
+    </message>
+    <message>
+        <source>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</source>
+        <translation>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</translation>
+    </message>
+    <message>
+        <source>outside -10..10: read as 0</source>
+        <translation>outside -10..10: read as 0</translation>
+    </message>
 </context>
 <context>
     <name>Tform_hdr</name>
@@ -490,6 +542,14 @@
     <message>
         <source>%1 — in %2</source>
         <translation>%1 — in %2</translation>
+    </message>
+    <message>
+        <source>set %1, light azimuth %2°, zenith %3°</source>
+        <translation>set %1, light azimuth %2°, zenith %3°</translation>
+    </message>
+    <message>
+        <source>; green wire: reference data %1</source>
+        <translation>; green wire: reference data %1</translation>
     </message>
 </context>
 <context>
@@ -672,26 +732,6 @@ the second file; without it only the first is written.
         <translation>the HDR Directivity picture, 800 x 581</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
-</source>
-        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 written, 1 the picture could not be drawn or written,
 2 wrong options.
 </source>
@@ -850,6 +890,30 @@ and the field), 2 wrong words.
     <message>
         <source>%1: a sound lesson, &quot;%2&quot;</source>
         <translation>%1: a sound lesson, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel.
+</source>
+        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel.
+</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>The program speaks the chosen language from its next start.</source>
         <translation>Program będzie mówił wybranym językiem od następnego uruchomienia.</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -186,6 +190,10 @@
     <message>
         <source>C  bumps</source>
         <translation>C  wybrzuszenia</translation>
+    </message>
+    <message>
+        <source>Reference: A = %1, B = %2, C = %3</source>
+        <translation>Odniesienie: A = %1, B = %2, C = %3</translation>
     </message>
 </context>
 <context>
@@ -338,6 +346,22 @@
         <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
         <translation>obraz JPG|*.jpg|obraz PNG|*.png</translation>
     </message>
+    <message>
+        <source>Nothing to keep: no measurement is loaded</source>
+        <translation>Nie ma czego zachować: nie wczytano pomiaru</translation>
+    </message>
+    <message>
+        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
+        <translation>Odniesienie (purpurowa siatka): kanał %1 nm, %2 pomiar</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>pierwszy</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>drugi</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -372,6 +396,22 @@
     <message>
         <source>CSV table|*.csv</source>
         <translation>Tabela CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>Caption on saved pictures</source>
+        <translation>Podpis na zapisanych obrazach</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Odniesienie</translation>
+    </message>
+    <message>
+        <source>Keep as reference</source>
+        <translation>Zachowaj jako odniesienie</translation>
+    </message>
+    <message>
+        <source>Clear reference</source>
+        <translation>Usuń odniesienie</translation>
     </message>
 </context>
 <context>
@@ -440,6 +480,18 @@
         <source>not a number: read as 0</source>
         <translation>to nie jest liczba: przyjęto 0</translation>
     </message>
+    <message>
+        <source>Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</source>
+        <translation>Odniesienie: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</translation>
+    </message>
+    <message>
+        <source>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</source>
+        <translation>Średnia jasność poprzedniego obrazu: obraz %1, sama powierzchnia %2 (0 czarny, 255 biały)</translation>
+    </message>
+    <message>
+        <source>outside -10..10: read as 0</source>
+        <translation>poza zakresem -10..10: przyjęto 0</translation>
+    </message>
 </context>
 <context>
     <name>Tform_hdr</name>
@@ -490,6 +542,14 @@
     <message>
         <source>%1 — in %2</source>
         <translation>%1 — w %2</translation>
+    </message>
+    <message>
+        <source>set %1, light azimuth %2°, zenith %3°</source>
+        <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
+    </message>
+    <message>
+        <source>; green wire: reference data %1</source>
+        <translation>; zielona siatka: dane odniesienia – %1</translation>
     </message>
 </context>
 <context>
@@ -674,27 +734,6 @@ zapisywana jest tylko pierwsza.
         <translation>obraz Kierunkowości HDR, 800 x 581</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
-</source>
-        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
-
-Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
-potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
-narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
-jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
-zachowuje wartość początkową narzędzia albo wartość z lekcji przy
---lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
-z lekcji.
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 written, 1 the picture could not be drawn or written,
 2 wrong options.
 </source>
@@ -856,6 +895,31 @@ i pole), 2 błędne słowa.
     <message>
         <source>%1: a sound lesson, &quot;%2&quot;</source>
         <translation>%1: poprawna lekcja, „%2”</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel.
+</source>
+        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
+
+Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
+potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
+narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
+jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
+zachowuje wartość początkową narzędzia albo wartość z lekcji przy
+--lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
+z lekcji.
+--caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
+wielkościami, ich jednostką i kanałem.
+</translation>
     </message>
 </context>
 <context>
