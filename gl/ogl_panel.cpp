@@ -8,6 +8,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QPlatformSurfaceEvent>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -121,6 +122,14 @@ protected:
                 event->setAccepted(copy->isAccepted());
                 return true;
             }
+            case QEvent::PlatformSurface:
+                // The panel lets go of the window while it still exists; a
+                // window made again later is bound afresh.
+                if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                    QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+                    panel_->ReleaseWindow();
+                }
+                return QWindow::event(event);
             default:
                 return QWindow::event(event);
         }
@@ -143,12 +152,32 @@ TOGLPanel::TOGLPanel(QWidget* owner) : QWidget(owner) {
 }
 
 TOGLPanel::~TOGLPanel() {
-    // The frame's framebuffer is freed in the context it lives in.
-    if (target_ && context_) context_->makeCurrent(surface_);
-    target_.reset();
-    if (context_ && QOpenGLContext::currentContext() == context_) context_->doneCurrent();
+    ReleaseWindow();
     delete context_;
     context_ = nullptr;
+    // The native window goes while the panel is whole: going, it asks the
+    // panel to let go of it.
+    delete container_;
+}
+
+void TOGLPanel::ReleaseWindow() {
+    if (!context_) return;
+    // The frame's framebuffer is freed in the context it lives in.
+    if (target_ && surface_ && surface_->handle()) context_->makeCurrent(surface_);
+    target_.reset();
+    // Mesa's GLX lets go of the native window a context was last bound to,
+    // and of the window's colour buffers with it, only when that context is
+    // bound to something else, and only while the window still exists:
+    // otherwise the buffers stay until the X connection closes, for every
+    // panel closed. One binding to a small surface of the context's own,
+    // freed at once, lets the window's go now.
+    {
+        QOffscreenSurface elsewhere;
+        elsewhere.setFormat(context_->format());
+        elsewhere.create();
+        if (elsewhere.isValid()) context_->makeCurrent(&elsewhere);
+        context_->doneCurrent();
+    }
 }
 
 void TOGLPanel::MakeSurface() {

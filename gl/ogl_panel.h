@@ -147,6 +147,10 @@ protected:
 private:
     class Surface;
 
+    // Frees the frame's framebuffer and unbinds the panel's context from the
+    // native window, so the driver frees the window's buffers; before the
+    // window is destroyed. The next frame binds the context again.
+    void ReleaseWindow();
     // Creates the native window and its container on the first showing.
     void MakeSurface();
     // Creates the panel's own context, sharing with the application's, once

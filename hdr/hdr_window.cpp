@@ -333,7 +333,10 @@ char DecimalSeparator() {
 }  // namespace
 
 void Tform_hdr::DrawScene(double widthPx, double heightPx) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A framebuffer without a stencil ignores the stencil's bit.
+    const GLbitfield depthClear =
+        FastFrames ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT;
+    glClear(GL_COLOR_BUFFER_BIT | depthClear);
     if (!DataReady) return;
     const double aspect = widthPx / std::max(1.0, heightPx);
     const gl::Blending blending(BlendEquation);
@@ -343,7 +346,11 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     DrawPlotSurface(State.Plot);
     if (State.Reference) DrawReferenceWire(State.Reference->Plot);
     DrawHorizon();
-    PinsList.Draw(State.Plot, State.Asymmetry, PinList);
+    if (FastFrames) {
+        PinsList.Draw(State.Plot, State.Asymmetry, PinList);
+    } else {
+        DrawAsymmetryPins(State.Plot, State.Asymmetry, PinList);
+    }
     DrawAxisAndTicks(blending);
     DrawIncidenceWall(blending);
     DrawAzimuthLabels(blending, DegreeLabels->TextureName);
@@ -375,8 +382,11 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     }
     DrawAzimuthCaption(blending, Digits->TextureName);
 
-    // The lit relief at the left, in front of everything drawn so far.
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The lit relief at the left, in front of everything drawn so far. What
+    // is drawn so far goes to the rasterizer now: the renderer's threads fill
+    // its pixels while this one sends the relief's many small triangles.
+    if (FastFrames) glFlush();
+    glClear(depthClear);
     SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
     DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
     DIDACTICS_GL_CHECK();

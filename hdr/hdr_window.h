@@ -95,6 +95,15 @@ public:
     bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
     bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
 
+    // The frame's faster drawing (the default): the pins from their one list,
+    // the depth clears taking the unused stencil along (the software renderer
+    // clears a whole depth-and-stencil buffer at once but keeps a stencil
+    // pixel by pixel), and the plot and the overlay handed to the renderer
+    // before the relief is sent, so that they are rasterized while the relief
+    // is still being sent. Off: the plain drawing, the benchmarks' baseline.
+    // Both draw the same pixels.
+    bool FastFrames = true;
+
     bool Started = false;    // start-up completed: a folder was chosen and loaded
     bool DataReady = false;  // everything loaded (drawing may start)
 

@@ -35,7 +35,8 @@ bool StartWindow(Tform_hdr& window, benchmark::State& state) {
 void BM_Redraw(benchmark::State& state) {
     Tform_hdr window;
     if (!StartWindow(window, state)) return;
-    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(0)), state);
+    window.FastFrames = state.range(0) != 0;
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(1)), state);
     QElapsedTimer settling;
     settling.start();
     while (window.OGLPanel1->FirstPaint && settling.elapsed() < 20000) {
@@ -53,25 +54,28 @@ void BM_Redraw(benchmark::State& state) {
     window.OGLPanel1->doneCurrent();
     window.hide();
 }
+// fast = 0 is the plain drawing (FastFrames off), the baseline of the same run.
 BENCHMARK(BM_Redraw)
-    ->ArgNames({"scale"})
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"fast", "scale"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // Frames of the shown window, each a full redraw and buffer swap driven by the
-// event loop as in the program.
+// event loop as in the program, unpaced: as fast as they can follow each
+// other. fast = 0 is the plain drawing.
 void BM_LiveWindowFrames(benchmark::State& state) {
     Tform_hdr window;
     if (!StartWindow(window, state)) return;
+    window.FastFrames = state.range(0) != 0;
+    window.OGLPanel1->SetPaced(false);
     int frames = 0;
     const auto redraw = window.OGLPanel1->Odrysowanie;
     window.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
         redraw(sender);
         ++frames;
     };
-    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(0)), state);
+    bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(1)), state);
     QElapsedTimer settling;
     settling.start();
     while (frames < 10) {
@@ -90,9 +94,8 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_LiveWindowFrames)
-    ->ArgNames({"scale"})
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"fast", "scale"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);
@@ -127,6 +130,11 @@ void BM_DrawElement(benchmark::State& state) {
     };
     const Element elements[] = {
         {"clear", kNone, [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }},
+        {"clear_with_stencil", kNone,
+         [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
+        {"clear_depth", kNone, [] { glClear(GL_DEPTH_BUFFER_BIT); }},
+        {"clear_depth_with_stencil", kNone,
+         [] { glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
         {"plot_surface", kPlot, [&] { DrawPlotSurface(s.Plot); }},
         {"horizon", kPlot, [] { DrawHorizon(); }},
         {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.PinList); }},
@@ -177,7 +185,7 @@ void BM_DrawElement(benchmark::State& state) {
     window.OGLPanel1->doneCurrent();
     window.hide();
 }
-BENCHMARK(BM_DrawElement)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawElement)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

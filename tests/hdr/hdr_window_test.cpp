@@ -625,6 +625,39 @@ TEST(HdrWindow, ThePinsListDrawsThePinsPixelForPixelAsOneCallPerPin) {
     EXPECT_EQ(pins(true), pins(false));
 }
 
+TEST(HdrWindow, FastFramesDrawThePlainDrawingsPixels) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    ASSERT_TRUE(host.window.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    Tform_hdr& w = host.window;
+    const auto frame = [&](bool fast) {
+        w.FastFrames = fast;
+        return testing_support::FramePixels(w.OGLPanel1, [&] { w.DrawScene(800.0, 581.0); });
+    };
+    const auto expectSame = [&](const char* what) {
+        const QImage plain = frame(false);
+        EXPECT_EQ(frame(true), plain) << what;
+        // A picture with the plot, the overlay and the relief in it.
+        EXPECT_GT(Ink(plain, QRect(0, 0, 800, 581)), 2000) << what;
+    };
+    // The spin turns the plot and the relief together; from below the pins
+    // hang the other way.
+    for (const float spin : {0.0f, 137.5f, 290.0f}) {
+        w.State.Spin = spin;
+        expectSame("spin");
+    }
+    w.State.Tilt = -120.0f;
+    expectSame("tilted from below");
+    // Another plot (the pins' list made again) and the other data set with its relief.
+    w.nacisnieto_p(Qt::Key_Right);
+    w.nacisnieto_p(Qt::Key_Up);
+    expectSame("moved light");
+    w.nacisnieto_p(Qt::Key_Space);
+    expectSame("second set");
+    w.FastFrames = true;
+}
+
 TEST(HdrWindow, SavedPictureIsThePanelsFrame) {
     const WorkingFolderGuard folder;
     QTemporaryDir dir;
