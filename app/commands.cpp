@@ -14,8 +14,27 @@ std::string Said(std::string_view text) {
     return shell::CatalogueText("app::Commands", std::string(text).c_str()).toStdString();
 }
 
+namespace {
+
+// A setting's help text (common/settings_fields.h) in the program's language.
 std::string FieldHelpText(std::string_view text) {
     return shell::CatalogueText("didactics::Settings", std::string(text).c_str()).toStdString();
+}
+
+}  // namespace
+
+std::string ToolOptionsHelp(std::string_view tool) {
+    switch (ToolNamed(tool).value_or(Tool::Geometric)) {
+        case Tool::Geometric:
+            return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText);
+        case Tool::View:
+            return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText);
+        case Tool::Plot:
+            return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText);
+        case Tool::Hdr:
+            return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText);
+    }
+    return {};
 }
 
 std::string HelpText() {

@@ -33,8 +33,10 @@ std::string HelpText();
 // written with QT_TRANSLATE_NOOP and the context "app::Commands"), in the
 // program's language.
 std::string Said(std::string_view text);
-// A setting's help text (common/settings_fields.h) in the program's language.
-std::string FieldHelpText(std::string_view text);
+// The options of one tool ("geometric", "view", "plot", "hdr"): a line per
+// field of its settings, with its help in the program's language. The figure
+// and data commands take the same options.
+std::string ToolOptionsHelp(std::string_view tool);
 
 // The data-set command, on its words (after "hdr-data"). Progress goes to
 // standard error when it is a terminal.

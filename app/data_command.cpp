@@ -45,7 +45,6 @@ struct ToolData {
     std::string_view First;   // what --output receives
     std::string_view Second;  // the second table's option, empty when none
     std::string_view SecondText;
-    std::string (*Help)();
     Tables (*Make)(const cli::Words& words, std::span<const std::string_view> own);
 };
 
@@ -98,24 +97,20 @@ const ToolData kData[] = {
      "profile",
      QT_TRANSLATE_NOOP("app::Commands",
                        "the profile along the cut: position, height, mean value d_R"),
-     [] { return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText); },
      GeometricData},
     {"view",
      QT_TRANSLATE_NOOP("app::Commands",
                        "the brightness histogram, the settings and mean greys as notes"),
-     "", "", [] { return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText); },
-     ViewData},
+     "", "", ViewData},
     {"plot",
      QT_TRANSLATE_NOOP("app::Commands",
                        "the measurement: time, sweep azimuth, zenith, four calibrated channels"),
-     "grid", QT_TRANSLATE_NOOP("app::Commands", "the plotted channel's grid"),
-     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText); },
-     PlotData},
+     "grid", QT_TRANSLATE_NOOP("app::Commands", "the plotted channel's grid"), PlotData},
     {"hdr",
      QT_TRANSLATE_NOOP("app::Commands",
                        "the plotted grid: viewing zenith and azimuth, relative reflectance"),
      "section", QT_TRANSLATE_NOOP("app::Commands", "the section in the plane of incidence"),
-     [] { return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText); }, HdrData},
+     HdrData},
 };
 
 const ToolData& DataOf(std::string_view tool) {
@@ -146,7 +141,7 @@ std::string HelpText(const ToolData* only) {
             text +=
                 "  --" + std::string(data.Second) + " FILE.csv   " + Said(data.SecondText) + "\n";
         }
-        text += data.Help();
+        text += ToolOptionsHelp(data.Tool);
     }
     text += "\n" + shell::CatalogueText(
                        "app::Commands",

@@ -45,7 +45,6 @@ constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption
 struct ToolFigure {
     std::string_view Tool;
     std::string_view Heading;
-    std::string (*Help)();
     // The picture; with notes given, the caption's notes for it too.
     QImage (*Picture)(const cli::Words& words, const app::ToolSettings& start,
                       imageio::CaptionNotes* notes);
@@ -122,15 +121,13 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
 
 const ToolFigure kFigures[] = {
     {"geometric", QT_TRANSLATE_NOOP("app::Commands", "the Geometric Directivity scene, 800 x 581"),
-     [] { return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText); },
      GeometricFigure},
     {"view", QT_TRANSLATE_NOOP("app::Commands", "the View Editor's rendered picture, 512 x 512"),
-     [] { return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText); }, ViewFigure},
+     ViewFigure},
     {"plot", QT_TRANSLATE_NOOP("app::Commands", "the Plot Editor's 1024 x 1024 picture"),
-     [] { return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText); },
      PlotFigure},
     {"hdr", QT_TRANSLATE_NOOP("app::Commands", "the HDR Directivity picture, 800 x 581"),
-     [] { return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText); }, HdrFigure},
+     HdrFigure},
 };
 
 const ToolFigure& FigureOf(std::string_view tool) {
@@ -157,8 +154,8 @@ std::string HelpText(const ToolFigure* only) {
             .toStdString();
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
-        text +=
-            "\n" + std::string(figure.Tool) + ": " + Said(figure.Heading) + "\n" + figure.Help();
+        text += "\n" + std::string(figure.Tool) + ": " + Said(figure.Heading) + "\n" +
+                ToolOptionsHelp(figure.Tool);
     }
     text += "\n" + shell::CatalogueText(
                        "app::Commands",

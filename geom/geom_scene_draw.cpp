@@ -183,9 +183,12 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
     glEnd();
 }
 
-void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
-    const gl::MatrixScope keepMatrices;
-    const gl::DrawingScope keep;
+namespace {
+
+// The legend's own space: a perspective of its own whatever the camera, the
+// legend panel's top left corner at the origin, darkening blending. The caller
+// keeps the matrices and the drawing state.
+void EnterLegendSpace(const gl::Blending& blending, float aspect) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, aspect, 0.1, 25.0);
@@ -196,6 +199,14 @@ void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture)
     gl::Blending::EnableKeepingAlpha();
     blending.UseDarkening();
     glTranslatef(-1.75f, 1.7f, 0.0f);
+}
+
+}  // namespace
+
+void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
+    const gl::MatrixScope keepMatrices;
+    const gl::DrawingScope keep;
+    EnterLegendSpace(blending, aspect);
 
     glColor3f(0.6f, 0.6f, 0.6f);
     glBegin(GL_QUADS);
@@ -238,17 +249,8 @@ void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture)
 void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
     const gl::MatrixScope keepMatrices;
     const gl::DrawingScope keep;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, aspect, 0.1, 25.0);
-    glTranslatef(0.0f, 0.0f, -5.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-
-    gl::Blending::EnableKeepingAlpha();
-    blending.UseDarkening();
     // Just below the legend's panel, as wide as the label's shape asks.
-    glTranslatef(-1.75f, 1.7f, 0.0f);
+    EnterLegendSpace(blending, aspect);
     constexpr float kLeft = -1.0f, kTop = -0.52f, kHeight = 0.2f;
     constexpr float kRight = kLeft + kHeight * kReferenceLabelWidth / kReferenceLabelHeight;
     glColor3f(0.6f, 0.6f, 0.6f);

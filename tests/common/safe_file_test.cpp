@@ -46,13 +46,12 @@ void Put(const std::string& path, const std::string& text) {
 class WriteFileSafelyTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/safe-file-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(scratch_.Path().empty());
+        folder_ = scratch_.Path().string();
     }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
     std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
+    test_support::ScratchFolder scratch_{"safe-file-test"};
     std::string folder_;
 };
 

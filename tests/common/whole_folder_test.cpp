@@ -52,15 +52,11 @@ void WriteNew(const std::string& target) {
 class WholeFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/whole-folder-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(scratch_.Path().empty());
+        folder_ = scratch_.Path();
         target_ = folder_ / "data";
     }
-    void TearDown() override {
-        SetWholeFolderStepHookForTests({});
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { SetWholeFolderStepHookForTests({}); }
     // An older content of the target, with a file the new one lacks.
     void PutOld() {
         Put(target_ / "index.txt", "old index");
@@ -76,6 +72,7 @@ protected:
         return tree;
     }
 
+    test_support::ScratchFolder scratch_{"whole-folder-test"};
     fs::path folder_, target_;
 };
 

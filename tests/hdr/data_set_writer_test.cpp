@@ -79,15 +79,11 @@ constexpr int kFiles = 3 * 222 + 2 * 2 + 2;
 class DataFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/data-folder-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base_ = pattern;
+        ASSERT_FALSE(scratch_.Path().empty());
+        base_ = scratch_.Path();
         target_ = base_ / "data";
     }
-    void TearDown() override {
-        SetWholeFolderStepHookForTests({});
-        fs::remove_all(base_);
-    }
+    void TearDown() override { SetWholeFolderStepHookForTests({}); }
     void Write(const Content& content) {
         WriteDataFolder(target_.string(), content.Sets, content.Files);
     }
@@ -100,6 +96,7 @@ protected:
         });
     }
 
+    test_support::ScratchFolder scratch_{"data-folder-test"};
     fs::path base_, target_;
 };
 
