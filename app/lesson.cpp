@@ -1,6 +1,7 @@
 #include "app/lesson.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,9 +12,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "common/errors.h"
 #include "common/safe_file.h"
+#include "common/whole_folder.h"
 
 namespace app {
 
@@ -27,8 +30,13 @@ using didactics::FieldValue;
 // Larger files are no lesson: refused before they are read whole.
 constexpr qint64 kLessonBytesMax = 1 << 20;
 
-constexpr std::string_view kEntries[] = {"version",   "title", "notes", "open",
-                                         "geometric", "view",  "plot",  "hdr"};
+constexpr std::string_view kEntries[] = {"version", "title", "notes", "open", "geometric",
+                                         "view",    "plot",  "hdr",   "steps"};
+constexpr std::string_view kStepEntries[] = {"title", "notes", "open", "geometric",
+                                             "view",  "plot",  "hdr"};
+// A file the lesson's data holds is read whole before it is written; larger
+// ones are no measurement of this program's.
+constexpr qint64 kDataFileBytesMax = qint64{1} << 30;
 
 // Runs fn(settings, fields) on the tool's part of the settings.
 template <class Settings, class Fn>
@@ -145,8 +153,114 @@ bool Lesson::Opens(Tool tool) const {
     return std::find(Open.begin(), Open.end(), tool) != Open.end();
 }
 
-Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+std::vector<Tool> Lesson::OpenInStep(size_t step) const {
+    std::vector<Tool> tools = Open;
+    if (step < Steps.size()) {
+        for (Tool tool : Steps[step].Open) {
+            if (std::find(tools.begin(), tools.end(), tool) == tools.end()) tools.push_back(tool);
+        }
+    }
+    return tools;
+}
+
+namespace {
+
+template <class Get>
+std::vector<std::string> NamesOf(const Lesson& lesson, Get get) {
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name) {
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    add(get(lesson.Settings));
+    for (const LessonStep& step : lesson.Steps) add(get(step.Settings));
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Lesson::HdrFolders() const {
+    return NamesOf(*this, [](const ToolSettings& s) { return s.Hdr.DataFolder; });
+}
+
+std::vector<std::string> Lesson::PlotFiles() const {
+    return NamesOf(*this, [](const ToolSettings& s) { return s.Plot.File; });
+}
+
+namespace {
+
+// The "open" list of a lesson or a step, each tool once.
+void ReadOpen(const QJsonValue& open, std::vector<Tool>& tools,
+              const std::function<didactics::Error(const std::string&)>& fail) {
+    if (open.isUndefined()) return;
+    if (!open.isArray()) throw fail("open: a list of tools is expected");
+    for (const QJsonValue& entry : open.toArray()) {
+        const std::optional<Tool> tool =
+            entry.isString() ? ToolNamed(entry.toString().toStdString()) : std::nullopt;
+        if (!tool) {
+            const std::string shown =
+                entry.isString() ? "'" + didactics::Printable(entry.toString().toStdString()) + "'"
+                                 : "an entry";
+            throw fail("open: " + shown + " is not a tool (" + ToolList() + ")");
+        }
+        if (std::find(tools.begin(), tools.end(), *tool) == tools.end()) tools.push_back(*tool);
+    }
+}
+
+// A title or notes: a text.
+std::string ReadText(const QJsonValue& value, const std::string& name,
+                     const std::function<didactics::Error(const std::string&)>& fail) {
+    if (!value.isString()) throw fail(name + ": a text is expected");
+    return value.toString().toStdString();
+}
+
+// The tool objects of a lesson or a step, set over settings; where names the
+// lesson (and the step) in messages.
+void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings& settings,
+               std::array<bool, 4>& given,
+               const std::function<didactics::Error(const std::string&)>& fail) {
+    for (Tool tool : kTools) {
+        const QJsonValue part =
+            object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
+        if (part.isUndefined()) continue;
+        if (!part.isObject())
+            throw fail(std::string(ToolName(tool)) + ": an object of settings is expected");
+        OnTool(tool, settings, [&](auto& toolSettings, auto fields) {
+            ReadTool(part.toObject(), fields, tool, where, toolSettings);
+        });
+        given[static_cast<size_t>(tool)] = true;
+    }
+}
+
+LessonStep ReadStep(const QJsonValue& value, size_t index, const Lesson& lesson,
+                    const std::string& fileName) {
+    const std::string where = fileName + ": step " + std::to_string(index + 1);
     const auto fail = [&](const std::string& what) {
+        return didactics::Error(where + ": " + what);
+    };
+    if (!value.isObject()) throw fail("an object (title, notes, tools) is expected");
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string key = it.key().toStdString();
+        if (std::find(std::begin(kStepEntries), std::end(kStepEntries), key) ==
+            std::end(kStepEntries)) {
+            throw fail(didactics::Printable(key) +
+                       ": not a step entry (title, notes, open, or a tool: " + ToolList() + ")");
+        }
+    }
+    LessonStep step;
+    step.Settings = lesson.Settings;
+    if (object.contains("title")) step.Title = ReadText(object.value("title"), "title", fail);
+    if (object.contains("notes")) step.Notes = ReadText(object.value("notes"), "notes", fail);
+    ReadOpen(object.value("open"), step.Open, fail);
+    ReadTools(object, where, step.Settings, step.Given, fail);
+    return step;
+}
+
+}  // namespace
+
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+    const std::function<didactics::Error(const std::string&)> fail = [&](const std::string& what) {
         return didactics::Error(fileName + ": " + what);
     };
     QJsonParseError parseError;
@@ -161,7 +275,7 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
         const std::string key = it.key().toStdString();
         if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
             throw fail(didactics::Printable(key) +
-                       ": not a lesson entry (version, title, notes, open, or a tool: " +
+                       ": not a lesson entry (version, title, notes, open, steps, or a tool: " +
                        ToolList() + ")");
         }
     }
@@ -181,39 +295,22 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     Lesson lesson;
     const QJsonValue title = object.value("title");
     if (title.isUndefined()) throw fail("title: missing");
-    if (!title.isString()) throw fail("title: a text is expected");
-    lesson.Title = title.toString().toStdString();
+    lesson.Title = ReadText(title, "title", fail);
     const QJsonValue notes = object.value("notes");
-    if (!notes.isUndefined()) {
-        if (!notes.isString()) throw fail("notes: a text is expected");
-        lesson.Notes = notes.toString().toStdString();
-    }
-    const QJsonValue open = object.value("open");
-    if (!open.isUndefined()) {
-        if (!open.isArray()) throw fail("open: a list of tools is expected");
-        for (const QJsonValue& entry : open.toArray()) {
-            const std::optional<Tool> tool =
-                entry.isString() ? ToolNamed(entry.toString().toStdString()) : std::nullopt;
-            if (!tool) {
-                const std::string shown =
-                    entry.isString()
-                        ? "'" + didactics::Printable(entry.toString().toStdString()) + "'"
-                        : "an entry";
-                throw fail("open: " + shown + " is not a tool (" + ToolList() + ")");
-            }
-            if (!lesson.Opens(*tool)) lesson.Open.push_back(*tool);
+    if (!notes.isUndefined()) lesson.Notes = ReadText(notes, "notes", fail);
+    ReadOpen(object.value("open"), lesson.Open, fail);
+    ReadTools(object, fileName, lesson.Settings, lesson.Given, fail);
+    const QJsonValue steps = object.value("steps");
+    if (!steps.isUndefined()) {
+        if (!steps.isArray()) throw fail("steps: a list of steps is expected");
+        const QJsonArray list = steps.toArray();
+        if (static_cast<size_t>(list.size()) > kLessonStepsMax) {
+            throw fail("steps: " + std::to_string(list.size()) + " steps, a lesson holds at most " +
+                       std::to_string(kLessonStepsMax));
         }
-    }
-    for (Tool tool : kTools) {
-        const QJsonValue part =
-            object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
-        if (part.isUndefined()) continue;
-        if (!part.isObject())
-            throw fail(std::string(ToolName(tool)) + ": an object of settings is expected");
-        OnTool(tool, lesson.Settings, [&](auto& settings, auto fields) {
-            ReadTool(part.toObject(), fields, tool, fileName, settings);
-        });
-        lesson.Given[static_cast<size_t>(tool)] = true;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            lesson.Steps.push_back(ReadStep(list[i], static_cast<size_t>(i), lesson, fileName));
+        }
     }
     return lesson;
 }
@@ -231,55 +328,212 @@ Lesson ReadLesson(const QString& path) {
     const QByteArray bytes = file.read(kLessonBytesMax + 1);
     if (file.error() != QFileDevice::NoError) throw didactics::Error("Cannot read file " + name);
     Lesson lesson = ParseLesson(bytes, name);
-    auto& hdr = lesson.Settings.Hdr;
-    if (!hdr.DataFolder.empty()) {
-        hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
-        const QString index = QFile::decodeName(hdr.DataFolder.c_str()) + "/Inter_dat.ttxt.txt";
-        if (!QFileInfo(index).isFile()) {
-            throw didactics::Error(name + ": hdr.folder: " + hdr.DataFolder +
-                                   " holds no data set (Inter_dat.ttxt.txt)");
+    // The lesson's own names and then each step's, the first fault named.
+    const auto resolve = [&](ToolSettings& settings, const std::string& where) {
+        auto& hdr = settings.Hdr;
+        if (!hdr.DataFolder.empty()) {
+            hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
+            const QString index = QFile::decodeName(hdr.DataFolder.c_str()) + "/Inter_dat.ttxt.txt";
+            if (!QFileInfo(index).isFile()) {
+                throw didactics::Error(where + "hdr.folder: " + hdr.DataFolder +
+                                       " holds no data set (Inter_dat.ttxt.txt)");
+            }
         }
-    }
-    auto& plot = lesson.Settings.Plot;
-    if (!plot.File.empty()) {
-        plot.File = FromLessonFolder(path, plot.File);
-        if (!QFileInfo(QFile::decodeName(plot.File.c_str())).isFile()) {
-            throw didactics::Error(name + ": plot.file: there is no file " + plot.File);
+        auto& plot = settings.Plot;
+        if (!plot.File.empty()) {
+            plot.File = FromLessonFolder(path, plot.File);
+            if (!QFileInfo(QFile::decodeName(plot.File.c_str())).isFile()) {
+                throw didactics::Error(where + "plot.file: there is no file " + plot.File);
+            }
         }
+    };
+    resolve(lesson.Settings, name + ": ");
+    for (size_t i = 0; i < lesson.Steps.size(); ++i) {
+        resolve(lesson.Steps[i].Settings, name + ": step " + std::to_string(i + 1) + ": ");
     }
     return lesson;
 }
+
+namespace {
+
+std::string OpenText(const std::vector<Tool>& open) {
+    std::string text = "[";
+    for (size_t i = 0; i < open.size(); ++i) {
+        text += (i ? ", \"" : "\"") + std::string(ToolName(open[i])) + "\"";
+    }
+    return text + "]";
+}
+
+// The given tools' objects, each field where base is null or the field's value
+// differs from base's; indent before every line.
+std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool, 4>& given,
+                            const ToolSettings* base, const std::string& indent) {
+    std::string text;
+    for (Tool tool : kTools) {
+        if (!given[static_cast<size_t>(tool)]) continue;
+        text += ",\n" + indent + "\"" + std::string(ToolName(tool)) + "\": {";
+        bool first = true;
+        OnTool(tool, settings, [&](const auto& toolSettings, auto fields) {
+            for (const auto& field : fields) {
+                const FieldValue value = field.Get(toolSettings);
+                if (base) {
+                    bool same = false;
+                    OnTool(tool, *base, [&](const auto& baseSettings, auto) {
+                        using Same = std::decay_t<decltype(toolSettings)>;
+                        if constexpr (std::is_same_v<std::decay_t<decltype(baseSettings)>, Same>) {
+                            same = field.Get(baseSettings) == value;
+                        }
+                    });
+                    if (same) continue;
+                }
+                text += (first ? "\n" : ",\n") + indent + "  \"" + std::string(field.Name) +
+                        "\": " + JsonValueText(value);
+                first = false;
+            }
+        });
+        text += first ? "}" : "\n" + indent + "}";
+    }
+    return text;
+}
+
+}  // namespace
 
 QByteArray LessonJson(const Lesson& lesson) {
     std::string text = "{\n  \"version\": " + std::to_string(kLessonVersion) + ",\n";
     text += "  \"title\": " + JsonString(lesson.Title) + ",\n";
     if (!lesson.Notes.empty()) text += "  \"notes\": " + JsonString(lesson.Notes) + ",\n";
-    text += "  \"open\": [";
-    for (size_t i = 0; i < lesson.Open.size(); ++i) {
-        text += (i ? ", \"" : "\"") + std::string(ToolName(lesson.Open[i])) + "\"";
-    }
-    text += "]";
-    for (Tool tool : kTools) {
-        if (!lesson.Given[static_cast<size_t>(tool)]) continue;
-        text += ",\n  \"" + std::string(ToolName(tool)) + "\": {";
-        OnTool(tool, lesson.Settings, [&](const auto& settings, auto fields) {
-            bool first = true;
-            for (const auto& field : fields) {
-                text += (first ? "\n    \"" : ",\n    \"") + std::string(field.Name) +
-                        "\": " + JsonValueText(field.Get(settings));
-                first = false;
-            }
-        });
-        text += "\n  }";
+    text += "  \"open\": " + OpenText(lesson.Open);
+    text += ToolObjectsText(lesson.Settings, lesson.Given, nullptr, "  ");
+    if (!lesson.Steps.empty()) {
+        text += ",\n  \"steps\": [";
+        for (size_t i = 0; i < lesson.Steps.size(); ++i) {
+            const LessonStep& step = lesson.Steps[i];
+            text += (i ? ",\n    {\n" : "\n    {\n");
+            text += "      \"title\": " + JsonString(step.Title);
+            if (!step.Notes.empty()) text += ",\n      \"notes\": " + JsonString(step.Notes);
+            if (!step.Open.empty()) text += ",\n      \"open\": " + OpenText(step.Open);
+            text += ToolObjectsText(step.Settings, step.Given, &lesson.Settings, "      ");
+            text += "\n    }";
+        }
+        text += "\n  ]";
     }
     text += "\n}\n";
     return QByteArray::fromStdString(text);
 }
 
+std::string RelativeToLesson(const QString& lessonPath, const std::string& name) {
+    if (name.empty()) return name;
+    const QDir folder(QFileInfo(lessonPath).absolutePath());
+    const QString absolute = QFileInfo(QFile::decodeName(name.c_str())).absoluteFilePath();
+    const QString relative = folder.relativeFilePath(absolute);
+    if (relative.isEmpty() || QFileInfo(relative).isAbsolute() || relative == ".." ||
+        relative.startsWith("../")) {
+        return name;
+    }
+    return QFile::encodeName(relative).toStdString();
+}
+
+namespace {
+
+// The lesson with every data folder and measurement renamed by rename.
+template <class Rename>
+Lesson Renamed(Lesson lesson, Rename rename) {
+    const auto each = [&](ToolSettings& settings) {
+        settings.Hdr.DataFolder = rename(settings.Hdr.DataFolder);
+        settings.Plot.File = rename(settings.Plot.File);
+    };
+    each(lesson.Settings);
+    for (LessonStep& step : lesson.Steps) each(step.Settings);
+    return lesson;
+}
+
+QByteArray ReadDataFile(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        throw didactics::Error("Cannot read file " + name);
+    }
+    if (file.size() > kDataFileBytesMax) {
+        throw didactics::Error(name + ": " + std::to_string(file.size()) +
+                               " bytes, more than a lesson's data file may hold (" +
+                               std::to_string(kDataFileBytesMax) + ")");
+    }
+    const QByteArray bytes = file.read(file.size());
+    if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
+        throw didactics::Error("Cannot read file " + name);
+    }
+    return bytes;
+}
+
+// A name under "data/" not taken yet: the name, else name-2, name-3, ...
+QString FreeDataName(const QString& wanted, std::vector<QString>& taken) {
+    QString name = wanted.isEmpty() ? QStringLiteral("data") : wanted;
+    const QFileInfo info(name);
+    for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n) {
+        name = info.completeBaseName() + "-" + QString::number(n) +
+               (info.suffix().isEmpty() ? QString() : "." + info.suffix());
+    }
+    taken.push_back(name);
+    return name;
+}
+
+}  // namespace
+
 void WriteLesson(const QString& path, const Lesson& lesson) {
-    const QByteArray bytes = LessonJson(lesson);
+    const QByteArray bytes = LessonJson(
+        Renamed(lesson, [&](const std::string& name) { return RelativeToLesson(path, name); }));
     didactics::WriteFileSafely(QFile::encodeName(path).toStdString(),
                                std::as_bytes(std::span(bytes.constData(), bytes.size())));
+}
+
+QString WriteLessonWithData(const QString& folder, const Lesson& lesson) {
+    const QString target = QFileInfo(folder).absoluteFilePath();
+    const QString lessonName = QFileInfo(target).fileName() + "." + kLessonSuffix;
+    didactics::WholeFolderWriter writer(QFile::encodeName(target).toStdString(),
+                                        QFile::encodeName(lessonName).toStdString());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        writer.WriteFile(QFile::encodeName(name).toStdString(),
+                         std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    };
+    std::vector<QString> taken;
+    std::vector<std::pair<std::string, std::string>> renamed;  // as written, in the folder
+    for (const std::string& name : lesson.HdrFolders()) {
+        const QString source = QFileInfo(QFile::decodeName(name.c_str())).absoluteFilePath();
+        if (!QFileInfo(source).isDir()) {
+            throw didactics::Error("Cannot open folder " + name);
+        }
+        const QString inside = "data/" + FreeDataName(QFileInfo(source).fileName(), taken);
+        const QDir from(source);
+        QDirIterator files(source, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = from.relativeFilePath(path);
+            // What a killed writer left behind is no part of the data.
+            bool unfinished = false;
+            for (const QString& part : relative.split('/')) {
+                unfinished |=
+                    didactics::IsUnfinishedFolderName(QFile::encodeName(part).toStdString());
+            }
+            if (!unfinished) write(inside + "/" + relative, ReadDataFile(path));
+        }
+        renamed.emplace_back(name, QFile::encodeName(inside).toStdString());
+    }
+    for (const std::string& name : lesson.PlotFiles()) {
+        const QString source = QFile::decodeName(name.c_str());
+        const QString inside = "data/" + FreeDataName(QFileInfo(source).fileName(), taken);
+        write(inside, ReadDataFile(source));
+        renamed.emplace_back(name, QFile::encodeName(inside).toStdString());
+    }
+    const Lesson moved = Renamed(lesson, [&](const std::string& name) {
+        for (const auto& [from, to] : renamed) {
+            if (from == name) return to;
+        }
+        return name;
+    });
+    write(lessonName, LessonJson(moved));
+    writer.Commit();
+    return QDir(target).filePath(lessonName);
 }
 
 ToolLink ParseToolLink(const std::string& link) {

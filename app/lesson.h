@@ -13,6 +13,19 @@
 // the tool's start value. A relative "hdr.folder" or "plot.file" is taken from
 // the lesson file's folder; an empty HDR folder is the program's example.
 //
+// A lesson may lead a class step by step: "steps" is a list of objects, each
+// with a "title", "notes" and tool objects as above, set over the lesson's
+// own settings (a name the step leaves out keeps the lesson's value), and an
+// "open" of tools the step opens besides the lesson's:
+//
+//   "steps": [{"title": "Across the ridges", "notes": "<ol><li>How high?</li></ol>",
+//              "geometric": {"azimuth": 0}},
+//             {"title": "Along them", "geometric": {"azimuth": 90}}]
+//
+// A saved lesson names a data folder or a measurement that lies beside the
+// lesson file or below its folder relative to that folder, so the lesson and
+// its data move together.
+//
 // Help pages drive the tools with links of the same names:
 // "didactics:geometric?a=1.25&azimuth=30" sets those fields of the tool and
 // keeps the others as they are.
@@ -60,6 +73,19 @@ struct ToolSettings {
     bool operator==(const ToolSettings&) const = default;
 };
 
+// The most steps a lesson holds: more is no lesson for one class.
+inline constexpr size_t kLessonStepsMax = 100;
+
+// One step of a guided lesson.
+struct LessonStep {
+    std::string Title;
+    std::string Notes;
+    std::vector<Tool> Open;       // tools the step opens besides the lesson's
+    ToolSettings Settings;        // the lesson's settings with the step's set over them
+    std::array<bool, 4> Given{};  // the tools the step names settings of
+    bool operator==(const LessonStep&) const = default;
+};
+
 struct Lesson {
     std::string Title;
     std::string Notes;
@@ -67,7 +93,14 @@ struct Lesson {
     ToolSettings Settings;   // start values where the file names nothing
     // The tools whose object the file holds (a saved lesson writes only these).
     std::array<bool, 4> Given{};
+    std::vector<LessonStep> Steps;
     bool Opens(Tool tool) const;
+    // The tools a step opens: the lesson's, then the step's own.
+    std::vector<Tool> OpenInStep(size_t step) const;
+    // Every data folder (HDR) and measurement file (Plot) the lesson and its
+    // steps name, each once, as written.
+    std::vector<std::string> HdrFolders() const;
+    std::vector<std::string> PlotFiles() const;
 };
 
 // Reads a lesson from the file's bytes; fileName only names the file in
@@ -80,11 +113,25 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName);
 // An unreadable file raises "Cannot read file FILE".
 Lesson ReadLesson(const QString& path);
 
-// The lesson as its file holds it: the given tools' settings, every field.
+// The lesson as its file holds it: the given tools' settings, every field;
+// each step's fields where they differ from the lesson's.
 QByteArray LessonJson(const Lesson& lesson);
 
-// Writes the lesson through the safe writer.
+// Writes the lesson through the safe writer. A data folder or measurement
+// beside the file or below its folder is written relative to that folder.
 void WriteLesson(const QString& path, const Lesson& lesson);
+
+// name relative to the folder of the lesson at lessonPath when it lies in
+// that folder or below it; otherwise name as it is.
+std::string RelativeToLesson(const QString& lessonPath, const std::string& name);
+
+// Writes the lesson and every data folder and measurement it names into one
+// new folder, whole or not at all (common/whole_folder.h): folder/NAME.didactics
+// (NAME the folder's own name), each HDR data folder under "data/" and each
+// measurement under "data/", the lesson naming them there. The folder opens
+// as it is on another machine. Raises Error naming what cannot be read or
+// written. Returns the lesson file's path.
+QString WriteLessonWithData(const QString& folder, const Lesson& lesson);
 
 // A help page's link to a tool: the tool and its name=value pairs, in order.
 struct ToolLink {

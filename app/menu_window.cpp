@@ -3,16 +3,23 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include "app/lesson_notes.h"
 #include "app/menu_pictures.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
@@ -28,6 +35,39 @@ namespace {
 constexpr int kButtonSizePx = 132;
 constexpr int kPictureSizePx = 120;
 constexpr char kPlaceKey[] = "Windows/TForm1";
+constexpr char kLessonFolderKey[] = "Lessons/Folder";
+
+// The notes editor: the title on one line, the notes as plain text below,
+// with a line on how paragraphs and questions are written.
+bool EditLessonText(QWidget* parent, const QString& caption, QString& title, QString& notes) {
+    QDialog dialog(parent);
+    dialog.setObjectName("LessonTextDialog");
+    dialog.setWindowTitle(caption);
+    auto* form = new QFormLayout(&dialog);
+    auto* titleBox = new QLineEdit(title, &dialog);
+    titleBox->setObjectName("LessonTitle");
+    auto* notesBox = new QPlainTextEdit(notes, &dialog);
+    notesBox->setObjectName("LessonNotes");
+    notesBox->setMinimumSize(520, 260);
+    auto* hint = new QLabel(
+        QCoreApplication::translate("TForm1",
+                                    "Paragraphs are separated by an empty line; a line that "
+                                    "starts with a number (1. 2. 3.) is a question."),
+        &dialog);
+    hint->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(QCoreApplication::translate("TForm1", "Title:"), titleBox);
+    form->addRow(QCoreApplication::translate("TForm1", "Notes:"), notesBox);
+    form->addRow(hint);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    title = titleBox->text().trimmed();
+    notes = notesBox->toPlainText();
+    return true;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -44,6 +84,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BitBtn4 = AddTool("BitBtn4", 422, tr("Plot Editor"), {168, 480}, menu_pictures::PlotEditor,
                       &TForm1::BitBtn4Click, Titles[3]);
 
+    AskLessonText = [this](const QString& caption, QString& title, QString& notes) {
+        return EditLessonText(this, caption, title, notes);
+    };
     FormCreate();
     BuildMenu();
     // Where the menu was when the program last ended; the first time at the
@@ -60,6 +103,7 @@ TForm1::~TForm1() {
     delete ViewEditorWindow;
     delete PlotEditorWindow;
     delete HelpWindow;
+    delete NotesWindow;
 }
 
 QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
@@ -107,6 +151,11 @@ void TForm1::FormCreate() {
     HelpWindow = new TAbout(nullptr);
     HelpWindow->setVisible(false);
     CentreOnScreen(HelpWindow);
+    NotesWindow = new TAbout(nullptr);
+    NotesWindow->setObjectName("Notes");
+    NotesWindow->setWindowTitle(tr("Lesson"));
+    NotesWindow->setVisible(false);
+    NotesWindow->StepChosen = [this](int step) { ShowStep(step); };
     // The help pages are found from the program's own folder, wherever the
     // program was started from.
     StartDir = TrimStartDir(ProgramDataFolder());
@@ -116,6 +165,7 @@ template <class Window>
 void TForm1::OpenTool(Window*& field) {
     if (!field) field = new Window(nullptr);
     field->HelpWindow = HelpWindow;
+    field->NotesWindow = NotesWindow;
     field->StartDir = StartDir;
     field->Anchor = this;
     // A window that is not ready (the person cancelled what it asked for)
@@ -138,9 +188,15 @@ void TForm1::BuildMenu() {
     };
     item(File1, tr("Open lesson…"), &TForm1::OpenLessonClick)->setShortcut(QKeySequence::Open);
     item(File1, tr("Save lesson…"), &TForm1::SaveLessonClick)->setShortcut(QKeySequence::Save);
+    item(File1, tr("Save lesson with its data…"), &TForm1::SaveLessonWithDataClick);
     ExampleLessons = File1->addMenu(tr("Example lessons"));
     connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
     FillExampleLessons();
+    LessonMenu = MainMenu->addMenu(tr("Lesson"));
+    LessonMenu->setObjectName("LessonMenu");
+    ShowNotesItem = item(LessonMenu, tr("Show notes"), &TForm1::ShowNotesClick);
+    ShowNotesItem->setEnabled(false);
+    AddStepItem = item(LessonMenu, tr("Add step…"), &TForm1::AddStepClick);
     BuildLanguageMenu();
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.
@@ -151,6 +207,7 @@ void TForm1::BuildMenu() {
     }
     setFixedSize(width(), height() + barHeight);
     HelpWindow->ToolLink = [this](const QUrl& link) { FollowToolLink(link); };
+    NotesWindow->ToolLink = [this](const QUrl& link) { FollowToolLink(link); };
 }
 
 void TForm1::FillExampleLessons() {
@@ -183,35 +240,92 @@ void TForm1::OpenLesson(const QString& path) {
     ApplyLesson(app::ReadLesson(path));
 }
 
+namespace {
+
+QList<TToolWindow*> ToolWindowsOf(TForm1& menu) {
+    QList<TToolWindow*> windows;
+    for (TToolWindow* window : {static_cast<TToolWindow*>(menu.GeometricWindow),
+                                static_cast<TToolWindow*>(menu.HdrWindow),
+                                static_cast<TToolWindow*>(menu.ViewEditorWindow),
+                                static_cast<TToolWindow*>(menu.PlotEditorWindow)}) {
+        if (window) windows << window;
+    }
+    return windows;
+}
+
+bool HasNotes(const app::Lesson& lesson) {
+    return !lesson.Notes.empty() || !lesson.Steps.empty();
+}
+
+}  // namespace
+
 void TForm1::ApplyLesson(const app::Lesson& lesson) {
     using app::Tool;
+    const app::ToolSettings& settings =
+        lesson.Steps.empty() ? lesson.Settings : lesson.Steps.front().Settings;
+    const std::vector<Tool> opened = lesson.OpenInStep(0);
+    const auto opens = [&](Tool tool) {
+        return std::find(opened.begin(), opened.end(), tool) != opened.end();
+    };
+    // Nothing of an earlier lesson stays: no kept reference, and each tool
+    // the lesson sets starts from its start state (its ring, its picture,
+    // its status line), then takes the lesson's settings.
+    for (TToolWindow* window : ToolWindowsOf(*this)) {
+        if (window->ClearReferenceItem) window->ClearReferenceItem->trigger();
+    }
+    const auto reset = [&](auto* window) {
+        if (!window || !window->ResetItem) return;
+        if (window == static_cast<TToolWindow*>(HdrWindow) && !HdrWindow->Started) return;
+        window->ResetItem->trigger();
+        window->ShowStatus({});
+    };
     // The tools that read files go first: a file gone since the lesson was
     // checked stops the lesson before the other tools change.
     for (Tool tool : {Tool::Plot, Tool::Hdr, Tool::Geometric, Tool::View}) {
-        if (!lesson.Opens(tool)) continue;
+        if (!opens(tool)) continue;
         switch (tool) {
             case Tool::Plot:
-                OpenToolWith(PlotEditorWindow, lesson.Settings.Plot);
+                OpenToolWith(PlotEditorWindow, settings.Plot);
                 break;
             case Tool::Hdr:
-                OpenToolWith(HdrWindow, lesson.Settings.Hdr);
+                OpenToolWith(HdrWindow, settings.Hdr);
                 break;
             case Tool::Geometric:
-                OpenToolWith(GeometricWindow, lesson.Settings.Geometric);
+                reset(GeometricWindow);
+                OpenToolWith(GeometricWindow, settings.Geometric);
                 break;
             case Tool::View:
-                OpenToolWith(ViewEditorWindow, lesson.Settings.View);
+                reset(ViewEditorWindow);
+                OpenToolWith(ViewEditorWindow, settings.View);
                 break;
         }
     }
+    // The tools of an earlier lesson that this one does not use step aside.
+    for (TToolWindow* window : ToolWindowsOf(*this)) {
+        const bool used =
+            (window == static_cast<TToolWindow*>(GeometricWindow) && opens(Tool::Geometric)) ||
+            (window == static_cast<TToolWindow*>(HdrWindow) && opens(Tool::Hdr)) ||
+            (window == static_cast<TToolWindow*>(ViewEditorWindow) && opens(Tool::View)) ||
+            (window == static_cast<TToolWindow*>(PlotEditorWindow) && opens(Tool::Plot));
+        if (!used) window->hide();
+    }
     CurrentLesson = lesson;
-    const bool notes = !lesson.Notes.empty();
-    // With notes, the tools do not bring up their own pages in their place.
+    CurrentStep = 0;
+    ShowNotesItem->setEnabled(HasNotes(lesson));
+    NotesWindow->hide();
+    OpenLessonTools(opened);
+    ShowLessonNotes();
+}
+
+void TForm1::OpenLessonTools(const std::vector<app::Tool>& tools) {
+    using app::Tool;
+    // With notes, the tools do not bring up their own pages over them.
+    const bool notes = HasNotes(CurrentLesson);
     const auto open = [&](auto*& window) {
         if (notes) window->Tag = 1;
         OpenTool(window);
     };
-    for (Tool tool : lesson.Open) {
+    for (Tool tool : tools) {
         switch (tool) {
             case Tool::Plot:
                 open(PlotEditorWindow);
@@ -227,23 +341,74 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
                 break;
         }
     }
-    if (notes) {
-        HelpWindow->ShowNotes(QString::fromStdString(lesson.Title),
-                              QString::fromStdString(lesson.Notes));
+}
+
+void TForm1::ShowStep(int step) {
+    using app::Tool;
+    if (step < 0 || static_cast<size_t>(step) >= CurrentLesson.Steps.size()) return;
+    const app::ToolSettings& settings = CurrentLesson.Steps[static_cast<size_t>(step)].Settings;
+    const std::vector<Tool> tools = CurrentLesson.OpenInStep(static_cast<size_t>(step));
+    for (Tool tool : {Tool::Plot, Tool::Hdr, Tool::Geometric, Tool::View}) {
+        if (std::find(tools.begin(), tools.end(), tool) == tools.end()) continue;
+        switch (tool) {
+            case Tool::Plot:
+                OpenToolWith(PlotEditorWindow, settings.Plot);
+                break;
+            case Tool::Hdr:
+                OpenToolWith(HdrWindow, settings.Hdr);
+                break;
+            case Tool::Geometric:
+                OpenToolWith(GeometricWindow, settings.Geometric);
+                break;
+            case Tool::View:
+                OpenToolWith(ViewEditorWindow, settings.View);
+                break;
+        }
+    }
+    CurrentStep = step;
+    OpenLessonTools(tools);
+    ShowLessonNotes();
+}
+
+void TForm1::ShowLessonNotes() {
+    const app::Lesson& lesson = CurrentLesson;
+    if (!HasNotes(lesson)) {
+        NotesWindow->hide();
+        return;
+    }
+    const auto html = [](const std::string& notes) {
+        const QString text = QString::fromStdString(notes);
+        return Qt::mightBeRichText(text) ? text : app::NotesFromPlainText(text);
+    };
+    QString page = html(lesson.Notes);
+    if (!lesson.Steps.empty()) {
+        const app::LessonStep& step = lesson.Steps[static_cast<size_t>(CurrentStep)];
+        page += "<h2>" + QString::fromStdString(step.Title).toHtmlEscaped() + "</h2>" +
+                html(step.Notes);
+    }
+    NotesWindow->ShowNotes(QString::fromStdString(lesson.Title), page);
+    NotesWindow->ShowSteps(CurrentStep, static_cast<int>(lesson.Steps.size()));
+    NotesWindow->setWindowTitle(lesson.Title.empty() ? tr("Lesson")
+                                                     : QString::fromStdString(lesson.Title));
+    if (!NotesWindow->isVisible()) {
         // The notes are read beside the tools they talk about: clear of the
         // menu and of every open tool where the screen has room.
         QList<QRect> tools;
-        for (QWidget* tool :
-             {static_cast<QWidget*>(GeometricWindow), static_cast<QWidget*>(ViewEditorWindow),
-              static_cast<QWidget*>(PlotEditorWindow), static_cast<QWidget*>(HdrWindow)}) {
-            if (tool && tool->isVisible()) tools << tool->frameGeometry();
+        for (TToolWindow* tool : ToolWindowsOf(*this)) {
+            if (tool->isVisible()) tools << tool->frameGeometry();
         }
-        PlaceHelpWindow(HelpWindow, this, QList<QRect>{frameGeometry()} << tools, tools);
-        HelpWindow->setWindowTitle(lesson.Title.empty() ? tr("Lesson")
-                                                        : QString::fromStdString(lesson.Title));
-        HelpWindow->setVisible(true);
-        HelpWindow->raise();
+        QList<QRect> others = tools;
+        if (HelpWindow->isVisible()) others << HelpWindow->frameGeometry();
+        PlaceHelpWindow(NotesWindow, this, QList<QRect>{frameGeometry()} << tools, others);
+        NotesWindow->setVisible(true);
     }
+    NotesWindow->raise();
+}
+
+void TForm1::ShowNotesClick() {
+    if (!HasNotes(CurrentLesson)) return;
+    ShowLessonNotes();
+    NotesWindow->activateWindow();
 }
 
 app::Lesson TForm1::LessonOfOpenTools() const {
@@ -251,6 +416,8 @@ app::Lesson TForm1::LessonOfOpenTools() const {
     app::Lesson lesson;
     lesson.Title = CurrentLesson.Title;
     lesson.Notes = CurrentLesson.Notes;
+    lesson.Steps = CurrentLesson.Steps;
+    lesson.Settings = CurrentLesson.Settings;
     const auto take = [&](Tool tool, const auto* window, auto& settings) {
         if (!window || !window->isVisible()) return;
         settings = window->Settings();
@@ -264,17 +431,91 @@ app::Lesson TForm1::LessonOfOpenTools() const {
     return lesson;
 }
 
+QString TForm1::LessonFolder() const {
+    const QString last = QSettings().value(kLessonFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void TForm1::RememberLessonFolder(const QString& path) {
+    QSettings().setValue(kLessonFolderKey, QFileInfo(path).absolutePath());
+}
+
+bool TForm1::AskTitleAndNotes(app::Lesson& lesson, const QString& caption) {
+    QString title = QString::fromStdString(lesson.Title);
+    const QString before = app::NotesPlainText(QString::fromStdString(lesson.Notes));
+    QString notes = before;
+    if (!AskLessonText(caption, title, notes)) return false;
+    lesson.Title = title.trimmed().toStdString();
+    // Notes left as they were keep their own form (hand-written HTML too).
+    if (notes != before) lesson.Notes = app::NotesFromPlainText(notes).toStdString();
+    return true;
+}
+
 void TForm1::OpenLessonClick() {
+    Chooser->Folder = LessonFolder();
     const QString path = Chooser->OpenFileName(this, tr(app::kLessonFilter));
-    if (!path.isEmpty()) OpenLesson(path);
+    if (path.isEmpty()) return;
+    OpenLesson(path);
+    // The program's example lessons are no place to save to.
+    if (!QFileInfo(path).absolutePath().startsWith(ProgramDataFolder())) RememberLessonFolder(path);
 }
 
 void TForm1::SaveLessonClick() {
+    app::Lesson lesson = LessonOfOpenTools();
+    if (!AskTitleAndNotes(lesson, tr("Save lesson"))) return;
+    Chooser->Folder = LessonFolder();
     const QString path = Chooser->SaveFileName(this, tr(app::kLessonFilter));
     if (path.isEmpty()) return;
-    app::Lesson lesson = LessonOfOpenTools();
     if (lesson.Title.empty()) lesson.Title = QFileInfo(path).completeBaseName().toStdString();
     app::WriteLesson(path, lesson);
+    RememberLessonFolder(path);
+    CurrentLesson.Title = lesson.Title;
+    CurrentLesson.Notes = lesson.Notes;
+    ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
+    if (NotesWindow->isVisible()) ShowLessonNotes();
+}
+
+void TForm1::SaveLessonWithDataClick() {
+    app::Lesson lesson = LessonOfOpenTools();
+    if (!AskTitleAndNotes(lesson, tr("Save lesson with its data"))) return;
+    Chooser->Folder = LessonFolder();
+    const QString path = Chooser->SaveFileName(this, tr(app::kLessonFilter));
+    if (path.isEmpty()) return;
+    // The folder is named as the lesson, where the lesson file would have been.
+    const QFileInfo chosen(path);
+    const QString folder = chosen.dir().filePath(chosen.completeBaseName());
+    if (lesson.Title.empty()) lesson.Title = chosen.completeBaseName().toStdString();
+    const QString written = app::WriteLessonWithData(folder, lesson);
+    RememberLessonFolder(path);
+    CurrentLesson.Title = lesson.Title;
+    CurrentLesson.Notes = lesson.Notes;
+    ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
+    Notice(tr("The lesson and the data it uses are in the folder %1; open %2 there.")
+               .arg(QDir::toNativeSeparators(folder), QFileInfo(written).fileName()));
+}
+
+void TForm1::AddStepClick() {
+    const app::Lesson now = LessonOfOpenTools();
+    app::LessonStep step;
+    step.Title = tr("Step %1").arg(CurrentLesson.Steps.size() + 1).toStdString();
+    QString title = QString::fromStdString(step.Title);
+    QString notes;
+    if (!AskLessonText(tr("Add step"), title, notes)) return;
+    step.Title = title.trimmed().toStdString();
+    step.Notes =
+        notes.trimmed().isEmpty() ? std::string() : app::NotesFromPlainText(notes).toStdString();
+    step.Settings = now.Settings;
+    step.Given = now.Given;
+    for (app::Tool tool : now.Open) {
+        if (!CurrentLesson.Opens(tool)) step.Open.push_back(tool);
+    }
+    CurrentLesson.Steps.push_back(std::move(step));
+    CurrentStep = static_cast<int>(CurrentLesson.Steps.size()) - 1;
+    ShowNotesItem->setEnabled(true);
+    ShowLessonNotes();
 }
 
 void TForm1::FollowToolLink(const QUrl& link) {

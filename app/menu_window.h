@@ -7,9 +7,15 @@
 // while tool windows are open.
 //
 // Lessons: File / Open lesson… opens the lesson's tools set as it says and
-// shows its notes in the help window; File / Save lesson… saves the open
-// tools' settings with the notes; File / Example lessons lists the lessons in
-// the program's data folder. Links to tools in the help pages come here too.
+// shows its notes in the notes window (a window of its own, so a tool's help
+// opens beside the notes, never in their place); a lesson with steps shows
+// "Step 2 of 5" there with Previous / Next, which set the tools as the step
+// says. File / Save lesson… asks for the title and the notes and saves them
+// with the open tools' settings and the steps; File / Save lesson with its
+// data… writes a folder that holds the lesson and its data; File / Example
+// lessons lists the lessons in the program's data folder. Lesson / Show notes
+// brings the notes back; Lesson / Add step… keeps the open tools as the
+// lesson's next step. Links to tools in the help pages come here too.
 #pragma once
 
 #include <QMessageBox>
@@ -62,9 +68,30 @@ public:
     QMenuBar* MainMenu = nullptr;
     QMenu* File1 = nullptr;
     QMenu* ExampleLessons = nullptr;
+    QMenu* LessonMenu = nullptr;
+    QAction* ShowNotesItem = nullptr;
+    QAction* AddStepItem = nullptr;
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
-    // The lesson open now (title and notes; empty before one is opened).
+    // The lesson open now (title, notes and steps; empty before one is
+    // opened) and the step shown (from 0).
     app::Lesson CurrentLesson;
+    int CurrentStep = 0;
+    // The lesson's notes and steps, beside the tools.
+    TAbout* NotesWindow = nullptr;
+
+    // Asks for a lesson's (or a step's) title and notes in the notes editor:
+    // plain text, paragraphs and numbered questions (app/lesson_notes.h).
+    // False when cancelled. Tests replace it.
+    std::function<bool(const QString& caption, QString& title, QString& notes)> AskLessonText;
+
+    // What the menu tells the person (a message box; tests replace it).
+    std::function<void(const QString& text)> Notice = [this](const QString& text) {
+        QMessageBox::information(this, windowTitle(), text);
+    };
+
+    // The folder the lesson dialogs open in: the one last used, at first the
+    // person's documents folder (never the program's own, read-only files).
+    QString LessonFolder() const;
 
     // Reads the lesson and only then opens and sets its tools, shows its
     // notes. Raises didactics::Error (nothing changed) for a bad lesson.
@@ -75,6 +102,13 @@ public:
     // The menu's items: a dialog, then OpenLesson / WriteLesson.
     void OpenLessonClick();
     void SaveLessonClick();
+    void SaveLessonWithDataClick();
+    // The notes window shows the lesson's notes again.
+    void ShowNotesClick();
+    // The open tools kept as the lesson's next step, with a title and notes.
+    void AddStepClick();
+    // Sets the tools as the lesson's step says and shows its notes.
+    void ShowStep(int step);
     // A help page's link to a tool: the tool opens set as the link says.
     // Raises didactics::Error naming the link and the field.
     void FollowToolLink(const QUrl& link);
@@ -104,6 +138,11 @@ private:
     void OpenToolWith(Window*& field, const Settings& settings);
     void BuildMenu();
     void FillExampleLessons();
+    void ShowLessonNotes();
+    void RememberLessonFolder(const QString& path);
+    // Asks for the lesson's title and notes; false when cancelled.
+    bool AskTitleAndNotes(app::Lesson& lesson, const QString& caption);
+    void OpenLessonTools(const std::vector<app::Tool>& tools);
     void BuildLanguageMenu();
     QPushButton* AddTool(const char* name, int y, const QString& label, const QPoint& labelAt,
                          QPixmap (*picture)(int sizePx), void (TForm1::*handler)(),

@@ -1,6 +1,9 @@
 #include "shell/help_window.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/errors.h"
@@ -19,6 +22,38 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Brows);
+
+    StepBar = new QWidget(this);
+    StepBar->setObjectName("StepBar");
+    auto* bar = new QHBoxLayout(StepBar);
+    PreviousStep = new QPushButton(tr("Previous"), StepBar);
+    PreviousStep->setObjectName("PreviousStep");
+    StepLabel = new QLabel(StepBar);
+    StepLabel->setObjectName("StepLabel");
+    StepLabel->setAlignment(Qt::AlignCenter);
+    NextStep = new QPushButton(tr("Next"), StepBar);
+    NextStep->setObjectName("NextStep");
+    bar->addWidget(PreviousStep);
+    bar->addWidget(StepLabel, 1);
+    bar->addWidget(NextStep);
+    layout->addWidget(StepBar);
+    StepBar->setVisible(false);
+    const auto go = [this](int by) {
+        didactics::Guarded([&] {
+            if (StepChosen) StepChosen(step_ + by);
+        });
+    };
+    connect(PreviousStep, &QPushButton::clicked, this, [go] { go(-1); });
+    connect(NextStep, &QPushButton::clicked, this, [go] { go(+1); });
+}
+
+void TAbout::ShowSteps(int step, int count) {
+    step_ = step;
+    StepBar->setVisible(count > 0);
+    if (count <= 0) return;
+    StepLabel->setText(tr("Step %1 of %2").arg(step + 1).arg(count));
+    PreviousStep->setEnabled(step > 0);
+    NextStep->setEnabled(step + 1 < count);
 }
 
 void TAbout::FollowLink(const QUrl& link) {

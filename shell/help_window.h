@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QPushButton;
+
 class TAbout : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +27,16 @@ public:
     // HTML are shown as such, others as plain text.
     void ShowNotes(const QString& title, const QString& notes);
 
+    // A lesson's steps: a bar under the page with "Step 2 of 5" and Previous /
+    // Next, which call StepChosen with the step (from 0) they lead to. A count
+    // of 0 hides the bar.
+    void ShowSteps(int step, int count);
+    std::function<void(int step)> StepChosen;
+    QWidget* StepBar = nullptr;
+    QLabel* StepLabel = nullptr;
+    QPushButton* PreviousStep = nullptr;
+    QPushButton* NextStep = nullptr;
+
     // A help page in the browser, loaded afresh when notes stand in its place.
     void ShowPage(const QUrl& page);
 
@@ -34,4 +47,5 @@ public:
 
 private:
     bool showingNotes_ = false;
+    int step_ = 0;
 };

@@ -139,11 +139,15 @@ void TToolWindow::ShowHelp() {
         QUrl::fromLocalFile(StartDir + shell::LocalisedHelpPage(StartDir, helpPage_)));
     // Titled with the page's tool, as the Help item that opens it.
     HelpWindow->setWindowTitle(HelpItem->text().remove('&'));
-    if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry())) {
-        // Beside this tool, never over the menu (its buttons stay in reach),
-        // over this and the other tools as little as the screen allows.
+    const bool notes = NotesWindow && NotesWindow->isVisible();
+    if (!HelpWindow->isVisible() || HelpWindow->frameGeometry().intersects(frameGeometry()) ||
+        (notes && HelpWindow->frameGeometry().intersects(NotesWindow->frameGeometry()))) {
+        // Beside this tool, never over the menu (its buttons stay in reach)
+        // nor over a lesson's notes, over this and the other tools as little
+        // as the screen allows.
         QList<QRect> keep;
         if (Anchor && Anchor->isVisible()) keep << Anchor->frameGeometry();
+        if (notes) keep << NotesWindow->frameGeometry();
         PlaceHelpWindow(HelpWindow, this, keep, OtherToolFrames() << frameGeometry());
     }
     HelpWindow->setVisible(true);
@@ -312,6 +316,7 @@ void TToolWindow::Place() {
     // shows its page).
     request.Others = OtherToolFrames();
     if (HelpWindow && HelpWindow->isVisible()) request.Others << HelpWindow->frameGeometry();
+    if (NotesWindow && NotesWindow->isVisible()) request.Others << NotesWindow->frameGeometry();
     request.Screen = AvailableScreenOf(Anchor);
     setGeometry(QRect(shell::PlaceWindow(request).topLeft() + decoration, size()));
 }

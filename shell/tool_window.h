@@ -69,6 +69,8 @@ public:
     ~TToolWindow() override;
 
     TAbout* HelpWindow = nullptr;
+    // The lesson's notes, when a lesson is open: the help opens beside them.
+    TAbout* NotesWindow = nullptr;
     QString StartDir;
     int Tag = 0;
     // The window the tool opens beside the first time (the menu).

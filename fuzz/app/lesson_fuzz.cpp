@@ -21,7 +21,8 @@ void CheckLesson(const QByteArray& bytes) {
     }
     const app::Lesson again = app::ParseLesson(app::LessonJson(lesson), "again.didactics");
     if (again.Title != lesson.Title || again.Notes != lesson.Notes || again.Open != lesson.Open ||
-        again.Given != lesson.Given || !(again.Settings == lesson.Settings)) {
+        again.Given != lesson.Given || !(again.Settings == lesson.Settings) ||
+        again.Steps != lesson.Steps) {
         std::abort();
     }
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -198,6 +199,196 @@ TEST(Lesson, BadLinksAreNamedLikeLessonFields) {
         }
         EXPECT_NE(message.find(c.message), std::string::npos) << c.link << " gives " << message;
     }
+}
+
+// A lesson of three steps: each step names only what it changes, and reads
+// back with the lesson's values under its own.
+TEST(Lesson, StepsAreWrittenAsWhatTheyChangeAndReadBackTheSame) {
+    app::Lesson lesson;
+    lesson.Title = "Ridges step by step";
+    lesson.Notes = "<p>Three looks at one surface.</p>";
+    lesson.Open = {app::Tool::Geometric};
+    lesson.Given[0] = true;
+    lesson.Settings.Geometric.A = 1.25f;
+    for (int i = 0; i < 3; ++i) {
+        app::LessonStep step;
+        step.Title = "Step " + std::to_string(i + 1);
+        step.Notes = i == 1 ? "<ol><li>Why two lobes?</li></ol>" : "";
+        step.Settings = lesson.Settings;
+        step.Given[0] = true;
+        step.Settings.Geometric.CutAzimuthDegrees = 45.0f * static_cast<float>(i);
+        if (i == 2) {
+            step.Open = {app::Tool::View};
+            step.Given[1] = true;
+            step.Settings.View.Render.sunZenithDeg = 80;
+        }
+        lesson.Steps.push_back(step);
+    }
+    const QByteArray json = app::LessonJson(lesson);
+    // The first step changes nothing, the second only the azimuth.
+    EXPECT_TRUE(json.contains("\"title\": \"Step 1\",\n      \"geometric\": {}"))
+        << json.toStdString();
+    EXPECT_TRUE(json.contains("\"geometric\": {\n        \"azimuth\": 45\n      }"))
+        << json.toStdString();
+    const app::Lesson back = app::ParseLesson(json, "steps.didactics");
+    EXPECT_EQ(back.Steps, lesson.Steps);
+    EXPECT_EQ(back.OpenInStep(2), (std::vector<app::Tool>{app::Tool::Geometric, app::Tool::View}));
+    EXPECT_EQ(back.OpenInStep(0), std::vector<app::Tool>{app::Tool::Geometric});
+
+    // Written by hand: a step without a title or tools keeps the lesson's.
+    const app::Lesson hand = app::ParseLesson(
+        R"({"version": 1, "title": "t", "geometric": {"a": 0.5},
+            "steps": [{"notes": "n"}, {"title": "Turn", "geometric": {"azimuth": 90}}]})",
+        "hand.didactics");
+    ASSERT_EQ(hand.Steps.size(), 2u);
+    EXPECT_EQ(hand.Steps[0].Settings, hand.Settings);
+    EXPECT_EQ(hand.Steps[1].Settings.Geometric.A, 0.5f);
+    EXPECT_EQ(hand.Steps[1].Settings.Geometric.CutAzimuthDegrees, 90.0f);
+}
+
+TEST(Lesson, BadStepsNameTheStepAndTheField) {
+    std::string many = R"({"version": 1, "title": "t", "steps": [)";
+    for (size_t i = 0; i <= app::kLessonStepsMax; ++i) many += i ? ", {}" : "{}";
+    many += "]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"version": 1, "title": "t", "steps": {}})",
+         "lesson.didactics: steps: a list of steps is expected"},
+        {R"({"version": 1, "title": "t", "steps": [{}, 3]})",
+         "lesson.didactics: step 2: an object (title, notes, tools) is expected"},
+        {R"({"version": 1, "title": "t", "steps": [{"colour": 1}]})",
+         "lesson.didactics: step 1: colour: not a step entry"},
+        {R"({"version": 1, "title": "t", "steps": [{}, {"geometric": {"a": 7}}]})",
+         "lesson.didactics: step 2: geometric.a: 7 is outside 0..1.5"},
+        {R"({"version": 1, "title": "t", "steps": [{"title": 1}]})",
+         "lesson.didactics: step 1: title: a text is expected"},
+        {R"({"version": 1, "title": "t", "steps": [{"open": ["paint"]}]})",
+         "lesson.didactics: step 1: open: 'paint' is not a tool"},
+        {many, "lesson.didactics: steps: 101 steps, a lesson holds at most 100"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_TRUE(ErrorOf(json).starts_with(message)) << json << "\n  gives: " << ErrorOf(json);
+    }
+}
+
+QString MakeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
+std::string Encoded(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Names beside or below the lesson are written relative to its folder, names
+// elsewhere as they are; both read back as the same files.
+TEST(Lesson, DataBesideTheLessonIsNamedRelativeToIt) {
+    test_support::ScratchFolder scratch("lesson-relative");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString root = QFile::decodeName(scratch.Path().c_str());
+    const QString lessonPath = root + "/class/ridges.didactics";
+    MakeFile(root + "/class/data/set/Inter_dat.ttxt.txt", "index");
+    MakeFile(root + "/class/sky.txt", "sky");
+    MakeFile(root + "/elsewhere/far.txt", "far");
+
+    struct Case {
+        QString name;
+        std::string written;
+    };
+    const Case cases[] = {
+        {root + "/class/sky.txt", "sky.txt"},
+        {root + "/class/data/set", "data/set"},
+        {root + "/class/./data/../sky.txt", "sky.txt"},
+        {root + "/elsewhere/far.txt", Encoded(root + "/elsewhere/far.txt")},
+        {root + "/classic.txt", Encoded(root + "/classic.txt")},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::RelativeToLesson(lessonPath, Encoded(c.name)), c.written)
+            << c.name.toStdString();
+    }
+
+    app::Lesson lesson;
+    lesson.Title = "Ridges";
+    lesson.Open = {app::Tool::Hdr, app::Tool::Plot};
+    lesson.Given = {false, false, true, true};
+    lesson.Settings.Hdr.DataFolder = Encoded(root + "/class/data/set");
+    lesson.Settings.Plot.File = Encoded(root + "/class/sky.txt");
+    app::LessonStep step;
+    step.Title = "Far";
+    step.Settings = lesson.Settings;
+    step.Given[2] = true;
+    step.Settings.Plot.File = Encoded(root + "/elsewhere/far.txt");
+    lesson.Steps.push_back(step);
+    app::WriteLesson(lessonPath, lesson);
+    QFile file(lessonPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\"folder\": \"data/set\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"file\": \"sky.txt\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QByteArray::fromStdString(Encoded(root + "/elsewhere/far.txt"))));
+    const app::Lesson back = app::ReadLesson(lessonPath);
+    EXPECT_EQ(back.Settings, lesson.Settings);
+    EXPECT_EQ(back.Steps, lesson.Steps);
+}
+
+// The lesson with its data: one folder that opens after the original data
+// are gone and the folder has moved; a lesson whose data cannot be read
+// leaves no folder behind.
+TEST(Lesson, ALessonWithItsDataOpensWhereverTheFolderGoes) {
+    test_support::ScratchFolder scratch("lesson-with-data");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString root = QFile::decodeName(scratch.Path().c_str());
+    MakeFile(root + "/teacher/hdr/mine/Inter_dat.ttxt.txt", "index one");
+    MakeFile(root + "/teacher/hdr/mine/Inter_dat2.ttxt.txt", "index two");
+    MakeFile(root + "/teacher/hdr/mine/relief/wyk_1_1.ext", QByteArray(5000, '\x07'));
+    MakeFile(root + "/teacher/sky/sky.txt", "first sky");
+    MakeFile(root + "/teacher/other/sky.txt", "second sky");
+
+    app::Lesson lesson;
+    lesson.Title = "Travelling";
+    lesson.Open = {app::Tool::Hdr, app::Tool::Plot};
+    lesson.Given = {false, false, true, true};
+    lesson.Settings.Hdr.DataFolder = Encoded(root + "/teacher/hdr/mine");
+    lesson.Settings.Plot.File = Encoded(root + "/teacher/sky/sky.txt");
+    app::LessonStep step;
+    step.Title = "The other sky";
+    step.Settings = lesson.Settings;
+    step.Given[2] = true;
+    step.Settings.Plot.File = Encoded(root + "/teacher/other/sky.txt");
+    lesson.Steps.push_back(step);
+
+    const QString written = app::WriteLessonWithData(root + "/out/Travelling", lesson);
+    EXPECT_EQ(written, root + "/out/Travelling/Travelling.didactics");
+    ASSERT_TRUE(QDir(root + "/teacher").removeRecursively());
+    ASSERT_TRUE(QDir().rename(root + "/out/Travelling", root + "/student"));
+
+    const app::Lesson back = app::ReadLesson(root + "/student/Travelling.didactics");
+    EXPECT_EQ(back.Title, "Travelling");
+    EXPECT_EQ(back.Settings.Hdr.DataFolder, Encoded(root + "/student/data/mine"));
+    EXPECT_EQ(back.Settings.Plot.File, Encoded(root + "/student/data/sky.txt"));
+    ASSERT_EQ(back.Steps.size(), 1u);
+    // Two measurements of one name each keep their own file.
+    EXPECT_EQ(back.Steps[0].Settings.Plot.File, Encoded(root + "/student/data/sky-2.txt"));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    EXPECT_EQ(bytesOf(root + "/student/data/sky-2.txt"), "second sky");
+    EXPECT_EQ(bytesOf(root + "/student/data/mine/Inter_dat2.ttxt.txt"), "index two");
+    EXPECT_EQ(bytesOf(root + "/student/data/mine/relief/wyk_1_1.ext"), QByteArray(5000, '\x07'));
+
+    // Data gone: nothing written.
+    try {
+        app::WriteLessonWithData(root + "/again/Travelling", lesson);
+        ADD_FAILURE() << "a lesson without its data was written";
+    } catch (const didactics::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(Encoded(root + "/teacher/hdr/mine")),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(root + "/again/Travelling"));
 }
 
 }  // namespace

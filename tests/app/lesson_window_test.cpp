@@ -160,12 +160,14 @@ TEST(Lessons, ALessonOpensItsToolsWithItsNotesAndSavesBack) {
     EXPECT_EQ(menu.GeometricWindow->Settings().CutAzimuthDegrees, 30.0f);
     EXPECT_EQ(menu.ViewEditorWindow->Settings().Render.c, 0.4);
     EXPECT_FALSE(menu.ViewEditorWindow->Settings().Caption);
-    EXPECT_TRUE(menu.HelpWindow->isVisible());
-    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Ridges"));
-    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Watch the ring."));
+    EXPECT_TRUE(menu.NotesWindow->isVisible());
+    EXPECT_TRUE(menu.NotesWindow->Brows->toPlainText().contains("Ridges"));
+    EXPECT_TRUE(menu.NotesWindow->Brows->toPlainText().contains("Watch the ring."));
 
     const QString saved = dir.filePath("saved.didactics");
     menu.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    // The notes editor answered with what it shows.
+    menu.AskLessonText = [](const QString&, QString&, QString&) { return true; };
     menu.SaveLessonClick();
     const app::Lesson back = app::ReadLesson(saved);
     EXPECT_EQ(back.Title, "Ridges");
@@ -209,12 +211,12 @@ TEST(Lessons, TheNotesOpenBesideTheLessonsTools) {
     lesson.Notes = "Watch the ring.";
     lesson.Open = {app::Tool::Geometric};
     menu.ApplyLesson(lesson);
-    ASSERT_TRUE(menu.HelpWindow->isVisible());
-    const QRect notes = menu.HelpWindow->frameGeometry();
+    ASSERT_TRUE(menu.NotesWindow->isVisible());
+    const QRect notes = menu.NotesWindow->frameGeometry();
     EXPECT_TRUE(menu.screen()->availableGeometry().contains(notes));
     EXPECT_FALSE(notes.intersects(menu.frameGeometry()));
     EXPECT_FALSE(notes.intersects(menu.GeometricWindow->frameGeometry()));
-    EXPECT_GE(menu.HelpWindow->width(), 420);
+    EXPECT_GE(menu.NotesWindow->width(), 420);
 }
 
 TEST(Lessons, EveryExampleLessonOpens) {
