@@ -79,6 +79,18 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -137,6 +149,50 @@
     <message>
         <source>Lesson</source>
         <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Paragraphs are separated by an empty line; a line that starts with a number (1. 2. 3.) is a question.</source>
+        <translation>Paragraphs are separated by an empty line; a line that starts with a number (1. 2. 3.) is a question.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Save lesson with its data…</source>
+        <translation>Save lesson with its data…</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Show notes</translation>
+    </message>
+    <message>
+        <source>Add step…</source>
+        <translation>Add step…</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>Save lesson with its data</source>
+        <translation>Save lesson with its data</translation>
+    </message>
+    <message>
+        <source>The lesson and the data it uses are in the folder %1; open %2 there.</source>
+        <translation>The lesson and the data it uses are in the folder %1; open %2 there.</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Add step</source>
+        <translation>Add step</translation>
     </message>
 </context>
 <context>

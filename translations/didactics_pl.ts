@@ -79,6 +79,18 @@
         <source>About</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -137,6 +149,50 @@
     <message>
         <source>Lesson</source>
         <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Paragraphs are separated by an empty line; a line that starts with a number (1. 2. 3.) is a question.</source>
+        <translation>Akapity oddziela pusty wiersz; wiersz zaczynający się od numeru (1. 2. 3.) jest pytaniem.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Tytuł:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notatki:</translation>
+    </message>
+    <message>
+        <source>Save lesson with its data…</source>
+        <translation>Zapisz lekcję z jej danymi…</translation>
+    </message>
+    <message>
+        <source>Show notes</source>
+        <translation>Pokaż notatki</translation>
+    </message>
+    <message>
+        <source>Add step…</source>
+        <translation>Dodaj krok…</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Zapisz lekcję</translation>
+    </message>
+    <message>
+        <source>Save lesson with its data</source>
+        <translation>Zapisz lekcję z jej danymi</translation>
+    </message>
+    <message>
+        <source>The lesson and the data it uses are in the folder %1; open %2 there.</source>
+        <translation>Lekcja i używane przez nią dane są w folderze %1; otwórz tam plik %2.</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Krok %1</translation>
+    </message>
+    <message>
+        <source>Add step</source>
+        <translation>Dodaj krok</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,12 +18,14 @@
 #include <cmath>
 
 #include "app/lesson.h"
+#include "app/lesson_notes.h"
 #include "app/menu_window.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
+#include "tests/support/file_faults.h"
 #include "view/view_editor_window.h"
 
 namespace {
@@ -253,6 +258,255 @@ TEST(Lessons, ResetBringsEachToolBackToItsStart) {
     EXPECT_EQ(menu.ViewEditorWindow->Settings(), didactics::ViewSettings{});
     EXPECT_EQ(menu.PlotEditorWindow->Settings(), didactics::PlotEditorSettings{});
     EXPECT_EQ(menu.HdrWindow->Settings(), didactics::HdrSettings{});
+}
+
+// The notes editor's plain text and the notes' HTML, both ways.
+TEST(LessonNotes, PlainTextParagraphsAndNumberedQuestions) {
+    struct Case {
+        const char* plain;
+        const char* html;
+        const char* shown;  // what the editor shows for the HTML again
+    };
+    const Case cases[] = {
+        {"Watch the ring.", "<p>Watch the ring.</p>", "Watch the ring."},
+        {"One line\nand the next.\n\nA second <paragraph> & more.",
+         "<p>One line and the next.</p><p>A second &lt;paragraph&gt; &amp; more.</p>",
+         "One line and the next.\n\nA second <paragraph> & more."},
+        {"Look at the bars.\n1. How high?\n2) Why two lobes?\n\nThen turn.",
+         "<p>Look at the bars.</p><ol><li>How high?</li><li>Why two lobes?</li></ol><p>Then "
+         "turn.</p>",
+         "Look at the bars.\n\n1. How high?\n2. Why two lobes?\n\nThen turn."},
+        {"7. Numbers are the list's own", "<ol><li>Numbers are the list's own</li></ol>",
+         "1. Numbers are the list's own"},
+        {"\n\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::NotesFromPlainText(c.plain).toStdString(), c.html) << c.plain;
+        EXPECT_EQ(app::NotesPlainText(c.html).toStdString(), c.shown) << c.html;
+    }
+    // Hand-written notes of the example lessons: paragraphs and questions.
+    const app::NotesParts parts = app::SplitNotes(
+        QString::fromUtf8("<p>Sun and viewer stand together.</p><ol><li>Move to 225&deg;: why?</li>"
+                          "<li>Lower the sun.</li></ol><ul><li>A bullet</li></ul>"));
+    EXPECT_EQ(parts.Paragraphs, (QStringList{"Sun and viewer stand together.", "A bullet"}));
+    EXPECT_EQ(parts.Questions,
+              (QStringList{QString::fromUtf8("Move to 225°: why?"), "Lower the sun."}));
+}
+
+// Save lesson… asks for the title and notes and writes them; its dialog
+// opens in the person's documents folder (or the one last used), never in the
+// program's own folder.
+TEST(Lessons, SaveLessonAsksForTheTitleAndTheNotes) {
+    QSettings().clear();
+    test_support::ScratchFolder scratch("lesson-save");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString root = QFile::decodeName(scratch.Path().c_str());
+    Menu m;
+    TForm1& menu = m.menu;
+    EXPECT_FALSE(menu.LessonFolder().startsWith(ProgramDataFolder()));
+    menu.FollowToolLink(QUrl("didactics:geometric?a=0.75"));
+    QStringList asked;
+    menu.AskLessonText = [&](const QString& caption, QString& title, QString& notes) {
+        asked << caption << title << notes;
+        title = "  Mounds  ";
+        notes = "Look at the ring.\n\n1. How many lobes?\n2. Why?";
+        return true;
+    };
+    QStringList folders;
+    const QString path = root + "/mounds.didactics";
+    menu.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) {
+        folders << menu.Chooser->Folder;
+        return path;
+    });
+    menu.SaveLessonClick();
+    EXPECT_EQ(asked, (QStringList{"Save lesson", "", ""}));
+    const app::Lesson saved = app::ReadLesson(path);
+    EXPECT_EQ(saved.Title, "Mounds");
+    EXPECT_EQ(saved.Notes,
+              "<p>Look at the ring.</p><ol><li>How many lobes?</li><li>Why?</li></ol>");
+    EXPECT_EQ(saved.Settings.Geometric.A, 0.75f);
+    // The next dialog opens where the lesson went; the editor shows the notes
+    // as they were typed.
+    asked.clear();
+    menu.AskLessonText = [&](const QString&, QString& title, QString& notes) {
+        asked << title << notes;
+        return false;
+    };
+    menu.SaveLessonClick();
+    EXPECT_EQ(asked, (QStringList{"Mounds", "Look at the ring.\n\n1. How many lobes?\n2. Why?"}));
+    menu.OpenLessonClick();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_FALSE(folders[0].startsWith(ProgramDataFolder()));
+    EXPECT_EQ(folders[1], root);
+}
+
+// A lesson of steps: "Step 1 of 3" with Previous / Next that set the tools;
+// Show notes brings the notes back; a tool's help opens in its own window
+// beside them.
+TEST(Lessons, StepsLeadThroughTheLessonAndTheNotesStay) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.StartDir = DIDACTICS_SOURCE_DIR;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const app::Lesson lesson = app::ParseLesson(
+        R"({"version": 1, "title": "Ridges step by step", "notes": "<p>Three looks.</p>",
+            "open": ["geometric"], "geometric": {"a": 1.25},
+            "steps": [{"title": "Across the ridges", "geometric": {"azimuth": 0}},
+                      {"title": "Along them", "notes": "<ol><li>Why smoother?</li></ol>",
+                       "geometric": {"azimuth": 90}},
+                      {"title": "The picture", "open": ["view"], "view": {"sun-zenith": 80}}]})",
+        "steps.didactics");
+    menu.ApplyLesson(lesson);
+    TAbout& notes = *menu.NotesWindow;
+    ASSERT_TRUE(notes.isVisible());
+    EXPECT_TRUE(notes.StepBar->isVisible());
+    EXPECT_EQ(notes.StepLabel->text(), "Step 1 of 3");
+    EXPECT_FALSE(notes.PreviousStep->isEnabled());
+    EXPECT_TRUE(notes.Brows->toPlainText().contains("Across the ridges"));
+    EXPECT_EQ(menu.GeometricWindow->Settings().CutAzimuthDegrees, 0.0f);
+
+    QTest::mouseClick(notes.NextStep, Qt::LeftButton);
+    EXPECT_EQ(notes.StepLabel->text(), "Step 2 of 3");
+    EXPECT_EQ(menu.GeometricWindow->Settings().CutAzimuthDegrees, 90.0f);
+    EXPECT_EQ(menu.GeometricWindow->Settings().A, 1.25f);
+    EXPECT_TRUE(notes.Brows->toPlainText().contains("Why smoother?"));
+    EXPECT_TRUE(notes.Brows->toPlainText().contains("Three looks."));
+    QTest::mouseClick(notes.NextStep, Qt::LeftButton);
+    EXPECT_EQ(notes.StepLabel->text(), "Step 3 of 3");
+    EXPECT_FALSE(notes.NextStep->isEnabled());
+    ASSERT_NE(menu.ViewEditorWindow, nullptr);
+    EXPECT_TRUE(menu.ViewEditorWindow->isVisible());
+    EXPECT_EQ(menu.ViewEditorWindow->Settings().Render.sunZenithDeg, 80);
+    QTest::mouseClick(notes.PreviousStep, Qt::LeftButton);
+    EXPECT_EQ(notes.StepLabel->text(), "Step 2 of 3");
+    EXPECT_EQ(menu.GeometricWindow->Settings().CutAzimuthDegrees, 90.0f);
+
+    // The tool's help opens in the help window, beside the notes; the notes
+    // stay as they were.
+    menu.GeometricWindow->ShowHelp();
+    EXPECT_TRUE(menu.HelpWindow->isVisible());
+    EXPECT_TRUE(menu.HelpWindow->Brows->source().toLocalFile().endsWith("G_dir.htm"));
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_TRUE(notes.Brows->toPlainText().contains("Why smoother?"));
+    EXPECT_FALSE(menu.HelpWindow->frameGeometry().intersects(notes.frameGeometry()));
+
+    // Closed, the notes come back from the Lesson menu.
+    notes.close();
+    ASSERT_TRUE(menu.ShowNotesItem->isEnabled());
+    menu.ShowNotesItem->trigger();
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_EQ(notes.StepLabel->text(), "Step 2 of 3");
+}
+
+// Lesson / Add step… keeps the open tools as the next step; the saved lesson
+// holds the steps.
+TEST(Lessons, TheOpenToolsBecomeTheLessonsNextStep) {
+    QSettings().clear();
+    test_support::ScratchFolder scratch("lesson-steps");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString path = QFile::decodeName(scratch.Path().c_str()) + "/steps.didactics";
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return path; });
+    int asked = 0;
+    menu.AskLessonText = [&](const QString&, QString& title, QString& notes) {
+        ++asked;
+        if (asked <= 2) {
+            title = QString("Look %1").arg(asked);
+            notes = "1. What changed?";
+        }
+        return true;
+    };
+    menu.FollowToolLink(QUrl("didactics:geometric?a=0.5&azimuth=10"));
+    menu.AddStepItem->trigger();
+    menu.FollowToolLink(QUrl("didactics:geometric?azimuth=80"));
+    menu.FollowToolLink(QUrl("didactics:view?c=0.3"));
+    menu.AddStepItem->trigger();
+    EXPECT_EQ(menu.NotesWindow->StepLabel->text(), "Step 2 of 2");
+    menu.SaveLessonClick();
+    const app::Lesson saved = app::ReadLesson(path);
+    ASSERT_EQ(saved.Steps.size(), 2u);
+    EXPECT_EQ(saved.Steps[0].Title, "Look 1");
+    EXPECT_EQ(saved.Steps[0].Notes, "<ol><li>What changed?</li></ol>");
+    EXPECT_EQ(saved.Steps[0].Settings.Geometric.CutAzimuthDegrees, 10.0f);
+    EXPECT_EQ(saved.Steps[1].Settings.Geometric.CutAzimuthDegrees, 80.0f);
+    EXPECT_EQ(saved.Steps[1].Settings.View.Render.c, 0.3);
+    EXPECT_EQ(saved.OpenInStep(1), (std::vector<app::Tool>{app::Tool::Geometric, app::Tool::View}));
+}
+
+// Opening a lesson starts its tools afresh: no reference of before stays, a
+// tool the lesson does not use steps aside.
+TEST(Lessons, OpeningALessonClearsWhatEarlierOnesLeft) {
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.FollowToolLink(QUrl("didactics:geometric?a=0.5"));
+    menu.FollowToolLink(QUrl("didactics:plot?example=3"));
+    menu.GeometricWindow->KeepReferenceItem->trigger();
+    menu.PlotEditorWindow->KeepReferenceItem->trigger();
+    ASSERT_TRUE(menu.GeometricWindow->Reference.has_value());
+    ASSERT_TRUE(menu.PlotEditorWindow->Reference.has_value());
+    const QDir folder(DIDACTICS_SOURCE_DIR "/Lessons");
+    menu.OpenLesson(folder.filePath("ridges.didactics"));
+    EXPECT_FALSE(menu.GeometricWindow->Reference.has_value());
+    EXPECT_FALSE(menu.PlotEditorWindow->Reference.has_value());
+    EXPECT_FALSE(menu.PlotEditorWindow->isVisible());
+    EXPECT_TRUE(menu.GeometricWindow->isVisible());
+    EXPECT_EQ(menu.GeometricWindow->Settings().A, 1.25f);
+}
+
+// A lesson saved with its data from the windows opens on another machine:
+// here from another folder after the original data are removed.
+TEST(Lessons, ALessonSavedWithItsDataOpensFromAnotherFolder) {
+    QSettings().clear();
+    test_support::ScratchFolder scratch("lesson-travels");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString root = QFile::decodeName(scratch.Path().c_str());
+    // The teacher's own copies of a data set and a measurement.
+    const QDir examples(HDR_EXAMPLE_DIR);
+    QDirIterator files(examples.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = root + "/teacher/set/" + examples.relativeFilePath(from);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        ASSERT_TRUE(QFile::copy(from, to));
+    }
+    ASSERT_TRUE(QFile::copy(DIDACTICS_SOURCE_DIR "/plot/examples/cloudy_sky_sza54.txt",
+                            root + "/teacher/cloudy.txt"));
+    {
+        Menu m;
+        TForm1& menu = m.menu;
+        const QString lesson = root + "/teacher/lesson.didactics";
+        QFile file(lesson);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 1, "title": "Travels", "notes": "Both.",
+            "open": ["hdr", "plot"], "hdr": {"folder": "set", "set": "second"},
+            "plot": {"file": "cloudy.txt", "isolines": 6}})");
+        file.close();
+        menu.OpenLesson(lesson);
+        menu.AskLessonText = [](const QString&, QString&, QString&) { return true; };
+        QStringList notices;
+        menu.Notice = [&](const QString& text) { notices << text; };
+        menu.Chooser = std::make_unique<ScriptedFileChooser>(
+            [&](const QString&) { return root + "/usb/Travels.didactics"; });
+        menu.SaveLessonWithDataClick();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].contains(root + "/usb/Travels")) << notices[0].toStdString();
+    }
+    ASSERT_TRUE(QDir(root + "/teacher").removeRecursively());
+    ASSERT_TRUE(QDir().rename(root + "/usb/Travels", root + "/student"));
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.OpenLesson(root + "/student/Travels.didactics");
+    ASSERT_TRUE(menu.HdrWindow->Started);
+    EXPECT_TRUE(menu.HdrWindow->isVisible());
+    EXPECT_EQ(QFileInfo(menu.HdrWindow->DataFolder).absoluteFilePath(), root + "/student/data/set");
+    EXPECT_TRUE(menu.HdrWindow->Settings().SecondSet);
+    ASSERT_NE(menu.PlotEditorWindow, nullptr);
+    EXPECT_EQ(menu.PlotEditorWindow->Settings().File,
+              QFile::encodeName(root + "/student/data/cloudy.txt").toStdString());
+    EXPECT_EQ(menu.PlotEditorWindow->Settings().Isolines, 6);
 }
 
 }  // namespace
