@@ -59,6 +59,9 @@ std::string HelpText() {
                "        HDR Directivity tool opens.\n"
                "  lesson check FILE\n"
                "        Checks a lesson file (.didactics) without opening a window.\n"
+               "  worksheet LESSON --output FILE.pdf\n"
+               "        Writes the lesson's worksheet (notes, pictures, questions) as a PDF,\n"
+               "        with no display needed.\n"
                "\n"
                "Options:\n"
                "  -h, --help     Shows this text and ends.\n"
@@ -120,6 +123,7 @@ int RunCommand(int argc, char** argv) {
     if (first == "data") return RunData(rest);
     if (first == "hdr-data") return RunHdrData(rest);
     if (first == "lesson") return RunLesson(rest);
+    if (first == "worksheet") return RunWorksheet(argc, argv, rest);
     const QString message =
         first.starts_with("-")
             ? shell::CatalogueText("app::Commands",

@@ -7,6 +7,7 @@
 //   didactics data TOOL ...     a tool's data as CSV tables, with no display
 //   didactics hdr-data ...      an HDR Directivity data folder
 //   didactics lesson check FILE a lesson file checked
+//   didactics worksheet LESSON --output FILE.pdf   the lesson's worksheet
 //
 // Exit status: 0 done, 1 the work failed (a picture or a file could not be
 // made or written), 2 the words were wrong (the message names the word).
@@ -52,5 +53,8 @@ bool IsLessonFileWord(int argc, char** argv);
 
 // The figure command, on its words (after "figure").
 int RunFigure(int argc, char** argv, std::span<const std::string> words);
+
+// The worksheet command, on its words (after "worksheet").
+int RunWorksheet(int argc, char** argv, std::span<const std::string> words);
 
 }  // namespace app

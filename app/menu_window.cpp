@@ -21,6 +21,7 @@
 
 #include "app/lesson_notes.h"
 #include "app/menu_pictures.h"
+#include "app/worksheet.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
@@ -189,6 +190,8 @@ void TForm1::BuildMenu() {
     item(File1, tr("Open lesson…"), &TForm1::OpenLessonClick)->setShortcut(QKeySequence::Open);
     item(File1, tr("Save lesson…"), &TForm1::SaveLessonClick)->setShortcut(QKeySequence::Save);
     item(File1, tr("Save lesson with its data…"), &TForm1::SaveLessonWithDataClick);
+    item(File1, tr("Print worksheet…"), &TForm1::PrintWorksheetClick)
+        ->setShortcut(QKeySequence::Print);
     ExampleLessons = File1->addMenu(tr("Example lessons"));
     connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
     FillExampleLessons();
@@ -495,6 +498,24 @@ void TForm1::SaveLessonWithDataClick() {
     ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
     Notice(tr("The lesson and the data it uses are in the folder %1; open %2 there.")
                .arg(QDir::toNativeSeparators(folder), QFileInfo(written).fileName()));
+}
+
+void TForm1::PrintWorksheetClick() {
+    app::Lesson lesson = LessonOfOpenTools();
+    if (lesson.Title.empty()) lesson.Title = tr("Lesson").toStdString();
+    Chooser->Folder = LessonFolder();
+    const QString path = Chooser->SaveFileName(this, tr("PDF worksheet|*.pdf"));
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        app::WriteWorksheet(lesson, path, app::WorksheetPageSize(QLocale()), QLocale());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    RememberLessonFolder(path);
+    Notice(tr("The worksheet is in %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::AddStepClick() {

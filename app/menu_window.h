@@ -103,6 +103,8 @@ public:
     void OpenLessonClick();
     void SaveLessonClick();
     void SaveLessonWithDataClick();
+    // The open lesson (or, without one, the open tools) as a worksheet PDF.
+    void PrintWorksheetClick();
     // The notes window shows the lesson's notes again.
     void ShowNotesClick();
     // The open tools kept as the lesson's next step, with a title and notes.

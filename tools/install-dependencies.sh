@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build, run and test Didactics: Qt's
 # translation tools (the catalogues are built at every build) and its own
 # Polish texts, the tests' second locale (locales), the fuzzing build (clang with its libFuzzer
-# and sanitizer run-time libraries), the format check, the compiler cache and
+# and sanitizer run-time libraries), the format check, the worksheet tests' PDF readers (poppler-utils), the compiler cache and
 # the Debian package tools with lintian, which checks the package.
 set -euo pipefail
 packages=(
@@ -13,6 +13,7 @@ packages=(
   libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libturbojpeg0-dev
   xvfb xauth
+  poppler-utils
   fonts-dejavu-core fonts-liberation2
   locales
   clang clang-format libclang-rt-14-dev

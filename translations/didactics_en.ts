@@ -194,6 +194,18 @@
         <source>Add step</source>
         <translation>Add step</translation>
     </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>PDF worksheet|*.pdf</source>
+        <translation>PDF worksheet|*.pdf</translation>
+    </message>
+    <message>
+        <source>The worksheet is in %1.</source>
+        <translation>The worksheet is in %1.</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -618,66 +630,6 @@
 <context>
     <name>app::Commands</name>
     <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</translation>
-    </message>
-    <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: unknown option &apos;%1&apos; (see didactics --help)</translation>
     </message>
@@ -970,6 +922,167 @@ file, .didactics): the options given override the lesson&apos;s values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel.
 </translation>
+    </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>Usage: didactics worksheet LESSON [--paper a4|letter] --output FILE.pdf
+
+Writes the lesson&apos;s worksheet as a PDF, with no display needed: the title
+and the notes, then a page for every step with the tools&apos; pictures, a
+caption naming the quantities with their values and units, and the step&apos;s
+questions with lines to answer on. The paper is A4, or Letter where the
+locale measures in inches (English in the United States); --paper chooses.
+
+Exit status: 0 written, 1 the lesson could not be read or the worksheet
+written, 2 wrong options.
+</source>
+        <translation>Usage: didactics worksheet LESSON [--paper a4|letter] --output FILE.pdf
+
+Writes the lesson&apos;s worksheet as a PDF, with no display needed: the title
+and the notes, then a page for every step with the tools&apos; pictures, a
+caption naming the quantities with their values and units, and the step&apos;s
+questions with lines to answer on. The paper is A4, or Letter where the
+locale measures in inches (English in the United States); --paper chooses.
+
+Exit status: 0 written, 1 the lesson could not be read or the worksheet
+written, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>which lesson?</source>
+        <translation>which lesson?</translation>
+    </message>
+    <message>
+        <source>--output: &apos;%1&apos; does not end in .pdf</source>
+        <translation>--output: &apos;%1&apos; does not end in .pdf</translation>
+    </message>
+    <message>
+        <source>(see didactics worksheet --help)</source>
+        <translation>(see didactics worksheet --help)</translation>
+    </message>
+</context>
+<context>
+    <name>app::Worksheet</name>
+    <message>
+        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
+        <translation>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</translation>
+    </message>
+    <message>
+        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
+        <translation>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</translation>
+    </message>
+    <message>
+        <source>example measurement %1</source>
+        <translation>example measurement %1</translation>
+    </message>
+    <message>
+        <source>the measurement %1</source>
+        <translation>the measurement %1</translation>
+    </message>
+    <message>
+        <source>a spherical plot</source>
+        <translation>a spherical plot</translation>
+    </message>
+    <message>
+        <source>a plot over the sky&apos;s grid</source>
+        <translation>a plot over the sky&apos;s grid</translation>
+    </message>
+    <message>
+        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
+        <translation>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</translation>
+    </message>
+    <message>
+        <source> with %1 isolines from %2 to %3 %4.</source>
+        <translation> with %1 isolines from %2 to %3 %4.</translation>
+    </message>
+    <message>
+        <source>, in %1.</source>
+        <translation>, in %1.</translation>
+    </message>
+    <message>
+        <source>Data set %1</source>
+        <translation>Data set %1</translation>
+    </message>
+    <message>
+        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
+        <translation>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be drawn</source>
+        <translation>The picture of %1 could not be drawn</translation>
+    </message>
+    <message>
+        <source>Name: ______________________    Date: ____________</source>
+        <translation>Name: ______________________    Date: ____________</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>

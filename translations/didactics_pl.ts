@@ -194,6 +194,18 @@
         <source>Add step</source>
         <translation>Dodaj krok</translation>
     </message>
+    <message>
+        <source>Print worksheet…</source>
+        <translation>Drukuj kartę pracy…</translation>
+    </message>
+    <message>
+        <source>PDF worksheet|*.pdf</source>
+        <translation>Karta pracy PDF|*.pdf</translation>
+    </message>
+    <message>
+        <source>The worksheet is in %1.</source>
+        <translation>Karta pracy jest w pliku %1.</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -618,67 +630,6 @@
 <context>
     <name>app::Commands</name>
     <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Użycie: didactics [POLECENIE [OPCJE]]
-
-Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
-w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
-
-Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
-
-Polecenia:
-  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
-        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
-        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
-  data NARZĘDZIE [OPCJE] --output PLIK.csv
-        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
-        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
-  hdr-data [OPCJE] --output FOLDER
-        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
-        który otwiera narzędzie Kierunkowość HDR.
-  lesson check PLIK
-        Sprawdza plik lekcji (.didactics) bez otwierania okna.
-
-Opcje:
-  -h, --help     Wyświetla ten tekst i kończy.
-      --version  Wyświetla wersję i kończy.
-      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
-                 kod 1, gdy któregoś z nich brakuje.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
---help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
-1 niepowodzenie, 2 błędne opcje.
-</translation>
-    </message>
-    <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: nieznana opcja &apos;%1&apos; (zob. didactics --help)</translation>
     </message>
@@ -976,6 +927,168 @@ z lekcji.
 --caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
 wielkościami, ich jednostką i kanałem.
 </translation>
+    </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Użycie: didactics [POLECENIE [OPCJE]]
+
+Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
+w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
+
+Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
+
+Polecenia:
+  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
+        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
+  data NARZĘDZIE [OPCJE] --output PLIK.csv
+        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
+        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
+  hdr-data [OPCJE] --output FOLDER
+        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
+        który otwiera narzędzie Kierunkowość HDR.
+  lesson check PLIK
+        Sprawdza plik lekcji (.didactics) bez otwierania okna.
+  worksheet LEKCJA --output PLIK.pdf
+        Zapisuje kartę pracy lekcji (notatki, obrazy, pytania) jako PDF,
+        bez potrzeby ekranu.
+
+Opcje:
+  -h, --help     Wyświetla ten tekst i kończy.
+      --version  Wyświetla wersję i kończy.
+      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
+                 kod 1, gdy któregoś z nich brakuje.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
+--help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
+1 niepowodzenie, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>Usage: didactics worksheet LESSON [--paper a4|letter] --output FILE.pdf
+
+Writes the lesson&apos;s worksheet as a PDF, with no display needed: the title
+and the notes, then a page for every step with the tools&apos; pictures, a
+caption naming the quantities with their values and units, and the step&apos;s
+questions with lines to answer on. The paper is A4, or Letter where the
+locale measures in inches (English in the United States); --paper chooses.
+
+Exit status: 0 written, 1 the lesson could not be read or the worksheet
+written, 2 wrong options.
+</source>
+        <translation>Użycie: didactics worksheet LEKCJA [--paper a4|letter] --output PLIK.pdf
+
+Zapisuje kartę pracy lekcji jako PDF, bez potrzeby ekranu: tytuł i notatki,
+a dalej stronę dla każdego kroku z obrazami narzędzi, podpisem podającym
+wielkości z ich wartościami i jednostkami oraz pytaniami kroku z liniami
+na odpowiedzi. Papier to A4 albo Letter tam, gdzie ustawienia regionalne
+mierzą w calach (angielski w Stanach Zjednoczonych); --paper wybiera.
+
+Kod wyjścia: 0 zapisano, 1 nie można odczytać lekcji lub zapisać karty
+pracy, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>which lesson?</source>
+        <translation>która lekcja?</translation>
+    </message>
+    <message>
+        <source>--output: &apos;%1&apos; does not end in .pdf</source>
+        <translation>--output: &apos;%1&apos; nie kończy się na .pdf</translation>
+    </message>
+    <message>
+        <source>(see didactics worksheet --help)</source>
+        <translation>(zobacz didactics worksheet --help)</translation>
+    </message>
+</context>
+<context>
+    <name>app::Worksheet</name>
+    <message>
+        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
+        <translation>Powierzchnia ma grzbiety o amplitudzie A = %1, grzbiety rozbite na kopce B = %2 i garby o amplitudzie C = %3. Przekrój stoi pod azymutem %4°. Wzdłuż przekroju wartość średnia d_R wynosi %5, a średni kwadrat f̃ wynosi %6 (w jednostkach sceny; płat ma 10 jednostek szerokości); współczynnik kierunkowości D_R pierścienia wynosi %7.</translation>
+    </message>
+    <message>
+        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
+        <translation>Powierzchnia z kulek o kształcie a = %1, b = %2, c = %3. Słońce stoi %4° od zenitu pod azymutem %5°; powierzchnię widać z %6° od zenitu pod azymutem %7°.</translation>
+    </message>
+    <message>
+        <source>example measurement %1</source>
+        <translation>przykładowego pomiaru %1</translation>
+    </message>
+    <message>
+        <source>the measurement %1</source>
+        <translation>pomiaru %1</translation>
+    </message>
+    <message>
+        <source>a spherical plot</source>
+        <translation>wykres sferyczny</translation>
+    </message>
+    <message>
+        <source>a plot over the sky&apos;s grid</source>
+        <translation>wykres na siatce nieba</translation>
+    </message>
+    <message>
+        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
+        <translation>Radiancja nieba z %1 (pomiar %2) w kanale %3 nm, narysowana jako %4</translation>
+    </message>
+    <message>
+        <source> with %1 isolines from %2 to %3 %4.</source>
+        <translation> z %1 izoliniami od %2 do %3 %4.</translation>
+    </message>
+    <message>
+        <source>, in %1.</source>
+        <translation>, w %1.</translation>
+    </message>
+    <message>
+        <source>Data set %1</source>
+        <translation>Zbiór danych %1</translation>
+    </message>
+    <message>
+        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
+        <translation>: światło pada z %1° od zenitu pod azymutem %2°; wykres pokazuje względny współczynnik odbicia (1 w stronę zenitu).</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be drawn</source>
+        <translation>Nie udało się narysować obrazu narzędzia %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________    Date: ____________</source>
+        <translation>Imię i nazwisko: ______________________    Data: ____________</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
     </message>
 </context>
 <context>

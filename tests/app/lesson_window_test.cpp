@@ -509,4 +509,30 @@ TEST(Lessons, ALessonSavedWithItsDataOpensFromAnotherFolder) {
     EXPECT_EQ(menu.PlotEditorWindow->Settings().Isolines, 6);
 }
 
+// File / Print worksheet… writes the open lesson as a PDF and says where.
+TEST(Lessons, PrintWorksheetWritesThePdfAndSaysWhere) {
+    QSettings().clear();
+    test_support::ScratchFolder scratch("lesson-worksheet");
+    ASSERT_FALSE(scratch.Path().empty());
+    const QString path = QFile::decodeName(scratch.Path().c_str()) + "/sheet.pdf";
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.ApplyLesson(app::ParseLesson(
+        R"({"version": 1, "title": "Blobs", "notes": "1. Where is the shadow?",
+            "open": ["view"], "steps": [{"title": "Low sun", "view": {"sun-zenith": 80}}]})",
+        "blobs.didactics"));
+    menu.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
+        EXPECT_TRUE(filter.endsWith("|*.pdf")) << filter.toStdString();
+        return path;
+    });
+    QStringList notices;
+    menu.Notice = [&](const QString& text) { notices << text; };
+    menu.PrintWorksheetClick();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(path)) << notices[0].toStdString();
+}
+
 }  // namespace

@@ -1,0 +1,355 @@
+#include "app/worksheet.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <charconv>
+#include <cmath>
+#include <span>
+
+#include "app/lesson_notes.h"
+#include "common/data_folder.h"
+#include "common/errors.h"
+#include "common/safe_file.h"
+#include "geom/geom_tables.h"
+#include "geom/geom_window.h"
+#include "hdr/hdr_tables.h"
+#include "hdr/hdr_window.h"
+#include "plot/measurements.h"
+#include "plot/plot_editor_window.h"
+#include "shell/language.h"
+#include "view/view_picture.h"
+
+namespace app {
+
+namespace {
+
+// In the program's language: the window's, or the command line's.
+QString Tr(const char* text) {
+    return shell::CatalogueText("app::Worksheet", text);
+}
+
+// A number as the reader writes it: four significant digits, no grouping.
+QString Number(const QLocale& locale, double value) {
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'g', 4);
+}
+
+// A note's number (the tables write them with a point), or NaN.
+double NoteNumber(const imageio::CaptionNotes& notes, const std::string& name) {
+    for (const auto& [key, text] : notes) {
+        if (key != name) continue;
+        double value = NAN;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc()) return value;
+    }
+    return NAN;
+}
+
+std::string NoteText(const imageio::CaptionNotes& notes, const std::string& name) {
+    for (const auto& [key, text] : notes) {
+        if (key == name) return text;
+    }
+    return {};
+}
+
+constexpr const char* kChannels[] = {"450", "550", "650", "1650"};
+
+QString GeometricCaption(const didactics::GeometricSettings& s, const QLocale& locale) {
+    const imageio::CaptionNotes notes = didactics::GeometricCaptionNotes(s);
+    const auto n = [&](double value) { return Number(locale, value); };
+    return Tr(QT_TRANSLATE_NOOP("app::Worksheet",
+                                "The surface has ridges of amplitude A = %1, ridges broken into "
+                                "mounds B = %2 and "
+                                "bumps of amplitude C = %3. The cut stands at an azimuth of %4°. "
+                                "Along the cut the "
+                                "mean value d_R is %5 and the mean square f̃ is %6 (in scene units; "
+                                "the patch is 10 "
+                                "units across); the directivity factor D_R of the ring is %7."))
+        .arg(n(s.A), n(s.B), n(s.C), n(s.CutAzimuthDegrees), n(NoteNumber(notes, "mean_value_d_R")),
+             n(NoteNumber(notes, "mean_square_f")), n(NoteNumber(notes, "directivity_factor_D_R")));
+}
+
+QString ViewCaption(const didactics::ViewSettings& s, const QLocale& locale) {
+    const auto n = [&](double value) { return Number(locale, value); };
+    const didactics::TRenderSettings& r = s.Render;
+    return Tr(QT_TRANSLATE_NOOP("app::Worksheet",
+                                "A surface of blobs with the shape a = %1, b = %2, c = %3. The sun "
+                                "stands %4° from "
+                                "the zenith at an azimuth of %5°; the surface is seen from %6° off "
+                                "the zenith at an "
+                                "azimuth of %7°."))
+        .arg(n(r.a), n(r.b), n(r.c), n(r.sunZenithDeg), n(r.sunAzimuthDeg), n(r.viewZenithDeg),
+             n(r.viewAzimuthDeg));
+}
+
+QString PlotCaption(const didactics::PlotEditorSettings& s, const QLocale& locale) {
+    const auto n = [&](double value) { return Number(locale, value); };
+    const QString source =
+        s.File.empty()
+            ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", "example measurement %1")).arg(s.Example)
+            : Tr(QT_TRANSLATE_NOOP("app::Worksheet", "the measurement %1"))
+                  .arg(QFileInfo(QFile::decodeName(s.File.c_str())).fileName());
+    const QString type =
+        s.PlotType == 1 ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", "a spherical plot"))
+                        : Tr(QT_TRANSLATE_NOOP("app::Worksheet", "a plot over the sky's grid"));
+    QString text =
+        Tr(QT_TRANSLATE_NOOP(
+               "app::Worksheet",
+               "The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4"))
+            .arg(source)
+            .arg(s.Measurement + 1)
+            .arg(kChannels[std::clamp(s.Channel, 0, 3)], type);
+    text +=
+        s.Isolines > 0
+            ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", " with %1 isolines from %2 to %3 %4."))
+                  .arg(s.Isolines)
+                  .arg(n(s.Minimum), n(s.Maximum), QString::fromUtf8(didactics::kCalibratedUnit))
+            : Tr(QT_TRANSLATE_NOOP("app::Worksheet", ", in %1."))
+                  .arg(QString::fromUtf8(didactics::kCalibratedUnit));
+    return text;
+}
+
+QString HdrCaption(const didactics::HdrSettings& s, const QLocale& locale) {
+    const auto n = [&](double value) { return Number(locale, value); };
+    QString title;
+    try {
+        const std::string folder =
+            s.DataFolder.empty() ? (didactics::DataFolder() / didactics::kHdrExampleFolder).string()
+                                 : s.DataFolder;
+        didactics::HdrState state;
+        didactics::PrepareHdrState(state, s, folder);
+        title = QString::fromStdString(NoteText(didactics::HdrCaptionNotes(s, state), "title"));
+    } catch (const didactics::Error&) {
+        // The caption goes without the data set's title.
+    }
+    QString text = Tr(QT_TRANSLATE_NOOP("app::Worksheet", "Data set %1")).arg(s.SecondSet ? 2 : 1);
+    if (!title.isEmpty()) text += " (" + title + ")";
+    return text + Tr(QT_TRANSLATE_NOOP(
+                         "app::Worksheet",
+                         ": the light falls from %1° off the zenith at an azimuth of %2°; the plot "
+                         "shows the relative reflectance (1 towards the zenith)."))
+                      .arg(n(s.IllumZenithDegrees), n(s.IllumAzimuthDegrees));
+}
+
+// Lays text and pictures out down the pages.
+class Flow {
+public:
+    Flow(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {
+        page_ = QRectF(painter.viewport());
+        y_ = page_.top();
+    }
+
+    double Points(double points) const { return points * writer_.resolution() / 72.0; }
+
+    void NewPage() {
+        writer_.newPage();
+        y_ = page_.top();
+    }
+    // Starts a new page unless height fits below.
+    void Room(double height) {
+        if (y_ > page_.top() && y_ + height > page_.bottom()) NewPage();
+    }
+    void Space(double points) { y_ += Points(points); }
+
+    void Text(const QString& text, const QFont& font, double indent = 0.0) {
+        painter_.setFont(font);
+        const QRectF room(page_.left() + indent, 0, page_.width() - indent, page_.height());
+        const QRectF needed = painter_.boundingRect(room, Qt::TextWordWrap, text);
+        Room(needed.height());
+        painter_.drawText(QRectF(room.left(), y_, room.width(), needed.height()), Qt::TextWordWrap,
+                          text);
+        y_ += needed.height();
+    }
+
+    // The picture as wide as the page allows, at most maxShare of its height.
+    void Picture(const QImage& picture, double maxShare) {
+        if (picture.isNull()) return;
+        const double scale =
+            std::min(page_.width() / picture.width(), page_.height() * maxShare / picture.height());
+        const QSizeF size(picture.width() * scale, picture.height() * scale);
+        Room(size.height());
+        const QRectF target(page_.left() + (page_.width() - size.width()) / 2, y_, size.width(),
+                            size.height());
+        painter_.drawImage(target, picture);
+        painter_.setPen(QPen(Qt::lightGray, Points(0.5)));
+        painter_.drawRect(target);
+        painter_.setPen(Qt::black);
+        y_ += size.height();
+    }
+
+    // Ruled lines to answer on.
+    void AnswerLines(int count) {
+        const double gap = Points(22);
+        Room(gap * count);
+        painter_.setPen(QPen(QColor(150, 150, 150), Points(0.5)));
+        for (int i = 0; i < count; ++i) {
+            y_ += gap;
+            painter_.drawLine(QPointF(page_.left() + Points(18), y_), QPointF(page_.right(), y_));
+        }
+        painter_.setPen(Qt::black);
+        y_ += Points(6);
+    }
+
+private:
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    QRectF page_;
+    double y_ = 0.0;
+};
+
+QFont FontOf(double points, bool bold = false, bool italic = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void NotesAndQuestions(Flow& flow, const std::string& notes, int& question) {
+    const NotesParts parts = SplitNotes(QString::fromStdString(notes));
+    for (const QString& paragraph : parts.Paragraphs) {
+        flow.Text(paragraph, FontOf(11));
+        flow.Space(6);
+    }
+    for (const QString& text : parts.Questions) {
+        flow.Space(4);
+        flow.Text(QString::number(++question) + ". " + text, FontOf(11, true));
+        flow.AnswerLines(3);
+    }
+}
+
+void FiguresOf(Flow& flow, const std::vector<WorksheetFigure>& figures) {
+    // Two pictures share a page; one alone may take more of it.
+    const double share = figures.size() > 1 ? 0.33 : 0.45;
+    for (const WorksheetFigure& figure : figures) {
+        flow.Picture(figure.Picture, share);
+        flow.Space(3);
+        flow.Text(figure.Caption, FontOf(9.5, false, true));
+        flow.Space(10);
+    }
+}
+
+}  // namespace
+
+QPageSize WorksheetPageSize(const QLocale& locale) {
+    const bool letter = locale.language() != QLocale::Polish &&
+                        locale.measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QString StudentCaption(Tool tool, const ToolSettings& settings, const QLocale& locale) {
+    switch (tool) {
+        case Tool::Geometric:
+            return GeometricCaption(settings.Geometric, locale);
+        case Tool::View:
+            return ViewCaption(settings.View, locale);
+        case Tool::Plot:
+            return PlotCaption(settings.Plot, locale);
+        case Tool::Hdr:
+            return HdrCaption(settings.Hdr, locale);
+    }
+    return {};
+}
+
+std::vector<WorksheetFigure> WorksheetFigures(const Lesson& lesson, size_t step,
+                                              const QLocale& locale) {
+    const bool ofStep = step < lesson.Steps.size();
+    const ToolSettings& settings = ofStep ? lesson.Steps[step].Settings : lesson.Settings;
+    const std::vector<Tool> tools = ofStep ? lesson.OpenInStep(step) : lesson.Open;
+    std::vector<WorksheetFigure> figures;
+    for (Tool tool : tools) {
+        WorksheetFigure figure;
+        switch (tool) {
+            case Tool::Geometric:
+                figure.Picture = GeometricPicture(settings.Geometric);
+                break;
+            case Tool::View: {
+                didactics::TViewRender renderer;
+                figure.Picture = didactics::RenderViewPicture(settings.View, renderer).Picture;
+                break;
+            }
+            case Tool::Plot:
+                figure.Picture = PlotPicture(settings.Plot);
+                break;
+            case Tool::Hdr:
+                figure.Picture = HdrPicture(settings.Hdr);
+                break;
+        }
+        if (figure.Picture.isNull()) {
+            throw didactics::Error(
+                Tr(QT_TRANSLATE_NOOP("app::Worksheet", "The picture of %1 could not be drawn"))
+                    .arg(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()))
+                    .toStdString());
+        }
+        figure.Caption = StudentCaption(tool, settings, locale);
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+void WriteWorksheet(const Lesson& lesson, const QString& path, const QPageSize& pageSize,
+                    const QLocale& locale) {
+    // Every picture is drawn before the file is begun: one that fails leaves
+    // no half worksheet.
+    std::vector<std::vector<WorksheetFigure>> figures;
+    if (lesson.Steps.empty()) {
+        figures.push_back(WorksheetFigures(lesson, lesson.Steps.size(), locale));
+    } else {
+        for (size_t i = 0; i < lesson.Steps.size(); ++i) {
+            figures.push_back(WorksheetFigures(lesson, i, locale));
+        }
+    }
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(QString::fromStdString(lesson.Title));
+        writer.setCreator(QStringLiteral("Didactics"));
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        Flow flow(writer, painter);
+        int question = 0;
+        flow.Text(QString::fromStdString(lesson.Title), FontOf(18, true));
+        flow.Space(4);
+        flow.Text(Tr(QT_TRANSLATE_NOOP("app::Worksheet",
+                                       "Name: ______________________    Date: ____________")),
+                  FontOf(10));
+        flow.Space(10);
+        NotesAndQuestions(flow, lesson.Notes, question);
+        if (lesson.Steps.empty()) {
+            flow.Space(6);
+            FiguresOf(flow, figures.front());
+        }
+        for (size_t i = 0; i < lesson.Steps.size(); ++i) {
+            const LessonStep& step = lesson.Steps[i];
+            flow.NewPage();
+            QString heading = Tr(QT_TRANSLATE_NOOP("app::Worksheet", "Step %1 of %2"))
+                                  .arg(i + 1)
+                                  .arg(lesson.Steps.size());
+            if (!step.Title.empty()) heading += ": " + QString::fromStdString(step.Title);
+            flow.Text(heading, FontOf(14, true));
+            flow.Space(8);
+            FiguresOf(flow, figures[i]);
+            NotesAndQuestions(flow, step.Notes, question);
+        }
+        if (!painter.end()) {
+            throw didactics::Error("Cannot write file " + QFile::encodeName(path).toStdString());
+        }
+    }
+    const QByteArray& bytes = buffer.data();
+    didactics::WriteFileSafely(QFile::encodeName(path).toStdString(),
+                               std::as_bytes(std::span(bytes.constData(), bytes.size())));
+}
+
+}  // namespace app
