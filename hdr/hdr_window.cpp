@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -106,16 +108,35 @@ void Tform_hdr::ShowSection(bool show) {
     // The item's toggle comes back here.
     if (ShowSectionItem->isChecked() != show) return ShowSectionItem->setChecked(show);
     if (SectionChart->isHidden() != show) return;
-    // The chart's room is added to the window or taken from it; the panel
-    // keeps its size.
+    // The chart's room is added to the window where the screen has it to the
+    // window's right; otherwise the chart takes the panel's right side and
+    // the window keeps its width. Hidden again, the window and the panel get
+    // back what they had.
     const int besidePanel = width() - centralWidget()->width();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const bool room = !isVisible() || available.isEmpty() ||
+                      frameGeometry().right() + TIncidenceChart::kWidth <= available.right();
+    if (show) {
+        sectionTakesPanel_ = !room;
+        if (sectionTakesPanel_)
+            OGLPanel1->setMinimumSize(kClientWidth - TIncidenceChart::kWidth, kClientHeight);
+    }
     const int panelWidth = OGLPanel1->width();
     SectionChart->setHidden(!show);
     if (show) UpdateSection();
+    if (!show && sectionTakesPanel_) {
+        OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+        sectionTakesPanel_ = false;
+        centralWidget()->layout()->activate();
+        layout()->activate();
+        return;
+    }
     // The layouts learn the new least size first, or the window could not
     // shrink below the old one.
     centralWidget()->layout()->activate();
     layout()->activate();
+    if (show && sectionTakesPanel_) return;
     resize(besidePanel + panelWidth + (show ? TIncidenceChart::kWidth : 0), height());
 }
 

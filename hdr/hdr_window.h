@@ -145,6 +145,9 @@ public:
     QString ReferenceText() const;
     // Shows or hides the section chart; hidden, the window returns to its
     // design size.
+    // The chart on or off (View menu, key S). The window grows by the chart's
+    // width only where the screen has room to its right; elsewhere the chart
+    // takes the panel's right side, so no window leaves the screen.
     void ShowSection(bool show);
     // Hands the chart the section of the plot as it is now.
     void UpdateSection();
@@ -191,6 +194,7 @@ public:
     QString DataSetText() const;
 
 private:
+    bool sectionTakesPanel_ = false;  // the chart shown over the panel's right side
     void AddDataItems();
     void LoadEverything(const QString& folder);
     // Start-up from a data-set folder without asking; false (reported) when

@@ -890,6 +890,9 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
     // Off at first: the design's window.
     EXPECT_FALSE(w.SectionChart->isVisible());
     EXPECT_FALSE(w.ShowSectionItem->isChecked());
+    // At the screen's left, where the chart's room is to the window's right.
+    w.move(w.screen()->availableGeometry().topLeft());
+    QTest::qWait(50);
     const QSize narrow = w.size();
     QTest::keyClick(&w, Qt::Key_S);
     QTest::qWait(50);
@@ -948,6 +951,34 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
     EXPECT_TRUE(w.SectionChart->isVisible());
     expectShowing("shown again");
     EXPECT_EQ(w.size(), wide);
+}
+
+// Near the screen's right edge the chart takes the panel's right side: the
+// window stays as wide as it was and on the screen; off again, the panel has
+// its design width back.
+TEST(HdrWindow, TheSectionChartNeverTakesTheWindowOffTheScreen) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    const QRect available = w.screen()->availableGeometry();
+    w.move(available.right() - w.frameGeometry().width() - 20, available.top() + 10);
+    QTest::qWait(50);
+    const QRect before = w.frameGeometry();
+    ASSERT_TRUE(available.contains(before));
+    QTest::keyClick(&w, Qt::Key_S);
+    QTest::qWait(50);
+    ASSERT_TRUE(w.SectionChart->isVisible());
+    EXPECT_EQ(w.frameGeometry().width(), before.width());
+    EXPECT_TRUE(available.contains(w.frameGeometry()));
+    EXPECT_EQ(w.OGLPanel1->width() + w.SectionChart->width(), w.centralWidget()->width());
+    EXPECT_GE(w.SectionChart->x(), w.OGLPanel1->geometry().right());
+    QTest::keyClick(&w, Qt::Key_S);
+    QTest::qWait(50);
+    EXPECT_FALSE(w.SectionChart->isVisible());
+    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    EXPECT_EQ(w.frameGeometry().size(), before.size());
 }
 
 TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
