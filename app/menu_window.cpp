@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -30,6 +31,7 @@
 #include "shell/help_window.h"
 #include "shell/language.h"
 #include "shell/tool_window.h"
+#include "shell/window_place.h"
 #include "view/view_editor_window.h"
 
 namespace {
@@ -200,6 +202,9 @@ void TForm1::BuildMenu() {
     ShowNotesItem = item(LessonMenu, tr("Show notes"), &TForm1::ShowNotesClick);
     ShowNotesItem->setEnabled(false);
     AddStepItem = item(LessonMenu, tr("Add step…"), &TForm1::AddStepClick);
+    WindowMenu = MainMenu->addMenu(tr("Window"));
+    WindowMenu->setObjectName("WindowMenu");
+    ArrangeItem = item(WindowMenu, tr("Arrange windows"), &TForm1::ArrangeWindowsClick);
     BuildLanguageMenu();
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.
@@ -498,6 +503,34 @@ void TForm1::SaveLessonWithDataClick() {
     ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
     Notice(tr("The lesson and the data it uses are in the folder %1; open %2 there.")
                .arg(QDir::toNativeSeparators(folder), QFileInfo(written).fileName()));
+}
+
+void TForm1::ArrangeWindowsClick() {
+    QList<QWidget*> windows = {this};
+    for (TToolWindow* tool : ToolWindowsOf(*this)) {
+        if (tool->isVisible()) windows << tool;
+    }
+    for (QWidget* text : {static_cast<QWidget*>(HelpWindow), static_cast<QWidget*>(NotesWindow)}) {
+        if (text->isVisible()) windows << text;
+    }
+    QList<shell::ArrangedWindow> sizes;
+    for (QWidget* window : windows) {
+        const QSize decoration = window->frameGeometry().size() - window->size();
+        const bool text = window == HelpWindow || window == NotesWindow;
+        sizes.append(
+            {window->frameGeometry().size(), text ? QSize(420, 300) + decoration : QSize()});
+    }
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QList<QRect> frames = shell::ArrangeWindows(sizes, screen->availableGeometry());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QWidget* window = windows[i];
+        const QSize decoration = window->frameGeometry().size() - window->size();
+        if (frames[i].size() != window->frameGeometry().size()) {
+            window->resize(frames[i].size() - decoration);
+        }
+        window->move(frames[i].topLeft());
+    }
 }
 
 void TForm1::PrintWorksheetClick() {

@@ -69,6 +69,12 @@ public:
     QMenu* File1 = nullptr;
     QMenu* ExampleLessons = nullptr;
     QMenu* LessonMenu = nullptr;
+    QMenu* WindowMenu = nullptr;
+    QAction* ArrangeItem = nullptr;
+    // Window / Arrange windows: the menu, the open tools, the help and the
+    // notes tiled over the screen, none over another where they fit
+    // (shell/window_place.h); the help and the notes are made smaller first.
+    void ArrangeWindowsClick();
     QAction* ShowNotesItem = nullptr;
     QAction* AddStepItem = nullptr;
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();

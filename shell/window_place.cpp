@@ -121,4 +121,52 @@ QRect PlaceWindow(const WindowPlaceRequest& request) {
     return fallback;
 }
 
+long long OverlapArea(const QList<QRect>& frames) {
+    long long area = 0;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        area += CoveredArea(frames[i], frames.mid(i + 1));
+    }
+    return area;
+}
+
+QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& screen) {
+    QList<QRect> frames(windows.size());
+    if (windows.isEmpty()) return frames;
+    const QSize first = windows.front().Wanted.boundedTo(screen.size());
+    frames[0] = QRect(screen.topLeft(), first);
+    std::vector<int> fixed, smaller;
+    for (int i = 1; i < windows.size(); ++i) {
+        (windows[i].Least.isEmpty() ? fixed : smaller).push_back(i);
+    }
+    std::sort(fixed.begin(), fixed.end());
+    QList<QRect> best;
+    std::pair<long long, long long> bestCost{std::numeric_limits<long long>::max(), 0};
+    do {
+        QList<QRect> tried = frames;
+        QList<QRect> placed = {frames[0]};
+        std::vector<int> order = fixed;
+        order.insert(order.end(), smaller.begin(), smaller.end());
+        long long lost = 0;
+        for (int index : order) {
+            WindowPlaceRequest request;
+            request.Wanted = windows[index].Wanted;
+            request.Least = windows[index].Least;
+            request.Near = frames[0];
+            request.Keep = placed;
+            request.Screen = screen;
+            const QRect frame = PlaceWindow(request);
+            lost += static_cast<long long>(request.Wanted.width()) * request.Wanted.height() -
+                    static_cast<long long>(frame.width()) * frame.height();
+            tried[index] = frame;
+            placed << frame;
+        }
+        const std::pair<long long, long long> cost{OverlapArea(tried), lost};
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = tried;
+        }
+    } while (std::next_permutation(fixed.begin(), fixed.end()));
+    return best;
+}
+
 }  // namespace shell

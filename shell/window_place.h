@@ -36,4 +36,21 @@ QRect PlaceWindow(const WindowPlaceRequest& request);
 // The area of r covered by the rectangles, each counted once per rectangle.
 long long CoveredArea(const QRect& r, const QList<QRect>& rectangles);
 
+// Window / Arrange windows: the open windows tiled over the screen, none over
+// another where they fit. Each window is its frame's size (Wanted) and, where
+// it may be made smaller (the help, the notes), its least size. The first
+// window (the menu) goes to the screen's top left; the others are tried in
+// every order of the fixed ones, the smaller-making ones last, and the order
+// that covers least wins (then the one that makes windows least smaller).
+// Returns the frames in the order given, all on the screen where they fit.
+struct ArrangedWindow {
+    QSize Wanted;
+    QSize Least;  // empty: the wanted size only
+};
+QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& screen);
+
+// The area where two or more of the frames lie over each other, each pair
+// counted once.
+long long OverlapArea(const QList<QRect>& frames);
+
 }  // namespace shell

@@ -206,6 +206,14 @@
         <source>The worksheet is in %1.</source>
         <translation>The worksheet is in %1.</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Arrange windows</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>

@@ -206,6 +206,14 @@
         <source>The worksheet is in %1.</source>
         <translation>Karta pracy jest w pliku %1.</translation>
     </message>
+    <message>
+        <source>Window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Rozmieść okna</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>

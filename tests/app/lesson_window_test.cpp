@@ -25,6 +25,7 @@
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
+#include "shell/window_place.h"
 #include "tests/support/file_faults.h"
 #include "view/view_editor_window.h"
 
@@ -533,6 +534,46 @@ TEST(Lessons, PrintWorksheetWritesThePdfAndSaysWhere) {
     EXPECT_TRUE(file.read(5) == "%PDF-");
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(path)) << notices[0].toStdString();
+}
+
+// Window / Arrange windows: every open window on the screen, the menu and
+// the help clear of each other and of the tools as far as the screen allows:
+// the windows cover each other less than where they first opened.
+TEST(Lessons, ArrangeWindowsKeepsEveryWindowOnTheScreen) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.StartDir = DIDACTICS_SOURCE_DIR;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.FollowToolLink(QUrl("didactics:geometric?a=1"));
+    menu.FollowToolLink(QUrl("didactics:view?c=0.2"));
+    menu.FollowToolLink(QUrl("didactics:plot?example=2"));
+    menu.FollowToolLink(QUrl("didactics:hdr?zenith=40"));
+    menu.HdrWindow->ShowSection(true);
+    menu.ViewEditorWindow->ShowHelp();
+    QTest::qWait(50);
+    const QList<QWidget*> windows = {&menu,
+                                     menu.GeometricWindow,
+                                     menu.HdrWindow,
+                                     menu.ViewEditorWindow,
+                                     menu.PlotEditorWindow,
+                                     menu.HelpWindow};
+    const auto frames = [&] {
+        QList<QRect> list;
+        for (QWidget* window : windows) list << window->frameGeometry();
+        return list;
+    };
+    const long long before = shell::OverlapArea(frames());
+    menu.ArrangeItem->trigger();
+    QTest::qWait(50);
+    const QRect screen = menu.screen()->availableGeometry();
+    for (QWidget* window : windows) {
+        EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->objectName().toStdString();
+    }
+    EXPECT_LE(shell::OverlapArea(frames()), before);
+    EXPECT_GE(menu.HelpWindow->width(), 420);
 }
 
 }  // namespace

@@ -147,3 +147,41 @@ TEST(WindowPlace, FreePlacesFirstThenTheLeastCovered) {
 }
 
 }  // namespace
+
+namespace {
+
+// Window / Arrange windows with everything open and the HDR section chart on
+// (its window 330 px wider): the table of places on three screens. Every
+// window stays on the screen; where the screen holds them all, none covers
+// another.
+TEST(WindowPlace, ArrangeWindowsOnThreeScreensWithTheSectionChartOn) {
+    struct Screen {
+        QRect area;  // the available area: a 30 px panel at the top
+        long long overlapMax;
+    };
+    const Screen screens[] = {
+        {QRect(0, 30, 1366, 738), -1},
+        {QRect(0, 30, 1920, 1050), -1},
+        {QRect(0, 30, 2560, 1410), 0},
+    };
+    const char* names[] = {"menu", "geometric", "hdr", "view", "plot", "help"};
+    const QList<shell::ArrangedWindow> windows = {
+        {{465, 617}, {}},    {{808, 679}, {}}, {{1138, 649}, {}},
+        {{706, 577}, {}},    {{759, 447}, {}}, {{878, 667}, {428, 327}},
+    };
+    for (const Screen& screen : screens) {
+        const QList<QRect> frames = shell::ArrangeWindows(windows, screen.area);
+        ASSERT_EQ(frames.size(), windows.size());
+        const long long overlap = shell::OverlapArea(frames);
+        std::string table = Text(screen.area) + ": overlap " + std::to_string(overlap) + " px²\n";
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            table += "  " + std::string(names[i]) + " " + Text(frames[i]) + "\n";
+            EXPECT_TRUE(screen.area.contains(frames[i])) << names[i] << " " << Text(frames[i]);
+            if (windows[i].Least.isEmpty()) EXPECT_EQ(frames[i].size(), windows[i].Wanted);
+        }
+        std::printf("%s", table.c_str());
+        if (screen.overlapMax >= 0) EXPECT_LE(overlap, screen.overlapMax) << table;
+    }
+}
+
+}  // namespace
