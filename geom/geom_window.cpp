@@ -38,6 +38,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     : TToolWindow(tr("About Geometric Directivity"), "/Helps/G_dir.htm", parent),
       NowMs(SteadyClockMs) {
     setWindowTitle(tr("Geometric Directivity"));
+    FileStem = QStringLiteral("geometric");
     auto* client = new QWidget(this);
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);

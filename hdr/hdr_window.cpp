@@ -33,6 +33,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     : TToolWindow(tr("About HDR Directivity"), "/Helps/H_dir.htm", parent),
       ExampleFolder(ProgramDataFolder(didactics::kHdrExampleFolder)) {
     setWindowTitle(tr("HDR Directivity"));
+    FileStem = QStringLiteral("hdr");
     // The panel and, at its right, the section chart.
     auto* client = new QWidget(this);
     auto* row = new QHBoxLayout(client);

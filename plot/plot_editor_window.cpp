@@ -96,6 +96,7 @@ QString MeasurementText(const std::string& bytes) {
 TPlot_ed::TPlot_ed(QWidget* parent)
     : TToolWindow(tr("About Plot Editor"), "/Helps/P_ed.htm", parent) {
     setWindowTitle(tr("Plot Editor"));
+    FileStem = QStringLiteral("plot");
     // The open dialog starts among the example measurements shipped with the
     // program.
     Chooser->Folder = ProgramDataFolder(didactics::kPlotExampleFolder);

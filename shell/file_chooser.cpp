@@ -59,6 +59,7 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& filter) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     if (!Folder.isEmpty()) dialog.setDirectory(Folder);
+    if (!SuggestedName.isEmpty()) dialog.selectFile(SuggestedName);
     dialog.setDefaultSuffix(extensions.value(0));
     // The extension follows the filter the person picks.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {

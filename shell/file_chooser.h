@@ -26,6 +26,8 @@ public:
 
     // Folder both dialogs open in; empty: the dialog's own choice.
     QString Folder;
+    // The name a save dialog offers at first (in Folder); empty: none.
+    QString SuggestedName;
 
     // Adds ".ext" of the filter (its first pair) to a name typed without an
     // extension.

@@ -163,6 +163,8 @@ void TToolWindow::FormActivate() {
 
 QString TToolWindow::AskSaveFileName(const QString& filter) {
     Chooser->Folder = SaveFolder;
+    const QString extension = FileChooser::FilterExtensions(filter).value(0);
+    Chooser->SuggestedName = extension.isEmpty() ? FileStem : FileStem + "." + extension;
     QString fileName = Chooser->SaveFileName(this, filter);
     if (fileName.isEmpty()) return fileName;
     // A name typed without an extension gets the filter's (a chooser that
@@ -211,6 +213,7 @@ void TToolWindow::SavePictureAs() {
             tr("Cannot write file %1: the picture could not be drawn").arg(fileName).toStdString());
     }
     imageio::SavePicture(PictureToSave(picture), fileName);
+    ShowStatus(tr("Saved the picture %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void TToolWindow::AddCaptionItem(std::function<imageio::CaptionNotes()> notes) {
@@ -264,12 +267,19 @@ void TToolWindow::ExportDataAs() {
     if (fileName.isEmpty() || !exportTables_) return;
     const std::vector<ExportTable> tables = exportTables_();
     std::vector<didactics::CsvFile> files;
+    QStringList names;
     for (const ExportTable& table : tables) {
         const QString target =
             table.Suffix.isEmpty() ? fileName : CompanionFileName(fileName, table.Suffix);
         files.push_back({QFile::encodeName(target).toStdString(), &table.Table});
+        names << QFileInfo(target).fileName();
     }
     didactics::WriteCsvFiles(files);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+    ShowStatus(names.size() > 1
+                   ? tr("Exported %1 and %2 to %3")
+                         .arg(names.mid(0, names.size() - 1).join(", "), names.last(), folder)
+                   : tr("Exported %1 to %2").arg(names.value(0), folder));
 }
 
 void TToolWindow::ShowStatus(const QString& text) {

@@ -95,6 +95,9 @@ public:
 
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();
     QString SaveFolder;
+    // The start of the names the save dialogs suggest ("geometric" gives
+    // geometric.png and geometric.csv); each tool sets its own.
+    QString FileStem = QStringLiteral("didactics");
 
     // The help handler: StartDir followed by the page (its translation in the
     // program's language where there is one, shell/language.h), shown in the help window.
@@ -108,8 +111,9 @@ public:
     // the window closed, and the next press of the menu button asks again.
     virtual bool PrepareToShow() { return true; }
 
-    // Asks for a file to save (filter as FileChooser's) in SaveFolder and
-    // remembers the chosen file's folder. Empty when cancelled.
+    // Asks for a file to save (filter as FileChooser's) in SaveFolder,
+    // suggesting FileStem with the filter's extension, and remembers the
+    // chosen file's folder. Empty when cancelled.
     QString AskSaveFileName(const QString& filter);
 
     // The "File" menu's "Save picture…": asks for a PNG or JPEG file and
@@ -134,7 +138,8 @@ public:
     // window's data as it is then). The first table goes into the chosen file,
     // every further one beside it, its suffix added to the name
     // (name-profile.csv); each through the safe writer, so a failed write
-    // leaves an old file whole. Errors name the file.
+    // leaves an old file whole. Errors name the file; once written, the status
+    // line names every file. Save picture… names its file there too.
     struct ExportTable {
         QString Suffix;  // empty for the first table
         didactics::CsvTable Table;

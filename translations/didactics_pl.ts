@@ -489,6 +489,18 @@
         <source>Clear reference</source>
         <translation>Usuń odniesienie</translation>
     </message>
+    <message>
+        <source>Saved the picture %1</source>
+        <translation>Zapisano obraz %1</translation>
+    </message>
+    <message>
+        <source>Exported %1 and %2 to %3</source>
+        <translation>Wyeksportowano %1 i %2 do %3</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>Wyeksportowano %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>TView_Ed</name>

@@ -75,6 +75,7 @@ void TClickableText::mouseReleaseEvent(QMouseEvent* event) {
 TView_Ed::TView_Ed(QWidget* parent)
     : TToolWindow(tr("About View Editor"), "/Helps/V_ed.htm", parent) {
     setWindowTitle(tr("View Editor"));
+    FileStem = QStringLiteral("view");
     setFont(SansPx(11));
     auto* panel = new QWidget(this);
     setCentralWidget(panel);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -599,6 +600,12 @@ TEST(GeomWindow, ReadoutUsesTheLegendsNamesAndExportWritesBothTables) {
     EXPECT_EQ(read(name), didactics::CsvText(tables.Ring));
     EXPECT_EQ(read(dir.filePath("ring-profile.csv")), didactics::CsvText(tables.Profile));
     EXPECT_NE(read(dir.filePath("ring-profile.csv")).find("# azimuth = 12.5\n"), std::string::npos);
+    // The dialog suggested a name; the status line names both files written.
+    EXPECT_EQ(w.Chooser->SuggestedName, "geometric.csv");
+    const QString status = w.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains("ring.csv") && status.contains("ring-profile.csv") &&
+                status.contains(QDir::toNativeSeparators(dir.path())))
+        << status.toStdString();
 }
 
 TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
