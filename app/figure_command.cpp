@@ -37,8 +37,10 @@ namespace cli = didactics::cli;
 using didactics::FieldKind;
 
 constexpr cli::KnownOption kCommandOptions[] = {
-    {"output"}, {"lesson"}, {"caption", false}, {"help", false}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption", "help"};
+    {"output"}, {"lesson"}, {"caption", false}, {"help", false}, {"ring"}};
+constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption", "help", "ring"};
+// --ring: the Geometric ring as at the start (none) or after a full turn.
+constexpr std::string_view kRingChoices[] = {"none", "full"};
 
 // What the figure command knows of each tool: its picture and how it is
 // introduced in --help.
@@ -62,8 +64,11 @@ QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start,
                        imageio::CaptionNotes* notes) {
     const auto settings =
         SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric);
+    const bool fullRing = words.Has("ring") &&
+                          cli::Choice("ring", words.Value("ring").value_or(""), kRingChoices) == 1;
     if (notes) *notes = didactics::GeometricCaptionNotes(settings);
-    return GeometricPicture(settings);
+    return GeometricPicture(settings, QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
+                            fullRing);
 }
 
 QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start,
@@ -150,7 +155,9 @@ std::string HelpText(const ToolFigure* only) {
             "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
             "file, .didactics): the options given override the lesson's values.\n"
             "--caption adds a strip of text under the picture naming the settings, the\n"
-            "quantities measured, their unit and the channel.\n")
+            "quantities measured, their unit and the channel. For geometric, --ring full\n"
+            "draws the ring as the window shows it after the cut has made a full turn\n"
+            "(--ring none, as at the start, is the default).\n")
             .toStdString();
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
@@ -191,6 +198,11 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
                     .toStdString());
+        if (parsed.Has("ring") && figure->Tool != "geometric") {
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--ring is an option of geometric only")
+                    .toStdString());
+        }
         if (parsed.Others.size() > 1) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "unexpected word '%1'")

@@ -268,7 +268,10 @@ std::vector<WorksheetFigure> WorksheetFigures(const Lesson& lesson, size_t step,
         WorksheetFigure figure;
         switch (tool) {
             case Tool::Geometric:
-                figure.Picture = GeometricPicture(settings.Geometric);
+                // The ring as after a full turn, which the caption's D_R speaks of.
+                figure.Picture = GeometricPicture(
+                    settings.Geometric, QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
+                    true);
                 break;
             case Tool::View: {
                 didactics::TViewRender renderer;

@@ -303,6 +303,17 @@ void TKier_geom::ClearRing() {
     RangeMin = RangeMax = 0.0f;
 }
 
+void TKier_geom::RecordFullTurn() {
+    const auto ring = MeasureRing(Settings());
+    for (size_t k = 0; k < ring.size(); ++k) Model.History[k] = ring[k].MeanSquare;
+    // The last slot is the full turn's end, the first one's azimuth again.
+    Model.History[RoughSurface::kHistorySlots - 1] = Model.History[0];
+    const RoughnessRange range = RangeOfHistory(Model.History);
+    RangeMin = range.Min;
+    RangeMax = range.Max;
+    if (StateChanged) StateChanged();
+}
+
 QString TKier_geom::ReferenceText(const GeometricReference& reference) {
     const QLocale locale;
     const auto number = [&](float value) {
@@ -473,11 +484,12 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Escape) Terminate();
 }
 
-QImage GeometricPicture(const GeometricSettings& settings, QSize sizePx) {
+QImage GeometricPicture(const GeometricSettings& settings, QSize sizePx, bool fullRing) {
     TKier_geom window;
     uint32_t nowMs = 0;
     window.NowMs = [&nowMs] { return nowMs; };
     window.Apply(settings);
+    if (fullRing) window.RecordFullTurn();
     // Long enough after the split began for it to stand fully open.
     nowMs = 2 * kClosingMs;
     window.AdvanceFrame();

@@ -111,6 +111,9 @@ public:
     void Apply(const didactics::GeometricSettings& settings);
     // Forgets the recorded roughness (the ring and its band).
     void ClearRing();
+    // The ring as after a full turn of the cut: every azimuth's mean square
+    // f~ recorded (and the range band's bounds with them).
+    void RecordFullTurn();
 
     // The kept reference (Reference menu): the profile and ring as they were
     // when kept, drawn in the reference colour over the live ones, its A, B
@@ -160,5 +163,8 @@ private:
 // pixels (the design's 800 x 581 by default): the window built unshown, the
 // settings applied, one frame measured and drawn off screen by the render
 // its "Save picture…" uses. A split surface is drawn fully open.
+// With fullRing, the ring is drawn as the window records it after the cut has
+// made a full turn (every azimuth measured); without, as at the start (none).
 QImage GeometricPicture(const didactics::GeometricSettings& settings,
-                        QSize sizePx = QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight));
+                        QSize sizePx = QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
+                        bool fullRing = false);

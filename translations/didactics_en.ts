@@ -920,30 +920,6 @@ and the field), 2 wrong words.
         <translation>%1: a sound lesson, &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture naming the settings, the
-quantities measured, their unit and the channel.
-</source>
-        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture naming the settings, the
-quantities measured, their unit and the channel.
-</translation>
-    </message>
-    <message>
         <source>Usage: didactics [COMMAND [OPTIONS]]
 
 A teaching tool about how rough surfaces send light back in different
@@ -1044,6 +1020,38 @@ written, 2 wrong options.
     <message>
         <source>(see didactics worksheet --help)</source>
         <translation>(see didactics worksheet --help)</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default).
+</source>
+        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool's window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool's start value, or the lesson's value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson's values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default).
+</translation>
+    </message>
+    <message>
+        <source>--ring is an option of geometric only</source>
+        <translation>--ring is an option of geometric only</translation>
     </message>
 </context>
 <context>

@@ -924,31 +924,6 @@ i pole), 2 błędne słowa.
         <translation>%1: poprawna lekcja, „%2”</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture naming the settings, the
-quantities measured, their unit and the channel.
-</source>
-        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
-
-Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
-potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
-narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
-jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
-zachowuje wartość początkową narzędzia albo wartość z lekcji przy
---lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
-z lekcji.
---caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
-wielkościami, ich jednostką i kanałem.
-</translation>
-    </message>
-    <message>
         <source>Usage: didactics [COMMAND [OPTIONS]]
 
 A teaching tool about how rough surfaces send light back in different
@@ -1050,6 +1025,39 @@ pracy, 2 błędne opcje.
     <message>
         <source>(see didactics worksheet --help)</source>
         <translation>(zobacz didactics worksheet --help)</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture naming the settings, the
+quantities measured, their unit and the channel. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default).
+</source>
+        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
+
+Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
+potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
+narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
+jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
+zachowuje wartość początkową narzędzia albo wartość z lekcji przy
+--lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
+z lekcji.
+--caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
+wielkościami, ich jednostką i kanałem. Dla geometric --ring full rysuje
+pierścień tak, jak okno pokazuje go po pełnym obrocie przekroju
+(domyślne --ring none rysuje go jak na początku).
+</translation>
+    </message>
+    <message>
+        <source>--ring is an option of geometric only</source>
+        <translation>--ring jest opcją tylko dla geometric</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 // the installed program would, with DISPLAY unset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,6 +94,51 @@ TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
                                  dir.path());
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(Different(QImage(saved), QImage(drawn)), 0);
+}
+
+// --ring full draws the ring as the window does after the cut has made a
+// full turn; --ring none (the default) leaves the picture as it was.
+TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
+    QTemporaryDir dir;
+    TKier_geom window;
+    ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
+    didactics::GeometricSettings settings;
+    settings.A = 1.25f;
+    settings.ViewTiltDegrees = -60.0f;
+    settings.ViewTurnDegrees = 70.0f;
+    settings.ShowRange = true;
+    window.Apply(settings);
+    window.RecordFullTurn();
+    // Every azimuth measured: D_R is the one of the whole ring.
+    EXPECT_TRUE(std::all_of(window.Model.History.begin(), window.Model.History.end(),
+                            [](float f) { return f > 0.0f; }));
+    window.AdvanceFrame();
+    const QString saved = dir.filePath("window.png");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    window.SavePictureItem->trigger();
+
+    const QStringList words = {"geometric", "--a",    "1.25", "--tilt",
+                               "-60",       "--turn", "70",   "--range"};
+    const QString full = dir.filePath("full.png"), none = dir.filePath("none.png"),
+                  plain = dir.filePath("plain.png");
+    ASSERT_EQ(Figure(words + QStringList{"--ring", "full", "--output", full}, dir.path()).status,
+              0);
+    ASSERT_EQ(Figure(words + QStringList{"--ring", "none", "--output", none}, dir.path()).status,
+              0);
+    ASSERT_EQ(Figure(words + QStringList{"--output", plain}, dir.path()).status, 0);
+    EXPECT_EQ(Different(QImage(saved), QImage(full)), 0);
+    EXPECT_EQ(Different(QImage(none), QImage(plain)), 0);
+    EXPECT_GT(Different(QImage(full), QImage(none)), 1000);
+
+    const FigureRun wrong =
+        Figure(words + QStringList{"--ring", "half", "--output", none}, dir.path());
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.errors.contains("half")) << wrong.errors.toStdString();
+    const FigureRun other =
+        Figure({"plot", "--ring", "full", "--output", dir.filePath("p.png")}, dir.path());
+    EXPECT_EQ(other.status, 2);
+    EXPECT_TRUE(other.errors.contains("--ring is an option of geometric only"))
+        << other.errors.toStdString();
 }
 
 TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
