@@ -36,9 +36,10 @@ namespace {
 namespace cli = didactics::cli;
 using didactics::FieldKind;
 
-constexpr cli::KnownOption kCommandOptions[] = {
-    {"output"}, {"lesson"}, {"caption", false}, {"help", false}, {"ring"}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption", "help", "ring"};
+constexpr cli::KnownOption kCommandOptions[] = {{"output"},      {"lesson"}, {"caption", false},
+                                                {"help", false}, {"ring"},   {"section", false}};
+constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption",
+                                                    "help",   "ring",   "section"};
 // --ring: the Geometric ring as at the start (none) or after a full turn.
 constexpr std::string_view kRingChoices[] = {"none", "full"};
 
@@ -121,7 +122,8 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
         didactics::PrepareHdrState(state, settings, folder);
         *notes = didactics::HdrCaptionNotes(settings, state);
     }
-    return HdrPicture(settings);
+    return HdrPicture(settings, QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight),
+                      words.Has("section"));
 }
 
 const ToolFigure kFigures[] = {
@@ -157,7 +159,8 @@ std::string HelpText(const ToolFigure* only) {
             "--caption adds a strip of text under the picture naming the settings, the\n"
             "quantities measured, their unit and the channel. For geometric, --ring full\n"
             "draws the ring as the window shows it after the cut has made a full turn\n"
-            "(--ring none, as at the start, is the default).\n")
+            "(--ring none, as at the start, is the default). For hdr, --section adds the\n"
+            "section chart in the plane of incidence at the picture's right.\n")
             .toStdString();
     for (const ToolFigure& figure : kFigures) {
         if (only && only != &figure) continue;
@@ -201,6 +204,11 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (parsed.Has("ring") && figure->Tool != "geometric") {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "--ring is an option of geometric only")
+                    .toStdString());
+        }
+        if (parsed.Has("section") && figure->Tool != "hdr") {
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--section is an option of hdr only")
                     .toStdString());
         }
         if (parsed.Others.size() > 1) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,11 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         OGLPanel1->RequestFrame();
         UpdateSection();
     };
-    AddSavePictureItem([this] { return RenderPicture(); });
+    // The saved picture holds the section chart too while the window shows it.
+    AddSavePictureItem([this] {
+        const QImage picture = RenderPicture();
+        return SectionChart->isVisible() ? WithSectionChart(picture) : picture;
+    });
     AddDataItems();
     AddExportDataItem([this] {
         if (!DataReady)
@@ -506,8 +511,33 @@ QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale
              locale.toString(static_cast<double>(reading.Relative), 'f', 3));
 }
 
-QImage HdrPicture(const HdrSettings& settings, QSize sizePx) {
+QImage Tform_hdr::WithSectionChart(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    TIncidenceChart chart;
+    const std::optional<IllumDirection> plotted = State.PlottedIllumination();
+    const bool reference = DataReady && State.Reference;
+    chart.SetSection(DataReady ? State.IncidenceSection() : std::vector<SectionPoint>{},
+                     plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
+                     reference ? State.Reference->Section : std::vector<SectionPoint>{},
+                     reference ? ReferenceText() : QString());
+    const qreal scale = picture.devicePixelRatio();
+    const QSize chartSize(TIncidenceChart::kWidth, qRound(picture.height() / scale));
+    chart.resize(chartSize);
+    QImage combined(picture.width() + qRound(chartSize.width() * scale), picture.height(),
+                    QImage::Format_RGB32);
+    combined.fill(Qt::white);
+    QPainter painter(&combined);
+    painter.drawImage(0, 0, picture);
+    painter.translate(picture.width(), 0);
+    painter.scale(scale, scale);
+    chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return combined;
+}
+
+QImage HdrPicture(const HdrSettings& settings, QSize sizePx, bool section) {
     Tform_hdr window;
     window.Apply(settings);
-    return window.RenderPicture(sizePx);
+    const QImage picture = window.RenderPicture(sizePx);
+    return section ? window.WithSectionChart(picture) : picture;
 }

@@ -161,6 +161,9 @@ public:
     QImage RenderPicture();
     // The same at another size in device pixels (the figure command's).
     QImage RenderPicture(QSize sizePx);
+    // The picture with the section chart at its right, as the chart shows the
+    // plot now (drawn for the picture, whether the window shows it or not).
+    QImage WithSectionChart(const QImage& picture);
     // The status line's reading of the plot under the panel position (x, y),
     // cleared off the plot.
     void ShowReading(int x, int y);
@@ -209,5 +212,8 @@ private:
 // (the design's 800 x 581 by default): the window built unshown, its data set
 // loaded from the settings' folder and the settings applied, drawn off screen
 // by the render its "Save picture…" uses.
+// With section, the section chart stands at the picture's right, as tall as
+// the picture and TIncidenceChart::kWidth wide.
 QImage HdrPicture(const didactics::HdrSettings& settings,
-                  QSize sizePx = QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight));
+                  QSize sizePx = QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight),
+                  bool section = false);

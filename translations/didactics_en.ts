@@ -1022,6 +1022,10 @@ written, 2 wrong options.
         <translation>(see didactics worksheet --help)</translation>
     </message>
     <message>
+        <source>--ring is an option of geometric only</source>
+        <translation>--ring is an option of geometric only</translation>
+    </message>
+    <message>
         <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
 
 Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
@@ -1033,7 +1037,8 @@ file, .didactics): the options given override the lesson&apos;s values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default).
+(--ring none, as at the start, is the default). For hdr, --section adds the
+section chart in the plane of incidence at the picture&apos;s right.
 </source>
         <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
 
@@ -1046,12 +1051,13 @@ file, .didactics): the options given override the lesson's values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default).
+(--ring none, as at the start, is the default). For hdr, --section adds the
+section chart in the plane of incidence at the picture's right.
 </translation>
     </message>
     <message>
-        <source>--ring is an option of geometric only</source>
-        <translation>--ring is an option of geometric only</translation>
+        <source>--section is an option of hdr only</source>
+        <translation>--section is an option of hdr only</translation>
     </message>
 </context>
 <context>

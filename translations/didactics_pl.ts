@@ -1027,6 +1027,10 @@ pracy, 2 błędne opcje.
         <translation>(zobacz didactics worksheet --help)</translation>
     </message>
     <message>
+        <source>--ring is an option of geometric only</source>
+        <translation>--ring jest opcją tylko dla geometric</translation>
+    </message>
+    <message>
         <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
 
 Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
@@ -1038,7 +1042,8 @@ file, .didactics): the options given override the lesson&apos;s values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default).
+(--ring none, as at the start, is the default). For hdr, --section adds the
+section chart in the plane of incidence at the picture&apos;s right.
 </source>
         <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
 
@@ -1052,12 +1057,13 @@ z lekcji.
 --caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
 wielkościami, ich jednostką i kanałem. Dla geometric --ring full rysuje
 pierścień tak, jak okno pokazuje go po pełnym obrocie przekroju
-(domyślne --ring none rysuje go jak na początku).
+(domyślne --ring none rysuje go jak na początku). Dla hdr --section dodaje
+po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
 </translation>
     </message>
     <message>
-        <source>--ring is an option of geometric only</source>
-        <translation>--ring jest opcją tylko dla geometric</translation>
+        <source>--section is an option of hdr only</source>
+        <translation>--section jest opcją tylko dla hdr</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
+#include "hdr/incidence_chart.h"
 #include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
 #include "shell/file_chooser.h"
@@ -208,6 +209,50 @@ TEST(Figure, PlotPictureHasAWhiteMargin) {
     }
     EXPECT_EQ(ink, 0);
     EXPECT_GT(inkInside, 20000);
+}
+
+// --section puts the section chart at the HDR picture's right, as the
+// window's saved picture holds it while the chart is shown; the picture
+// itself stays as it was without it.
+TEST(Figure, HdrSectionChartBesideThePicture) {
+    const QString examples = HDR_EXAMPLE_DIR;
+    const testing_support::WorkingFolderGuard folder;
+    QTemporaryDir dir;
+    didactics::SharedRandom().SetSeed(0);
+    Tform_hdr window;
+    window.Chooser = std::make_unique<ScriptedFileChooser>(
+        [&](const QString&) { return examples + "/HDR.Example"; });
+    ASSERT_TRUE(window.start_aplikacji());
+    ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
+    window.move(window.screen()->availableGeometry().topLeft());
+    window.ShowSection(true);
+    ASSERT_TRUE(window.SectionChart->isVisible());
+    const QString saved = dir.filePath("window.png");
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+    window.SavePictureItem->trigger();
+
+    const QStringList words = {"hdr", "--folder", examples};
+    ASSERT_EQ(Figure(words + QStringList{"--section", "--output", "with.png"}, dir.path()).status,
+              0);
+    ASSERT_EQ(Figure(words + QStringList{"--output", "without.png"}, dir.path()).status, 0);
+    const QImage with(dir.filePath("with.png")), without(dir.filePath("without.png"));
+    ASSERT_EQ(with.size(), QSize(800 + TIncidenceChart::kWidth, 581));
+    EXPECT_EQ(Different(with.copy(0, 0, 800, 581), without), 0);
+    EXPECT_EQ(Different(QImage(saved), with), 0);
+    // The chart's curve is there: its blue ink.
+    int blue = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 800; x < with.width(); ++x) {
+            const QRgb pixel = with.pixel(x, y);
+            blue += qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 100);
+    const FigureRun other =
+        Figure({"geometric", "--section", "--output", dir.filePath("g.png")}, dir.path());
+    EXPECT_EQ(other.status, 2);
+    EXPECT_TRUE(other.errors.contains("--section is an option of hdr only"))
+        << other.errors.toStdString();
 }
 
 TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
