@@ -277,4 +277,48 @@ void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labe
     glEnd();
 }
 
+void DrawLegendValues(const gl::Blending& blending, float aspect, GLuint valuesTexture) {
+    const gl::MatrixScope keepMatrices;
+    const gl::DrawingScope keep;
+    EnterLegendSpace(blending, aspect);
+    constexpr float kLeft = 0.25f, kRight = 1.1f;
+    glColor3f(0.6f, 0.6f, 0.6f);
+    glBegin(GL_QUADS);
+    glVertex3f(kLeft, -0.5f, 0.0f);
+    glVertex3f(kLeft, 0.25f, 0.0f);
+    glVertex3f(kRight, 0.25f, 0.0f);
+    glVertex3f(kRight, -0.5f, 0.0f);
+    glEnd();
+    // As the names' quads: the same rows of the picture, the same colours
+    // and as many texture pixels to a unit (the names' quads are 1 wide).
+    struct ValueQuad {
+        GLfloat r, g, b;
+        GLfloat tTop, tBottom;
+        GLfloat top, bottom;
+    };
+    static constexpr ValueQuad kValues[] = {
+        {1.0f, 1.0f, 1.0f, 0.0f, 0.25f, 0.25f, 0.0f},
+        {0.1f, 0.1f, 1.0f, 0.25f, 0.5f, 0.0f, -0.25f},
+        {0.0f, 1.0f, 0.0f, 0.5f, 0.68359375f, -0.25f, -0.43f},
+    };
+    constexpr float kWidth = kRight - kLeft - 0.02f;
+    blending.UseAdding();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, valuesTexture);
+    glBegin(GL_QUADS);
+    for (const ValueQuad& q : kValues) {
+        const float right = kLeft + 0.02f + kWidth;
+        glColor3f(q.r, q.g, q.b);
+        glTexCoord2f(0.0f, q.tBottom);
+        glVertex3f(kLeft + 0.02f, q.bottom, 0.0f);
+        glTexCoord2f(0.0f, q.tTop);
+        glVertex3f(kLeft + 0.02f, q.top, 0.0f);
+        glTexCoord2f(kWidth, q.tTop);
+        glVertex3f(right, q.top, 0.0f);
+        glTexCoord2f(kWidth, q.tBottom);
+        glVertex3f(right, q.bottom, 0.0f);
+    }
+    glEnd();
+}
+
 }  // namespace didactics

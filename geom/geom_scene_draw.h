@@ -81,4 +81,8 @@ inline constexpr int kReferenceLabelWidth = 512;
 inline constexpr int kReferenceLabelHeight = 64;
 void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labelTexture);
 
+// The legend's values (MakeLegendValuesPicture's texture) in a panel of their
+// own at the legend's right, each level with its name and in its colour.
+void DrawLegendValues(const gl::Blending& blending, float aspect, GLuint valuesTexture);
+
 }  // namespace didactics

@@ -64,6 +64,7 @@ TKier_geom::TKier_geom(QWidget* parent)
         glDeleteLists(HalfListA, 2);
         glDeleteTextures(1, &LabelTexture);
         if (ReferenceLabelTexture != 0) glDeleteTextures(1, &ReferenceLabelTexture);
+        if (ValuesTexture != 0) glDeleteTextures(1, &ValuesTexture);
     };
     auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     mouse->Press = [this](Qt::MouseButton b, int x, int y) { nac(b, x, y); };
@@ -225,6 +226,10 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
     glDisable(GL_DEPTH_TEST);
 
     DrawLegend(blending, aspect, LabelTexture);
+    if (LegendValues) {
+        UpdateValuesTexture();
+        DrawLegendValues(blending, aspect, ValuesTexture);
+    }
     if (Reference) DrawReferenceLegend(blending, aspect, ReferenceLabelTexture);
     DIDACTICS_GL_CHECK();
 }
@@ -296,6 +301,30 @@ void TKier_geom::Apply(const GeometricSettings& settings) {
         RangeMax = range.Max;
     }
     if (StateChanged) StateChanged();
+}
+
+void TKier_geom::UpdateValuesTexture() {
+    const QLocale locale;
+    const auto number = [&](float value) {
+        return locale.toString(static_cast<double>(value), 'f', 4);
+    };
+    const QString meanSquare = number(Model.Roughness), meanValue = number(Model.ProfileMean),
+                  directivity = number(DirectivityFactor(Model.History));
+    const QString text = meanSquare + "|" + meanValue + "|" + directivity;
+    if (ValuesTexture != 0 && text == ValuesText) return;
+    const QImage picture = MakeLegendValuesPicture(meanSquare, meanValue, directivity)
+                               .convertToFormat(QImage::Format_RGBA8888);
+    if (ValuesTexture != 0) glDeleteTextures(1, &ValuesTexture);
+    gl::TextureImage image;
+    image.Pixels = picture.constBits();
+    image.Width = picture.width();
+    image.Height = picture.height();
+    image.Format = GL_RGBA;
+    image.Components = GL_RGB;
+    image.Mipmaps = true;
+    ValuesTexture = gl::MakeTexture(image);
+    ValuesText = text;
+    DIDACTICS_GL_CHECK();
 }
 
 void TKier_geom::ClearRing() {

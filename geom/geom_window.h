@@ -82,6 +82,12 @@ public:
     GLuint HalfListB = 0;
     GLuint LabelTexture = 0;
     GLuint ReferenceLabelTexture = 0;  // the reference's legend line, made on keeping
+    // The legend's values (f~, d_R, D_R) beside their names, on by default;
+    // off, the legend shows the names alone. Its texture is made again
+    // whenever the values' text changes.
+    bool LegendValues = true;
+    GLuint ValuesTexture = 0;
+    QString ValuesText;  // the text the texture shows
     gl::BlendEquationProc BlendEquation = nullptr;
     // The plane, range band and shadow kept between frames while they do not
     // change; off, every frame draws them (the same pixels, more slowly).
@@ -114,6 +120,9 @@ public:
     // The ring as after a full turn of the cut: every azimuth's mean square
     // f~ recorded (and the range band's bounds with them).
     void RecordFullTurn();
+    // Makes the values' texture afresh where their text has changed (in the
+    // context current, which shares its textures with the panel's).
+    void UpdateValuesTexture();
 
     // The kept reference (Reference menu): the profile and ring as they were
     // when kept, drawn in the reference colour over the live ones, its A, B

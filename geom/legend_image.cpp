@@ -100,6 +100,21 @@ QImage MakeLegendPicture() {
     return picture;
 }
 
+QImage MakeLegendValuesPicture(const QString& meanSquare, const QString& meanValue,
+                               const QString& directivity) {
+    QImage picture(kLegendSize, kLegendSize, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    DrawLabel(painter, kLegendBands[0], {{"= " + meanSquare}});
+    DrawLabel(painter, kLegendBands[1], {{"= " + meanValue}});
+    DrawLabel(painter, kLegendBands[2], {{"= " + directivity}});
+    painter.end();
+    return picture;
+}
+
 std::vector<uint8_t> MakeLegendImage() {
     const QImage picture = MakeLegendPicture();
     std::vector<uint8_t> bytes;

@@ -29,6 +29,12 @@ QImage MakeLegendPicture();
 // The texture bytes: kLegendSize * kLegendSize * 3, row 0 first.
 std::vector<uint8_t> MakeLegendImage();
 
+// The values beside the legend's names, as the window shows them: "= f~" in
+// band 0, "= d_R" in band 1 and "= D_R" in band 2, white serif on black, in a
+// picture as large as the legend's (Format_RGB32).
+QImage MakeLegendValuesPicture(const QString& meanSquare, const QString& meanValue,
+                               const QString& directivity);
+
 // The reference's legend line: the text in white sans serif on black, as large
 // as fits, left-aligned, in a picture widthPx x heightPx (Format_RGB32).
 QImage MakeReferenceLabelPicture(const QString& text, int widthPx, int heightPx);

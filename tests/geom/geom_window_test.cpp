@@ -354,6 +354,9 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
     if (!withBlendEquation) w.BlendEquation = nullptr;
+    // The design's legend, its names alone (the values' panel beside it is
+    // checked on its own below).
+    w.LegendValues = false;
     // Seen obliquely with the cut across the view, the profile runs over the
     // ridges from left to right.
     w.Tilt = -60.0f;
@@ -396,6 +399,35 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
         for (int x = 15; x < 150; ++x) brightInLegend += Grey(image, x, y) > inside + 80;
     }
     EXPECT_GT(brightInLegend, 40);
+}
+
+// The legend's values stand beside their names, in their colours, as the
+// readouts below the panel give them; they follow the cut.
+TEST(GeomWindow, TheLegendShowsTheValuesOfItsQuantities) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    w.Tilt = -60.0f;
+    w.Azimuth = 90.0f;
+    host.ShowAndWaitForPainting();
+    host.Frame();
+    const QString shown = w.MeanText->text();
+    EXPECT_EQ(w.ValuesText,
+              w.RoughnessText->text() + "|" + shown + "|" + w.DirectivityText->text());
+    const QImage image = w.OGLPanel1->grabFramebuffer();
+    // Right of the names' panel: darkened ground with bright digits in it.
+    const int inside = Grey(image, 210, 40), outside = Grey(image, 330, 40);
+    EXPECT_LT(inside, outside - 60);
+    int bright = 0;
+    for (int y = 17; y < 60; ++y) {
+        for (int x = 195; x < 300; ++x) bright += Grey(image, x, y) > 200;
+    }
+    EXPECT_GT(bright, 40);
+    // Another cut, other values.
+    w.Azimuth = 0.0f;
+    host.Frame();
+    host.Frame();
+    EXPECT_NE(w.MeanText->text(), shown);
+    EXPECT_TRUE(w.ValuesText.contains(w.MeanText->text())) << w.ValuesText.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Blending, GeomWindowPicture, ::testing::Values(true, false),
