@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -528,6 +529,55 @@ void TPlot_ed::RenderPicture() {
     plot_draw::RenderPictureTiles(
         TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(); }, ReadBuffer, ExportBitmap);
     exportTarget_->release();
+    if (PictureKey) DrawPictureKey(ExportBitmap);
+}
+
+void TPlot_ed::DrawPictureKey(QImage& picture) const {
+    const std::vector<didactics::IsolineStyle> key =
+        didactics::IsolineKey(Data->Minimum, Data->Maximum, TrackBar1->value());
+    if (key.empty() || picture.isNull()) return;
+    // At most kRows levels: a key of many is shown every so many, the last
+    // (the upper bound) always.
+    constexpr int kRows = 21;
+    const size_t step = (key.size() + kRows - 1) / kRows;
+    std::vector<size_t> shown;
+    for (size_t k = 0; k < key.size(); k += step) shown.push_back(k);
+    if (shown.back() != key.size() - 1) shown.push_back(key.size() - 1);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kPictureKeyFontPx);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QString heading =
+        tr("Isoline levels in %1").arg(QString::fromUtf8(didactics::kCalibratedUnit));
+    const int row = metrics.height() + 4;
+    int width = metrics.horizontalAdvance(heading);
+    for (size_t k : shown) {
+        width =
+            std::max(width, 48 + metrics.horizontalAdvance(TIsolineKey::LevelText(key[k].Level)));
+    }
+    const QRect box(kPictureKeyMarginPx, kPictureKeyMarginPx, width + 16,
+                    row * static_cast<int>(shown.size() + 1) + 12);
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    int y = box.top() + 6;
+    painter.drawText(QRect(box.left() + 8, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
+                     heading);
+    // Highest level first, as a reader looks for the peak.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        y += row;
+        const didactics::IsolineStyle& style = key[*it];
+        const QColor colour = QColor::fromRgbF(style.Red, style.Green, style.Blue);
+        painter.setPen(QPen(colour, 4));
+        painter.drawLine(box.left() + 10, y + row / 2, box.left() + 44, y + row / 2);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(box.left() + 56, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
+                         TIsolineKey::LevelText(style.Level));
+    }
 }
 
 void TPlot_ed::Pikczer() {

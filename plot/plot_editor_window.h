@@ -145,6 +145,13 @@ public:
     void Wykres();     // rebuild the plot list
     void Podstawka();  // the stand under the plot
     void Pikczer();    // render and save the 1024 x 1024 picture
+    // The saved picture's key of the isolines (their levels, colours and
+    // unit) in its top left corner, while it has isolines; on by default,
+    // off gives the plot alone.
+    bool PictureKey = true;
+    static constexpr int kPictureKeyFontPx = 16;
+    static constexpr int kPictureKeyMarginPx = 16;
+    void DrawPictureKey(QImage& picture) const;
     // Renders the picture into ExportBitmap without asking for a file.
     void RenderPicture();
     // The plot list (and the reference's) and the stand in the current

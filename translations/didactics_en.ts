@@ -438,6 +438,10 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message>
+        <source>Isoline levels in %1</source>
+        <translation>Isoline levels in %1</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -1042,17 +1046,17 @@ section chart in the plane of incidence at the picture&apos;s right.
 </source>
         <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
 
-Draws a tool's picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
 with no display needed (over ssh, in CI). The picture equals the one the
-tool's window saves for the same settings. Numbers use a point as the
+tool&apos;s window saves for the same settings. Numbers use a point as the
 decimal separator; angles are in degrees. An option left out keeps the
-tool's start value, or the lesson's value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson's values.
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
 (--ring none, as at the start, is the default). For hdr, --section adds the
-section chart in the plane of incidence at the picture's right.
+section chart in the plane of incidence at the picture&apos;s right.
 </translation>
     </message>
     <message>

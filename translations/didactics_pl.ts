@@ -438,6 +438,10 @@
         <source>second</source>
         <translation>drugi</translation>
     </message>
+    <message>
+        <source>Isoline levels in %1</source>
+        <translation>Poziomy izolinii w %1</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>

@@ -669,8 +669,60 @@ int Differing(const QImage& a, const QImage& b) {
     return count;
 }
 
+// The saved picture carries the isolines' key in its top left corner: a
+// swatch per level in its colour, red (the upper bound) at the top, blue at
+// the bottom; none without isolines, none when switched off.
+TEST(TPlot_ed, ThePictureCarriesTheIsolinesKey) {
+    TPlot_ed window;
+    ChooseExample(window, 3);
+    const int corner = TPlot_ed::kPictureKeyMarginPx;
+    const QRect keyArea(corner, corner, 300, 400);
+    const auto inkIn = [&](const QRect& area, auto test) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += test(window.ExportBitmap.pixel(x, y));
+        }
+        return count;
+    };
+    const auto red = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60 ? 1 : 0;
+    };
+    const auto blue = [](QRgb p) {
+        return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60 ? 1 : 0;
+    };
+    window.TrackBar1->setValue(0);
+    window.RenderPicture();
+    EXPECT_EQ(inkIn(keyArea, red) + inkIn(keyArea, blue), 0);
+
+    window.TrackBar1->setValue(4);
+    window.RenderPicture();
+    const std::vector<didactics::IsolineStyle> key =
+        didactics::IsolineKey(window.Data->Minimum, window.Data->Maximum, 4);
+    ASSERT_EQ(key.size(), 5u);
+    const int row = QFontMetrics([] {
+                        QFont font(QStringLiteral("DejaVu Sans"));
+                        font.setPixelSize(TPlot_ed::kPictureKeyFontPx);
+                        return font;
+                    }())
+                        .height() +
+                    4;
+    // Below the heading: the first swatch row red, the fifth blue.
+    const QRect first(corner, corner + 6 + row, 60, row);
+    const QRect fifth(corner, corner + 6 + 5 * row, 60, row);
+    EXPECT_GT(inkIn(first, red), 20);
+    EXPECT_GT(inkIn(fifth, blue), 20);
+    EXPECT_EQ(inkIn(first, blue), 0);
+
+    window.PictureKey = false;
+    window.RenderPicture();
+    EXPECT_EQ(inkIn(first, red) + inkIn(fifth, blue), 0);
+}
+
 TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
     TPlot_ed window;
+    // The plot's tiles alone, without the key drawn over them.
+    window.PictureKey = false;
     ChooseExample(window, 3);
     window.TrackBar1->setValue(10);
     struct View {
