@@ -59,6 +59,9 @@ void TStringGridModel::SetCells(std::vector<std::string> cells, int rows) {
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TStringGridModel(this)) {
     setModel(model_);
     horizontalHeader()->setDefaultSectionSize(84);
+    // The columns share the grid's width, so the last (1650 nm) is never cut
+    // off by the vertical scroll bar; a wider window gives each more.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(24);
     verticalHeader()->hide();

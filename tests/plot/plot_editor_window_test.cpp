@@ -167,6 +167,29 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
     EXPECT_EQ(window.HelpPage(), "/Helps/P_ed.htm");
 }
 
+// Every column of the Data page's table fits in the grid, the last one
+// (1650 nm) too, and is wide enough for its texts.
+TEST(TPlot_ed, TheTablesColumnsFitTheGrid) {
+    TPlot_ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChooseExample(window, 3);
+    QTest::qWait(20);
+    const TStringGrid& grid = *window.StringGrid1;
+    const TStringGridModel& cells = *grid.Cells();
+    int total = 0;
+    const QFontMetrics metrics(grid.font());
+    for (int column = 0; column < 6; ++column) {
+        total += grid.columnWidth(column);
+        for (int row = 0; row < 20; ++row) {
+            const QString text = cells.Cell(column, row);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 6, grid.columnWidth(column))
+                << column << " " << text.toStdString();
+        }
+    }
+    EXPECT_LE(total, grid.viewport()->width());
+}
+
 TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     TPlot_ed window;
     RebuildCounter rebuilds(window);
