@@ -174,6 +174,8 @@ TEST(TPlot_ed, TheTablesColumnsFitTheGrid) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ChooseExample(window, 3);
+    // At its least size, where the grid is narrowest.
+    window.resize(1, 1);
     QTest::qWait(20);
     const TStringGrid& grid = *window.StringGrid1;
     const TStringGridModel& cells = *grid.Cells();
@@ -187,7 +189,7 @@ TEST(TPlot_ed, TheTablesColumnsFitTheGrid) {
                 << column << " " << text.toStdString();
         }
     }
-    EXPECT_LE(total, grid.viewport()->width());
+    EXPECT_LE(total, grid.viewport()->width()) << total << " in " << grid.viewport()->width();
 }
 
 TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
