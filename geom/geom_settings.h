@@ -15,6 +15,12 @@
 
 namespace didactics {
 
+// The view the window starts (and Reset returns) in: tilted and turned so
+// the cut plane stands across the view, with the profile along it, and the
+// ring round the patch both in sight.
+inline constexpr float kStartTiltDegrees = -60.0f;
+inline constexpr float kStartTurnDegrees = 70.0f;
+
 struct GeometricSettings {
     float A = 1.0f;   // ridge amplitude
     float B = 0.0f;   // ridges broken into mounds
@@ -22,8 +28,8 @@ struct GeometricSettings {
     float CutAzimuthDegrees = 0.0f;
     bool Split = false;    // the surface opened along the cut
     bool Turning = false;  // the cut turning by itself
-    float ViewTiltDegrees = 0.0f;
-    float ViewTurnDegrees = 0.0f;
+    float ViewTiltDegrees = kStartTiltDegrees;
+    float ViewTurnDegrees = kStartTurnDegrees;
     float CameraDistance = kDistanceFar;
     bool ShowCutPlane = true;
     bool ShowRange = false;  // the band of recorded roughness

@@ -60,10 +60,10 @@ public:
     std::unique_ptr<didactics::Tnapis> Plane;
 
     // --- view and animation state
-    float Spin = 0.0f;       // degrees about z
-    float Tilt = 0.0f;       // degrees about x
-    float Azimuth = 0.0f;    // degrees of the cut, grows without wrapping
-    float Distance = 15.0f;  // camera distance, 7..15
+    float Spin = didactics::kStartTurnDegrees;  // degrees about z
+    float Tilt = didactics::kStartTiltDegrees;  // degrees about x
+    float Azimuth = 0.0f;                       // degrees of the cut, grows without wrapping
+    float Distance = 15.0f;                     // camera distance, 7..15
     bool Dragging = false;
     bool AutoRotate = false;
     bool Split = false;

@@ -257,6 +257,9 @@ TEST(GeomWindow, WheelZoomsByQuarterUnitsBetweenSevenAndFifteen) {
 TEST(GeomWindow, LeftDragTurnsTheViewRightClickTogglesTurningAndJoins) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
+    // From the view straight above, whose angles the drags below count from.
+    w.Spin = 0.0f;
+    w.Tilt = 0.0f;
     TOGLPanel* panel = w.OGLPanel1;
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_TRUE(w.Dragging);
@@ -360,6 +363,7 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
     // Seen obliquely with the cut across the view, the profile runs over the
     // ridges from left to right.
     w.Tilt = -60.0f;
+    w.Spin = 0.0f;
     w.Azimuth = 90.0f;
     int frames = 0;
     const auto redraw = w.OGLPanel1->Odrysowanie;
@@ -809,6 +813,8 @@ TEST(GeomWindow, AKeptReferenceIsDrawnInItsColourUntilCleared) {
     didactics::GeometricSettings s;
     s.Turning = true;
     s.ViewTiltDegrees = -55.0f;
+    // Not turned: the reference's legend line clear of the surface.
+    s.ViewTurnDegrees = 0.0f;
     w.Apply(s);
     for (int frame = 0; frame < 60; ++frame) w.AdvanceFrame();
     // The surface to compare with, stood still, drawn without a reference.
