@@ -61,15 +61,11 @@ send_keys() {  # window title, keys...
 }
 shot "Didactics Menu" menu.png
 open_tool 70
-# Tilt the view by dragging up (half a degree per pixel), let the cut turn
-# for a while (right button starts and stops it) so the ring records part of
-# the directivity, and show the range band (D).
+# The start view is tilted already: let the cut turn for a while (right
+# button starts and stops it) so the ring records part of the directivity,
+# and show the range band (D).
 geometric="$(window "Geometric Directivity")"
 xdotool windowactivate --sync "$geometric" 2>/dev/null || true
-xdotool mousemove --window "$geometric" 400 450 mousedown 1 \
-  mousemove_relative --sync 0 -20 mousemove_relative --sync 0 -40 \
-  mousemove_relative --sync 0 -50 mouseup 1
-sleep 0.5
 xdotool mousemove --window "$geometric" 400 300 click 3
 sleep 8
 xdotool click 3
