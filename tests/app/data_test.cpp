@@ -13,19 +13,17 @@
 #include "geom/geom_tables.h"
 #include "hdr/hdr_tables.h"
 #include "tests/support/csv_read.h"
+#include "tests/support/file_faults.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
 
 namespace {
 
+// A folder of the test's own: many tests run at once.
 struct Folder {
-    fs::path Path = fs::temp_directory_path() / "app_data_test";
-    Folder() {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~Folder() { fs::remove_all(Path); }
+    test_support::ScratchFolder Scratch{"app_data_test"};
+    fs::path Path = Scratch.Path();
     std::string File(const std::string& name) const { return (Path / name).string(); }
 };
 
@@ -37,10 +35,11 @@ struct Outcome {
 // The program with the environment given (variables, or "" for none) and the
 // words, no display, no remembered settings of the person running the tests.
 Outcome RunWith(const std::string& environment, const std::string& arguments) {
+    // An empty settings folder of this test's own, removed when it ends.
+    static const test_support::ScratchFolder noSettings("app_data_test_no_settings");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
-                                (fs::temp_directory_path() / "app_data_test_no_settings").string() +
-                                "' " + environment + " '" + DIDACTICS_PROGRAM + "' " + arguments +
-                                " 2>&1";
+                                noSettings.Path().string() + "' " + environment + " '" +
+                                DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -34,12 +34,10 @@ using test_support::FolderEntries;
 using test_support::FolderTree;
 
 struct Folder {
-    // One per test: the tests may run at the same time.
-    fs::path Path =
-        fs::temp_directory_path() / (std::string("app_hdr_data_test_") +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() { fs::remove_all(Path); }
-    ~Folder() { fs::remove_all(Path); }
+    // One per test run: the tests may run at the same time. The folder holds
+    // what the test names, so it starts empty.
+    test_support::ScratchFolder Scratch{"app_hdr_data_test"};
+    fs::path Path = Scratch.Path() / "work";
 };
 
 int RunProgram(const std::string& arguments) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
@@ -48,14 +49,7 @@ TEST(SplitLines, EveryLineEndAndTheFinalOne) {
 
 class ReadWholeFileTest : public testing::Test {
 protected:
-    ReadWholeFileTest()
-        : folder_(fs::temp_directory_path() /
-                  ("text_file_test_" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~ReadWholeFileTest() override { fs::remove_all(folder_); }
+    ReadWholeFileTest() : folder_(scratch_.Path()) {}
 
     std::string File(const std::string& name, const std::string& bytes) const {
         const fs::path path = folder_ / name;
@@ -63,6 +57,7 @@ protected:
         return path.string();
     }
 
+    test_support::ScratchFolder scratch_{"text_file_test"};
     fs::path folder_;
 };
 

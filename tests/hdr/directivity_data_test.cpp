@@ -12,6 +12,7 @@
 
 #include "common/angles.h"
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 using didactics::PlotGrid;
 using didactics::TDatas;
@@ -22,16 +23,8 @@ namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed afterwards.
 struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        path =
-            fs::temp_directory_path() /
-            ("hdr_data_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
+    test_support::ScratchFolder scratch{"hdr_data_test"};
+    fs::path path = scratch.Path();
     std::string File(const std::string& name, const std::string& text) const {
         std::ofstream(path / name, std::ios::binary) << text;
         return (path / name).string();

@@ -35,13 +35,10 @@ using Rgb = analytic_merl::Rgb;
 using Model = analytic_merl::Model;
 
 struct TempFolder {
+    test_support::ScratchFolder Scratch;
     fs::path Path;
     explicit TempFolder(const std::string& name)
-        : Path(fs::temp_directory_path() / ("measured_import_test_" + name)) {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
+        : Scratch("measured_import_test_" + name), Path(Scratch.Path()) {}
 };
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
