@@ -48,8 +48,10 @@ std::string FileNameWithFolder(const std::string& fileName) {
     return Printable((folder / name).lexically_normal().string());
 }
 
-void ThrowCannotOpen(const std::string& fileName) {
-    throw Error("Cannot open file " + FileNameWithFolder(fileName));
+void ThrowCannotOpen(const std::string& fileName, const std::string& detail) {
+    std::string message = "Cannot open file " + FileNameWithFolder(fileName);
+    if (!detail.empty()) message.append(": ").append(detail);
+    throw Error(message);
 }
 void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail) {
     std::string message = "Read beyond end of file " + FileNameWithFolder(fileName);

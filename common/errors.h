@@ -50,7 +50,7 @@ std::string FileNameWithFolder(const std::string& fileName);
 
 // The messages of the file routines, naming the file with its folder; the
 // detail, when given, follows after ": " (what was wanted, what was found).
-[[noreturn]] void ThrowCannotOpen(const std::string& fileName);
+[[noreturn]] void ThrowCannotOpen(const std::string& fileName, const std::string& detail = {});
 [[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail = {});
 [[noreturn]] void ThrowWriteFailed(const std::string& fileName);
 
