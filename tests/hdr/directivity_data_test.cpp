@@ -1,6 +1,7 @@
 #include "hdr/directivity_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/angles.h"
 #include "common/errors.h"
@@ -219,6 +221,50 @@ TEST(DirectivityData, SampleFilesAndTheirFailures) {
               "Read beyond end of file " + shortName + ": it holds 3563 bytes, a sample file 3564");
     fs::remove(shortName);
     EXPECT_EQ(ErrorOf([&] { data.LoadSamples(); }), "Cannot open file " + shortName);
+
+    // A named pipe or a folder in a sample file's place is refused at once
+    // (in a child with a time limit: a read that waited would end it).
+    for (const char* kind : {"pipe", "folder"}) {
+        if (std::string(kind) == "pipe") {
+            ASSERT_EQ(::mkfifo(shortName.c_str(), 0600), 0);
+        } else {
+            fs::remove(shortName);
+            fs::create_directory(shortName);
+        }
+        const std::string wanted =
+            "Cannot open file " + shortName + ": it is " +
+            (std::string(kind) == "pipe" ? "a named pipe (FIFO)" : "a folder") + ", not a file";
+        EXPECT_EQ(test_support::RunInChild(
+                      [&] { return ErrorOf([&] { data.LoadSamples(); }) == wanted ? 0 : 1; }, 10),
+                  0)
+            << kind;
+    }
+}
+
+// An index that is a named pipe, a folder or a device is refused at once
+// with what it is, never read.
+TEST(DirectivityData, AnIndexThatIsNoFileIsRefusedAtOnce) {
+    TempFolder folder;
+    const std::string pipe = (folder.path / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string inFolder = (folder.path / "Inter_dat.ttxt.txt").string();
+    fs::create_directory(inFolder);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "a named pipe (FIFO)"},
+        {inFolder, "a folder"},
+        {"/dev/zero", "a device"},
+    };
+    for (const auto& [index, kind] : cases) {
+        const std::string wanted = "Cannot open file " + index + ": it is " + kind + ", not a file";
+        EXPECT_EQ(test_support::RunInChild(
+                      [&] {
+                          TDatas data;
+                          return ErrorOf([&] { data.LoadIndex(index); }) == wanted ? 0 : 1;
+                      },
+                      10),
+                  0)
+            << index;
+    }
 }
 
 TEST(DirectivityData, CollapseTakesTheWindowsNodes) {
