@@ -61,6 +61,14 @@ void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail) 
 void ThrowWriteFailed(const std::string& fileName) {
     throw Error("Cannot write file " + FileNameWithFolder(fileName));
 }
+std::string SystemReason(int systemError) {
+    return std::error_code(systemError, std::generic_category()).message();
+}
+void ThrowWriteFailedBecause(const std::string& fileName, int systemError) {
+    if (systemError == 0) ThrowWriteFailed(fileName);
+    throw Error("Cannot write file " + FileNameWithFolder(fileName) + ": " +
+                SystemReason(systemError));
+}
 
 std::string TextPlace(const std::string& fileName, size_t line, const std::string& field) {
     std::string place;

@@ -222,7 +222,8 @@ TEST(HdrDataCommand, AFullDiskFailsAndKeepsTheEarlierFolder) {
     std::string output;
     // 100 blocks of 512 bytes: the sample files fit, the 192 KiB images do not.
     EXPECT_EQ(RunShell("trap '' XFSZ; ulimit -f 100;", arguments, output), 1);
-    EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw"), std::string::npos)
+    // With the system's reason (the limit's, in the program's language).
+    EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw: "), std::string::npos)
         << output;
     EXPECT_EQ(FolderTree(data), earlier);
     EXPECT_EQ(FolderEntries(parent.Path), std::set<std::string>{"data"});
