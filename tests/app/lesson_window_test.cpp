@@ -288,7 +288,9 @@ TEST(Lessons, ALinkToAPipeOrADeviceReturnsAtOnceWithAMessage) {
         {"didactics:hdr?folder=" + QString::fromStdString(pipe),
          "hdr.folder: " + pipe + " is a named pipe (FIFO), not a folder"},
     };
-    for (const auto& [link, wanted] : cases) {
+    for (const auto& c : cases) {
+        const QString& link = c.first;
+        const std::string& wanted = c.second;
         Menu m;
         TForm1& menu = m.menu;
         const testing_support::ErrorRecorder errors;

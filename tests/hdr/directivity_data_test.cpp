@@ -254,7 +254,9 @@ TEST(DirectivityData, AnIndexThatIsNoFileIsRefusedAtOnce) {
         {inFolder, "a folder"},
         {"/dev/zero", "a device"},
     };
-    for (const auto& [index, kind] : cases) {
+    for (const auto& c : cases) {
+        const std::string& index = c.first;
+        const std::string& kind = c.second;
         const std::string wanted = "Cannot open file " + index + ": it is " + kind + ", not a file";
         EXPECT_EQ(test_support::RunInChild(
                       [&] {
