@@ -143,6 +143,7 @@ void TAbout::FollowLink(const QUrl& link) {
 
 void TAbout::ShowPage(const QUrl& page) {
     // The program's own page: loaded as the browser loads it.
+    const bool fromLesson = !lessonFolder_.isEmpty();
     lessonFolder_.clear();
     // The browser loads nothing for the page it last loaded, and notes shown
     // since do not count as another.
@@ -151,6 +152,8 @@ void TAbout::ShowPage(const QUrl& page) {
     } else {
         Brows->setSource(page);
     }
+    // Going back must not reach a lesson's page, now loaded without its rules.
+    if (fromLesson) Brows->clearHistory();
     showingNotes_ = false;
 }
 
@@ -166,4 +169,7 @@ void TAbout::ShowNotes(const QString& title, const QString& notes, const QString
     const QString body = Qt::mightBeRichText(notes) ? notes : Qt::convertFromPlainText(notes);
     Brows->setHtml("<h1>" + title.toHtmlEscaped() + "</h1>" + body);
     Brows->document()->setBaseUrl(base);
+    // Nor may going back from a lesson's page reach the program's own pages,
+    // which the lesson's rules would leave blank.
+    Brows->clearHistory();
 }

@@ -402,6 +402,10 @@ TEST(Lessons, NotesFollowOnlyToolLinksAndPagesBesideTheLesson) {
     menu.HelpWindow->FollowLink(QUrl("didactics:geometric?a=0.5"));
     ASSERT_NE(menu.GeometricWindow, nullptr);
     EXPECT_EQ(menu.GeometricWindow->Settings().A, 0.5f);
+    // A tool's own help page then: no way back leads to the lesson's page,
+    // which would load without the lesson's rules.
+    menu.HelpWindow->ShowPage(QUrl::fromLocalFile(DIDACTICS_SOURCE_DIR "/Helps/G_dir.htm"));
+    EXPECT_FALSE(menu.HelpWindow->Brows->isBackwardAvailable());
 }
 
 }  // namespace
