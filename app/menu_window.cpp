@@ -394,7 +394,8 @@ void TForm1::ShowLessonNotes() {
         page += "<h2>" + QString::fromStdString(step.Title).toHtmlEscaped() + "</h2>" +
                 html(step.Notes);
     }
-    NotesWindow->ShowNotes(QString::fromStdString(lesson.Title), page);
+    NotesWindow->ShowNotes(QString::fromStdString(lesson.Title), page,
+                           QFile::decodeName(lesson.Folder.c_str()));
     NotesWindow->ShowSteps(CurrentStep, static_cast<int>(lesson.Steps.size()));
     NotesWindow->setWindowTitle(lesson.Title.empty() ? tr("Lesson")
                                                      : QString::fromStdString(lesson.Title));
@@ -425,6 +426,7 @@ app::Lesson TForm1::LessonOfOpenTools() const {
     lesson.Title = CurrentLesson.Title;
     lesson.Notes = CurrentLesson.Notes;
     lesson.Steps = CurrentLesson.Steps;
+    lesson.Folder = CurrentLesson.Folder;
     lesson.Settings = CurrentLesson.Settings;
     const auto take = [&](Tool tool, const auto* window, auto& settings) {
         if (!window || !window->isVisible()) return;

@@ -88,6 +88,10 @@
         <translation>Next</translation>
     </message>
     <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
+    </message>
+    <message>
         <source>Step %1 of %2</source>
         <translation>Step %1 of %2</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>Dalej</translation>
     </message>
     <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
+    </message>
+    <message>
         <source>Step %1 of %2</source>
         <translation>Krok %1 z %2</translation>
     </message>
