@@ -400,6 +400,12 @@ TEST(Lesson, BadStepsNameTheStepAndTheField) {
     }
 }
 
+// A measurement the Plot Editor reads: one of its examples.
+QByteArray Measurement(const char* name) {
+    QFile file(QString(DIDACTICS_SOURCE_DIR "/plot/examples/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString MakeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -419,8 +425,8 @@ TEST(Lesson, DataBesideTheLessonIsNamedRelativeToIt) {
     const QString root = QFile::decodeName(scratch.Path().c_str());
     const QString lessonPath = root + "/class/ridges.didactics";
     MakeFile(root + "/class/data/set/Inter_dat.ttxt.txt", "index");
-    MakeFile(root + "/class/sky.txt", "sky");
-    MakeFile(root + "/elsewhere/far.txt", "far");
+    MakeFile(root + "/class/sky.txt", Measurement("clear_sky_sza49.txt"));
+    MakeFile(root + "/elsewhere/far.txt", Measurement("cloudy_sky_sza54.txt"));
 
     struct Case {
         QString name;
@@ -473,8 +479,8 @@ TEST(Lesson, ALessonWithItsDataOpensWhereverTheFolderGoes) {
     MakeFile(root + "/teacher/hdr/mine/Inter_dat.ttxt.txt", "index one");
     MakeFile(root + "/teacher/hdr/mine/Inter_dat2.ttxt.txt", "index two");
     MakeFile(root + "/teacher/hdr/mine/relief/wyk_1_1.ext", QByteArray(5000, '\x07'));
-    MakeFile(root + "/teacher/sky/sky.txt", "first sky");
-    MakeFile(root + "/teacher/other/sky.txt", "second sky");
+    MakeFile(root + "/teacher/sky/sky.txt", Measurement("clear_sky_sza49.txt"));
+    MakeFile(root + "/teacher/other/sky.txt", Measurement("cloudy_sky_sza54.txt"));
 
     app::Lesson lesson;
     lesson.Title = "Travelling";
@@ -505,7 +511,7 @@ TEST(Lesson, ALessonWithItsDataOpensWhereverTheFolderGoes) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     };
-    EXPECT_EQ(bytesOf(root + "/student/data/sky-2.txt"), "second sky");
+    EXPECT_EQ(bytesOf(root + "/student/data/sky-2.txt"), Measurement("cloudy_sky_sza54.txt"));
     EXPECT_EQ(bytesOf(root + "/student/data/mine/Inter_dat2.ttxt.txt"), "index two");
     EXPECT_EQ(bytesOf(root + "/student/data/mine/relief/wyk_1_1.ext"), QByteArray(5000, '\x07'));
 
