@@ -166,8 +166,8 @@ TEST(WindowPlace, ArrangeWindowsOnThreeScreensWithTheSectionChartOn) {
     };
     const char* names[] = {"menu", "geometric", "hdr", "view", "plot", "help"};
     const QList<shell::ArrangedWindow> windows = {
-        {{465, 617}, {}},    {{808, 679}, {}}, {{1138, 649}, {}},
-        {{706, 577}, {}},    {{759, 447}, {}}, {{878, 667}, {428, 327}},
+        {{465, 617}, {}}, {{808, 679}, {}}, {{1138, 649}, {}},
+        {{706, 577}, {}}, {{759, 447}, {}}, {{878, 667}, {428, 327}},
     };
     for (const Screen& screen : screens) {
         const QList<QRect> frames = shell::ArrangeWindows(windows, screen.area);
