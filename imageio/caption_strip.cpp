@@ -31,12 +31,50 @@ QStringList CaptionItems(const CaptionNotes& notes) {
     return items;
 }
 
+namespace {
+
+// An item wider than a whole line (a long folder name) in lines that fit:
+// broken at its spaces, or anywhere in a word that alone is too wide.
+QStringList BrokenItem(const QString& item, const QFontMetrics& metrics, int room) {
+    QStringList pieces;
+    QString piece;
+    for (const QString& word : item.split(' ')) {
+        const QString wider = piece.isEmpty() ? word : piece + " " + word;
+        if (metrics.horizontalAdvance(wider) <= room) {
+            piece = wider;
+            continue;
+        }
+        if (!piece.isEmpty()) pieces << piece;
+        piece = word;
+        while (piece.size() > 1 && metrics.horizontalAdvance(piece) > room) {
+            qsizetype fits = 1;
+            while (fits + 1 < piece.size() &&
+                   metrics.horizontalAdvance(piece.left(fits + 1)) <= room)
+                ++fits;
+            pieces << piece.left(fits);
+            piece = piece.mid(fits);
+        }
+    }
+    if (!piece.isEmpty()) pieces << piece;
+    return pieces;
+}
+
+}  // namespace
+
 QStringList CaptionLines(const CaptionNotes& notes, int widthPx) {
     const QFontMetrics metrics(CaptionFont(widthPx));
     const int room = widthPx - 2 * kMarginPx;
     QStringList lines;
     QString line;
     for (const QString& item : CaptionItems(notes)) {
+        if (metrics.horizontalAdvance(item) > room) {
+            // Nothing is cut off at the picture's edge: the item takes lines
+            // of its own.
+            if (!line.isEmpty()) lines << line;
+            line.clear();
+            lines << BrokenItem(item, metrics, room);
+            continue;
+        }
         const QString longer = line.isEmpty() ? item : line + "; " + item;
         if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
             lines << line;

@@ -21,7 +21,9 @@ using CaptionNotes = std::vector<std::pair<std::string, std::string>>;
 QStringList CaptionItems(const CaptionNotes& notes);
 
 // The items set into lines no wider than widthPx in the strip's font for a
-// picture that wide (items are separated by "; " and never broken).
+// picture that wide (items are separated by "; " and broken only where one
+// alone is wider than a line: then it takes lines of its own, so nothing is
+// cut off at the picture's edge).
 QStringList CaptionLines(const CaptionNotes& notes, int widthPx);
 
 // How many rows the strip of these notes adds below a picture that wide.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -37,6 +39,29 @@ TEST(CaptionStrip, ItemsNameEverySettingAndLinesKeepThemWhole) {
     }
     EXPECT_TRUE(imageio::CaptionLines({}, 800).isEmpty());
     EXPECT_EQ(imageio::CaptionStripHeight({}, 800), 0);
+}
+
+// An item wider than the picture (a long folder name) goes on over lines of
+// its own, broken at its spaces or, in a word too wide, anywhere: every line
+// fits, and nothing of it is lost.
+TEST(CaptionStrip, AnItemWiderThanThePictureIsNeverCutOff) {
+    const std::string folder = "/home/teacher/" + std::string(120, 'x') + "/HDR data sets";
+    const imageio::CaptionNotes notes = {{"A", "1"}, {"folder", folder}, {"unit", "scene units"}};
+    for (const int width : {200, 800}) {
+        const QStringList lines = imageio::CaptionLines(notes, width);
+        QFont font("Liberation Sans");
+        font.setPixelSize(std::max(11, width / 60));
+        const QFontMetrics metrics(font);
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), width - 16)
+                << width << " " << line.toStdString();
+        }
+        QString all = lines.join("");
+        all.remove(' ');
+        EXPECT_TRUE(all.contains(QString::fromStdString(folder).remove(' '))) << width;
+        EXPECT_EQ(lines.first(), "A = 1");
+        EXPECT_EQ(lines.last(), "unit = scene units");
+    }
 }
 
 TEST(CaptionStrip, ThePictureGrowsByTheStripAndKeepsItsPixels) {
