@@ -362,6 +362,14 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>

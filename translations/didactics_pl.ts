@@ -362,6 +362,14 @@
         <source>second</source>
         <translation>drugi</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
