@@ -409,6 +409,11 @@ void GlyphQuad(char c, float left, float right, float bottom, float top) {
     glVertex3f(right, bottom, 0.0f);
 }
 
+// The drawn decimal point: half its side and its height above the cell's
+// bottom, in the overlay's units (a digit cell is 0.25 square).
+constexpr float kPointHalf = 0.022f;
+constexpr float kPointBottom = 0.03f;
+
 // DrawNumber in ink of the given strength (1 black, less lighter).
 void NumberInk(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
                float x, float y, float ink) {
@@ -436,6 +441,20 @@ void NumberInk(const gl::Blending& blending, GLuint digits, float value, char de
     glVertex3f(at + 0.1f, y + 0.3f, 0.0f);
     glTexCoord2f(ring.U1(), ring.V1());
     glVertex3f(at + 0.1f, y + 0.2f, 0.0f);
+    glEnd();
+    // The digits image has no decimal point (a folder's own image need not
+    // have one either): a small square of the same ink sits on the digits'
+    // baseline in the point's cell, so 47.5 does not read as 47 5.
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '.') continue;
+        const float middle = x + (static_cast<float>(k) + 0.5f) * 0.25f;
+        glVertex3f(middle - kPointHalf, y + kPointBottom, 0.0f);
+        glVertex3f(middle - kPointHalf, y + kPointBottom + 2.0f * kPointHalf, 0.0f);
+        glVertex3f(middle + kPointHalf, y + kPointBottom + 2.0f * kPointHalf, 0.0f);
+        glVertex3f(middle + kPointHalf, y + kPointBottom, 0.0f);
+    }
     glEnd();
 }
 

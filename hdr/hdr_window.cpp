@@ -287,6 +287,8 @@ void Tform_hdr::nacisnieto_p(int key) {
     }
     const HdrKeyResult result = State.PressKey(hdrKey);
     if (result.RebuildSurface && Surface) RebuildSurface();
+    // The chart follows the light and the set whoever pressed the key.
+    UpdateSection();
     // The status line names the data set shown, which Space switches.
     if (hdrKey == HdrKey::Space) ShowStatus(DataSetText());
     if (result.Terminate) Terminate();

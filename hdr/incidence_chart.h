@@ -26,6 +26,8 @@ public:
     // What the chart shows: the section, the plotted illumination's zenith
     // (nothing before one was selected) and a reference section with its
     // name (empty: none).
+    // The least room above the highest value, as a share of it.
+    static constexpr double kHeadroom = 0.05;
     void SetSection(std::vector<didactics::SectionPoint> section,
                     std::optional<float> illumZenithDegrees,
                     std::vector<didactics::SectionPoint> reference = {},

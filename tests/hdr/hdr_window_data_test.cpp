@@ -71,9 +71,21 @@ TEST(HdrWindowData, OpensAMeasuredBrdfAndShowsIt) {
         return testing_support::FramePixels(w.OGLPanel1, [&] { w.rysowanie(w.OGLPanel1); });
     };
     const QImage examplePicture = frame();
+    w.ShowSection(true);
+    const auto chartShowsTheData = [&] {
+        const auto section = w.State.IncidenceSection();
+        if (w.SectionChart->Section().size() != section.size()) return false;
+        for (size_t k = 0; k < section.size(); ++k) {
+            if (w.SectionChart->Section()[k].Relative != section[k].Relative) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(chartShowsTheData());
 
     ASSERT_NE(w.OpenMeasuredItem, nullptr);
     w.OpenMeasuredItem->trigger();
+    // The section chart follows the new data at once.
+    EXPECT_TRUE(chartShowsTheData());
     EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
     EXPECT_EQ(filters.value(1), Tform_hdr::kMeasuredFilter);
     const QString imported = temp.path() + "/glossy-reflectance";
