@@ -345,7 +345,8 @@ void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels) {
     tilted(atlas::kLabel315, 1.3, 315.0);
 }
 
-void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet) {
+void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet,
+                          bool reliefTitle) {
     const gl::DrawingScope keep;
     BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
@@ -354,11 +355,25 @@ void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firs
                   {zenith.U0(), zenith.V0(), -3.3f, 2.1f, 0},
                   {zenith.U1(), zenith.V0(), -2.5f, 2.1f, 0},
                   {zenith.U1(), zenith.V1(), -2.5f, 1.7f, 0}});
-    const atlas::TexelRect& title = (firstSet ? atlas::kFirstTitle : atlas::kSecondTitle).Cell;
-    TexturedQuad({{title.U0(), title.V1(), -3.3f, 2.2f, 0},
-                  {title.U0(), title.V0(), -3.3f, 2.6f, 0},
-                  {title.U1(), title.V0(), -0.7f, 2.6f, 0},
-                  {title.U1(), title.V1(), -0.7f, 2.2f, 0}});
+    if (reliefTitle) {
+        const atlas::TexelRect& title = (firstSet ? atlas::kFirstTitle : atlas::kSecondTitle).Cell;
+        TexturedQuad({{title.U0(), title.V1(), -3.3f, 2.2f, 0},
+                      {title.U0(), title.V0(), -3.3f, 2.6f, 0},
+                      {title.U1(), title.V0(), -0.7f, 2.6f, 0},
+                      {title.U1(), title.V1(), -0.7f, 2.2f, 0}});
+    }
+    glEnd();
+}
+
+void DrawOwnTitle(const gl::Blending& blending, GLuint title) {
+    const gl::DrawingScope keep;
+    BeginOverlayInk(blending, title);
+    glBegin(GL_QUADS);
+    // The texture's rows run from the top; 8 : 1 as its 512 x 64 texels.
+    TexturedQuad({{0.0f, 1.0f, -3.3f, 2.2f, 0},
+                  {0.0f, 0.0f, -3.3f, 2.6f, 0},
+                  {1.0f, 0.0f, -0.1f, 2.6f, 0},
+                  {1.0f, 1.0f, -0.1f, 2.2f, 0}});
     glEnd();
 }
 

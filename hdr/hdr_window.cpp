@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +26,7 @@
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
 #include "hdr/raw_image.h"
+#include "hdr/raw_texture.h"
 #include "relief/plane_draw.h"
 #include "shell/panel_mouse.h"
 
@@ -149,6 +154,51 @@ void Tform_hdr::ClearReference() {
     ShowStatus(DataSetText());
 }
 
+namespace {
+
+// The reliefs' data sets are titled by their relief ("Ridged relief: ...").
+bool TitledBy(const std::string& title, const char* relief) {
+    return title.rfind(relief, 0) == 0;
+}
+
+// A whole title in the digits image's look: bold serif, light on black, 512 x
+// 64 texels (rows from the top), cut short with an ellipsis where too long.
+QImage OwnTitleImage(const QString& title) {
+    QImage image(512, 64, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("DejaVu Serif");
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QRect room(2, 0, image.width() - 4, image.height());
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(title, Qt::ElideRight, room.width()));
+    return image;
+}
+
+}  // namespace
+
+Tform_hdr::Heading Tform_hdr::HeadingShown() const {
+    const didactics::TDatas* data = State.ActiveData();
+    if (!data) return State.FirstSet ? Heading::RidgedRelief : Heading::CrossedRelief;
+    if (TitledBy(data->Title, "Ridged relief")) return Heading::RidgedRelief;
+    if (TitledBy(data->Title, "Crossed relief")) return Heading::CrossedRelief;
+    return Heading::OwnTitle;
+}
+
+QString Tform_hdr::OwnHeadingText() const {
+    const didactics::TDatas* data = State.ActiveData();
+    if (!data) return {};
+    // The title's first part names the material; what follows in brackets
+    // (its source and units) is in the status line.
+    QString title = QString::fromStdString(data->Title);
+    const qsizetype bracket = title.indexOf(" (");
+    return bracket > 0 ? title.left(bracket) : title;
+}
+
 Tform_hdr::~Tform_hdr() {
     FreePanel();
 }
@@ -157,6 +207,9 @@ void Tform_hdr::ReleaseGl() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     if (PinList) glDeleteLists(PinList, 1);
+    if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
+    OwnTitleTexture = 0;
+    OwnTitleText.clear();
     PinsList.Release();
     if (SurfaceList) glDeleteLists(SurfaceList, 1);
     if (BarTexture) glDeleteTextures(1, &BarTexture);
@@ -376,7 +429,20 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
         DrawPlottedNumber(blending, Digits->TextureName, chosen.Zenith, plotted->Zenith, separator,
                           -2.5f, 1.8f);
     }
-    DrawCaptionsAndTitle(blending, Digits->TextureName, State.FirstSet);
+    const Heading heading = HeadingShown();
+    DrawCaptionsAndTitle(blending, Digits->TextureName, heading == Heading::RidgedRelief,
+                         heading != Heading::OwnTitle);
+    if (heading == Heading::OwnTitle) {
+        const QString title = OwnHeadingText();
+        if (!OwnTitleTexture || title != OwnTitleText) {
+            if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
+            const QImage image = OwnTitleImage(title);
+            OwnTitleTexture =
+                MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
+            OwnTitleText = title;
+        }
+        DrawOwnTitle(blending, OwnTitleTexture);
+    }
     DrawNumber(blending, Digits->TextureName, chosen.Azimuth, separator, -2.5f, 1.3f);
     if (plotted && plotted->Azimuth != chosen.Azimuth) {
         DrawPlottedNumber(blending, Digits->TextureName, chosen.Azimuth, plotted->Azimuth,
@@ -390,7 +456,9 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     if (FastFrames) glFlush();
     glClear(depthClear);
     SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
-    DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
+    if (heading != Heading::OwnTitle) {
+        DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
+    }
     DIDACTICS_GL_CHECK();
 }
 

@@ -83,6 +83,9 @@ public:
     std::vector<uint8_t> BarPixels;
     GLuint BarTexture = 0;
     GLuint PinList = 0;
+    // The heading of a data set that is no relief, and the title it shows.
+    GLuint OwnTitleTexture = 0;
+    QString OwnTitleText;
     didactics::AsymmetryPinsList PinsList;  // all pins of the plot, one call
     // The relief's plane as drawn, recompiled by every RebuildSurface: one
     // list call per frame instead of some 64 000 immediate-mode vertices.
@@ -93,7 +96,15 @@ public:
     // Additions drawn into the panel beyond the design's picture; off, the
     // panel shows exactly that picture.
     bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
-    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
+
+    // What the heading names: one of the two reliefs (their titles and the lit
+    // relief beside the plot), or a data set of another kind, named by its own
+    // title with no relief drawn (an imported material has no relief).
+    enum class Heading { RidgedRelief, CrossedRelief, OwnTitle };
+    Heading HeadingShown() const;
+    // The title the heading writes for a data set that is no relief.
+    QString OwnHeadingText() const;
+    bool ShowHeightScale = true;  // the relative-reflectance ruler up the plot's axis
 
     // The frame's faster drawing (the default): the pins from their one list,
     // the depth clears taking the unused stencil along (the software renderer
