@@ -105,6 +105,24 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     ShowSectionItem->setCheckable(true);
     ShowSectionItem->setChecked(false);
     connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
+    PhotometerItem = view->addAction(tr("As a photometer reads it (× cos θv)"));
+    PhotometerItem->setCheckable(true);
+    PhotometerItem->setChecked(false);
+    connect(PhotometerItem, &QAction::toggled, this,
+            [this](bool on) { ShowPhotometerReading(on); });
+}
+
+void Tform_hdr::ShowPhotometerReading(bool on) {
+    State.PhotometerReading = on;
+    if (DataReady) UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    SectionChart->SetQuantity(QuantityText());
+    UpdateSection();
+    OGLPanel1->RequestFrame();
+}
+
+QString Tform_hdr::QuantityText() const {
+    return State.PhotometerReading ? tr("photometer reading R × cos θv (1 towards the zenith)")
+                                   : tr("reflectance factor R (1 towards the zenith)");
 }
 
 void Tform_hdr::ShowSection(bool show) {
@@ -543,15 +561,17 @@ void Tform_hdr::ShowReading(int x, int y) {
         DataReady ? State.ReadingAt(State.Camera(OGLPanel1->width(), OGLPanel1->height()),
                                     {x + 0.5, y + 0.5})
                   : std::nullopt;
-    ShowStatus(reading ? ReadingText(*reading, QLocale()) : DataSetText());
+    ShowStatus(reading ? ReadingText(*reading, QLocale(), State.PhotometerReading) : DataSetText());
 }
 
-QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale) {
+QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale, bool photometer) {
     const QString degree = QString::fromUtf8("°");
-    return tr("Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)")
-        .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
-             locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
-             locale.toString(static_cast<double>(reading.Relative), 'f', 3));
+    return tr("Viewing zenith %1%2, azimuth %3%4: %5 %6")
+               .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
+                    locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
+                    photometer ? tr("R × cos θv") : tr("reflectance factor R"),
+                    locale.toString(static_cast<double>(reading.Relative), 'f', 3)) +
+           tr(" (1 towards the zenith)");
 }
 
 QImage HdrPicture(const HdrSettings& settings, QSize sizePx) {

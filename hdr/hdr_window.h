@@ -172,7 +172,13 @@ public:
     // The status line's reading of the plot under the panel position (x, y),
     // cleared off the plot.
     void ShowReading(int x, int y);
-    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
+    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale,
+                               bool photometer = false);
+    // View -> As a photometer reads it: the plot, its readout, chart and tables
+    // show R x cos of the viewing zenith instead of R.
+    QAction* PhotometerItem = nullptr;
+    void ShowPhotometerReading(bool on);
+    QString QuantityText() const;
 
     // --- data sets chosen inside the window (hdr_window_data.cpp)
     // "File / Open measured reflectance…": a MERL BRDF or a reflectance table

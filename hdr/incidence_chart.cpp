@@ -112,7 +112,7 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(0, area.bottom() + 6 + metrics.height(), width(), metrics.height()),
                      Qt::AlignHCenter, QString::fromUtf8("viewing zenith (°), light's side +"));
     painter.drawText(QRectF(0, 8 + metrics.height(), width(), metrics.height()), Qt::AlignHCenter,
-                     "relative reflectance (1 towards the zenith)");
+                     quantity_);
 
     // The illumination and its mirror direction.
     if (illumZenith_) {

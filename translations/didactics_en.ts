@@ -524,10 +524,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -558,6 +554,34 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
     </message>
 </context>
 <context>

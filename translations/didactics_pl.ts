@@ -524,10 +524,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -558,6 +554,34 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
     </message>
 </context>
 <context>

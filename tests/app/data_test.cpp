@@ -103,7 +103,7 @@ TEST(DataCommand, HdrSectionIsThePlotAlongThePlaneOfIncidence) {
     }
     const auto grid = didactics::testing::ReadCsvFile(folder.File("grid.csv"));
     EXPECT_GT(grid.Rows.size(), section.Rows.size());
-    EXPECT_EQ(grid.Columns.back(), "relative_reflectance");
+    EXPECT_EQ(grid.Columns.back(), "relative_reflectance_factor_R");
 }
 
 TEST(DataCommand, PlotAndViewWriteTheirTables) {

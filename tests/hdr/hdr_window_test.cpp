@@ -658,6 +658,49 @@ TEST(HdrWindow, FastFramesDrawThePlainDrawingsPixels) {
     w.FastFrames = true;
 }
 
+// View -> As a photometer reads it: off at first; on, the plot, the chart and
+// the readout show R x cos of the viewing zenith and say so; off again, R.
+TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
+    const WorkingFolderGuard folder;
+    QLocale::setDefault(QLocale::c());
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    ASSERT_NE(w.PhotometerItem, nullptr);
+    EXPECT_TRUE(w.PhotometerItem->isCheckable());
+    EXPECT_FALSE(w.PhotometerItem->isChecked());
+    EXPECT_EQ(w.PhotometerItem->text(), QString::fromUtf8("As a photometer reads it (× cos θv)"));
+    w.ShowSection(true);
+    EXPECT_EQ(w.SectionChart->Quantity(), "reflectance factor R (1 towards the zenith)");
+    const auto plain = w.State.Plot;
+    const QImage plainPicture = host.FramePixels();
+    PlotReading reading{46.8f, 59.2f, 0.871f};
+    EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), false)
+                    .contains("reflectance factor R 0.871 (1 towards the zenith)"));
+
+    w.PhotometerItem->trigger();
+    EXPECT_TRUE(w.State.PhotometerReading);
+    for (int i = 0; i < didactics::kPlotSide; ++i) {
+        for (int j = 0; j < didactics::kPlotSide; ++j) {
+            const auto& p = plain[i][j];
+            EXPECT_FLOAT_EQ(w.State.Plot[i][j].Value,
+                            p.Value * std::sqrt(std::max(0.0f, 1.0f - p.X * p.X - p.Y * p.Y)));
+        }
+    }
+    EXPECT_EQ(w.SectionChart->Quantity(),
+              QString::fromUtf8("photometer reading R × cos θv (1 towards the zenith)"));
+    EXPECT_EQ(w.SectionChart->Section()[10].Relative, w.State.IncidenceSection()[10].Relative);
+    EXPECT_NE(host.FramePixels(), plainPicture);
+    EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
+                    .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
+
+    w.PhotometerItem->trigger();
+    EXPECT_FALSE(w.State.PhotometerReading);
+    EXPECT_EQ(w.State.Plot[20][30].Value, plain[20][30].Value);
+    EXPECT_EQ(host.FramePixels(), plainPicture);
+}
+
 // A flat section at 1 (a white matte material) does not lie on the chart's
 // top border: the axis leaves room above the highest value.
 TEST(HdrWindow, TheSectionChartLeavesRoomAboveTheHighestValue) {
