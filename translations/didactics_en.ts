@@ -947,6 +947,10 @@ file, .didactics): the options given override the lesson&apos;s values.
 quantities measured, their unit and the channel.
 </translation>
     </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>

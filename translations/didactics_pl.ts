@@ -953,6 +953,10 @@ z lekcji.
 wielkościami, ich jednostką i kanałem.
 </translation>
     </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>

@@ -694,7 +694,8 @@ TEST(Claims, EveryTryItStepOfEveryPageSaysWhatTheToolShows) {
 // the answer to that step's question).
 struct LessonClaim {
     const char* File;
-    const char* Words;
+    const char* Words;   // in English
+    const char* Polish;  // the same words of the Polish text
     const char* Observable;
     Check Holds;
 };
@@ -702,6 +703,7 @@ struct LessonClaim {
 const std::vector<LessonClaim>& LessonClaims() {
     static const std::vector<LessonClaim> claims = {
         {"ridges.didactics", "why a ploughed field looks smoother along its furrows",
+         "dlaczego zaorane pole wygląda gładziej wzdłuż bruzd",
          "f~ along the ridges (0) against across (90)",
          [](const ToolSettings& s) {
              const Ring ring = RingOf(s.Geometric);
@@ -711,6 +713,7 @@ const std::vector<LessonClaim>& LessonClaims() {
          }},
         {"ridges.didactics",
          "The cut (azimuth 90°) stands across them: its profile climbs over every ridge",
+         "Przekrój (azymut 90°) stoi w poprzek nich: jego profil wspina się na każdy grzbiet",
          "the cut's azimuth and its f~ against the cut along the ridges",
          [](const ToolSettings& s) {
              const Ring ring = RingOf(s.Geometric);
@@ -721,7 +724,7 @@ const std::vector<LessonClaim>& LessonClaims() {
                            "°, " + Number(ring.RoughnessAt(0)) + " along");
          }},
         {"ridges.didactics", "why is it the same on both sides?",
-         "the ring at a and at a + 180 degrees",
+         "dlaczego jest taki sam po obu stronach?", "the ring at a and at a + 180 degrees",
          [](const ToolSettings& s) {
              const Ring ring = RingOf(s.Geometric);
              bool symmetric = true;
@@ -731,6 +734,7 @@ const std::vector<LessonClaim>& LessonClaims() {
              return Is(symmetric, symmetric ? "the same bits" : "differs");
          }},
         {"ridges.didactics", "press Shift+A a few times: what happens to the lobes?",
+         "naciśnij kilka razy Shift+A: co dzieje się z płatami?",
          "the lobes (f~ across the ridges) and D_R after three presses",
          [](const ToolSettings& s) {
              didactics::GeometricSettings lower = s.Geometric;
@@ -744,6 +748,7 @@ const std::vector<LessonClaim>& LessonClaims() {
                            " → " + Number(after.Directivity()));
          }},
         {"hot_spot.didactics", "Sun and viewer stand in the same direction: no shadow is seen.",
+         "Słońce i obserwator stoją w tym samym kierunku: nie widać żadnego cienia.",
          "share of the surface in shadow",
          [](const ToolSettings& s) {
              const ViewLook look = LookOf(s.View.Render);
@@ -751,6 +756,8 @@ const std::vector<LessonClaim>& LessonClaims() {
          }},
         {"hot_spot.didactics",
          "round to 225° and render again: shadows appear, and yet the picture grows brighter",
+         "do 225° i wyrenderuj obraz ponownie: pojawiają się cienie, a mimo to obraz staje się "
+         "jaśniejszy",
          "shadowed share and mean grey at view azimuth 225 against 45",
          [](const ToolSettings& s) {
              didactics::TRenderSettings against = s.View.Render;
@@ -760,6 +767,7 @@ const std::vector<LessonClaim>& LessonClaims() {
                        Describe(there) + "; at 45°: " + Describe(from));
          }},
         {"hot_spot.didactics", "Lower the sun (zenith 80°): where do the shadows go?",
+         "Obniż słońce (kąt zenitalny 80°): gdzie podziewają się cienie?",
          "shadowed share with the sun at 80 degrees, viewer at 225, against 45",
          [](const ToolSettings& s) {
              didactics::TRenderSettings against = s.View.Render;
@@ -773,6 +781,8 @@ const std::vector<LessonClaim>& LessonClaims() {
         {"blue_sky.didactics",
          "shown in the blue channel with isolines: the two upper ones close into rings round the "
          "sun",
+         "pokazane w kanale niebieskim z izoliniami: dwie najwyższe zamykają się w pierścienie "
+         "wokół słońca",
          "isolines crossing and closing round the sun",
          [](const ToolSettings& s) {
              const Isolines lines = IsolinesOf(s.Plot);
@@ -783,6 +793,8 @@ const std::vector<LessonClaim>& LessonClaims() {
         {"blue_sky.didactics",
          "the isolines are gone, for the red values lie far below the Maximum of 1. Set Maximum to "
          "0.06",
+         "izolinie znikają, bo wartości czerwone leżą daleko poniżej Maksimum równego 1. Ustaw "
+         "Maksimum na 0,06",
          "isolines crossing the red plot with Maximum 1 and with Maximum 0.06; saturated readings",
          [](const ToolSettings& s) {
              didactics::PlotEditorSettings red = s.Plot;
@@ -797,6 +809,7 @@ const std::vector<LessonClaim>& LessonClaims() {
                            std::to_string(values.Saturated) + " saturated readings");
          }},
         {"blue_sky.didactics", "Open the cloudy example: what became of the peak around the sun?",
+         "Otwórz przykład „Pochmurne”: co stało się ze szczytem wokół słońca?",
          "highest / median of the cloudy sky against the clear one",
          [](const ToolSettings& s) {
              didactics::PlotEditorSettings cloudy = s.Plot;
@@ -807,19 +820,22 @@ const std::vector<LessonClaim>& LessonClaims() {
              return Is(cloudyPeak < 0.5 * clearPeak,
                        "highest / median " + Number(cloudyPeak) + " against " + Number(clearPeak));
          }},
-        {"two_reliefs.didactics", "lit from 70° off the zenith", "the light's zenith angle",
+        {"two_reliefs.didactics", "lit from 70° off the zenith",
+         "oświetlony pod kątem 70° od zenitu", "the light's zenith angle",
          [](const ToolSettings& s) {
              return Is(s.Hdr.IllumZenithDegrees == 70.0f,
                        "zenith " + Number(s.Hdr.IllumZenithDegrees) + "°");
          }},
         {"two_reliefs.didactics",
          "Where is the plot highest, and from which side does the light come?",
+         "Gdzie wykres jest najwyższy i z której strony pada światło?",
          "where the section peaks (light's side +)",
          [](const ToolSettings& s) {
              const HdrPlot plot = HdrPlotOf(s.Hdr);
              return Is(plot.SectionPeakAt() > 0.0, "peak at " + Number(plot.SectionPeakAt()) + "°");
          }},
         {"two_reliefs.didactics", "Switch to the crossed relief: which directions change most?",
+         "Przełącz na relief skrzyżowany: które kierunki zmieniają się najbardziej?",
          "RMS difference of the crossed relief's plot from the ridged one's",
          [](const ToolSettings& s) {
              didactics::HdrSettings second = s.Hdr;
@@ -840,12 +856,21 @@ TEST(Claims, EveryExampleLessonSaysWhatTheToolShows) {
         EXPECT_GE(rowsOfLesson[file], 1) << file;
     }
     for (const LessonClaim& claim : LessonClaims()) {
-        const app::Lesson lesson =
-            app::ReadLesson(QString(DIDACTICS_SOURCE_DIR "/Lessons/") + claim.File);
+        const QString path = QString(DIDACTICS_SOURCE_DIR "/Lessons/") + claim.File;
+        const app::Lesson lesson = app::ReadLesson(path, "en");
         const QString text = PlainText(QString::fromStdString(lesson.Title + " " + lesson.Notes));
         EXPECT_TRUE(text.contains(QString::fromUtf8(claim.Words)))
             << claim.File << " no longer says: " << claim.Words
             << "\n  it says: " << text.toStdString();
+        // The lesson as a Polish student opens it: its own Polish text.
+        const app::Lesson polish = app::ReadLesson(path, "pl");
+        const QString polishText =
+            PlainText(QString::fromStdString(polish.Title + " " + polish.Notes));
+        EXPECT_TRUE(polishText.contains(QString::fromUtf8(claim.Polish)))
+            << claim.File << " (pl) no longer says: " << claim.Polish
+            << "\n  it says: " << polishText.toStdString();
+        EXPECT_TRUE(lesson.Warnings.empty()) << claim.File << ": " << lesson.Warnings.front();
+        EXPECT_EQ(polish.Settings, lesson.Settings);
         const Observed observed = claim.Holds(lesson.Settings);
         EXPECT_TRUE(observed.Holds) << claim.File << ": \"" << claim.Words << "\" is not what "
                                     << claim.Observable << " shows: " << observed.Measured;
