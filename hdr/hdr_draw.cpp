@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -504,6 +505,36 @@ void DrawPlottedNumber(const gl::Blending& blending, GLuint digits, float chosen
         glEnd();
     }
     NumberInk(blending, digits, plotted, decimalSeparator, end + 0.5f, y, kPlottedInk);
+}
+
+void DrawHeightScaleName(const gl::Blending& blending, GLuint name, int textureWidthPx,
+                         int usedWidthPx, int heightPx, const HeightScaleLayout& scale) {
+    const gl::DrawingScope keep;
+    const int used = std::clamp(usedWidthPx, 1, std::max(1, textureWidthPx));
+    const float s = static_cast<float>(used) / static_cast<float>(std::max(1, textureWidthPx));
+    const float left = static_cast<float>(scale.TopEnd.X + kScaleBarHalfWidthPx + 8.0);
+    const float top = static_cast<float>(scale.TopEnd.Y) - static_cast<float>(heightPx) / 2.0f;
+    const float right = left + static_cast<float>(used);
+    const float bottom = top + static_cast<float>(heightPx);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(right, top, 0.0f);
+    glVertex3f(right, bottom, 0.0f);
+    glVertex3f(left, bottom, 0.0f);
+    glEnd();
+    BeginOverlayInk(blending, name);
+    glBegin(GL_QUADS);
+    // Pixel rows run down, as the texture's rows.
+    TexturedQuad({{0.0f, 0.0f, left, top, 0},
+                  {s, 0.0f, right, top, 0},
+                  {s, 1.0f, right, bottom, 0},
+                  {0.0f, 1.0f, left, bottom, 0}});
+    glEnd();
 }
 
 void SetPanelPixelCamera(double widthPx, double heightPx) {

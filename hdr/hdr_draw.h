@@ -108,6 +108,13 @@ void SetPanelPixelCamera(double widthPx, double heightPx);
 void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint digits,
                      const HeightScaleLayout& scale, char decimalSeparator);
 
+// The name of what the height scale measures (a texture of textureWidthPx x
+// heightPx texels in the digits image's look, light on black, the text in its
+// first usedWidthPx columns) on a patch of paper right of the scale's top
+// end, drawn as ink at its own size.
+void DrawHeightScaleName(const gl::Blending& blending, GLuint name, int textureWidthPx,
+                         int usedWidthPx, int heightPx, const HeightScaleLayout& scale);
+
 // --- the lit relief
 
 // The relief's plane (surfaceList, a DrawSurface list) lit by a directional

@@ -179,15 +179,15 @@ bool TitledBy(const std::string& title, const char* relief) {
     return title.rfind(relief, 0) == 0;
 }
 
-// A whole title in the digits image's look: bold serif, light on black, 512 x
-// 64 texels (rows from the top), cut short with an ellipsis where too long.
-QImage OwnTitleImage(const QString& title) {
-    QImage image(512, 64, QImage::Format_RGB888);
+// A text in the digits image's look: bold serif, light on black, rows from
+// the top, cut short with an ellipsis where too long.
+QImage TextImage(const QString& title, QSize size, int fontPx) {
+    QImage image(size, QImage::Format_RGB888);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font("DejaVu Serif");
-    font.setPixelSize(34);
+    font.setPixelSize(fontPx);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
@@ -228,6 +228,9 @@ void Tform_hdr::ReleaseGl() {
     if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
     OwnTitleTexture = 0;
     OwnTitleText.clear();
+    if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
+    ScaleNameTexture = 0;
+    ScaleNameText.clear();
     PinsList.Release();
     if (SurfaceList) glDeleteLists(SurfaceList, 1);
     if (BarTexture) glDeleteTextures(1, &BarTexture);
@@ -433,6 +436,21 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
         if (scale) {
             SetPanelPixelCamera(widthPx, heightPx);
             DrawHeightScale(blending, BarTexture, Digits->TextureName, *scale, separator);
+            // The ruler says what it measures: R, or R x cos of the viewing zenith.
+            const QString name = State.PhotometerReading ? tr("R × cos θv") : tr("R");
+            if (!ScaleNameTexture || name != ScaleNameText) {
+                if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
+                const QImage image = TextImage(name, kScaleNameSize, 18);
+                ScaleNameTexture =
+                    MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
+                ScaleNameText = name;
+                QFont font("DejaVu Serif");
+                font.setPixelSize(18);
+                font.setBold(true);
+                ScaleNameWidth = QFontMetrics(font).horizontalAdvance(name) + 6;
+            }
+            DrawHeightScaleName(blending, ScaleNameTexture, kScaleNameSize.width(), ScaleNameWidth,
+                                kScaleNameSize.height(), *scale);
         }
     }
 
@@ -454,7 +472,7 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
         const QString title = OwnHeadingText();
         if (!OwnTitleTexture || title != OwnTitleText) {
             if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
-            const QImage image = OwnTitleImage(title);
+            const QImage image = TextImage(title, QSize(512, 64), 34);
             OwnTitleTexture =
                 MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
             OwnTitleText = title;

@@ -35,6 +35,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -86,6 +87,11 @@ public:
     // The heading of a data set that is no relief, and the title it shows.
     GLuint OwnTitleTexture = 0;
     QString OwnTitleText;
+    // The height scale's name of what it measures, and its text.
+    static constexpr QSize kScaleNameSize{128, 24};
+    GLuint ScaleNameTexture = 0;
+    QString ScaleNameText;
+    int ScaleNameWidth = 0;                 // texels the text takes from the texture's left
     didactics::AsymmetryPinsList PinsList;  // all pins of the plot, one call
     // The relief's plane as drawn, recompiled by every RebuildSurface: one
     // list call per frame instead of some 64 000 immediate-mode vertices.

@@ -583,6 +583,10 @@
         <source> (1 towards the zenith)</source>
         <translation> (1 w kierunku zenitu)</translation>
     </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>

@@ -675,6 +675,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
     EXPECT_EQ(w.SectionChart->Quantity(), "reflectance factor R (1 towards the zenith)");
     const auto plain = w.State.Plot;
     const QImage plainPicture = host.FramePixels();
+    EXPECT_EQ(w.ScaleNameText, "R");  // the height scale's name
     PlotReading reading{46.8f, 59.2f, 0.871f};
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), false)
                     .contains("reflectance factor R 0.871 (1 towards the zenith)"));
@@ -692,6 +693,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
               QString::fromUtf8("photometer reading R × cos θv (1 towards the zenith)"));
     EXPECT_EQ(w.SectionChart->Section()[10].Relative, w.State.IncidenceSection()[10].Relative);
     EXPECT_NE(host.FramePixels(), plainPicture);
+    EXPECT_EQ(w.ScaleNameText, QString::fromUtf8("R × cos θv"));
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
                     .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
 
