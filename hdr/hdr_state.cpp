@@ -126,6 +126,7 @@ std::vector<SectionPoint> HdrState::IncidenceSection() const {
         point.Relative = data->PlotValueAt(azimuth, x, 0.0f);
         // The plot grid's own mark of a point without a value.
         point.HasValue = point.Relative != 0.0f;
+        if (PhotometerReading) point.Relative *= ViewingCosine(x, 0.0f);
         section.push_back(point);
     }
     return section;

@@ -675,6 +675,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
     w.ShowSection(true);
     EXPECT_EQ(w.SectionChart->Quantity(), "reflectance factor R (1 towards the zenith)");
     const auto plain = w.State.Plot;
+    const auto plainSection = w.State.IncidenceSection();
     const QImage plainPicture = host.FramePixels();
     EXPECT_EQ(w.ScaleNameText, "R");  // the height scale's name
     PlotReading reading{46.8f, 59.2f, 0.871f};
@@ -692,7 +693,17 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
     }
     EXPECT_EQ(w.SectionChart->Quantity(),
               QString::fromUtf8("photometer reading R × cos θv (1 towards the zenith)"));
-    EXPECT_EQ(w.SectionChart->Section()[10].Relative, w.State.IncidenceSection()[10].Relative);
+    // The chart's section: R x cos of its signed viewing zenith.
+    const auto section = w.SectionChart->Section();
+    ASSERT_EQ(section.size(), plainSection.size());
+    for (size_t k = 0; k < section.size(); ++k) {
+        EXPECT_EQ(section[k].HasValue, plainSection[k].HasValue) << k;
+        EXPECT_NEAR(section[k].Relative,
+                    plainSection[k].Relative *
+                        std::cos(plainSection[k].SignedZenithDegrees * std::acos(-1.0) / 180.0),
+                    1e-5)
+            << k;
+    }
     EXPECT_NE(host.FramePixels(), plainPicture);
     EXPECT_EQ(w.ScaleNameText, QString::fromUtf8("R × cos θv"));
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
