@@ -216,6 +216,11 @@ bool Lesson::Opens(Tool tool) const {
     return std::find(Open.begin(), Open.end(), tool) != Open.end();
 }
 
+const std::string& LessonText::In(std::string_view language) const {
+    if (language == "pl") return Polish.empty() ? English : Polish;
+    return English.empty() ? Polish : English;
+}
+
 std::vector<Tool> Lesson::OpenInStep(size_t step) const {
     std::vector<Tool> tools = Open;
     if (step < Steps.size()) {
@@ -270,11 +275,45 @@ void ReadOpen(const QJsonValue& open, std::vector<Tool>& tools,
     }
 }
 
-// A title or notes: a text.
-std::string ReadText(const QJsonValue& value, const std::string& name,
-                     const std::function<didactics::Error(const std::string&)>& fail) {
-    if (!value.isString()) throw fail(name + ": a text is expected");
-    return value.toString().toStdString();
+// A title or notes: a text, or an object of texts by language. The chosen
+// language's text, or the other's, goes to shown; what is sound but worth a
+// look goes to warnings (prefix names the step, if any).
+void ReadLessonText(const char* name, const QJsonValue& value, std::string_view language,
+                    std::string& shown, LessonText& both, std::vector<std::string>& warnings,
+                    const std::string& prefix,
+                    const std::function<didactics::Error(const std::string&)>& fail) {
+    if (value.isString()) {
+        shown = value.toString().toStdString();
+        warnings.push_back(prefix + name +
+                           ": one text for both languages (English and Polish "
+                           "texts are written {\"en\": ..., \"pl\": ...})");
+        return;
+    }
+    if (!value.isObject()) {
+        throw fail(std::string(name) +
+                   ": a text is expected, or texts by language ({\"en\": ..., "
+                   "\"pl\": ...})");
+    }
+    const QJsonObject texts = value.toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const std::string key = it.key().toStdString();
+        if (std::find(kLessonLanguages.begin(), kLessonLanguages.end(), key) ==
+            kLessonLanguages.end()) {
+            throw fail(std::string(name) + "." + didactics::Printable(key) +
+                       ": not a language of the program (en, pl)");
+        }
+        if (!it.value().isString())
+            throw fail(std::string(name) + "." + key + ": a text is expected");
+        (key == "en" ? both.English : both.Polish) = it.value().toString().toStdString();
+    }
+    if (both.Empty()) throw fail(std::string(name) + ": no text in any language");
+    if (both.English.empty()) {
+        warnings.push_back(prefix + name + ": no English text (the Polish one is shown)");
+    }
+    if (both.Polish.empty()) {
+        warnings.push_back(prefix + name + ": no Polish text (the English one is shown)");
+    }
+    shown = both.In(language);
 }
 
 // The tool objects of a lesson or a step, set over settings; where names the
@@ -295,8 +334,8 @@ void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings
     }
 }
 
-LessonStep ReadStep(const QJsonValue& value, size_t index, const Lesson& lesson,
-                    const std::string& fileName) {
+LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
+                    const std::string& fileName, std::string_view language) {
     const std::string where = fileName + ": step " + std::to_string(index + 1);
     const auto fail = [&](const std::string& what) {
         return didactics::Error(where + ": " + what);
@@ -313,8 +352,15 @@ LessonStep ReadStep(const QJsonValue& value, size_t index, const Lesson& lesson,
     }
     LessonStep step;
     step.Settings = lesson.Settings;
-    if (object.contains("title")) step.Title = ReadText(object.value("title"), "title", fail);
-    if (object.contains("notes")) step.Notes = ReadText(object.value("notes"), "notes", fail);
+    const std::string prefix = "step " + std::to_string(index + 1) + ": ";
+    if (object.contains("title")) {
+        ReadLessonText("title", object.value("title"), language, step.Title, step.Titles,
+                       lesson.Warnings, prefix, fail);
+    }
+    if (object.contains("notes")) {
+        ReadLessonText("notes", object.value("notes"), language, step.Notes, step.NotesTexts,
+                       lesson.Warnings, prefix, fail);
+    }
     ReadOpen(object.value("open"), step.Open, fail);
     ReadTools(object, where, step.Settings, step.Given, fail);
     return step;
@@ -322,7 +368,8 @@ LessonStep ReadStep(const QJsonValue& value, size_t index, const Lesson& lesson,
 
 }  // namespace
 
-Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
+                   std::string_view language) {
     const std::function<didactics::Error(const std::string&)> fail = [&](const std::string& what) {
         return didactics::Error(fileName + ": " + what);
     };
@@ -358,9 +405,13 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     Lesson lesson;
     const QJsonValue title = object.value("title");
     if (title.isUndefined()) throw fail("title: missing");
-    lesson.Title = ReadText(title, "title", fail);
+    ReadLessonText("title", title, language, lesson.Title, lesson.Titles, lesson.Warnings, "",
+                   fail);
     const QJsonValue notes = object.value("notes");
-    if (!notes.isUndefined()) lesson.Notes = ReadText(notes, "notes", fail);
+    if (!notes.isUndefined()) {
+        ReadLessonText("notes", notes, language, lesson.Notes, lesson.NotesTexts, lesson.Warnings,
+                       "", fail);
+    }
     ReadOpen(object.value("open"), lesson.Open, fail);
     ReadTools(object, fileName, lesson.Settings, lesson.Given, fail);
     const QJsonValue steps = object.value("steps");
@@ -372,13 +423,14 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
                        std::to_string(kLessonStepsMax));
         }
         for (qsizetype i = 0; i < list.size(); ++i) {
-            lesson.Steps.push_back(ReadStep(list[i], static_cast<size_t>(i), lesson, fileName));
+            lesson.Steps.push_back(
+                ReadStep(list[i], static_cast<size_t>(i), lesson, fileName, language));
         }
     }
     return lesson;
 }
 
-Lesson ReadLesson(const QString& path) {
+Lesson ReadLesson(const QString& path, std::string_view language) {
     const std::string name = QFile::encodeName(path).toStdString();
     // Opened as every reader opens files: a folder, a pipe or a device is
     // refused with what it is, and nothing waits for a pipe's writer.
@@ -395,7 +447,7 @@ Lesson ReadLesson(const QString& path) {
         throw didactics::Error(name + ": not a lesson: " + std::to_string(QFileInfo(path).size()) +
                                " bytes, a lesson holds at most " + std::to_string(kLessonBytesMax));
     }
-    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name);
+    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name, language);
     lesson.Folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
     // The lesson's own names and then each step's, taken from the lesson's
     // folder and checked where the lesson or the step gives the tool; the
@@ -464,8 +516,19 @@ std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool,
 
 QByteArray LessonJson(const Lesson& lesson) {
     std::string text = "{\n  \"version\": " + std::to_string(kLessonVersion) + ",\n";
-    text += "  \"title\": " + JsonString(lesson.Title) + ",\n";
-    if (!lesson.Notes.empty()) text += "  \"notes\": " + JsonString(lesson.Notes) + ",\n";
+    // Texts by language where the lesson has them, else the one text.
+    const auto textJson = [](const LessonText& both, const std::string& one) {
+        if (both.Empty()) return JsonString(one);
+        std::string json = "{";
+        if (!both.English.empty()) json += "\"en\": " + JsonString(both.English);
+        if (!both.English.empty() && !both.Polish.empty()) json += ", ";
+        if (!both.Polish.empty()) json += "\"pl\": " + JsonString(both.Polish);
+        return json + "}";
+    };
+    text += "  \"title\": " + textJson(lesson.Titles, lesson.Title) + ",\n";
+    if (!lesson.Notes.empty()) {
+        text += "  \"notes\": " + textJson(lesson.NotesTexts, lesson.Notes) + ",\n";
+    }
     text += "  \"open\": " + OpenText(lesson.Open);
     text += ToolObjectsText(lesson.Settings, lesson.Given, nullptr, "  ");
     if (!lesson.Steps.empty()) {
@@ -473,8 +536,10 @@ QByteArray LessonJson(const Lesson& lesson) {
         for (size_t i = 0; i < lesson.Steps.size(); ++i) {
             const LessonStep& step = lesson.Steps[i];
             text += (i ? ",\n    {\n" : "\n    {\n");
-            text += "      \"title\": " + JsonString(step.Title);
-            if (!step.Notes.empty()) text += ",\n      \"notes\": " + JsonString(step.Notes);
+            text += "      \"title\": " + textJson(step.Titles, step.Title);
+            if (!step.Notes.empty()) {
+                text += ",\n      \"notes\": " + textJson(step.NotesTexts, step.Notes);
+            }
             if (!step.Open.empty()) text += ",\n      \"open\": " + OpenText(step.Open);
             text += ToolObjectsText(step.Settings, step.Given, &lesson.Settings, "      ");
             text += "\n    }";

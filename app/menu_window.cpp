@@ -228,7 +228,7 @@ void TForm1::FillExampleLessons() {
         // The title names the lesson where the file can be read.
         QString caption = QFileInfo(name).completeBaseName();
         try {
-            caption = QString::fromStdString(app::ReadLesson(path).Title);
+            caption = QString::fromStdString(app::ReadLesson(path, LessonLanguage()).Title);
         } catch (const didactics::Error&) {
         }
         QAction* action = ExampleLessons->addAction(caption);
@@ -245,7 +245,7 @@ void TForm1::OpenToolWith(Window*& field, const Settings& settings) {
 }
 
 void TForm1::OpenLesson(const QString& path) {
-    ApplyLesson(app::ReadLesson(path));
+    ApplyLesson(app::ReadLesson(path, LessonLanguage()));
 }
 
 namespace {
@@ -420,6 +420,11 @@ void TForm1::ShowNotesClick() {
     NotesWindow->activateWindow();
 }
 
+std::string TForm1::LessonLanguage() {
+    // A lesson opens in the language the windows speak.
+    return shell::LanguageCode(shell::CurrentLanguage()).toStdString();
+}
+
 app::Lesson TForm1::LessonOfOpenTools() const {
     using app::Tool;
     app::Lesson lesson;
@@ -428,6 +433,8 @@ app::Lesson TForm1::LessonOfOpenTools() const {
     lesson.Steps = CurrentLesson.Steps;
     lesson.Folder = CurrentLesson.Folder;
     lesson.Settings = CurrentLesson.Settings;
+    lesson.Titles = CurrentLesson.Titles;
+    lesson.NotesTexts = CurrentLesson.NotesTexts;
     const auto take = [&](Tool tool, const auto* window, auto& settings) {
         if (!window || !window->isVisible()) return;
         settings = window->Settings();
@@ -461,6 +468,14 @@ bool TForm1::AskTitleAndNotes(app::Lesson& lesson, const QString& caption) {
     lesson.Title = title.trimmed().toStdString();
     // Notes left as they were keep their own form (hand-written HTML too).
     if (notes != before) lesson.Notes = app::NotesFromPlainText(notes).toStdString();
+    // A lesson in two languages keeps both: what was edited is the text in
+    // the language the windows speak.
+    const bool polish = LessonLanguage() == "pl";
+    if (!lesson.Titles.Empty())
+        (polish ? lesson.Titles.Polish : lesson.Titles.English) = lesson.Title;
+    if (!lesson.NotesTexts.Empty() && notes != before) {
+        (polish ? lesson.NotesTexts.Polish : lesson.NotesTexts.English) = lesson.Notes;
+    }
     return true;
 }
 
@@ -484,6 +499,8 @@ void TForm1::SaveLessonClick() {
     RememberLessonFolder(path);
     CurrentLesson.Title = lesson.Title;
     CurrentLesson.Notes = lesson.Notes;
+    CurrentLesson.Titles = lesson.Titles;
+    CurrentLesson.NotesTexts = lesson.NotesTexts;
     ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
     if (NotesWindow->isVisible()) ShowLessonNotes();
 }
@@ -502,6 +519,8 @@ void TForm1::SaveLessonWithDataClick() {
     RememberLessonFolder(path);
     CurrentLesson.Title = lesson.Title;
     CurrentLesson.Notes = lesson.Notes;
+    CurrentLesson.Titles = lesson.Titles;
+    CurrentLesson.NotesTexts = lesson.NotesTexts;
     ShowNotesItem->setEnabled(HasNotes(CurrentLesson));
     Notice(tr("The lesson and the data it uses are in the folder %1; open %2 there.")
                .arg(QDir::toNativeSeparators(folder), QFileInfo(written).fileName()));

@@ -79,7 +79,9 @@ int RunWorksheet(int argc, char** argv, std::span<const std::string> words) {
     }
     Lesson lesson;
     try {
-        lesson = ReadLesson(lessonPath);
+        // In the language the command speaks, as the windows open it.
+        lesson =
+            ReadLesson(lessonPath, shell::LanguageCode(shell::ProgramLanguage()).toStdString());
     } catch (const didactics::Error& e) {
         std::fprintf(stderr, "didactics worksheet: %s\n", e.what());
         return kExitFailed;

@@ -443,6 +443,14 @@
         <translation>second</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
+    <message>
         <source>Isoline levels in %1</source>
         <translation>Isoline levels in %1</translation>
     </message>
@@ -612,10 +620,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -646,6 +650,38 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1102,10 @@ section chart in the plane of incidence at the picture&apos;s right.
     <message>
         <source>--section is an option of hdr only</source>
         <translation>--section is an option of hdr only</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,14 @@
         <translation>drugi</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
+    <message>
         <source>Isoline levels in %1</source>
         <translation>Poziomy izolinii w %1</translation>
     </message>
@@ -612,10 +620,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -646,6 +650,38 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1108,10 @@ po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
     <message>
         <source>--section is an option of hdr only</source>
         <translation>--section jest opcją tylko dla hdr</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
     </message>
 </context>
 <context>
