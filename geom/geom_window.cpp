@@ -309,7 +309,7 @@ void TKier_geom::UpdateValuesTexture() {
         return locale.toString(static_cast<double>(value), 'f', 4);
     };
     const QString meanSquare = number(Model.Roughness), meanValue = number(Model.ProfileMean),
-                  directivity = number(DirectivityFactor(Model.History));
+                  directivity = number(WholeRingDirectivity());
     const QString text = meanSquare + "|" + meanValue + "|" + directivity;
     if (ValuesTexture != 0 && text == ValuesText) return;
     const QImage picture = MakeLegendValuesPicture(meanSquare, meanValue, directivity)

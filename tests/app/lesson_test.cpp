@@ -2,7 +2,9 @@
 #include "app/lesson.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -586,6 +588,36 @@ TEST(Lesson, ALessonWithItsDataOpensWhereverTheFolderGoes) {
             << error.what();
     }
     EXPECT_FALSE(QFileInfo::exists(root + "/again/Travelling"));
+}
+
+// A step's title and notes take the lesson's two forms: one text, or texts
+// by language, shown in the language the lesson is read for and written back
+// both.
+TEST(Lesson, StepsSpeakBothLanguages) {
+    const QByteArray json = R"({"version": 1, "title": {"en": "Ridges", "pl": "Grzbiety"},
+        "steps": [{"title": {"en": "Across", "pl": "W poprzek"},
+                   "notes": {"en": "<ol><li>How high?</li></ol>",
+                             "pl": "<ol><li>Jak wysoko?</li></ol>"}},
+                  {"title": "One text"}]})";
+    const app::Lesson polish = app::ParseLesson(json, "both.didactics", "pl");
+    ASSERT_EQ(polish.Steps.size(), 2u);
+    EXPECT_EQ(polish.Steps[0].Title, "W poprzek");
+    EXPECT_EQ(polish.Steps[0].Notes, "<ol><li>Jak wysoko?</li></ol>");
+    EXPECT_EQ(polish.Steps[0].Titles.English, "Across");
+    EXPECT_EQ(polish.Steps[1].Title, "One text");
+    EXPECT_TRUE(polish.Steps[1].Titles.Empty());
+    EXPECT_EQ(app::ParseLesson(json, "both.didactics", "en").Steps[0].Title, "Across");
+    // The one text is sound, and named among the warnings with its step.
+    EXPECT_NE(std::find_if(polish.Warnings.begin(), polish.Warnings.end(),
+                           [](const std::string& w) { return w.starts_with("step 2: title:"); }),
+              polish.Warnings.end());
+    const app::Lesson back = app::ParseLesson(app::LessonJson(polish), "again.didactics", "en");
+    EXPECT_EQ(back.Steps[0].Titles, polish.Steps[0].Titles);
+    EXPECT_EQ(back.Steps[0].NotesTexts, polish.Steps[0].NotesTexts);
+    EXPECT_EQ(back.Steps[0].Title, "Across");
+    EXPECT_TRUE(ErrorOf(R"({"version": 1, "title": "t", "steps": [{"title": {"de": "x"}}]})")
+                    .starts_with("lesson.didactics: step 1: title.de: not a language"))
+        << ErrorOf(R"({"version": 1, "title": "t", "steps": [{"title": {"de": "x"}}]})");
 }
 
 }  // namespace

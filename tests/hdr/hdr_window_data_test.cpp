@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -72,6 +73,9 @@ TEST(HdrWindowData, OpensAMeasuredBrdfAndShowsIt) {
         return testing_support::FramePixels(w.OGLPanel1, [&] { w.rysowanie(w.OGLPanel1); });
     };
     const QImage examplePicture = frame();
+    // At the screen's left, where the chart widens the window and the panel
+    // keeps its size.
+    w.move(w.screen()->availableGeometry().topLeft());
     w.ShowSection(true);
     const auto chartShowsTheData = [&] {
         const auto section = w.State.IncidenceSection();
