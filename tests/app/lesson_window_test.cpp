@@ -20,12 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <charconv>
 #include <cmath>
 
 #include "app/lesson.h"
 #include "app/lesson_notes.h"
 #include "app/menu_window.h"
 #include "common/errors.h"
+#include "geom/geom_tables.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
@@ -42,6 +44,9 @@ namespace {
 struct Menu {
     TForm1 menu;
     Menu() {
+        // The notes editor answers with what it shows, so no dialog waits
+        // for a person (tests that type in it replace this).
+        menu.AskLessonText = [](const QString&, QString&, QString&) { return true; };
         menu.HdrWindow = new Tform_hdr(nullptr);
         menu.HdrWindow->ExampleFolder = HDR_EXAMPLE_DIR;
     }
@@ -255,7 +260,7 @@ TEST(Lessons, ALessonOpensInTheWindowsLanguage) {
         shell::InstallTranslations(language);
         Menu m;
         m.menu.OpenLesson(path);
-        const QString shown = m.menu.HelpWindow->Brows->toPlainText();
+        const QString shown = m.menu.NotesWindow->Brows->toPlainText();
         const bool polish = language == shell::Language::Polish;
         EXPECT_EQ(shown.contains(QString::fromUtf8("Grzbiety: dlaczego zaorane pole")), polish);
         EXPECT_EQ(shown.contains("Ridges: why a ploughed field"), !polish);
@@ -755,6 +760,41 @@ TEST(Lessons, NotesFollowOnlyToolLinksAndPagesBesideTheLesson) {
     // lesson's page, which would load without the lesson's rules.
     menu.NotesWindow->ShowPage(QUrl::fromLocalFile(DIDACTICS_SOURCE_DIR "/Helps/G_dir.htm"));
     EXPECT_FALSE(menu.NotesWindow->Brows->isBackwardAvailable());
+}
+
+// What the example lesson in steps says, measured: ridges only, and its
+// steps' cuts across the ridges (rough), along them (smooth) and half-way
+// between (in between), in both languages alike.
+TEST(Lessons, TheExampleLessonInStepsSaysWhatTheToolShows) {
+    const QString path = DIDACTICS_SOURCE_DIR "/Lessons/ridges_step_by_step.didactics";
+    const app::Lesson lesson = app::ReadLesson(path, "en");
+    const app::Lesson polish = app::ReadLesson(path, "pl");
+    EXPECT_TRUE(lesson.Warnings.empty()) << lesson.Warnings.front();
+    ASSERT_EQ(lesson.Steps.size(), 3u);
+    EXPECT_EQ(lesson.Steps[0].Title, "Across the ridges");
+    EXPECT_EQ(polish.Steps[0].Title, QString::fromUtf8("W poprzek grzbietów").toStdString());
+    EXPECT_EQ(lesson.Settings.Geometric.A, 1.25f);
+    EXPECT_EQ(lesson.Settings.Geometric.B, 0.0f);  // "no mounds"
+    const auto meanSquare = [&](size_t step) {
+        for (const auto& [name, value] :
+             didactics::GeometricCaptionNotes(lesson.Steps[step].Settings.Geometric)) {
+            double number = -1.0;
+            if (name == "mean_square_f") {
+                std::from_chars(value.data(), value.data() + value.size(), number);
+                return number;
+            }
+        }
+        return -1.0;
+    };
+    const double across = meanSquare(0), along = meanSquare(1), between = meanSquare(2);
+    EXPECT_GT(across, 3.0 * along) << across << " across, " << along << " along";
+    EXPECT_GT(between, along);
+    EXPECT_LT(between, across);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(polish.Steps[k].Settings, lesson.Steps[k].Settings);
+        EXPECT_FALSE(
+            app::SplitNotes(QString::fromStdString(polish.Steps[k].Notes)).Questions.isEmpty());
+    }
 }
 
 }  // namespace
