@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Didactics: Qt's
+# Installs the Debian packages needed to build, run and test Didactics: GSL
+# (the model fit's least squares), Qt's
 # translation tools (the catalogues are built at every build) and its own
 # Polish texts, the tests' second locale (locales), the fuzzing build (clang with its libFuzzer
 # and sanitizer run-time libraries), the format check, the compiler cache and
@@ -12,6 +13,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0
   libturbojpeg0-dev
+  libgsl-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
   locales
