@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "hdr/data_set_writer.h"
 #include "hdr/hdr_images.h"
 #include "hdr/measured_import.h"
+#include "hdr/model_data_set.h"
 #include "hdr/reflectance_generator.h"
 #include "shell/language.h"
 
@@ -30,8 +32,12 @@ namespace examples = didactics::examples;
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
 constexpr cli::KnownOption kKnownOptions[] = {
-    {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},
-    {"samples"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
+    {"output"},  {"relief"}, {"bumps"},        {"shininess"},   {"wavebands"}, {"samples"},
+    {"threads"}, {"from"},   {"quiet", false}, {"help", false}, {"model"}};
+
+// The relief's options, which neither --from nor --model takes.
+constexpr const char* kReliefOptions[] = {"relief",    "bumps",   "shininess",
+                                          "wavebands", "samples", "threads"};
 
 const char kHelp[] = QT_TRANSLATE_NOOP(
     "app::Commands",
@@ -70,6 +76,14 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "which must be new, empty or an earlier import; directions the input does\n"
     "not cover are filled from measured neighbours and counted in its title.\n"
     "Open Measured.Example there. No other option goes with --from.\n");
+
+const char kModelHelp[] =
+    QT_TRANSLATE_NOOP("app::Commands",
+                      "\n"
+                      "With --model NAME the data set is an analytic model's reflectance factor\n"
+                      "(pi x BRDF) towards the tool's directions, written as an import is; each\n"
+                      "parameter is given as --PARAMETER VALUE, the others keep their defaults.\n"
+                      "Models and their parameters (range, default):\n");
 
 std::vector<float> Amplitudes(const char* what, const std::string& text) {
     const std::vector<double> values = cli::NumberList(what, text, 0.0, 2.0, kMaxNodes);
@@ -141,17 +155,38 @@ int ImportMeasured(const std::string& file, const std::string& folder, bool quie
     return 0;
 }
 
+// --model: an analytic model sampled into one data set.
+int WriteModel(const didactics::reflectance::AnalyticModel& model, const std::string& folder,
+               bool quiet) {
+    try {
+        const didactics::MeasuredDataSet data = didactics::SampleModelDataSet(model);
+        didactics::WriteMeasuredDataSet(data, folder);
+        if (!quiet) {
+            std::fprintf(stderr, "%s\nData set written to %s (open %s there)\n", data.Title.c_str(),
+                         folder.c_str(), didactics::kMeasuredMarker);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        return kExitFailed;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunHdrData(std::span<const std::string> words) {
     examples::DataFolderPlan plan;
     std::string folder;
     std::string measured;  // --from: the measured reflectance to import
+    std::optional<didactics::reflectance::AnalyticModel> model;  // --model
     bool quiet = false;
     try {
-        const cli::Words parsed = cli::Parse(words, kKnownOptions);
+        std::vector<cli::KnownOption> known(std::begin(kKnownOptions), std::end(kKnownOptions));
+        const std::vector<std::string> parameterNames = ModelParameterNames();
+        for (const std::string& name : parameterNames) known.push_back({name});
+        const cli::Words parsed = cli::Parse(words, known);
         if (parsed.Has("help")) {
-            std::fputs(Said(kHelp).c_str(), stdout);
+            std::fputs((Said(kHelp) + Said(kModelHelp) + ModelsHelp()).c_str(), stdout);
             return 0;
         }
         if (!parsed.Others.empty()) {
@@ -170,8 +205,7 @@ int RunHdrData(std::span<const std::string> words) {
                 throw cli::UsageError(
                     shell::CatalogueText("app::Commands", "--from needs a file name")
                         .toStdString());
-            for (const char* other :
-                 {"relief", "bumps", "shininess", "wavebands", "samples", "threads"}) {
+            for (const char* other : kReliefOptions) {
                 if (parsed.Has(other)) {
                     throw cli::UsageError(
                         shell::CatalogueText("app::Commands", "--%1 does not go with --from")
@@ -180,6 +214,28 @@ int RunHdrData(std::span<const std::string> words) {
                 }
             }
             measured = *from;
+        }
+        const auto parameters = ModelParameterWords(parsed);
+        if (const auto name = parsed.Value("model")) {
+            for (const char* other : kReliefOptions) {
+                if (parsed.Has(other)) {
+                    throw cli::UsageError(
+                        shell::CatalogueText("app::Commands", "--%1 does not go with --model")
+                            .arg(other)
+                            .toStdString());
+                }
+            }
+            if (parsed.Has("from")) {
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--%1 does not go with --model")
+                        .arg("from")
+                        .toStdString());
+            }
+            model = didactics::reflectance::ModelFromWords(*name, parameters);
+        } else if (!parameters.empty()) {
+            throw cli::UsageError(shell::CatalogueText("app::Commands", "--%1 needs --model")
+                                      .arg(QString::fromStdString(parameters.front().first))
+                                      .toStdString());
         }
         if (auto v = parsed.Value("relief")) plan.ReliefAmplitudes = Amplitudes("--relief", *v);
         if (auto v = parsed.Value("bumps")) plan.BumpAmplitudes = Amplitudes("--bumps", *v);
@@ -199,7 +255,8 @@ int RunHdrData(std::span<const std::string> words) {
         plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
         if (auto v = parsed.Value("threads")) plan.Threads = cli::Integer("--threads", *v, 1, 64);
         quiet = parsed.Has("quiet");
-    } catch (const cli::UsageError& e) {
+    } catch (const didactics::Error& e) {
+        // Usage errors and model parameters outside their ranges alike.
         std::fprintf(stderr, "didactics hdr-data: %s %s\n", e.what(),
                      shell::CatalogueText("app::Commands", "(see didactics hdr-data --help)")
                          .toStdString()
@@ -228,6 +285,7 @@ int RunHdrData(std::span<const std::string> words) {
         std::fflush(stderr);
     };
     if (!measured.empty()) return ImportMeasured(measured, folder, quiet);
+    if (model) return WriteModel(*model, folder, quiet);
     try {
         // The window reads its three images from the folder it opens; they are
         // drawn with the program's font, which needs a Qt application but no

@@ -1,6 +1,7 @@
 #include "reflectance/analytic_models.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -416,6 +417,20 @@ AnalyticModel ParseModelText(std::string_view text) {
                             std::string(words[w].substr(equals + 1)));
     }
     return ModelFromWords(words[0], values);
+}
+
+AnalyticModel Rounded(const AnalyticModel& model, int digits) {
+    AnalyticModel rounded = model;
+    for (size_t i = 0; i < model.Values().size(); ++i) {
+        char buffer[40];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, model.Value(i),
+                                       std::chars_format::general, digits);
+        double value = model.Value(i);
+        std::from_chars(buffer, end.ptr, value);
+        const FieldSpec& field = model.Info().Parameters[i].Field;
+        rounded.SetValue(i, std::clamp(value, field.Min, field.Max));
+    }
+    return rounded;
 }
 
 double DirectionalAlbedo(const AnalyticModel& model, const Direction& l, int cells) {

@@ -110,6 +110,10 @@ AnalyticModel ParseModelText(std::string_view text);
 AnalyticModel ModelFromWords(std::string_view name,
                              std::span<const std::pair<std::string, std::string>> values);
 
+// The model with every value rounded to this many significant digits (kept
+// inside its range), for showing a fitted model.
+AnalyticModel Rounded(const AnalyticModel& model, int digits);
+
 // The directional albedo for light from l: (1/pi) of the integral of
 // R(l, v) cos(theta_v) over the viewing hemisphere, by the midpoint rule on
 // an (theta, phi) grid of this many cells per side.

@@ -154,6 +154,9 @@ TEST(ModelText, ReadsBackWhatItWrites) {
     EXPECT_EQ(some.Value(0), 0.8);  // the default albedo
     EXPECT_EQ(some.Value(1), 12.5);
     EXPECT_EQ(some.Description(), "Oren-Nayar (1994): albedo 0.8, sigma 12.5 degrees");
+    const AnalyticModel fitted(ModelKind::CookTorranceGgx,
+                               std::vector{0.2000004, 1e-13, 0.99999997});
+    EXPECT_EQ(Rounded(fitted, 4).Text(), "cook-torrance-ggx diffuse=0.2 fresnel=1e-13 alpha=1");
 }
 
 // A bad value names its parameter and the range it must lie in.

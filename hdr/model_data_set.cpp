@@ -1,0 +1,113 @@
+#include "hdr/model_data_set.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/angles.h"
+#include "hdr/directivity_data.h"
+
+namespace didactics {
+
+namespace {
+
+using reflectance::Direction;
+
+constexpr int kSources = TDatas::kSources;
+constexpr int kViews = TDatas::kCrossings;
+
+// The data set's view directions, lifted above the horizon where they lie
+// at or below it; the illuminations are some of them.
+struct ModelDirections {
+    std::array<Direction, kViews> Views;
+    std::array<Direction, kViews> Lifted;
+    std::array<int, kSources> Sources{};
+    ModelDirections() {
+        const TDatas mesh;
+        const double highest = Radians(90.0 - kModelLowestElevation);
+        for (int v = 0; v < kViews; ++v) {
+            const SphereDirection& d = mesh.Sphere->Directions[v];
+            Views[v] = reflectance::DirectionOf(d.Azimuth, d.Zenith);
+            Lifted[v] = reflectance::DirectionOf(d.Azimuth, std::min<double>(d.Zenith, highest));
+        }
+        Sources = mesh.SourcePoints;
+    }
+    static const ModelDirections& Get() {
+        static const ModelDirections directions;
+        return directions;
+    }
+};
+
+// Four significant digits with a point, whatever the locale.
+std::string FourDigits(double value) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    return std::string(buffer, end.ptr);
+}
+
+}  // namespace
+
+void FillModelBlock(const reflectance::AnalyticModel& model, float* block) {
+    const ModelDirections& grid = ModelDirections::Get();
+    constexpr size_t kPlane = size_t{kSources} * kViews;
+    for (int s = 0; s < kSources; ++s) {
+        const Direction& l = grid.Lifted[grid.Sources[s]];
+        for (int v = 0; v < kViews; ++v) {
+            const float value = static_cast<float>(model.Reflectance(l, grid.Lifted[v]));
+            const size_t e = static_cast<size_t>(s) * kViews + v;
+            for (int c = 0; c < 3; ++c) block[c * kPlane + e] = value;
+        }
+    }
+}
+
+MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model) {
+    MeasuredDataSet out;
+    out.Block.resize(TDatas::kBlockValues);
+    FillModelBlock(model, out.Block.data());
+    out.Title = kModelTitlePrefix + model.Description() + ", reflectance factor pi x BRDF";
+    return out;
+}
+
+bool TitleHoldsReflectanceFactor(const std::string& title) {
+    return title.starts_with("Measured:") || title.starts_with(kModelTitlePrefix);
+}
+
+std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data) {
+    const ModelDirections& grid = ModelDirections::Get();
+    const bool factor = TitleHoldsReflectanceFactor(data.Title);
+    const double lowest = std::cos(Radians(85.0));
+    std::vector<reflectance::ReflectanceSample> samples;
+    samples.reserve(size_t{kSources} * kViews);
+    for (int s = 0; s < kSources; ++s) {
+        const Direction& l = grid.Views[grid.Sources[s]];
+        if (!(l.z > 0.0)) continue;
+        for (int v = 0; v < kViews; ++v) {
+            const Direction& view = grid.Views[v];
+            if (!(view.z > 0.0)) continue;
+            const double value = data.Mixed[static_cast<size_t>(s) * kViews + v];
+            if (factor) {
+                samples.push_back({l, view, value});
+            } else if (view.z >= lowest && l.z >= lowest) {
+                samples.push_back({l, view, value / view.z});
+            }
+        }
+    }
+    return samples;
+}
+
+std::string FitReport(const reflectance::FitResult& fit) {
+    std::string text = reflectance::Rounded(fit.Model, 4).Description();
+    text += "; weighted RMS residual ";
+    text += FourDigits(fit.Residual);
+    text += " (start ";
+    text += FourDigits(fit.StartResidual);
+    text += "), ";
+    text += std::to_string(fit.Iterations);
+    text += " iterations, ";
+    text += std::to_string(fit.Samples);
+    text += " pairs";
+    if (!fit.Converged) text = "The fit did not converge (" + fit.Problem + "): " + text;
+    return text;
+}
+
+}  // namespace didactics

@@ -1,0 +1,54 @@
+// Analytic models beside the HDR window's data sets: a model sampled onto a
+// data set's directions, and a data set's values as samples a model is
+// fitted to.
+//
+// A model data set holds the model's reflectance factor R = pi x BRDF for the
+// 74 illumination x 297 viewing directions, the same value in the three
+// components, as an import does (hdr/measured_import.h), so it is written,
+// opened and compared the same way. Directions at or below the horizon (the
+// mesh reaches 5 degrees below it) take the value of the same azimuth at
+// kModelLowestElevation degrees above it, where every model stays finite.
+//
+// Which quantity a data set holds: imports and model sets the reflectance
+// factor R; the relief's example sets the photometer reading R cos(theta_v)
+// (hdr/reflectance_generator.h), told by their title, which does not start
+// with "Measured:" or "Model:". The samples for a fit are always R.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hdr/measured_import.h"
+#include "reflectance/analytic_models.h"
+#include "reflectance/model_fit.h"
+
+namespace didactics {
+
+class TDatas;
+
+constexpr double kModelLowestElevation = 0.5;  // degrees above the horizon
+
+// The title's first word of a model data set.
+inline constexpr char kModelTitlePrefix[] = "Model: ";
+
+// The model sampled onto the data set's directions, titled with its
+// description.
+MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model);
+// The same values into an existing block ([c][s][v], TDatas::kBlockValues),
+// for redrawing while a parameter moves.
+void FillModelBlock(const reflectance::AnalyticModel& model, float* block);
+
+// Whether a data set of this title holds R (true) or R cos(theta_v).
+bool TitleHoldsReflectanceFactor(const std::string& title);
+
+// The pairs of a loaded data set's mixed values (TDatas::Mixed) above the
+// horizon as reflectance factors, for a fit. Views within 5 degrees of the
+// horizon are left out when the set holds R cos(theta_v): the relief's values
+// there are those at 85 degrees.
+std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data);
+
+// What a fit tells: "Oren-Nayar (1994): albedo 0.71, sigma 24.3 degrees;
+// weighted RMS residual 0.0123 (start 0.0456), 12 iterations, 14000 pairs".
+std::string FitReport(const reflectance::FitResult& fit);
+
+}  // namespace didactics
