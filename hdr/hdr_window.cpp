@@ -93,6 +93,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return didactics::HdrCaptionNotes(Settings(), State);
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    AddModelItems();
     QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
@@ -133,6 +134,9 @@ QString Tform_hdr::ReferenceText() const {
     if (!State.Reference) return {};
     const QLocale locale;
     const HdrReference& reference = *State.Reference;
+    if (!reference.Model.empty()) {
+        return tr("model %1").arg(QString::fromStdString(reference.Model));
+    }
     return tr("set %1, light azimuth %2°, zenith %3°")
         .arg(reference.FirstSet ? 1 : 2)
         .arg(locale.toString(static_cast<double>(reference.Illumination.Azimuth), 'g', 4),

@@ -52,6 +52,7 @@
 class QAction;
 class TIncidenceChart;
 class TOGLPanel;
+class ModelDataDialog;
 class ReliefDataDialog;
 class ReliefDataJob;
 
@@ -190,8 +191,33 @@ public:
     // line of the data set shown and its folder.
     QString DataSetText() const;
 
+    // --- analytic models (hdr_window_data.cpp)
+    // "File / New model data set…": a model chosen and its parameters set on
+    // sliders in a dialog beside the window; the model is shown at once as
+    // both data sets, in memory, and follows every move. Save… writes it as
+    // a data folder (a new one, or an earlier import or model there is
+    // replaced), which the window then shows. A reference kept before stays.
+    static constexpr char kModelFolderFilter[] = QT_TR_NOOP("Data folder|*");
+    QAction* NewModelItem = nullptr;
+    ModelDataDialog* ModelDialog = nullptr;
+    bool ModelShown = false;  // the sets shown are the dialog's model, not saved
+    void NewModelDataSet();
+    void ShowModel(const didactics::reflectance::AnalyticModel& model);
+    void SaveModelDataSet();
+    // "Reference / Fit a model to this data set…": the model asked for
+    // (AskFitModel: its index in the models' table, -1 when cancelled) is
+    // fitted to the data set shown (didactics::reflectance::FitModel); its
+    // parameters and residual are told (TellFit) and its plot is kept as the
+    // reference. A fit that does not converge is reported, and the data set
+    // and the reference stay as they were.
+    QAction* FitModelItem = nullptr;
+    std::function<int()> AskFitModel;
+    std::function<void(const QString& report)> TellFit;
+    void FitModelToDataSet();
+
 private:
     void AddDataItems();
+    void AddModelItems();
     void LoadEverything(const QString& folder);
     // Start-up from a data-set folder without asking; false (reported) when
     // it cannot be loaded.

@@ -45,6 +45,10 @@ std::string FourDigits(double value) {
     return std::string(buffer, end.ptr);
 }
 
+std::string ModelTitle(const reflectance::AnalyticModel& model) {
+    return kModelTitlePrefix + model.Description() + ", reflectance factor pi x BRDF";
+}
+
 }  // namespace
 
 void FillModelBlock(const reflectance::AnalyticModel& model, float* block) {
@@ -64,8 +68,26 @@ MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model) {
     MeasuredDataSet out;
     out.Block.resize(TDatas::kBlockValues);
     FillModelBlock(model, out.Block.data());
-    out.Title = kModelTitlePrefix + model.Description() + ", reflectance factor pi x BRDF";
+    out.Title = ModelTitle(model);
     return out;
+}
+
+std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model) {
+    auto data = std::make_unique<TDatas>();
+    data->Count1 = data->Count2 = data->Count3 = 1;
+    data->Folders = {"model"};
+    data->Samples.resize(TDatas::kBlockValues);
+    UpdateModelData(*data, model);
+    return data;
+}
+
+void UpdateModelData(TDatas& data, const reflectance::AnalyticModel& model) {
+    FillModelBlock(model, data.Samples.data());
+    data.Title = ModelTitle(model);
+    // The window's parameters, as a loaded set is collapsed and mixed (the
+    // three components are alike).
+    data.CollapseParameters(0.5f, 0.0f, 1.0f);
+    data.MixComponents(0.3f);
 }
 
 bool TitleHoldsReflectanceFactor(const std::string& title) {

@@ -15,6 +15,7 @@
 // with "Measured:" or "Model:". The samples for a fit are always R.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model);
 // The same values into an existing block ([c][s][v], TDatas::kBlockValues),
 // for redrawing while a parameter moves.
 void FillModelBlock(const reflectance::AnalyticModel& model, float* block);
+
+// A data set in memory holding the model, reduced and mixed as a loaded one
+// is, ready to plot; UpdateModelData refreshes it after a parameter moved.
+std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model);
+void UpdateModelData(TDatas& data, const reflectance::AnalyticModel& model);
 
 // Whether a data set of this title holds R (true) or R cos(theta_v).
 bool TitleHoldsReflectanceFactor(const std::string& title);

@@ -4,6 +4,7 @@ add_library(hdr_window STATIC
   hdr_window.cpp
   hdr_window_data.cpp
   relief_data_dialog.cpp
+  model_data_dialog.cpp
   hdr_draw.cpp
   incidence_chart.cpp
   raw_texture.cpp)
