@@ -24,6 +24,25 @@
     </message>
 </context>
 <context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>New model data set</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -551,6 +570,52 @@
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
     </message>
+    <message>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Data folder|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — not saved</translation>
+    </message>
+    <message>
+        <source>; green wire: %1</source>
+        <translation>; green wire: %1</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>New model data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Fit a model to this data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Fit a model</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. The data set and the reference stay as they were.</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (green wire).</source>
+        <translation>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (green wire).</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -561,66 +626,6 @@
 </context>
 <context>
     <name>app::Commands</name>
-    <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</translation>
-    </message>
     <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: unknown option &apos;%1&apos; (see didactics --help)</translation>
@@ -915,6 +920,169 @@ file, .didactics): the options given override the lesson&apos;s values.
 quantities measured, their unit and the channel.
 </translation>
     </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 does not go with --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 needs --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>one data folder is needed</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAME is required</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(see didactics fit --help)</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, qualitative form</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, isotropic</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, Beckmann facets</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, GGX facets</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>
@@ -1061,6 +1229,62 @@ quantities measured, their unit and the channel.
     <message>
         <source>turn of the view, degrees</source>
         <translation>turn of the view, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>the diffuse albedo rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>the facets&apos; albedo rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>the standard deviation of the facets&apos; slope angle, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>the diffuse albedo kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>the lobe&apos;s albedo ks for light along the normal</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>the lobe&apos;s exponent m (larger: narrower)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>the diffuse albedo rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>the lobe&apos;s weight rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>the lobe&apos;s width alpha, an RMS slope</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>the facets&apos; reflectance F0 at normal incidence</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>the facets&apos; RMS slope m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>the GGX roughness alpha</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>the albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</translation>
     </message>
 </context>
 </TS>

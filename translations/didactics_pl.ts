@@ -24,6 +24,25 @@
     </message>
 </context>
 <context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>Nowy zbiór danych modelu</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>Współczynnik odbicia modelu (π × BRDF) w kierunkach zbioru danych, pokazany od razu; Zapisz… zapisuje go jako folder danych.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -551,6 +570,52 @@
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
     </message>
+    <message>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Folder danych|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — niezapisany</translation>
+    </message>
+    <message>
+        <source>; green wire: %1</source>
+        <translation>; zielona siatka: %1</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>Nowy zbiór danych modelu…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Dopasuj model do tego zbioru danych…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Dopasowanie modelu</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model do dopasowania metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. Zbiór danych i odniesienie pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (green wire).</source>
+        <translation>Dopasowano do: %1, metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:
+%2
+
+Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -561,67 +626,6 @@
 </context>
 <context>
     <name>app::Commands</name>
-    <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Użycie: didactics [POLECENIE [OPCJE]]
-
-Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
-w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
-
-Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
-
-Polecenia:
-  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
-        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
-        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
-  data NARZĘDZIE [OPCJE] --output PLIK.csv
-        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
-        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
-  hdr-data [OPCJE] --output FOLDER
-        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
-        który otwiera narzędzie Kierunkowość HDR.
-  lesson check PLIK
-        Sprawdza plik lekcji (.didactics) bez otwierania okna.
-
-Opcje:
-  -h, --help     Wyświetla ten tekst i kończy.
-      --version  Wyświetla wersję i kończy.
-      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
-                 kod 1, gdy któregoś z nich brakuje.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
---help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
-1 niepowodzenie, 2 błędne opcje.
-</translation>
-    </message>
     <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: nieznana opcja &apos;%1&apos; (zob. didactics --help)</translation>
@@ -921,6 +925,170 @@ z lekcji.
 wielkościami, ich jednostką i kanałem.
 </translation>
     </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Użycie: didactics [POLECENIE [OPCJE]]
+
+Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
+w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
+
+Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
+
+Polecenia:
+  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
+        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
+  data NARZĘDZIE [OPCJE] --output PLIK.csv
+        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
+        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
+  hdr-data [OPCJE] --output FOLDER
+        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
+        który otwiera narzędzie Kierunkowość HDR.
+  fit FOLDER --model NAZWA
+        Dopasowuje analityczny model odbicia do zbioru danych Kierunkowości HDR.
+  lesson check PLIK
+        Sprawdza plik lekcji (.didactics) bez otwierania okna.
+
+Opcje:
+  -h, --help     Wyświetla ten tekst i kończy.
+      --version  Wyświetla wersję i kończy.
+      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
+                 kod 1, gdy któregoś z nich brakuje.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
+--help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
+1 niepowodzenie, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+Z --model NAZWA zbiór danych to współczynnik odbicia modelu analitycznego
+(pi x BRDF) w kierunkach narzędzia, zapisany tak jak import; każdy parametr
+podaje się jako --PARAMETR WARTOŚĆ, pozostałe mają wartości domyślne.
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 nie łączy się z --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 wymaga --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Użycie: didactics fit FOLDER --model NAZWA [--set first|second] [--PARAMETR START ...]
+
+Dopasowuje analityczny model odbicia do zbioru danych narzędzia Kierunkowość
+HDR (folderu, który ono otwiera) nieliniową metodą najmniejszych kwadratów:
+każda para kierunków oświetlenia i obserwacji nad horyzontem ma wagę
+cos(zenit oświetlenia) x cos(zenit obserwacji). Wypisuje dopasowane parametry,
+ważony błąd średniokwadratowy współczynnika odbicia i model w postaci, jaką
+przyjmuje --model. Dopasowanie zaczyna od podanych parametrów, pozostałe od
+wartości domyślnych. Kod 1, gdy dopasowanie nie jest zbieżne.
+
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>potrzebny jest jeden folder danych</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAZWA jest wymagane</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(zobacz didactics fit --help)</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, postać jakościowa</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, izotropowy</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, mikrościanki Beckmanna</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, mikrościanki GGX</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>
@@ -1067,6 +1235,62 @@ wielkościami, ich jednostką i kanałem.
     <message>
         <source>turn of the view, degrees</source>
         <translation>obrót widoku, w stopniach</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>albedo rozproszenia rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>albedo mikrościanek rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>odchylenie standardowe kąta nachylenia mikrościanek, stopnie</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>albedo rozproszenia kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>albedo płata ks dla światła wzdłuż normalnej</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>wykładnik płata m (większy: węższy płat)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>albedo rozproszenia rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>waga płata rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>szerokość płata alfa, średniokwadratowe nachylenie</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>współczynnik odbicia mikrościanek F0 przy padaniu prostopadłym</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>średniokwadratowe nachylenie mikrościanek m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>chropowatość GGX alfa</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>wykładnik Minnaerta k (1: Lambert, poniżej 1: jaśniej przy kątach ślizgowych)</translation>
     </message>
 </context>
 </TS>
