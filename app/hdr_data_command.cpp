@@ -17,7 +17,9 @@
 #include "common/errors.h"
 #include "hdr/data_set_writer.h"
 #include "hdr/hdr_images.h"
+#include "hdr/hdr_state.h"
 #include "hdr/measured_import.h"
+#include "hdr/merl_export.h"
 #include "hdr/model_data_set.h"
 #include "hdr/reflectance_generator.h"
 #include "shell/language.h"
@@ -32,8 +34,9 @@ namespace examples = didactics::examples;
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
 constexpr cli::KnownOption kKnownOptions[] = {
-    {"output"},  {"relief"}, {"bumps"},        {"shininess"},   {"wavebands"}, {"samples"},
-    {"threads"}, {"from"},   {"quiet", false}, {"help", false}, {"model"}};
+    {"output"},  {"relief"},      {"bumps"},    {"shininess"},    {"wavebands"},
+    {"samples"}, {"threads"},     {"from"},     {"quiet", false}, {"help", false},
+    {"model"},   {"output-merl"}, {"data-set"}, {"set"}};
 
 // The relief's options, which neither --from nor --model takes.
 constexpr const char* kReliefOptions[] = {"relief",    "bumps",   "shininess",
@@ -76,6 +79,16 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "which must be new, empty or an earlier import; directions the input does\n"
     "not cover are filled from measured neighbours and counted in its title.\n"
     "Open Measured.Example there. No other option goes with --from.\n");
+
+const char kMerlHelp[] = QT_TRANSLATE_NOOP(
+    "app::Commands",
+    "\n"
+    "With --output-merl FILE the data set of --model or --from is also (or, without\n"
+    "--output, only) written as a MERL BRDF file, as is the data set a data folder\n"
+    "shows with --data-set FOLDER [--set first|second]: values towards the format's\n"
+    "cell centres, interpolated as the tool does, the illumination in the data set's\n"
+    "plane of azimuth 0; cells below the horizon or beyond the data set's\n"
+    "illuminations are marked as not measured.\n");
 
 const char kModelHelp[] =
     QT_TRANSLATE_NOOP("app::Commands",
@@ -127,8 +140,45 @@ examples::Wavebands ReadWavebands(const std::string& text) {
     return bands;
 }
 
+void TellMerl(const didactics::MerlExport& written, const std::string& merlFile) {
+    std::fprintf(stderr, "MERL BRDF written to %s (%zu of %zu cells with a value)\n",
+                 merlFile.c_str(), written.Measured, didactics::MerlBrdf::kSamples);
+}
+
+// A data set made in memory written as a data folder, a MERL BRDF or both.
+void WriteSet(const didactics::MeasuredDataSet& data, const std::string& folder,
+              const std::string& merlFile, bool quiet) {
+    if (!folder.empty()) didactics::WriteMeasuredDataSet(data, folder);
+    const didactics::MerlExport written =
+        merlFile.empty() ? didactics::MerlExport{} : didactics::WriteMerlFile(data, merlFile);
+    if (quiet) return;
+    std::fprintf(stderr, "%s\n", data.Title.c_str());
+    if (!folder.empty()) {
+        std::fprintf(stderr, "Data set written to %s (open %s there)\n", folder.c_str(),
+                     didactics::kMeasuredMarker);
+    }
+    if (!merlFile.empty()) TellMerl(written, merlFile);
+}
+
+// --data-set: a data folder's set, as the window shows it, as a MERL BRDF.
+int ExportShown(const std::string& folder, bool secondSet, const std::string& merlFile,
+                bool quiet) {
+    try {
+        didactics::HdrState state;
+        state.LoadDataSets(folder);
+        const didactics::MerlExport written =
+            didactics::WriteMerlFile(secondSet ? *state.DataSet2 : *state.DataSet1, merlFile);
+        if (!quiet) TellMerl(written, merlFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        return kExitFailed;
+    }
+    return 0;
+}
+
 // --from: a measured reflectance resampled into one data set.
-int ImportMeasured(const std::string& file, const std::string& folder, bool quiet) {
+int ImportMeasured(const std::string& file, const std::string& folder, const std::string& merlFile,
+                   bool quiet) {
     const bool terminal = !quiet && isatty(STDERR_FILENO);
     const auto progress = [&](int done, int total) {
         if (!terminal) return;
@@ -142,11 +192,7 @@ int ImportMeasured(const std::string& file, const std::string& folder, bool quie
     try {
         if (terminal) std::fprintf(stderr, "Reading %s\n", file.c_str());
         const didactics::MeasuredDataSet data = didactics::ImportMeasuredFile(file, progress);
-        didactics::WriteMeasuredDataSet(data, folder);
-        if (!quiet) {
-            std::fprintf(stderr, "%s\nData set written to %s (open %s there)\n", data.Title.c_str(),
-                         folder.c_str(), didactics::kMeasuredMarker);
-        }
+        WriteSet(data, folder, merlFile, quiet);
     } catch (const std::exception& e) {
         if (terminal) std::fputc('\n', stderr);
         std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
@@ -157,14 +203,9 @@ int ImportMeasured(const std::string& file, const std::string& folder, bool quie
 
 // --model: an analytic model sampled into one data set.
 int WriteModel(const didactics::reflectance::AnalyticModel& model, const std::string& folder,
-               bool quiet) {
+               const std::string& merlFile, bool quiet) {
     try {
-        const didactics::MeasuredDataSet data = didactics::SampleModelDataSet(model);
-        didactics::WriteMeasuredDataSet(data, folder);
-        if (!quiet) {
-            std::fprintf(stderr, "%s\nData set written to %s (open %s there)\n", data.Title.c_str(),
-                         folder.c_str(), didactics::kMeasuredMarker);
-        }
+        WriteSet(didactics::SampleModelDataSet(model), folder, merlFile, quiet);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
         return kExitFailed;
@@ -179,6 +220,9 @@ int RunHdrData(std::span<const std::string> words) {
     std::string folder;
     std::string measured;  // --from: the measured reflectance to import
     std::optional<didactics::reflectance::AnalyticModel> model;  // --model
+    std::string merlFile;                                        // --output-merl
+    std::string shownFolder;  // --data-set: a data folder exported as it is shown
+    bool secondSet = false;
     bool quiet = false;
     try {
         std::vector<cli::KnownOption> known(std::begin(kKnownOptions), std::end(kKnownOptions));
@@ -186,7 +230,8 @@ int RunHdrData(std::span<const std::string> words) {
         for (const std::string& name : parameterNames) known.push_back({name});
         const cli::Words parsed = cli::Parse(words, known);
         if (parsed.Has("help")) {
-            std::fputs((Said(kHelp) + Said(kModelHelp) + ModelsHelp()).c_str(), stdout);
+            std::fputs((Said(kHelp) + Said(kMerlHelp) + Said(kModelHelp) + ModelsHelp()).c_str(),
+                       stdout);
             return 0;
         }
         if (!parsed.Others.empty()) {
@@ -196,10 +241,37 @@ int RunHdrData(std::span<const std::string> words) {
                     .toStdString());
         }
         const auto output = parsed.Value("output");
-        if (!output || output->empty())
+        if (const auto merl = parsed.Value("output-merl")) {
+            if (merl->empty())
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--output-merl needs a file name")
+                        .toStdString());
+            merlFile = *merl;
+            if (!parsed.Has("model") && !parsed.Has("from") && !parsed.Has("data-set"))
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands",
+                                         "--output-merl needs --model, --from or --data-set")
+                        .toStdString());
+        } else if (!output || output->empty()) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "--output FOLDER is required").toStdString());
-        folder = *output;
+        }
+        if (output) folder = *output;
+        if (const auto set = parsed.Value("data-set")) {
+            if (merlFile.empty() || output || parsed.Has("model") || parsed.Has("from"))
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands",
+                                         "--data-set goes with --output-merl and --set only")
+                        .toStdString());
+            shownFolder = *set;
+            if (const auto which = parsed.Value("set")) {
+                static constexpr std::string_view kSets[] = {"first", "second"};
+                secondSet = cli::Choice("--set", *which, kSets) == 1;
+            }
+        } else if (parsed.Has("set")) {
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", "--set goes with --data-set").toStdString());
+        }
         if (const auto from = parsed.Value("from")) {
             if (from->empty())
                 throw cli::UsageError(
@@ -264,8 +336,10 @@ int RunHdrData(std::span<const std::string> words) {
         return kExitUsage;
     }
 
+    if (!shownFolder.empty()) return ExportShown(shownFolder, secondSet, merlFile, quiet);
     std::error_code error;
-    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    if (!folder.empty() && std::filesystem::exists(folder, error) &&
+        !std::filesystem::is_directory(folder, error)) {
         std::fprintf(stderr, "didactics hdr-data: %s\n",
                      shell::CatalogueText("app::Commands", "%1 is a file, not a folder")
                          .arg(QString::fromStdString(folder))
@@ -284,8 +358,8 @@ int RunHdrData(std::span<const std::string> words) {
         if (done == total) std::fputc('\n', stderr);
         std::fflush(stderr);
     };
-    if (!measured.empty()) return ImportMeasured(measured, folder, quiet);
-    if (model) return WriteModel(*model, folder, quiet);
+    if (!measured.empty()) return ImportMeasured(measured, folder, merlFile, quiet);
+    if (model) return WriteModel(*model, folder, merlFile, quiet);
     try {
         // The window reads its three images from the folder it opens; they are
         // drawn with the program's font, which needs a Qt application but no

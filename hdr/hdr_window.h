@@ -211,6 +211,12 @@ public:
     // reference. A fit that does not converge is reported, and the data set
     // and the reference stay as they were.
     QAction* FitModelItem = nullptr;
+    // "File / Export data set as MERL BRDF…": the data set shown written as
+    // a MERL BRDF file (hdr/merl_export.h), for renderers and viewers that
+    // read the format; the status line tells how many cells have a value.
+    static constexpr char kMerlFilter[] = QT_TR_NOOP("MERL BRDF|*.binary");
+    QAction* ExportMerlItem = nullptr;
+    void ExportMerl();
     std::function<int()> AskFitModel;
     std::function<void(const QString& report)> TellFit;
     void FitModelToDataSet();

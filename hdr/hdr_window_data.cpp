@@ -18,6 +18,7 @@
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
 #include "hdr/measured_import.h"
+#include "hdr/merl_export.h"
 #include "hdr/model_data_dialog.h"
 #include "hdr/model_data_set.h"
 #include "hdr/relief_data_dialog.h"
@@ -144,6 +145,10 @@ void Tform_hdr::AddModelItems() {
     file->insertAction(OpenMeasuredItem, NewModelItem);
     connect(NewModelItem, &QAction::triggered, this,
             [this] { Guarded([this] { NewModelDataSet(); }); });
+    ExportMerlItem = new QAction(tr("Export data set as MERL BRDF…"), file);
+    file->insertAction(SavePictureItem, ExportMerlItem);
+    connect(ExportMerlItem, &QAction::triggered, this,
+            [this] { Guarded([this] { ExportMerl(); }); });
     FitModelItem = ReferenceMenu->addAction(tr("Fit a model to this data set…"));
     connect(FitModelItem, &QAction::triggered, this,
             [this] { Guarded([this] { FitModelToDataSet(); }); });
@@ -162,6 +167,23 @@ void Tform_hdr::AddModelItems() {
     TellFit = [this](const QString& report) {
         QMessageBox::information(this, tr("Fit a model"), report);
     };
+}
+
+void Tform_hdr::ExportMerl() {
+    const TDatas* data = State.ActiveData();
+    if (!DataReady || !data) return;
+    const QString chosen = Chooser->SaveFileName(this, tr(kMerlFilter));
+    if (chosen.isEmpty()) return;
+    MerlExport written;
+    {
+        // Under a second: 1.5 million cells.
+        const WaitCursor wait;
+        written = WriteMerlFile(*data, QFile::encodeName(chosen).toStdString());
+    }
+    ShowStatus(tr("MERL BRDF written to %1 (%2 of %3 cells with a value)")
+                   .arg(QDir::toNativeSeparators(chosen))
+                   .arg(written.Measured)
+                   .arg(MerlBrdf::kSamples));
 }
 
 void Tform_hdr::NewModelDataSet() {

@@ -16,7 +16,8 @@ add_library(hdr_model STATIC
   data_set_manifest.cpp
   data_set_writer.cpp
   hdr_tables.cpp
-  model_data_set.cpp)
+  model_data_set.cpp
+  merl_export.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are shared with the
 # Geometric Directivity window.

@@ -167,7 +167,7 @@ constexpr ModelParameter kMinnaert[] = {
      0.8},
 };
 
-const ModelInfo kModels[] = {
+constexpr ModelInfo kModels[] = {
     {ModelKind::Lambert, "lambert", DIDACTICS_TR_NOOP("didactics::Models", "Lambert"), kLambert,
      "R = rho"},
     {ModelKind::OrenNayar, "oren-nayar",

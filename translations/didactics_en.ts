@@ -616,6 +616,18 @@ The model&apos;s plot is kept as the reference (green wire).</source>
 
 The model&apos;s plot is kept as the reference (green wire).</translation>
     </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Export data set as MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>MERL BRDF written to %1 (%2 of %3 cells with a value)</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -1043,6 +1055,40 @@ Models and their parameters (range, default):
     <message>
         <source>(see didactics fit --help)</source>
         <translation>(see didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl needs a file name</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl needs --model, --from or --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set goes with --output-merl and --set only</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set goes with --data-set</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,18 @@ The model&apos;s plot is kept as the reference (green wire).</source>
 
 Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
     </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Eksportuj zbiór danych jako MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>Zapisano MERL BRDF do %1 (%2 z %3 komórek z wartością)</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -1049,6 +1061,40 @@ Modele i ich parametry (zakres, wartość domyślna):
     <message>
         <source>(see didactics fit --help)</source>
         <translation>(zobacz didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+Z --output-merl PLIK zbiór danych z --model lub --from jest zapisywany także
+(a bez --output tylko) jako plik MERL BRDF, podobnie jak zbiór danych, który
+pokazuje folder danych, z --data-set FOLDER [--set first|second]: wartości
+w kierunkach środków komórek formatu, interpolowane tak jak w narzędziu,
+oświetlenie w płaszczyźnie azymutu 0 zbioru danych; komórki pod horyzontem lub
+poza oświetleniami zbioru danych są oznaczone jako niezmierzone.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl wymaga --model, --from lub --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set łączy się tylko z --output-merl i --set</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set łączy się z --data-set</translation>
     </message>
 </context>
 <context>

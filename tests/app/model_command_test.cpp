@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hdr/hdr_state.h"
+#include "hdr/measured_import.h"
 #include "hdr/model_data_set.h"
 #include "tests/support/file_faults.h"
 
@@ -59,6 +60,31 @@ TEST(ModelCommands, ModelDataSetOpensAndFitsBackFromThirtyPercentOff) {
     EXPECT_NE(fitted.find("weighted RMS residual"), std::string::npos);
 }
 
+// Any data set out as a MERL BRDF: a model's, and the example folder's as
+// the window shows it; the file imports back.
+TEST(ModelCommands, DataSetsGoOutAsMerlFiles) {
+    const test_support::ScratchFolder scratch("app_model_command_test");
+    ASSERT_FALSE(scratch.Path().empty());
+    const std::string lambert = (scratch.Path() / "lambert.binary").string();
+    std::string said;
+    ASSERT_EQ(
+        RunProgram("hdr-data --model lambert --albedo 0.5 --output-merl '" + lambert + "'", said),
+        0)
+        << said;
+    EXPECT_EQ(std::filesystem::file_size(lambert), 34992012u);
+    const MeasuredDataSet back = ImportMeasuredFile(lambert);
+    for (const float value : back.Block) ASSERT_NEAR(value, 0.5f, 1e-6f);
+
+    const std::string relief = (scratch.Path() / "relief.binary").string();
+    ASSERT_EQ(RunProgram("hdr-data --data-set '" + std::string(HDR_EXAMPLE_DIR) +
+                             "' --set second --output-merl '" + relief + "'",
+                         said),
+              0)
+        << said;
+    EXPECT_NE(said.find("cells with a value"), std::string::npos) << said;
+    EXPECT_NO_THROW(ImportMeasuredFile(relief));
+}
+
 TEST(ModelCommands, RefuseWrongWordsNamingThem) {
     const test_support::ScratchFolder scratch("app_model_command_test");
     const std::string out = " --output '" + (scratch.Path() / "out").string() + "'";
@@ -74,6 +100,9 @@ TEST(ModelCommands, RefuseWrongWordsNamingThem) {
         {"hdr-data --sigma 9" + out, 2, "--sigma needs --model"},
         {"hdr-data --model velvet" + out, 2, "model: 'velvet' is none of lambert,"},
         {"hdr-data --model lambert --relief 0.5" + out, 2, "--relief does not go with --model"},
+        {"hdr-data --output-merl x.binary", 2, "--output-merl needs --model, --from or --data-set"},
+        {"hdr-data --model lambert --set second --output-merl x.binary", 2,
+         "--set goes with --data-set"},
         {"fit --model lambert", 2, "one data folder is needed"},
         {"fit '" + scratch.Path().string() + "'", 2, "--model NAME is required"},
         {"fit '" + (scratch.Path() / "none").string() + "' --model lambert", 1, "none"},

@@ -17,6 +17,7 @@
 #include "hdr/hdr_window.h"
 #include "hdr/measured_import.h"
 #include "hdr/model_data_dialog.h"
+#include "hdr/model_data_set.h"
 #include "reflectance/analytic_models.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
@@ -101,6 +102,20 @@ TEST(HdrWindowModels, NewModelDataSetShowsTheModelFollowsItsSlidersAndSaves) {
     EXPECT_EQ(w.State.ActiveData()->Title, title);
     EXPECT_TRUE(w.State.Reference);
     EXPECT_EQ(frame(), narrow);
+
+    // Exported as a MERL BRDF, it imports as the same model.
+    const QString merl = QString::fromStdString((scratch.Path() / "ggx.binary").string());
+    answers << merl;
+    ASSERT_NE(w.ExportMerlItem, nullptr);
+    w.ExportMerlItem->trigger();
+    EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+    EXPECT_TRUE(w.statusBar()->currentMessage().startsWith("MERL BRDF written to"))
+        << w.statusBar()->currentMessage().toStdString();
+    const MeasuredDataSet back = ImportMeasuredFile(merl.toStdString());
+    const MeasuredDataSet model = SampleModelDataSet(w.ModelDialog->Model());
+    // Towards the zenith, lit from the zenith: the cells there are measured.
+    const size_t zenith = 0;
+    EXPECT_NEAR(back.Block[zenith], model.Block[zenith], 0.02 * model.Block[zenith]);
 }
 
 TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
