@@ -1,6 +1,7 @@
 #include "geom/rough_surface.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/random.h"
 #include "relief/height_field.h"
@@ -47,6 +48,29 @@ void RoughSurface::UpdateProfile() {
 
     History[HistoryIndex] = Roughness;
     History[(HistoryIndex + kOppositeSlotOffset) % kHistorySlots] = Roughness;
+}
+
+ProfileTexture RoughSurface::ProfileParameters() const {
+    return ProfileTextureOf(Profile, 2.0 * Tnapis::kDiscRadius / (kProfileSamples - 1));
+}
+
+ArealTexture RoughSurface::ArealParameters() const {
+    constexpr int n = kArealSide;
+    constexpr double side = 2.0 * Tnapis::kDiscRadius;
+    const double spacing = side / n;
+    std::vector<float> heights(static_cast<size_t>(n) * n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float x = static_cast<float>(-Tnapis::kDiscRadius + (i + 0.5) * spacing);
+            const float y = static_cast<float>(-Tnapis::kDiscRadius + (j + 0.5) * spacing);
+            heights[static_cast<size_t>(j) * n + i] = SurfaceHeight(x, y);
+        }
+    }
+    ArealTexture texture = ArealTextureOf(heights, n, spacing);
+    // From the x axis towards y to the cut's azimuth: the lay's direction
+    // (cos t, sin t) is the cut's (sin a, -cos a) for a = t + 90 degrees.
+    texture.StdDegrees = std::fmod(texture.StdDegrees + 90.0, 180.0);
+    return texture;
 }
 
 }  // namespace didactics

@@ -21,6 +21,7 @@
 #include <array>
 
 #include "relief/surface_heights.h"
+#include "relief/surface_texture.h"
 
 namespace didactics {
 
@@ -81,6 +82,18 @@ public:
     // Samples the profile along the current cut, its mean and roughness value,
     // and records the roughness in the slots of the cut's two azimuths.
     void UpdateProfile();
+
+    // The standard parameters (ISO 4287) of the last profile: its 257
+    // samples over the 10 units from rim to rim as one sampling length.
+    ProfileTexture ProfileParameters() const;
+
+    // The standard areal parameters (ISO 25178-2) of the surface: its heights
+    // on kArealSide x kArealSide points over the square of the plane
+    // (|x|, |y| <= 5). Std is returned as the azimuth of the cut that runs
+    // along the lay (the cut at azimuth a runs along (sin a, -cos a)), in
+    // [0, 180) degrees.
+    static constexpr int kArealSide = 64;
+    ArealTexture ArealParameters() const;
 };
 
 }  // namespace didactics

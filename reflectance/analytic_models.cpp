@@ -465,7 +465,7 @@ AnalyticModel ParseModelText(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> values;
     for (size_t w = 1; w < words.size(); ++w) {
         const size_t equals = words[w].find('=');
-        if (equals == std::string_view::npos) {
+        if (equals == 0 || equals == std::string_view::npos) {
             throw FieldError("model",
                              "'" + Printable(std::string(words[w])) + "' is not PARAMETER=VALUE");
         }

@@ -173,6 +173,7 @@ TEST(ModelText, RefusesBadParametersNamingThem) {
         {"lambert albedo=0.2 albedo=0.3", "albedo: given twice"},
         {"lambert sigma=3", "sigma: no parameter of lambert (it has albedo)"},
         {"lambert sigma", "model: 'sigma' is not PARAMETER=VALUE"},
+        {"phong =0.5", "model: '=0.5' is not PARAMETER=VALUE"},
         {"velvet",
          "model: 'velvet' is none of lambert, oren-nayar, oren-nayar-qualitative, "
          "phong, blinn-phong, ward, cook-torrance-beckmann, cook-torrance-ggx, minnaert"},
