@@ -211,6 +211,13 @@ public:
     // reference. A fit that does not converge is reported, and the data set
     // and the reference stay as they were.
     QAction* FitModelItem = nullptr;
+    // "Reference / Model predicted by the relief's slopes": the relief shown
+    // (State.Surface) measured (SlopesOf), its predicted roughness told
+    // (TellFit) and Oren-Nayar's law with sigma as predicted - the albedo
+    // fitted to the data set shown - kept as the reference, beside which a
+    // fit with sigma free and the computed lobe can be compared.
+    QAction* PredictedModelItem = nullptr;
+    void KeepPredictedModel();
     // "File / Export data set as MERL BRDF…": the data set shown written as
     // a MERL BRDF file (hdr/merl_export.h), for renderers and viewers that
     // read the format; the status line tells how many cells have a value.

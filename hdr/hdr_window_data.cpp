@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "common/errors.h"
 #include "gl/ogl_panel.h"
@@ -152,6 +154,9 @@ void Tform_hdr::AddModelItems() {
     FitModelItem = ReferenceMenu->addAction(tr("Fit a model to this data set…"));
     connect(FitModelItem, &QAction::triggered, this,
             [this] { Guarded([this] { FitModelToDataSet(); }); });
+    PredictedModelItem = ReferenceMenu->addAction(tr("Model predicted by the relief's slopes"));
+    connect(PredictedModelItem, &QAction::triggered, this,
+            [this] { Guarded([this] { KeepPredictedModel(); }); });
     AskFitModel = [this] {
         QStringList titles;
         for (const reflectance::ModelInfo& info : reflectance::Models()) {
@@ -167,6 +172,42 @@ void Tform_hdr::AddModelItems() {
     TellFit = [this](const QString& report) {
         QMessageBox::information(this, tr("Fit a model"), report);
     };
+}
+
+void Tform_hdr::KeepPredictedModel() {
+    const TDatas* data = State.ActiveData();
+    if (!DataReady || !data) return;
+    const ReliefSlopes slopes = SlopesOf(State.Surface);
+    const reflectance::AnalyticModel start(
+        reflectance::ModelKind::OrenNayar,
+        std::vector{0.5, std::clamp(slopes.OrenNayarSigmaDegrees, 0.0, 90.0)});
+    reflectance::FitOptions options;
+    options.Fixed[1] = true;  // sigma as predicted
+    reflectance::FitResult fit;
+    {
+        const WaitCursor wait;
+        fit = reflectance::FitModel(DataSetSamples(*data), start, options);
+    }
+    const QString report = QString::fromStdString(FitReport(fit));
+    if (!fit.Converged) {
+        ReportError(
+            tr("%1. The data set and the reference stay as they were.").arg(report).toStdString());
+        return;
+    }
+    State.KeepModelReference(fit.Model);
+    UpdateSection();
+    ShowStatus(DataSetText());
+    OGLPanel1->RequestFrame();
+    const QLocale locale;
+    const auto number = [&](double value) { return locale.toString(value, 'g', 3); };
+    TellFit(tr("The relief's slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the "
+               "ridges) and %3 along y, the facets' RMS tilt %4°.\n"
+               "Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, "
+               "and Oren–Nayar σ = the RMS tilt = %4°.\n\n"
+               "Kept as the reference (green wire), σ as predicted and the albedo fitted to "
+               "%5:\n%6")
+                .arg(number(slopes.Sdq), number(slopes.SlopeX), number(slopes.SlopeY),
+                     number(slopes.TiltDegrees), QString::fromStdString(data->Title), report));
 }
 
 void Tform_hdr::ExportMerl() {

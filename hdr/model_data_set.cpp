@@ -117,6 +117,39 @@ std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data) {
     return samples;
 }
 
+ReliefSlopes SlopesOf(const Relief& relief) {
+    constexpr int n = 256;
+    const double side = 2.0 * Relief::kPeriod;
+    const double d = side / n;
+    double gx2 = 0.0, gy2 = 0.0, tilt2 = 0.0;
+    const auto z = [&](double x, double y) {
+        return static_cast<double>(
+            relief.SurfaceHeight(static_cast<float>(x), static_cast<float>(y)));
+    };
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const double x = -Relief::kPeriod + (i + 0.5) * d;
+            const double y = -Relief::kPeriod + (j + 0.5) * d;
+            const double gx = (z(x + d, y) - z(x - d, y)) / (2.0 * d);
+            const double gy = (z(x, y + d) - z(x, y - d)) / (2.0 * d);
+            gx2 += gx * gx;
+            gy2 += gy * gy;
+            const double tilt = std::atan(std::sqrt(gx * gx + gy * gy));
+            tilt2 += tilt * tilt;
+        }
+    }
+    const double count = static_cast<double>(n) * n;
+    ReliefSlopes out;
+    out.SlopeX = std::sqrt(gx2 / count);
+    out.SlopeY = std::sqrt(gy2 / count);
+    out.Sdq = std::sqrt((gx2 + gy2) / count);
+    out.TiltDegrees = Degrees(std::sqrt(tilt2 / count));
+    out.BeckmannM = out.Sdq;
+    out.GgxAlpha = out.Sdq;
+    out.OrenNayarSigmaDegrees = out.TiltDegrees;
+    return out;
+}
+
 std::string FitReport(const reflectance::FitResult& fit) {
     std::string text = reflectance::Rounded(fit.Model, 4).Description();
     text += "; weighted RMS residual ";

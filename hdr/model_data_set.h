@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "hdr/measured_import.h"
+#include "hdr/relief.h"
 #include "reflectance/analytic_models.h"
 #include "reflectance/model_fit.h"
 
@@ -52,6 +53,24 @@ bool TitleHoldsReflectanceFactor(const std::string& title);
 // horizon are left out when the set holds R cos(theta_v): the relief's values
 // there are those at 85 degrees.
 std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data);
+
+// A relief's slope statistics, and the roughness microfacet theory predicts
+// from them. The heights are sampled on 256 x 256 points over two ridge
+// periods in x and y, the gradient taken by central differences at that
+// spacing (1/128 of a period: the bumps' rims are steep, so a finer spacing
+// finds larger slopes).
+struct ReliefSlopes {
+    double Sdq = 0.0;          // RMS gradient sqrt(<zx^2 + zy^2>)
+    double SlopeX = 0.0;       // RMS slope along x (across the ridges), RDq
+    double SlopeY = 0.0;       // RMS slope along y
+    double TiltDegrees = 0.0;  // RMS tilt of the normal, sqrt(<atan^2 |grad z|>)
+    // The predictions: Beckmann's m is the RMS slope (Sdq); GGX's alpha is
+    // taken equal to it (the two laws agree for small slopes; GGX's slopes
+    // have no finite RMS to match); Oren-Nayar's sigma, the spread of the
+    // facets' tilt, is the RMS tilt.
+    double BeckmannM = 0.0, GgxAlpha = 0.0, OrenNayarSigmaDegrees = 0.0;
+};
+ReliefSlopes SlopesOf(const Relief& relief);
 
 // What a fit tells: "Oren-Nayar (1994): albedo 0.71, sigma 24.3 degrees;
 // weighted RMS residual 0.0123 (start 0.0456), 12 iterations, 14000 pairs".

@@ -29,6 +29,8 @@ struct Problem {
     ModelKind Kind;
     std::span<const ModelParameter> Parameters;
     std::vector<WeightedSample> Samples;
+    std::vector<double> Start;  // every parameter's start (the fixed ones stay there)
+    std::vector<size_t> Free;   // the parameters the solver moves, in order
 
     double FromFree(size_t i, double u) const {
         const FieldSpec& field = Parameters[i].Field;
@@ -41,8 +43,10 @@ struct Problem {
         return std::log(t / (1.0 - t));
     }
     AnalyticModel ModelAt(const gsl_vector* u) const {
-        std::vector<double> values(Parameters.size());
-        for (size_t i = 0; i < values.size(); ++i) values[i] = FromFree(i, gsl_vector_get(u, i));
+        std::vector<double> values = Start;
+        for (size_t k = 0; k < Free.size(); ++k) {
+            values[Free[k]] = FromFree(Free[k], gsl_vector_get(u, k));
+        }
         return AnalyticModel(Kind, values);
     }
 };
@@ -87,7 +91,11 @@ FitResult FitModel(std::span<const ReflectanceSample> samples, const AnalyticMod
         problem.Samples.push_back({s.Light, s.View, s.Value, std::sqrt(w)});
     }
     const size_t n = problem.Samples.size();
-    const size_t p = problem.Parameters.size();
+    problem.Start.assign(start.Values().begin(), start.Values().end());
+    for (size_t i = 0; i < problem.Parameters.size(); ++i) {
+        if (!options.Fixed[i]) problem.Free.push_back(i);
+    }
+    const size_t p = problem.Free.size();
     if (n == 0) throw Error("No illumination and viewing directions above the horizon to fit");
 
     FitResult result;
@@ -95,6 +103,10 @@ FitResult FitModel(std::span<const ReflectanceSample> samples, const AnalyticMod
     result.Samples = static_cast<int>(n);
     result.StartResidual = WeightedResidual(start, samples);
     result.Residual = result.StartResidual;
+    if (p == 0) {
+        result.Problem = "no parameter left free to fit";
+        return result;
+    }
     if (n < p) {
         result.Problem = "too few directions for " + std::to_string(p) + " parameters";
         return result;
@@ -117,7 +129,9 @@ FitResult FitModel(std::span<const ReflectanceSample> samples, const AnalyticMod
     fdf.params = &problem;
 
     std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> u(gsl_vector_alloc(p), gsl_vector_free);
-    for (size_t i = 0; i < p; ++i) gsl_vector_set(u.get(), i, problem.ToFree(i, start.Value(i)));
+    for (size_t k = 0; k < p; ++k) {
+        gsl_vector_set(u.get(), k, problem.ToFree(problem.Free[k], start.Value(problem.Free[k])));
+    }
 
     int status = gsl_multifit_nlinear_init(u.get(), &fdf, workspace.get());
     int info = 0;

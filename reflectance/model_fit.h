@@ -14,6 +14,7 @@
 // sqrt(sum w d^2 / sum w), in units of the reflectance factor.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct FitOptions {
     int MaxIterations = 200;
     double StepTolerance = 1e-10;
     double GradientTolerance = 1e-12;
+    // Parameters kept at their start value (a prediction's roughness, say).
+    std::array<bool, kMaxModelParameters> Fixed{};
 };
 
 struct FitResult {

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 
 #include "common/random.h"
 #include "gl/ogl_panel.h"
@@ -158,11 +159,24 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     EXPECT_NE(w.State.Reference->Model.find("sigma"), std::string::npos);
     EXPECT_GT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
 
+    // The relief's slopes predict sigma; the reference is Oren-Nayar with it.
+    ASSERT_NE(w.PredictedModelItem, nullptr);
+    w.PredictedModelItem->trigger();
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[2].contains("Beckmann m = Sdq")) << told[2].toStdString();
+    const ReliefSlopes slopes = SlopesOf(w.State.Surface);
+    ASSERT_TRUE(w.State.Reference);
+    const std::string predicted = w.State.Reference->Model;
+    EXPECT_TRUE(predicted.starts_with("Oren-Nayar (1994)")) << predicted;
+    char sigma[32];
+    std::snprintf(sigma, sizeof sigma, "sigma %.4g degrees", slopes.OrenNayarSigmaDegrees);
+    EXPECT_NE(predicted.find(sigma), std::string::npos) << predicted << " / " << sigma;
+
     // Cancelled: nothing changes.
     const std::string kept = w.State.Reference->Model;
     w.AskFitModel = [] { return -1; };
     w.FitModelItem->trigger();
-    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(told.size(), 3);
     EXPECT_EQ(w.State.Reference->Model, kept);
 }
 

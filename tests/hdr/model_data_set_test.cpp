@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "common/angles.h"
 #include "hdr/directivity_data.h"
@@ -115,6 +117,41 @@ TEST(ModelDataSet, FitToTheMatteReliefReportsItsSigma) {
     EXPECT_LT(orenNayar.Model.Value(1), 60.0);
     EXPECT_LT(orenNayar.Residual, 0.5 * lambert.Residual);
     EXPECT_NE(FitReport(orenNayar).find("sigma "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Slopes of reliefs whose statistics are known: flat has none; ridges only
+// slope across them.
+TEST(ReliefSlopes, PredictRoughnessFromTheReliefsSlopes) {
+    const ReliefSlopes flat = SlopesOf(examples::ExampleRelief(0.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(flat.Sdq, 0.0, 1e-6);
+    EXPECT_NEAR(flat.OrenNayarSigmaDegrees, 0.0, 1e-4);
+    const ReliefSlopes ridged = SlopesOf(examples::ExampleRelief(1.0f, 0.0f, 0.0f));
+    EXPECT_GT(ridged.SlopeX, 0.1);
+    EXPECT_NEAR(ridged.SlopeY, 0.0, 1e-6);
+    EXPECT_DOUBLE_EQ(ridged.BeckmannM, ridged.Sdq);
+    EXPECT_DOUBLE_EQ(ridged.GgxAlpha, ridged.Sdq);
+    EXPECT_NEAR(ridged.Sdq, std::hypot(ridged.SlopeX, ridged.SlopeY), 1e-12);
+    // The tilt's RMS is below the slope's (atan t < t) and above zero.
+    EXPECT_LT(Radians(ridged.TiltDegrees), ridged.Sdq);
+    EXPECT_GT(ridged.TiltDegrees, 1.0);
+    // Crossing the ridges and adding bumps only steepens it.
+    const ReliefSlopes rough = SlopesOf(examples::ExampleRelief(1.0f, 1.0f, 0.25f));
+    EXPECT_GT(rough.Sdq, ridged.Sdq);
+    for (const auto& [name, relief] :
+         {std::pair{"ridged", examples::ExampleRelief(1.0f, 0.0f, 0.25f)},
+          std::pair{"crossed", examples::ExampleRelief(1.0f, 1.0f, 0.25f)},
+          std::pair{"matte crossed 0.5", examples::ExampleRelief(0.5f, 1.0f, 0.0f)}}) {
+        const ReliefSlopes s = SlopesOf(relief);
+        std::printf(
+            "%s relief: Sdq %.4f, RDq x %.4f y %.4f, RMS tilt %.2f deg -> Beckmann m %.4f, "
+            "GGX alpha %.4f, Oren-Nayar sigma %.2f deg\n",
+            name, s.Sdq, s.SlopeX, s.SlopeY, s.TiltDegrees, s.BeckmannM, s.GgxAlpha,
+            s.OrenNayarSigmaDegrees);
+    }
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST(ModelText, RefusesBadParametersNamingThem) {
     };
     const Case cases[] = {
         {"oren-nayar sigma=95", "sigma: 95 is outside 0..90"},
-        {"cook-torrance-ggx alpha=0", "alpha: 0 is outside 0.01..1"},
+        {"cook-torrance-ggx alpha=0", "alpha: 0 is outside 0.01..2"},
+        {"ward alpha=1.5", "alpha: 1.5 is outside 0.01..1"},
         {"lambert albedo=x", "albedo: 'x' is not a number"},
         {"lambert albedo=1e999", "albedo: '1e999' is not a finite number"},
         {"lambert albedo=0.2 albedo=0.3", "albedo: given twice"},

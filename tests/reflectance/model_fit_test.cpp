@@ -59,6 +59,22 @@ TEST(ModelFit, RecoversKnownParametersFromAStartThirtyPercentOff) {
     }
 }
 
+// A parameter held fixed stays where it started; the others fit around it.
+TEST(ModelFit, KeepsFixedParametersAtTheirStart) {
+    const AnalyticModel truth(ModelKind::OrenNayar, std::vector{0.7, 25.0});
+    FitOptions options;
+    options.Fixed[1] = true;
+    const FitResult fixed = FitModel(
+        SampleModel(truth), AnalyticModel(ModelKind::OrenNayar, std::vector{0.5, 25.0}), options);
+    ASSERT_TRUE(fixed.Converged) << fixed.Problem;
+    EXPECT_EQ(fixed.Model.Value(1), 25.0);
+    EXPECT_NEAR(fixed.Model.Value(0), 0.7, 1e-4);
+    options.Fixed[0] = true;
+    const FitResult none = FitModel(SampleModel(truth), truth, options);
+    EXPECT_FALSE(none.Converged);
+    EXPECT_EQ(none.Problem, "no parameter left free to fit");
+}
+
 // A fit that cannot get there says so and hands back the start.
 TEST(ModelFit, ThatDoesNotConvergeSaysSoAndKeepsTheStart) {
     const AnalyticModel truth(ModelKind::CookTorranceGgx, std::vector{0.2, 0.5, 0.25});
