@@ -628,6 +628,22 @@ The model&apos;s plot is kept as the reference (green wire).</translation>
         <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
         <translation>MERL BRDF written to %1 (%2 of %3 cells with a value)</translation>
     </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model predicted by the relief&apos;s slopes</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+%6</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>

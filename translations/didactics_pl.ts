@@ -628,6 +628,22 @@ Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
         <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
         <translation>Zapisano MERL BRDF do %1 (%2 z %3 komórek z wartością)</translation>
     </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model przewidziany z nachyleń reliefu</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>Nachylenia reliefu: Sdq %1 (średniokwadratowy gradient), RΔq %2 wzdłuż x (w poprzek grzbietów) i %3 wzdłuż y, średniokwadratowe pochylenie mikrościanek %4°.
+Teoria mikrościanek przewiduje m Beckmanna = Sdq = %1, α GGX przyjęte równe m oraz σ Orena–Nayara = średniokwadratowe pochylenie = %4°.
+
+Zachowano jako odniesienie (zielona siatka), z σ jak przewidziano i albedo dopasowanym do: %5:
+%6</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
