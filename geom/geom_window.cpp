@@ -2,9 +2,12 @@
 
 #include <GL/glu.h>
 
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <chrono>
@@ -87,6 +90,36 @@ TKier_geom::TKier_geom(QWidget* parent)
         ClearRing();
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    QMenu* view = new QMenu(tr("View"), this);
+    menuBar()->insertMenu(Help1->menuAction(), view);
+    QMenu* ring = view->addMenu(tr("Ring shows"));
+    auto* group = new QActionGroup(this);
+    const QString names[] = {tr("Mean square f̃ (the legend's)"),
+                             tr("Ra, arithmetic mean deviation"),
+                             tr("Rq, root mean square deviation"), tr("Rz, peak to valley"),
+                             tr("RΔq, root mean square slope")};
+    for (int q = 0; q < kRingQuantities; ++q) {
+        QAction* item = ring->addAction(names[q]);
+        item->setCheckable(true);
+        item->setChecked(q == 0);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, q] { ShowOnRing(static_cast<RingQuantity>(q)); });
+        RingItems.push_back(item);
+    }
+}
+
+void TKier_geom::ShowOnRing(RingQuantity quantity) {
+    RingItems[static_cast<int>(quantity)]->setChecked(true);
+    if (Model.Ring == quantity) return;
+    Model.Ring = quantity;
+    // A ring of one quantity does not go on in another.
+    ClearRing();
+    static const char* const kNames[] = {"R<sub>q</sub>", "R<sub>a</sub>", "R<sub>q</sub>",
+                                         "R<sub>z</sub>", "R<sub>Δq</sub>"};
+    if (StandardName) StandardName->setText(QString::fromUtf8(kNames[static_cast<int>(quantity)]));
+    ShowReadout();
+    OGLPanel1->RequestFrame();
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {
@@ -118,6 +151,9 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     ParamAText = add(1, 0, tr("A  ridges"));
     ParamBText = add(1, 1, tr("B  mounds"));
     ParamCText = add(1, 2, tr("C  bumps"));
+    StandardText = add(1, 3, QStringLiteral("R<sub>q</sub>"));
+    StandardName = qobject_cast<QLabel*>(
+        grid->itemAtPosition(1, 6) ? grid->itemAtPosition(1, 6)->widget() : nullptr);
     parent->layout()->addWidget(readout);
 }
 
@@ -367,10 +403,13 @@ void TKier_geom::ShowReadout() {
         number(Model.ParamA, 4),
         number(Model.ParamB, 4),
         number(Model.ParamC, 4),
+        number(RingValue(Model.Ring == RingQuantity::MeanSquare ? RingQuantity::Rq : Model.Ring,
+                         Model.Roughness, Model.ProfileParameters()),
+               4),
     };
     QLabel* labels[] = {CutAzimuthText, MeanText,   RoughnessText, DirectivityText,
-                        ParamAText,     ParamBText, ParamCText};
-    for (int i = 0; i < 7; ++i) {
+                        ParamAText,     ParamBText, ParamCText,    StandardText};
+    for (int i = 0; i < 8; ++i) {
         // Labels are laid out again only when their text changes.
         if (labels[i]->text() != texts[i]) labels[i]->setText(texts[i]);
     }

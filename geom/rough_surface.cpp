@@ -9,6 +9,22 @@
 
 namespace didactics {
 
+float RingValue(RingQuantity quantity, float meanSquare, const ProfileTexture& standard) {
+    switch (quantity) {
+        case RingQuantity::MeanSquare:
+            return meanSquare;
+        case RingQuantity::Ra:
+            return static_cast<float>(standard.Ra);
+        case RingQuantity::Rq:
+            return static_cast<float>(standard.Rq);
+        case RingQuantity::Rz:
+            return static_cast<float>(standard.Rz);
+        case RingQuantity::RDq:
+            return static_cast<float>(standard.RDq);
+    }
+    return meanSquare;
+}
+
 void RoughSurface::InitRoughnessTable() {
     PseudoRandom& generator = SharedRandom();
     generator.SetSeed(2);
@@ -46,8 +62,11 @@ void RoughSurface::UpdateProfile() {
     }
     Roughness = static_cast<float>(std::sqrt(static_cast<double>(squares)) / 10.0);
 
-    History[HistoryIndex] = Roughness;
-    History[(HistoryIndex + kOppositeSlotOffset) % kHistorySlots] = Roughness;
+    const float recorded = Ring == RingQuantity::MeanSquare
+                               ? Roughness
+                               : RingValue(Ring, Roughness, ProfileParameters());
+    History[HistoryIndex] = recorded;
+    History[(HistoryIndex + kOppositeSlotOffset) % kHistorySlots] = recorded;
 }
 
 ProfileTexture RoughSurface::ProfileParameters() const {

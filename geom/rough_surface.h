@@ -27,6 +27,15 @@ namespace didactics {
 
 class Tnapis;
 
+// What the ring records for every cut: the legend's mean square f~ (the
+// window's own measure, the default) or one of the standard profile
+// parameters of ISO 4287.
+enum class RingQuantity { MeanSquare, Ra, Rq, Rz, RDq };
+inline constexpr int kRingQuantities = 5;
+// The value of the quantity for a profile whose f~ and standard parameters
+// are these.
+float RingValue(RingQuantity quantity, float meanSquare, const ProfileTexture& standard);
+
 class RoughSurface {
 public:
     static constexpr int kTableSide = kBumpTableSide;   // RoughnessTable is 100 x 100
@@ -60,8 +69,9 @@ public:
     std::array<float, kProfileSamples> Profile{};
     float ProfileMean = 0.0f;
     float Roughness = 0.0f;
-    std::array<float, kHistorySlots> History{};  // 0 means "not measured yet"
-    int HistoryIndex = 0;                        // the current slot, 0..1440
+    std::array<float, kHistorySlots> History{};    // 0 means "not measured yet"
+    RingQuantity Ring = RingQuantity::MeanSquare;  // what History records
+    int HistoryIndex = 0;                          // the current slot, 0..1440
 
     // Fills the table from the shared generator after seeding it with 2.
     void InitRoughnessTable();
@@ -80,7 +90,8 @@ public:
     void WriteHeights(Tnapis& plane) const;
 
     // Samples the profile along the current cut, its mean and roughness value,
-    // and records the roughness in the slots of the cut's two azimuths.
+    // and records the ring's quantity (the roughness value f~ unless Ring
+    // says otherwise) in the slots of the cut's two azimuths.
     void UpdateProfile();
 
     // The standard parameters (ISO 4287) of the last profile: its 257

@@ -214,6 +214,34 @@
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Reference: A = %1, B = %2, C = %3</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Ring shows</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Mean square f̃ (the legend&apos;s)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, arithmetic mean deviation</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, root mean square deviation</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, peak to valley</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, root mean square slope</translation>
+    </message>
 </context>
 <context>
     <name>TPlot_ed</name>

@@ -214,6 +214,34 @@
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Odniesienie: A = %1, B = %2, C = %3</translation>
     </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Pierścień pokazuje</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Średni kwadrat f̃ (z legendy)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, średnie arytmetyczne odchylenie</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, odchylenie średniokwadratowe</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, od wierzchołka do doliny</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, średniokwadratowe nachylenie</translation>
+    </message>
 </context>
 <context>
     <name>TPlot_ed</name>
