@@ -39,7 +39,9 @@ void HdrState::ShowModel(const reflectance::AnalyticModel& model) {
 void HdrState::KeepModelReference(const reflectance::AnalyticModel& model) {
     std::unique_ptr<TDatas>& shown = FirstSet ? DataSet1 : DataSet2;
     if (!shown) return;
-    std::unique_ptr<TDatas> modelData = ModelData(model);
+    // Drawn in the quantity the shown set holds, so the two compare.
+    std::unique_ptr<TDatas> modelData =
+        ModelData(model, !TitleHoldsReflectanceFactor(shown->Title));
     const auto selected = selected_;
     std::swap(shown, modelData);
     UpdatePlot(IllumAzimuth, IllumZenith);

@@ -155,7 +155,9 @@ public:
     // is seen over the model.
     void ShowModel(const reflectance::AnalyticModel& model);
     // The plot a model gives for the illumination shown kept as the
-    // reference, named by the model; the data sets stay as they are.
+    // reference, named by the model; the data sets stay as they are. Over a
+    // relief's set, which holds R cos(theta_v), the model is drawn as
+    // R cos(theta_v) too.
     void KeepModelReference(const reflectance::AnalyticModel& model);
 
     // Start-up values of the relief and the view (not the data sets).

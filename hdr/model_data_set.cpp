@@ -51,13 +51,15 @@ std::string ModelTitle(const reflectance::AnalyticModel& model) {
 
 }  // namespace
 
-void FillModelBlock(const reflectance::AnalyticModel& model, float* block) {
+void FillModelBlock(const reflectance::AnalyticModel& model, float* block, bool photometer) {
     const ModelDirections& grid = ModelDirections::Get();
     constexpr size_t kPlane = size_t{kSources} * kViews;
     for (int s = 0; s < kSources; ++s) {
         const Direction& l = grid.Lifted[grid.Sources[s]];
         for (int v = 0; v < kViews; ++v) {
-            const float value = static_cast<float>(model.Reflectance(l, grid.Lifted[v]));
+            const Direction& view = grid.Lifted[v];
+            const double r = model.Reflectance(l, view);
+            const float value = static_cast<float>(photometer ? r * view.z : r);
             const size_t e = static_cast<size_t>(s) * kViews + v;
             for (int c = 0; c < 3; ++c) block[c * kPlane + e] = value;
         }
@@ -72,12 +74,19 @@ MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model) {
     return out;
 }
 
-std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model) {
+std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model, bool photometer) {
     auto data = std::make_unique<TDatas>();
     data->Count1 = data->Count2 = data->Count3 = 1;
     data->Folders = {"model"};
     data->Samples.resize(TDatas::kBlockValues);
     UpdateModelData(*data, model);
+    if (photometer) {
+        // As the relief's own sets: the photometer's reading, no model title.
+        FillModelBlock(model, data->Samples.data(), true);
+        data->Title.clear();
+        data->CollapseParameters(0.5f, 0.0f, 1.0f);
+        data->MixComponents(0.3f);
+    }
     return data;
 }
 

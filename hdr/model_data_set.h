@@ -38,11 +38,13 @@ inline constexpr char kModelTitlePrefix[] = "Model: ";
 MeasuredDataSet SampleModelDataSet(const reflectance::AnalyticModel& model);
 // The same values into an existing block ([c][s][v], TDatas::kBlockValues),
 // for redrawing while a parameter moves.
-void FillModelBlock(const reflectance::AnalyticModel& model, float* block);
+// With photometer, R cos(theta_v) instead, as the relief's sets hold it (a
+// model drawn over one of them).
+void FillModelBlock(const reflectance::AnalyticModel& model, float* block, bool photometer = false);
 
 // A data set in memory holding the model, reduced and mixed as a loaded one
 // is, ready to plot; UpdateModelData refreshes it after a parameter moved.
-std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model);
+std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model, bool photometer = false);
 void UpdateModelData(TDatas& data, const reflectance::AnalyticModel& model);
 
 // Whether a data set of this title holds R (true) or R cos(theta_v).

@@ -158,6 +158,9 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     ASSERT_TRUE(w.State.Reference);
     EXPECT_NE(w.State.Reference->Model.find("sigma"), std::string::npos);
     EXPECT_GT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
+    // Drawn as the relief's set is, R cos(theta_v): the fitted lobe lies
+    // near the relief's everywhere, not rising towards the horizon.
+    EXPECT_LT(GridDifference(w.State.Reference->Plot, w.State.Plot), 0.5f);
 
     // The relief's slopes predict sigma; the reference is Oren-Nayar with it.
     ASSERT_NE(w.PredictedModelItem, nullptr);
