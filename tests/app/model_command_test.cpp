@@ -20,7 +20,9 @@ namespace {
 
 // The exit status of the program run with these words, and what it printed.
 int RunProgram(const std::string& arguments, std::string& output) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
+    // Messages in English whatever the locale, so the words checked are the
+    // program's own.
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en '") +
                                 DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[256];

@@ -171,8 +171,10 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     ASSERT_TRUE(w.State.Reference);
     const std::string predicted = w.State.Reference->Model;
     EXPECT_TRUE(predicted.starts_with("Oren-Nayar (1994)")) << predicted;
-    char sigma[32];
-    std::snprintf(sigma, sizeof sigma, "sigma %.4g degrees", slopes.OrenNayarSigmaDegrees);
+    const reflectance::AnalyticModel prediction(reflectance::ModelKind::OrenNayar,
+                                                std::vector{0.5, slopes.OrenNayarSigmaDegrees});
+    const std::string sigma =
+        "sigma " + ShortestText(reflectance::Rounded(prediction, 4).Value(1)) + " degrees";
     EXPECT_NE(predicted.find(sigma), std::string::npos) << predicted << " / " << sigma;
 
     // Cancelled: nothing changes.
