@@ -103,8 +103,10 @@ TKier_geom::TKier_geom(QWidget* parent)
         item->setCheckable(true);
         item->setChecked(q == 0);
         group->addAction(item);
-        connect(item, &QAction::triggered, this,
-                [this, q] { ShowOnRing(static_cast<RingQuantity>(q)); });
+        connect(item, &QAction::triggered, this, [this, q] {
+            ShowOnRing(static_cast<RingQuantity>(q));
+            if (StateChanged) StateChanged();
+        });
         RingItems.push_back(item);
     }
 }
@@ -293,6 +295,7 @@ GeometricSettings TKier_geom::Settings() const {
     settings.CameraDistance = Distance;
     settings.ShowCutPlane = ShowCutPlane;
     settings.ShowRange = ShowRange;
+    settings.Ring = Model.Ring;
     return settings;
 }
 
@@ -309,6 +312,7 @@ void TKier_geom::Apply(const GeometricSettings& settings) {
         ClearRing();
         RebuildSurface();
     }
+    if (settings.Ring != Model.Ring) ShowOnRing(settings.Ring);
     if (cutMoved) {
         Azimuth = settings.CutAzimuthDegrees;
         Model.HistoryIndex = HistorySlotOf(Azimuth);

@@ -1380,5 +1380,9 @@ illuminations are marked as not measured.
         <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
         <translation>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</translation>
     </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</translation>
+    </message>
 </context>
 </TS>

@@ -1386,5 +1386,9 @@ poza oświetleniami zbioru danych są oznaczone jako niezmierzone.
         <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
         <translation>wykładnik Minnaerta k (1: Lambert, poniżej 1: jaśniej przy kątach ślizgowych)</translation>
     </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>co zapisuje pierścień: średni kwadrat f albo Ra, Rq, Rz, RDq</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "geom/directivity_state.h"
+#include "geom/geom_settings.h"
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
 #include "tests/support/gui_test_support.h"
@@ -66,6 +67,19 @@ TEST(GeomWindowRing, ShowsAnyStandardParameterAndStartsAfresh) {
     w.RingItems[0]->trigger();
     frame();
     EXPECT_EQ(w.Model.History[w.Model.HistoryIndex], w.Model.Roughness);
+
+    // The choice is a setting like any other: links, lessons and the figure
+    // command set it by its word.
+    EXPECT_EQ(w.Settings().Ring, RingQuantity::MeanSquare);
+    GeometricSettings settings = w.Settings();
+    const auto* field = FindField(GeometricFields(), "ring");
+    ASSERT_NE(field, nullptr);
+    SetField(*field, settings, ParseFieldText(*field, "Rz"));
+    w.Apply(settings);
+    EXPECT_EQ(w.Model.Ring, RingQuantity::Rz);
+    EXPECT_TRUE(w.RingItems[static_cast<int>(RingQuantity::Rz)]->isChecked());
+    EXPECT_EQ(w.Settings().Ring, RingQuantity::Rz);
+    EXPECT_THROW(SetField(*field, settings, ParseFieldText(*field, "Sq")), FieldError);
 }
 
 }  // namespace
