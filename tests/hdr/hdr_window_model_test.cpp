@@ -15,6 +15,7 @@
 
 #include "common/random.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_tables.h"
 #include "hdr/hdr_window.h"
 #include "hdr/measured_import.h"
 #include "hdr/model_data_dialog.h"
@@ -146,6 +147,12 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
               "Cook-Torrance, GGX facets: diffuse 0.3, fresnel 0.6, alpha 0.2");
     EXPECT_LT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
     EXPECT_TRUE(w.statusBar()->currentMessage().contains("green wire: model Cook-Torrance"));
+    // The caption of a saved picture names the model on the wire.
+    bool named = false;
+    for (const auto& [name, value] : HdrCaptionNotes(w.Settings(), w.State)) {
+        named = named || (name == "reference_model" && value == w.State.Reference->Model);
+    }
+    EXPECT_TRUE(named);
 
     // Oren-Nayar to the relief: another plot, named by its sigma.
     w.ModelDialog->close();
