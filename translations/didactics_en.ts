@@ -413,6 +413,14 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -567,10 +575,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -663,6 +667,38 @@ The model&apos;s plot is kept as the reference (green wire).</translation>
     <message>
         <source>Model predicted by the relief&apos;s slopes</source>
         <translation>Model predicted by the relief&apos;s slopes</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
@@ -1137,6 +1173,10 @@ illuminations are marked as not measured.
     <message>
         <source>--set goes with --data-set</source>
         <translation>--set goes with --data-set</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
 </context>
 <context>

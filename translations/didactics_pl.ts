@@ -413,6 +413,14 @@
         <source>second</source>
         <translation>drugi</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -567,10 +575,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -663,6 +667,38 @@ Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
     <message>
         <source>Model predicted by the relief&apos;s slopes</source>
         <translation>Model przewidziany z nachyleń reliefu</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
@@ -1143,6 +1179,10 @@ poza oświetleniami zbioru danych są oznaczone jako niezmierzone.
     <message>
         <source>--set goes with --data-set</source>
         <translation>--set łączy się z --data-set</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
     </message>
 </context>
 <context>
