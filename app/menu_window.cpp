@@ -18,6 +18,7 @@
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
+#include "shell/accessible.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
 #include "shell/language.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(tr("Didactics Menu"));
     setObjectName("Form1");
     setFixedSize(457, 562);
+    shell::ExposeAsWindow(this);
 
     BitBtn1 = AddTool("BitBtn1", 8, tr("Geometric Directivity"), {160, 64},
                       menu_pictures::GeometricDirectivity, &TForm1::BitBtn1Click, Titles[0]);
@@ -72,6 +74,8 @@ QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, cons
     button->setIcon(menu_pictures::DrawnIcon(picture));
     button->setIconSize(QSize(kPictureSizePx, kPictureSizePx));
     button->setToolTip(label);
+    // The picture button is named by its tool, as its title beside it.
+    button->setAccessibleName(label);
 
     // The title is a button drawn as plain text, so a click on it (or Enter
     // with it focused) opens the tool as the picture does.

@@ -11,6 +11,7 @@
 
 #include "common/errors.h"
 #include "geom/directivity_state.h"
+#include "geom/geom_accessible.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_tables.h"
 #include "geom/legend_image.h"
@@ -87,6 +88,7 @@ TKier_geom::TKier_geom(QWidget* parent)
         ClearRing();
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    SetUpGeometricAccessibility(*this);
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {

@@ -17,6 +17,7 @@
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
@@ -100,6 +101,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     ShowSectionItem->setCheckable(true);
     ShowSectionItem->setChecked(false);
     connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
+    SetUpHdrAccessibility(*this);
 }
 
 void Tform_hdr::ShowSection(bool show) {

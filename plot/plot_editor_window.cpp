@@ -29,6 +29,7 @@
 #include "plot/examples.h"
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_accessible.h"
 #include "plot/plot_draw.h"
 #include "plot/plot_tables.h"
 #include "plot/string_grid.h"
@@ -150,6 +151,7 @@ TPlot_ed::TPlot_ed(QWidget* parent)
         return notes;
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    SetUpPlotAccessibility(*this);
 }
 
 TPlot_ed::~TPlot_ed() {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/errors.h"
+#include "shell/accessible.h"
 
 TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     setWindowTitle(tr("About"));
@@ -19,6 +20,12 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Brows);
+    // A screen reader finds the help as a window, its page by name and the
+    // page's links as links it can follow.
+    shell::ExposeAsWindow(this);
+    Brows->setAccessibleName(tr("Help page"));
+    Brows->viewport()->setAccessibleName(tr("Links of the page"));
+    shell::ExposeLinks(Brows, [this](const QString& href) { FollowLink(QUrl(href)); });
 }
 
 void TAbout::FollowLink(const QUrl& link) {

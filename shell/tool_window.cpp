@@ -1,5 +1,7 @@
 #include "shell/tool_window.h"
 
+#include "shell/accessible.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -62,6 +64,7 @@ void HandlerRan(QObject* context) {
     QWidget* widget = qobject_cast<QWidget*>(context);
     auto* tool = widget ? qobject_cast<TToolWindow*>(widget->window()) : nullptr;
     if (tool && tool->StateChanged) didactics::Guarded(tool->StateChanged);
+    if (tool) RefreshDescriptions(tool);
 }
 
 }  // namespace shell
@@ -355,6 +358,7 @@ void TToolWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         Place();
     }
+    shell::RefreshDescriptions(this);
     QMainWindow::showEvent(event);
 }
 

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Ring: no direction measured yet.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Surface: ridges A %1, mounds B %2, bumps C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Rough surface and its cut</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>No data set is loaded.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>The plot has no values for this illumination.</translation>
+    </message>
+    <message>
+        <source>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</source>
+        <translation>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>A reference is kept: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Section in the plane of incidence: no values.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</source>
+        <translation>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Illumination zenith %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Reflectance plot</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Section chart</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -21,6 +95,37 @@
     <message>
         <source>Directivity factor</source>
         <translation>Directivity factor</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 at azimuth %3°, zenith angle %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>No measurement is loaded.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Spherical plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Highest: %1. Lowest: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
     </message>
 </context>
 <context>
@@ -78,6 +183,14 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Links of the page</translation>
     </message>
 </context>
 <context>
@@ -550,6 +663,41 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Nothing rendered yet.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>The settings have changed since; RENDER draws them.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Save the basic unit</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Rendered picture</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Reference picture</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>The picture kept as reference, its settings at its foot.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>No reference is kept.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2, średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Pierścień: nie zmierzono jeszcze żadnego kierunku.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Pierścień: zmierzono %1 z 360 stopni; najgładszy kierunek %2° (%3), najbardziej szorstki %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Powierzchnia: grzbiety A %1, pagórki B %2, guzki C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Szorstka powierzchnia i jej przekrój</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>Nie wczytano żadnego zbioru danych.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2, azymut %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1, azymut %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>Wykres nie ma wartości dla tego oświetlenia.</translation>
+    </message>
+    <message>
+        <source>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</source>
+        <translation>Wykres jest najwyższy w kierunku kąta zenitalnego %1, azymutu %2: %3 razy odbicie w stronę zenitu.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>Zachowano odniesienie: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Przekrój w płaszczyźnie padania: brak wartości.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</source>
+        <translation>Przekrój w płaszczyźnie padania: najwyższy przy zenitalnym kącie obserwacji %1 (dodatnim po stronie oświetlenia), %2 razy odbicie w stronę zenitu.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Kąt zenitalny oświetlenia %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Wykres odbicia</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Wykres przekroju</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -21,6 +95,37 @@
     <message>
         <source>Directivity factor</source>
         <translation>Wsp. kierunkowości</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 przy azymucie %3°, kącie zenitalnym %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>Nie wczytano żadnego pomiaru.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres sferyczny kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Najwyżej: %1. Najniżej: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
     </message>
 </context>
 <context>
@@ -78,6 +183,14 @@
     <message>
         <source>About</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Odnośniki strony</translation>
     </message>
 </context>
 <context>
@@ -550,6 +663,41 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Jeszcze nic nie wyrenderowano.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1, samej powierzchni %2 (0 czerń, 255 biel).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>Ustawienia zmieniły się od tego czasu; RENDERUJ je narysuje.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Zapisz jednostkę podstawową</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Wyrenderowany obraz</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Obraz odniesienia</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>Obraz zachowany jako odniesienie, jego ustawienia u dołu.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>Nie zachowano odniesienia.</translation>
     </message>
 </context>
 <context>
