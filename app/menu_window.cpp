@@ -22,6 +22,7 @@
 #include "shell/controls.h"
 #include "shell/help_window.h"
 #include "shell/language.h"
+#include "shell/quit_question.h"
 #include "shell/tool_window.h"
 #include "view/view_editor_window.h"
 
@@ -55,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    shell::LessonIsOpen = nullptr;
     // The tool windows and the help window have no parent (each is a window of
     // its own), so the menu deletes them; their OpenGL resources go with them.
     delete GeometricWindow;
@@ -145,6 +147,18 @@ void TForm1::BuildMenu() {
     ExampleLessons = File1->addMenu(tr("Example lessons"));
     connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
     FillExampleLessons();
+    // Esc in Geometric or HDR asks before ending the program while something
+    // would be lost; ticked, it ends it at once, as the question's "Don't ask
+    // again" does.
+    File1->addSeparator();
+    QAction* dontAsk = File1->addAction(tr("Esc quits without asking"));
+    dontAsk->setObjectName("DontAskBeforeQuitting");
+    dontAsk->setCheckable(true);
+    dontAsk->setChecked(shell::DontAskBeforeQuitting());
+    connect(File1, &QMenu::aboutToShow, dontAsk,
+            [dontAsk] { dontAsk->setChecked(shell::DontAskBeforeQuitting()); });
+    connect(dontAsk, &QAction::toggled, this, [](bool on) { shell::SetDontAskBeforeQuitting(on); });
+    shell::LessonIsOpen = [this] { return !CurrentLesson.Title.empty(); };
     BuildLanguageMenu();
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.

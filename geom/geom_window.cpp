@@ -88,6 +88,7 @@ TKier_geom::TKier_geom(QWidget* parent)
         ClearRing();
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return Reference.has_value(); };
     SetUpGeometricAccessibility(*this);
 }
 

@@ -94,6 +94,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return didactics::HdrCaptionNotes(Settings(), State);
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return State.Reference.has_value(); };
     QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.

@@ -151,6 +151,7 @@ TPlot_ed::TPlot_ed(QWidget* parent)
         return notes;
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return Reference.has_value(); };
     SetUpPlotAccessibility(*this);
 }
 

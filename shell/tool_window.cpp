@@ -1,6 +1,7 @@
 #include "shell/tool_window.h"
 
 #include "shell/accessible.h"
+#include "shell/quit_question.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,7 @@ QString ProgramDataFolder(const char* subFolder) {
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
     : QMainWindow(parent), helpPage_(helpPage) {
+    Terminate = [this] { shell::QuitAskingFirst(this); };
     Help1 = menuBar()->addMenu(tr("Help"));
     HelpItem = Help1->addAction(helpItemCaption);
     connect(HelpItem, &QAction::triggered, this,

@@ -79,7 +79,11 @@ public:
     QString HelpPage() const { return helpPage_; }
 
     // Ends the program (Esc in the 3D tools); tests replace it.
-    std::function<void()> Terminate = QuitProgram;
+    // By default it asks first when something would be lost
+    // (shell/quit_question.h).
+    std::function<void()> Terminate;
+    // Whether the window keeps a reference now (its Reference menu's).
+    std::function<bool()> ReferenceKept;
 
     // The window's key handler: a key that reached the window (no control
     // used it), run guarded. It says whether it used the key; one it leaves

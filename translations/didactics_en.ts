@@ -129,6 +129,41 @@
     </message>
 </context>
 <context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Quit Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc ends the program and closes every window.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Other tool windows are open.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>A kept reference would be lost.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>A lesson is open.</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -250,6 +285,10 @@
     <message>
         <source>Lesson</source>
         <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc quits without asking</translation>
     </message>
 </context>
 <context>

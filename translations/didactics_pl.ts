@@ -129,6 +129,41 @@
     </message>
 </context>
 <context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Zakończyć program Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc kończy program i zamyka wszystkie okna.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Otwarte są okna innych narzędzi.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>Zachowane odniesienie zostałoby utracone.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>Otwarta jest lekcja.</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -250,6 +285,10 @@
     <message>
         <source>Lesson</source>
         <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc kończy program bez pytania</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,7 @@ TView_Ed::TView_Ed(QWidget* parent)
     });
     AddResetItem([this] { Apply(didactics::ViewSettings{}); });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return ReferenceSettings.has_value(); };
     SetUpViewAccessibility(*this);
 }
 
