@@ -21,6 +21,7 @@
 #include "shell/accessible.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/keyboard.h"
 #include "shell/language.h"
 #include "shell/quit_question.h"
 #include "shell/tool_window.h"
@@ -160,6 +161,7 @@ void TForm1::BuildMenu() {
     connect(dontAsk, &QAction::toggled, this, [](bool on) { shell::SetDontAskBeforeQuitting(on); });
     shell::LessonIsOpen = [this] { return !CurrentLesson.Title.empty(); };
     BuildLanguageMenu();
+    shell::AddMnemonics(MainMenu);
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.
     const int barHeight = MainMenu->sizeHint().height();

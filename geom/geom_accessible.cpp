@@ -7,6 +7,7 @@
 #include "geom/geom_window.h"
 #include "gl/ogl_panel.h"
 #include "shell/accessible.h"
+#include "shell/keyboard.h"
 
 namespace {}  // namespace
 
@@ -66,4 +67,5 @@ void SetUpGeometricAccessibility(TKier_geom& window) {
     // The panel takes the focus, so its keys reach it from a screen reader's
     // focus as from a click.
     window.OGLPanel1->setFocusPolicy(Qt::StrongFocus);
+    shell::AddFocusFrame(window.OGLPanel1);
 }

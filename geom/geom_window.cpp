@@ -12,6 +12,7 @@
 #include "common/errors.h"
 #include "geom/directivity_state.h"
 #include "geom/geom_accessible.h"
+#include "geom/geom_keyboard.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_tables.h"
 #include "geom/legend_image.h"
@@ -72,7 +73,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     mouse->WheelUp = [this] { kolko_gora(); };
     mouse->WheelDown = [this] { koloko_down(); };
     KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
-        nacienieto_przycisk(key, modifiers);
+        if (!GeometricViewKey(*this, key, modifiers)) nacienieto_przycisk(key, modifiers);
         return true;
     };
     FormCreate();

@@ -8,6 +8,7 @@
 #include "hdr/incidence_chart.h"
 #include "hdr/plot_pick.h"
 #include "shell/accessible.h"
+#include "shell/keyboard.h"
 
 namespace {
 
@@ -97,4 +98,5 @@ void SetUpHdrAccessibility(Tform_hdr& window) {
     // The panel takes the focus, so the arrow keys reach the plot from a
     // screen reader's focus as from a click.
     window.OGLPanel1->setFocusPolicy(Qt::StrongFocus);
+    shell::AddFocusFrame(window.OGLPanel1);
 }

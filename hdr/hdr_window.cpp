@@ -19,6 +19,7 @@
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
@@ -62,7 +63,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Leave = [this] { ShowStatus(DataSetText()); };
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (HdrViewKey(*this, readingPoint_, key, modifiers)) return true;
         if (key == Qt::Key_S) {
             ShowSectionItem->toggle();
         } else {

@@ -47,6 +47,7 @@
 #include "hdr/raw_texture.h"
 #include "relief/plane_mesh.h"
 #include "shell/file_chooser.h"
+#include "shell/keyboard.h"
 #include "shell/tool_window.h"
 
 class QAction;
@@ -191,6 +192,7 @@ public:
     QString DataSetText() const;
 
 private:
+    shell::ReadingPoint readingPoint_;  // the keys' stand-in for the pointer
     void AddDataItems();
     void LoadEverything(const QString& folder);
     // Start-up from a data-set folder without asking; false (reported) when

@@ -3,6 +3,7 @@
 add_library(hdr_window STATIC
   hdr_window.cpp
   hdr_accessible.cpp
+  hdr_keyboard.cpp
   hdr_window_data.cpp
   relief_data_dialog.cpp
   hdr_draw.cpp

@@ -16,6 +16,7 @@
 #include "plot/plot_pick.h"
 #include "plot/string_grid.h"
 #include "shell/accessible.h"
+#include "shell/keyboard.h"
 
 namespace {
 
@@ -92,4 +93,9 @@ void SetUpPlotAccessibility(TPlot_ed& window) {
     window.StringGrid1->setAccessibleName(window.PageControl1->tabText(0));
     shell::DescribePicture(window.OGLPanel1, QCoreApplication::translate("PlotAccessible", "Plot"),
                            [&window] { return DescribePlot(window); });
+    // The plot takes the focus (Tab reaches it) and shows it by a frame; the
+    // table lets Tab go on to the next control instead of its next cell.
+    window.OGLPanel1->setFocusPolicy(Qt::StrongFocus);
+    shell::AddFocusFrame(window.OGLPanel1);
+    window.StringGrid1->setTabKeyNavigation(false);
 }

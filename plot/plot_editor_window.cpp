@@ -118,7 +118,13 @@ TPlot_ed::TPlot_ed(QWidget* parent)
     BuildControls(client);
     // "APPLY" is the window's default button: Enter presses it wherever the
     // focus is, unless the focused control used the key itself.
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        // Ctrl+arrows move the keys' reading point over the plot (the
+        // pointer's readout); no control of the window uses them first.
+        if (readingPoint_.Move(key, modifiers, OGLPanel1->size())) {
+            ShowPointUnderCursor(readingPoint_.At().x(), readingPoint_.At().y());
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         Button2Click();
         return true;

@@ -26,6 +26,7 @@
 #include "plot/plot_pick.h"
 #include "plot/plot_settings.h"
 #include "shell/file_chooser.h"
+#include "shell/keyboard.h"
 #include "shell/tool_window.h"
 
 class QButtonGroup;
@@ -164,6 +165,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    shell::ReadingPoint readingPoint_;  // the keys' stand-in for the pointer
     void FormCreate();
     void BuildControls(QWidget* client);
     void BuildDataPage();

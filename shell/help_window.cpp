@@ -1,6 +1,7 @@
 #include "shell/help_window.h"
 
 #include <QDesktopServices>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "common/errors.h"
@@ -23,6 +24,9 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     // A screen reader finds the help as a window, its page by name and the
     // page's links as links it can follow.
     shell::ExposeAsWindow(this);
+    // Esc puts the help away, back to the window it was opened from.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::hide);
     Brows->setAccessibleName(tr("Help page"));
     Brows->viewport()->setAccessibleName(tr("Links of the page"));
     shell::ExposeLinks(Brows, [this](const QString& href) { FollowLink(QUrl(href)); });

@@ -1,6 +1,7 @@
 #include "shell/tool_window.h"
 
 #include "shell/accessible.h"
+#include "shell/keyboard.h"
 #include "shell/quit_question.h"
 
 #include <QAction>
@@ -100,8 +101,19 @@ TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage
     Terminate = [this] { shell::QuitAskingFirst(this); };
     Help1 = menuBar()->addMenu(tr("Help"));
     HelpItem = Help1->addAction(helpItemCaption);
-    connect(HelpItem, &QAction::triggered, this,
-            [this] { didactics::Guarded([this] { ShowHelp(); }); });
+    // F1 anywhere in the window; asked for, the help takes the focus, so
+    // its page scrolls by the keys at once (and Esc closes it).
+    HelpItem->setShortcut(QKeySequence::HelpContents);
+    HelpItem->setShortcutContext(Qt::WindowShortcut);
+    connect(HelpItem, &QAction::triggered, this, [this] {
+        didactics::Guarded([this] {
+            ShowHelp();
+            if (HelpWindow) {
+                HelpWindow->activateWindow();
+                HelpWindow->Brows->setFocus();
+            }
+        });
+    });
     SaveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (SaveFolder.isEmpty() || !QDir(SaveFolder).exists()) SaveFolder = QDir::homePath();
     // A window still open when the program ends keeps its place too.
@@ -359,6 +371,8 @@ void TToolWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         Place();
+        // Every menu is there by the first showing.
+        shell::AddMnemonics(menuBar());
     }
     shell::RefreshDescriptions(this);
     QMainWindow::showEvent(event);

@@ -21,6 +21,7 @@ CONTROL_ROLES = {
 # Parts made by the toolkit inside a control, named by the control itself.
 INNER_OF = {"combo box", "table", "page tab list", "scroll bar"}
 WINDOW_ROLES = {"frame", "window", "dialog"}
+PICTURE_LEAST_PX = 32
 EXPECTED_WINDOWS = 6  # the menu, four tools, the help with the lesson's notes
 
 
@@ -33,6 +34,14 @@ def find_app(timeout=60):
                 return app
         time.sleep(0.5)
     sys.exit("the program did not show its %d windows on the accessibility bus" % EXPECTED_WINDOWS)
+
+
+def looks_like_picture(node):
+    """A shown leaf large enough to hold a picture (not a thin focus-frame edge)."""
+    if not node.getState().contains(pyatspi.STATE_SHOWING):
+        return False
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.width >= PICTURE_LEAST_PX and extents.height >= PICTURE_LEAST_PX
 
 
 def walk(node, parent_role, path, failures, pictures):
@@ -49,7 +58,7 @@ def walk(node, parent_role, path, failures, pictures):
             failures.append("picture without a name or description: " + here)
         pictures.append(node)
         return  # the panel's own native window lies inside
-    if role == "filler" and node.childCount == 0:
+    if role == "filler" and node.childCount == 0 and looks_like_picture(node):
         failures.append("unnamed filler where a picture should be described: " + here)
     for child in node:
         if child is not None:
