@@ -11,7 +11,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <exception>
+
 #include <vector>
+#include "gl/ogl_panel.h"
 
 namespace shell {
 namespace {
@@ -33,8 +35,34 @@ public:
     PictureDescriber(QWidget* picture, std::function<QString()> describe)
         : QObject(picture), Describe(std::move(describe)) {
         setObjectName(kDescriberName);
+        // Whatever changed the picture, its next drawing brings the
+        // description up to date: a 3D panel's frame, another widget's paint.
+        if (auto* panel = qobject_cast<TOGLPanel*>(picture)) {
+            connect(panel, &TOGLPanel::FrameDrawn, this, [this] { Refresh(); });
+        } else {
+            picture->installEventFilter(this);
+        }
     }
     std::function<QString()> Describe;
+
+    void Refresh() {
+        auto* picture = static_cast<QWidget*>(parent());
+        QString text;
+        try {
+            text = Describe();
+        } catch (const std::exception&) {
+            // A description that cannot be made now keeps the last one; the
+            // window's own handlers report what went wrong.
+            return;
+        }
+        if (text != picture->accessibleDescription()) picture->setAccessibleDescription(text);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Refresh();
+        return false;
+    }
 };
 
 // What a link of the help page does when pressed, a child of the browser.
@@ -239,18 +267,7 @@ QString PictureDescription(const QWidget* picture) {
 
 void RefreshDescriptions(QWidget* window) {
     for (QObject* child : window->findChildren<QObject*>(kDescriberName)) {
-        auto* describer = dynamic_cast<PictureDescriber*>(child);
-        if (!describer) continue;
-        auto* picture = static_cast<QWidget*>(describer->parent());
-        QString text;
-        try {
-            text = describer->Describe();
-        } catch (const std::exception&) {
-            // A description that cannot be made now keeps the last one; the
-            // window's own handlers report what went wrong.
-            continue;
-        }
-        if (text != picture->accessibleDescription()) picture->setAccessibleDescription(text);
+        if (auto* describer = dynamic_cast<PictureDescriber*>(child)) describer->Refresh();
     }
 }
 

@@ -4,10 +4,11 @@
 // the help page's links as links.
 //
 // A picture's description is recomputed after every handler of its window
-// (shell::HandlerRan), when the window is shown, and a few times a second
-// while an assistive technology listens (a spinning view, a render that
-// finished on a timer); the description is set only when its text changed,
-// and Qt then announces the change (a DescriptionChanged event).
+// (shell::HandlerRan), when the window is shown, whenever the picture is
+// drawn (a 3D panel's frame, another widget's paint), and a few times a
+// second while an assistive technology listens; the description is set only
+// when its text changed, and Qt then announces the change (a
+// DescriptionChanged event).
 #pragma once
 #include <QString>
 #include <functional>

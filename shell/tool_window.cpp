@@ -105,15 +105,11 @@ TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage
     // its page scrolls by the keys at once (and Esc closes it).
     HelpItem->setShortcut(QKeySequence::HelpContents);
     HelpItem->setShortcutContext(Qt::WindowShortcut);
-    connect(HelpItem, &QAction::triggered, this, [this] {
-        didactics::Guarded([this] {
-            ShowHelp();
-            if (HelpWindow) {
-                HelpWindow->activateWindow();
-                HelpWindow->Brows->setFocus();
-            }
-        });
-    });
+    connect(HelpItem, &QAction::triggered, this,
+            [this] { didactics::Guarded([this] { ShowHelpWithFocus({}); }); });
+    KeyboardHelpItem = Help1->addAction(tr("Keyboard"));
+    connect(KeyboardHelpItem, &QAction::triggered, this,
+            [this] { didactics::Guarded([this] { ShowHelpWithFocus("keyboard"); }); });
     SaveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (SaveFolder.isEmpty() || !QDir(SaveFolder).exists()) SaveFolder = QDir::homePath();
     // A window still open when the program ends keeps its place too.
@@ -167,6 +163,14 @@ void TToolWindow::ShowHelp() {
     // Asked for, the page is seen: in front of the tools it may share the
     // screen with.
     HelpWindow->raise();
+}
+
+void TToolWindow::ShowHelpWithFocus(const QString& anchor) {
+    ShowHelp();
+    if (!HelpWindow) return;
+    if (!anchor.isEmpty()) HelpWindow->Brows->scrollToAnchor(anchor);
+    HelpWindow->activateWindow();
+    HelpWindow->Brows->setFocus();
 }
 
 void TToolWindow::FormActivate() {

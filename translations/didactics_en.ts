@@ -565,6 +565,10 @@
         <source>Clear reference</source>
         <translation>Clear reference</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>TView_Ed</name>

@@ -565,6 +565,10 @@
         <source>Clear reference</source>
         <translation>Usuń odniesienie</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
 </context>
 <context>
     <name>TView_Ed</name>

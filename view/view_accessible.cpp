@@ -2,14 +2,39 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
 
+#include "common/errors.h"
 #include "shell/accessible.h"
 #include "view/view_editor_window.h"
 
-namespace {}  // namespace
+namespace {
+
+// Space or Enter on the basic-unit field saves, as a click does.
+class PressByKey : public QObject {
+public:
+    PressByKey(QWidget* field, std::function<void()> press)
+        : QObject(field), press_(std::move(press)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        didactics::Guarded(press_);
+        return true;
+    }
+
+private:
+    std::function<void()> press_;
+};
+
+}  // namespace
 
 QString DescribeViewPicture(const TView_Ed& window) {
     if (window.MeanBrightness < 0.0)
@@ -52,6 +77,10 @@ void SetUpViewAccessibility(TView_Ed& window) {
     }
     window.StaticText10->setAccessibleName(
         QCoreApplication::translate("ViewAccessible", "Save the basic unit"));
+    // The field takes the focus (Tab), shows it by a frame, and saves by Space.
+    window.StaticText10->setFocusPolicy(Qt::StrongFocus);
+    window.StaticText10->setStyleSheet("QLabel:focus { border: 2px solid #0072B2; }");
+    new PressByKey(window.StaticText10, [&window] { window.StaticText10Click(); });
     shell::DescribePicture(window.Image1,
                            QCoreApplication::translate("ViewAccessible", "Rendered picture"),
                            [&window] { return DescribeViewPicture(window); });
