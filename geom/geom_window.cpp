@@ -222,8 +222,8 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
     DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, Model.CutCos, Model.CutSin);
     DrawRoughnessRing(Model.History);
     if (Reference) {
-        DrawProfile(Reference->Profile, Reference->CutCos, Reference->CutSin, kReferenceColour);
-        DrawRoughnessRing(Reference->History, kReferenceColour);
+        DrawReferenceProfile(Reference->Profile, Reference->CutCos, Reference->CutSin);
+        DrawReferenceRing(Reference->History);
     }
     glDisable(GL_DEPTH_TEST);
 

@@ -138,7 +138,7 @@ public:
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
     // Keep as reference / Clear reference (Reference menu): the plot as it
-    // is now kept in State.Reference, drawn as a green wire and named in the
+    // is now kept in State.Reference, drawn as a dashed orange-red wire and named in the
     // status line and the section chart.
     void KeepReference();
     void ClearReference();

@@ -379,7 +379,7 @@ void TPlot_ed::ClearReference() {
 
 QString TPlot_ed::ReferenceText() const {
     if (!Reference) return {};
-    return tr("Reference (magenta wire): channel %1 nm, %2 measurement")
+    return tr("Reference (dashed light blue wire): channel %1 nm, %2 measurement")
         .arg(RadioButtons2->button(Reference->Channel)->text(),
              Reference->Measurement == 0 ? tr("first") : tr("second"));
 }

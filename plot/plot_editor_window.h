@@ -126,7 +126,7 @@ public:
     didactics::PlotSettings BuiltPlot;
 
     // Keep as reference / Clear reference (Reference menu): the channel and
-    // measurement shown now, kept, are drawn as a magenta wire over the plot
+    // measurement shown now, kept, are drawn as a light blue wire over the plot
     // of whichever is chosen next (ReferenceList, rebuilt with PlotList);
     // another measurement loaded clears it.
     std::optional<didactics::PlotReference> Reference;

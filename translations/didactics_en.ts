@@ -503,16 +503,16 @@
         <translation>Nothing to keep: no measurement is loaded</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Reference (magenta wire): channel %1 nm, %2 measurement</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>first</translation>
     </message>
     <message>
         <source>second</source>
         <translation>second</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Reference (dashed light blue wire): channel %1 nm, %2 measurement</translation>
     </message>
 </context>
 <context>
@@ -704,8 +704,8 @@
         <translation>set %1, light azimuth %2°, zenith %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; green wire: reference data %1</translation>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; dashed orange-red wire: reference data %1</translation>
     </message>
 </context>
 <context>

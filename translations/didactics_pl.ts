@@ -503,16 +503,16 @@
         <translation>Nie ma czego zachować: nie wczytano pomiaru</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Odniesienie (purpurowa siatka): kanał %1 nm, %2 pomiar</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>pierwszy</translation>
     </message>
     <message>
         <source>second</source>
         <translation>drugi</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Odniesienie (przerywana jasnoniebieska siatka): kanał %1 nm, %2 pomiar</translation>
     </message>
 </context>
 <context>
@@ -704,8 +704,8 @@
         <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; zielona siatka: dane odniesienia – %1</translation>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: dane odniesienia – %1</translation>
     </message>
 </context>
 <context>
