@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <vector>
 
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
@@ -66,7 +67,8 @@ QString DescribeHdrSection(const Tform_hdr& window) {
     if (!window.DataReady)
         return QCoreApplication::translate("HdrAccessible", "No data set is loaded.");
     const QLocale locale;
-    const auto& section = window.SectionChart->Section();
+    // From the state, not the chart: the chart is filled only while shown.
+    const std::vector<didactics::SectionPoint> section = window.State.IncidenceSection();
     const didactics::SectionPoint* top = nullptr;
     for (const didactics::SectionPoint& point : section) {
         if (point.HasValue && (!top || point.Relative > top->Relative)) top = &point;
@@ -81,9 +83,9 @@ QString DescribeHdrSection(const Tform_hdr& window) {
             "illumination's side), %2 times the reflectance towards the zenith.")
             .arg(Degrees(locale, top->SignedZenithDegrees),
                  locale.toString(static_cast<double>(top->Relative), 'f', 2));
-    if (const auto zenith = window.SectionChart->IllumZenith()) {
+    if (const auto plotted = window.State.PlottedIllumination()) {
         text += ' ' + QCoreApplication::translate("HdrAccessible", "Illumination zenith %1.")
-                          .arg(Degrees(locale, *zenith));
+                          .arg(Degrees(locale, plotted->Zenith));
     }
     return text;
 }
