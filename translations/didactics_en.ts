@@ -224,6 +224,10 @@
         <translation>Help page</translation>
     </message>
     <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
+    </message>
+    <message>
         <source>Links of the page</source>
         <translation>Links of the page</translation>
     </message>

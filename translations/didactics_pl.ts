@@ -224,6 +224,10 @@
         <translation>Strona pomocy</translation>
     </message>
     <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
+    </message>
+    <message>
         <source>Links of the page</source>
         <translation>Odnośniki strony</translation>
     </message>
