@@ -38,6 +38,12 @@ TEST_F(PlotKeyboard, TabLeavesTheTableAndReachesThePlot) {
     window.StringGrid1->setFocus();
     QTest::keyClick(window.StringGrid1, Qt::Key_Backtab);
     EXPECT_FALSE(window.StringGrid1->hasFocus());
+    // Ctrl+Tab from the table turns to the Plots page.
+    ASSERT_EQ(window.PageControl1->currentIndex(), 0);
+    window.StringGrid1->setFocus();
+    QTest::keyClick(window.StringGrid1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.PageControl1->currentIndex(), 1);
+    window.PageControl1->setCurrentIndex(0);
     // A walk with Tab alone comes round to the plot and back to the table.
     QSet<QWidget*> seen;
     for (int i = 0; i < 60; ++i) {
