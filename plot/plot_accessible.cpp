@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <array>
@@ -98,4 +99,7 @@ void SetUpPlotAccessibility(TPlot_ed& window) {
     window.OGLPanel1->setFocusPolicy(Qt::StrongFocus);
     shell::AddFocusFrame(window.OGLPanel1);
     window.StringGrid1->setTabKeyNavigation(false);
+    for (QWidget* button : {window.Button1, window.Button2, window.Button3}) {
+        shell::ShowFocusClearly(button);
+    }
 }

@@ -66,6 +66,12 @@ void AddFocusFrame(TOGLPanel* panel) {
     new ClickFocus(panel);
 }
 
+void ShowFocusClearly(QWidget* button) {
+    button->setStyleSheet(
+        "QPushButton:focus { border: 2px solid #0072B2; border-radius: 3px;"
+        " background: palette(button); padding: 1px 4px; }");
+}
+
 void AddMnemonics(QMenuBar* bar) {
     QSet<QChar> taken;
     const QList<QAction*> titles = bar->actions();

@@ -33,6 +33,10 @@ private:
 // saved picture holds it.
 void AddFocusFrame(TOGLPanel* panel);
 
+// A push button that shows the focus by a clear blue frame (the style's own
+// mark is a faint tint); unfocused it looks as before.
+void ShowFocusClearly(QWidget* button);
+
 // Gives every title of the menu bar an Alt+letter mnemonic: its first letter
 // that no other title of the bar has taken (then any other letter), so none
 // clash in either language. Titles that have one keep it.

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 
 #include "common/errors.h"
 #include "shell/accessible.h"
+#include "shell/keyboard.h"
 #include "view/view_editor_window.h"
 
 namespace {
@@ -81,6 +83,8 @@ void SetUpViewAccessibility(TView_Ed& window) {
     window.StaticText10->setFocusPolicy(Qt::StrongFocus);
     window.StaticText10->setStyleSheet("QLabel:focus { border: 2px solid #0072B2; }");
     new PressByKey(window.StaticText10, [&window] { window.StaticText10Click(); });
+    shell::ShowFocusClearly(window.BitBtn1);
+    shell::ShowFocusClearly(window.BitBtn2);
     shell::DescribePicture(window.Image1,
                            QCoreApplication::translate("ViewAccessible", "Rendered picture"),
                            [&window] { return DescribeViewPicture(window); });
