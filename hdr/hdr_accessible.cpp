@@ -50,13 +50,12 @@ QString DescribeHdrPlot(const Tform_hdr& window) {
                QCoreApplication::translate("HdrAccessible",
                                            "The plot has no values for this illumination.");
     const didactics::PlotDirection direction = didactics::DirectionOfPlotPoint(top->X, top->Y);
-    text += ' ' + QCoreApplication::translate(
-                      "HdrAccessible",
-                      "The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance "
-                      "towards the zenith.")
-                      .arg(Degrees(locale, direction.ZenithDegrees),
-                           Degrees(locale, direction.AzimuthDegrees),
-                           locale.toString(static_cast<double>(top->Value), 'f', 2));
+    text += ' ' +
+            QCoreApplication::translate(
+                "HdrAccessible", "The plot of the %1 is highest towards zenith %2, azimuth %3: %4.")
+                .arg(window.QuantityText(), Degrees(locale, direction.ZenithDegrees),
+                     Degrees(locale, direction.AzimuthDegrees),
+                     locale.toString(static_cast<double>(top->Value), 'f', 2));
     if (state.Reference)
         text += ' ' + QCoreApplication::translate("HdrAccessible", "A reference is kept: %1.")
                           .arg(window.ReferenceText());
@@ -76,13 +75,12 @@ QString DescribeHdrSection(const Tform_hdr& window) {
     if (!top)
         return QCoreApplication::translate("HdrAccessible",
                                            "Section in the plane of incidence: no values.");
-    QString text =
-        QCoreApplication::translate(
-            "HdrAccessible",
-            "Section in the plane of incidence: highest at viewing zenith %1 (positive on the "
-            "illumination's side), %2 times the reflectance towards the zenith.")
-            .arg(Degrees(locale, top->SignedZenithDegrees),
-                 locale.toString(static_cast<double>(top->Relative), 'f', 2));
+    QString text = QCoreApplication::translate(
+                       "HdrAccessible",
+                       "Section in the plane of incidence: the %1 is highest at viewing zenith %2 "
+                       "(positive on the illumination's side): %3.")
+                       .arg(window.QuantityText(), Degrees(locale, top->SignedZenithDegrees),
+                            locale.toString(static_cast<double>(top->Relative), 'f', 2));
     if (const auto plotted = window.State.PlottedIllumination()) {
         text += ' ' + QCoreApplication::translate("HdrAccessible", "Illumination zenith %1.")
                           .arg(Degrees(locale, plotted->Zenith));

@@ -54,20 +54,12 @@
         <translation>The plot has no values for this illumination.</translation>
     </message>
     <message>
-        <source>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</source>
-        <translation>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</translation>
-    </message>
-    <message>
         <source>A reference is kept: %1.</source>
         <translation>A reference is kept: %1.</translation>
     </message>
     <message>
         <source>Section in the plane of incidence: no values.</source>
         <translation>Section in the plane of incidence: no values.</translation>
-    </message>
-    <message>
-        <source>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</source>
-        <translation>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</translation>
     </message>
     <message>
         <source>Illumination zenith %1.</source>
@@ -80,6 +72,14 @@
     <message>
         <source>Section chart</source>
         <translation>Section chart</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
     </message>
 </context>
 <context>
@@ -515,6 +515,14 @@
         <translation>second</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
+    <message>
         <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
         <translation>Reference (dashed light blue wire): channel %1 nm, %2 measurement</translation>
     </message>
@@ -676,10 +684,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -710,6 +714,38 @@
     <message>
         <source>; dashed orange-red wire: reference data %1</source>
         <translation>; dashed orange-red wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1145,10 @@ file, .didactics): the options given override the lesson&apos;s values.
 --caption adds a strip of text under the picture naming the settings, the
 quantities measured, their unit and the channel.
 </translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
 </context>
 <context>

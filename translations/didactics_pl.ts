@@ -54,20 +54,12 @@
         <translation>Wykres nie ma wartości dla tego oświetlenia.</translation>
     </message>
     <message>
-        <source>The plot is highest towards zenith %1, azimuth %2: %3 times the reflectance towards the zenith.</source>
-        <translation>Wykres jest najwyższy w kierunku kąta zenitalnego %1, azymutu %2: %3 razy odbicie w stronę zenitu.</translation>
-    </message>
-    <message>
         <source>A reference is kept: %1.</source>
         <translation>Zachowano odniesienie: %1.</translation>
     </message>
     <message>
         <source>Section in the plane of incidence: no values.</source>
         <translation>Przekrój w płaszczyźnie padania: brak wartości.</translation>
-    </message>
-    <message>
-        <source>Section in the plane of incidence: highest at viewing zenith %1 (positive on the illumination&apos;s side), %2 times the reflectance towards the zenith.</source>
-        <translation>Przekrój w płaszczyźnie padania: najwyższy przy zenitalnym kącie obserwacji %1 (dodatnim po stronie oświetlenia), %2 razy odbicie w stronę zenitu.</translation>
     </message>
     <message>
         <source>Illumination zenith %1.</source>
@@ -80,6 +72,14 @@
     <message>
         <source>Section chart</source>
         <translation>Wykres przekroju</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2, azymutu %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
     </message>
 </context>
 <context>
@@ -515,6 +515,14 @@
         <translation>drugi</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
+    <message>
         <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
         <translation>Odniesienie (przerywana jasnoniebieska siatka): kanał %1 nm, %2 pomiar</translation>
     </message>
@@ -676,10 +684,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -710,6 +714,38 @@
     <message>
         <source>; dashed orange-red wire: reference data %1</source>
         <translation>; przerywana pomarańczowoczerwona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1151,10 @@ z lekcji.
 --caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
 wielkościami, ich jednostką i kanałem.
 </translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
     </message>
 </context>
 <context>
