@@ -123,6 +123,7 @@ QString Tform_hdr::DataSetText() const {
     QString text =
         tr("%1 — in %2")
             .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
-    if (State.Reference) text += tr("; dashed orange-red wire: reference data %1").arg(ReferenceText());
+    if (State.Reference)
+        text += tr("; dashed orange-red wire: reference data %1").arg(ReferenceText());
     return text;
 }
