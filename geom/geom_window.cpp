@@ -14,6 +14,8 @@
 
 #include "common/errors.h"
 #include "geom/directivity_state.h"
+#include "geom/geom_accessible.h"
+#include "geom/geom_keyboard.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_tables.h"
 #include "geom/legend_image.h"
@@ -74,7 +76,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     mouse->WheelUp = [this] { kolko_gora(); };
     mouse->WheelDown = [this] { koloko_down(); };
     KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
-        nacienieto_przycisk(key, modifiers);
+        if (!GeometricViewKey(*this, key, modifiers)) nacienieto_przycisk(key, modifiers);
         return true;
     };
     FormCreate();
@@ -109,6 +111,8 @@ TKier_geom::TKier_geom(QWidget* parent)
         });
         RingItems.push_back(item);
     }
+    ReferenceKept = [this] { return Reference.has_value(); };
+    SetUpGeometricAccessibility(*this);
 }
 
 void TKier_geom::ShowOnRing(RingQuantity quantity) {
@@ -256,8 +260,8 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
     DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, Model.CutCos, Model.CutSin);
     DrawRoughnessRing(Model.History);
     if (Reference) {
-        DrawProfile(Reference->Profile, Reference->CutCos, Reference->CutSin, kReferenceColour);
-        DrawRoughnessRing(Reference->History, kReferenceColour);
+        DrawReferenceProfile(Reference->Profile, Reference->CutCos, Reference->CutSin);
+        DrawReferenceRing(Reference->History);
     }
     glDisable(GL_DEPTH_TEST);
 

@@ -61,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
     CsvTable table;
     AddNotes(table, settings, state);
     if (const TDatas* data = state.ActiveData()) table.Notes.emplace_back("title", data->Title);
-    // A fitted or predicted model drawn as the green wire is named too.
+    // A fitted or predicted model drawn as the reference wire is named too.
     if (state.Reference && !state.Reference->Model.empty()) {
         table.Notes.emplace_back("reference_model", state.Reference->Model);
     }

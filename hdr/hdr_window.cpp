@@ -21,7 +21,9 @@
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
@@ -66,7 +68,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Leave = [this] { ShowStatus(DataSetText()); };
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (HdrViewKey(*this, readingPoint_, key, modifiers)) return true;
         if (key == Qt::Key_S) {
             ShowSectionItem->toggle();
         } else {
@@ -99,6 +102,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
     AddModelItems();
+    ReferenceKept = [this] { return State.Reference.has_value(); };
     QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
@@ -111,6 +115,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     PhotometerItem->setChecked(false);
     connect(PhotometerItem, &QAction::toggled, this,
             [this](bool on) { ShowPhotometerReading(on); });
+    SetUpHdrAccessibility(*this);
 }
 
 void Tform_hdr::ShowPhotometerReading(bool on) {

@@ -48,6 +48,7 @@
 #include "hdr/raw_texture.h"
 #include "relief/plane_mesh.h"
 #include "shell/file_chooser.h"
+#include "shell/keyboard.h"
 #include "shell/tool_window.h"
 
 class QAction;
@@ -155,7 +156,7 @@ public:
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
     // Keep as reference / Clear reference (Reference menu): the plot as it
-    // is now kept in State.Reference, drawn as a green wire and named in the
+    // is now kept in State.Reference, drawn as a dashed orange-red wire and named in the
     // status line and the section chart.
     void KeepReference();
     void ClearReference();
@@ -252,6 +253,7 @@ public:
     void FitModelToDataSet();
 
 private:
+    shell::ReadingPoint readingPoint_;  // the keys' stand-in for the pointer
     void AddDataItems();
     void AddModelItems();
     void LoadEverything(const QString& folder);

@@ -136,9 +136,9 @@ QString Tform_hdr::DataSetText() const {
                                     .arg(QString::fromStdString(data->Title),
                                          QDir::toNativeSeparators(DataFolder));
     if (State.Reference && !State.Reference->Model.empty()) {
-        text += tr("; green wire: %1").arg(ReferenceText());
+        text += tr("; dashed orange-red wire: %1").arg(ReferenceText());
     } else if (State.Reference) {
-        text += tr("; green wire: reference data %1").arg(ReferenceText());
+        text += tr("; dashed orange-red wire: reference data %1").arg(ReferenceText());
     }
     return text;
 }
@@ -206,7 +206,8 @@ void Tform_hdr::KeepPredictedModel() {
                "ridges) and %3 along y, the facets' RMS tilt %4°.\n"
                "Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, "
                "and Oren–Nayar σ = the RMS tilt = %4°.\n\n"
-               "Kept as the reference (green wire), σ as predicted and the albedo fitted to "
+               "Kept as the reference (dashed orange-red wire), σ as predicted and the albedo "
+               "fitted to "
                "%5:\n%6")
                 .arg(number(slopes.Sdq), number(slopes.SlopeX), number(slopes.SlopeY),
                      number(slopes.TiltDegrees), QString::fromStdString(data->Title), report));
@@ -314,6 +315,7 @@ void Tform_hdr::FitModelToDataSet() {
     ShowStatus(DataSetText());
     OGLPanel1->RequestFrame();
     TellFit(tr("Fitted to %1 by least squares, each pair of directions weighing "
-               "cos θi · cos θr:\n%2\n\nThe model's plot is kept as the reference (green wire).")
+               "cos θi · cos θr:\n%2\n\nThe model's plot is kept as the reference (dashed "
+               "orange-red wire).")
                 .arg(QString::fromStdString(data->Title), report));
 }

@@ -4,7 +4,8 @@
 # translation tools (the catalogues are built at every build) and its own
 # Polish texts, the tests' second locale (locales), the fuzzing build (clang with its libFuzzer
 # and sanitizer run-time libraries), the format check, the compiler cache and
-# the Debian package tools with lintian, which checks the package.
+# the Debian package tools with lintian, which checks the package; the
+# accessibility test's session bus, AT-SPI bus, its Python reader and xdotool.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -15,6 +16,7 @@ packages=(
   libturbojpeg0-dev
   libgsl-dev
   xvfb xauth
+  dbus dbus-x11 at-spi2-core python3-pyatspi xdotool
   fonts-dejavu-core fonts-liberation2
   locales
   clang clang-format libclang-rt-14-dev

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Ring: no direction measured yet.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Surface: ridges A %1, mounds B %2, bumps C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Rough surface and its cut</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>No data set is loaded.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>The plot has no values for this illumination.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>A reference is kept: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Section in the plane of incidence: no values.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Illumination zenith %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Reflectance plot</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Section chart</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -40,6 +114,72 @@
     <message>
         <source>Save…</source>
         <translation>Save…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 at azimuth %3°, zenith angle %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>No measurement is loaded.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Spherical plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Highest: %1. Lowest: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Quit Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc ends the program and closes every window.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Other tool windows are open.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>A kept reference would be lost.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>A lesson is open.</translation>
     </message>
 </context>
 <context>
@@ -102,6 +242,14 @@
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Links of the page</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -160,6 +308,10 @@
     <message>
         <source>Lesson</source>
         <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc quits without asking</translation>
     </message>
 </context>
 <context>
@@ -402,10 +554,6 @@
         <translation>Nothing to keep: no measurement is loaded</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Reference (magenta wire): channel %1 nm, %2 measurement</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>first</translation>
     </message>
@@ -420,6 +568,10 @@
     <message>
         <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
         <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Reference (dashed light blue wire): channel %1 nm, %2 measurement</translation>
     </message>
 </context>
 <context>
@@ -471,6 +623,10 @@
     <message>
         <source>Clear reference</source>
         <translation>Clear reference</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
     </message>
 </context>
 <context>
@@ -603,10 +759,6 @@
         <translation>set %1, light azimuth %2°, zenith %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; green wire: reference data %1</translation>
-    </message>
-    <message>
         <source>model %1</source>
         <translation>model %1</translation>
     </message>
@@ -617,10 +769,6 @@
     <message>
         <source>%1 — not saved</source>
         <translation>%1 — not saved</translation>
-    </message>
-    <message>
-        <source>; green wire: %1</source>
-        <translation>; green wire: %1</translation>
     </message>
     <message>
         <source>New model data set…</source>
@@ -641,16 +789,6 @@
     <message>
         <source>%1. The data set and the reference stay as they were.</source>
         <translation>%1. The data set and the reference stay as they were.</translation>
-    </message>
-    <message>
-        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
-%2
-
-The model&apos;s plot is kept as the reference (green wire).</source>
-        <translation>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
-%2
-
-The model&apos;s plot is kept as the reference (green wire).</translation>
     </message>
     <message>
         <source>MERL BRDF|*.binary</source>
@@ -701,16 +839,69 @@ The model&apos;s plot is kept as the reference (green wire).</translation>
         <translation>R</translation>
     </message>
     <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; dashed orange-red wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; dashed orange-red wire: %1</translation>
+    </message>
+    <message>
         <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
 Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
 
-Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
 %6</source>
         <translation>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
 Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
 
-Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
 %6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Nothing rendered yet.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>The settings have changed since; RENDER draws them.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Save the basic unit</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Rendered picture</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Reference picture</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>The picture kept as reference, its settings at its foot.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>No reference is kept.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2, średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Pierścień: nie zmierzono jeszcze żadnego kierunku.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Pierścień: zmierzono %1 z 360 stopni; najgładszy kierunek %2° (%3), najbardziej szorstki %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Powierzchnia: grzbiety A %1, pagórki B %2, guzki C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Szorstka powierzchnia i jej przekrój</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>Nie wczytano żadnego zbioru danych.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2, azymut %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1, azymut %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>Wykres nie ma wartości dla tego oświetlenia.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>Zachowano odniesienie: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Przekrój w płaszczyźnie padania: brak wartości.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Kąt zenitalny oświetlenia %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Wykres odbicia</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Wykres przekroju</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2, azymutu %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -40,6 +114,72 @@
     <message>
         <source>Save…</source>
         <translation>Zapisz…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 przy azymucie %3°, kącie zenitalnym %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>Nie wczytano żadnego pomiaru.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres sferyczny kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Najwyżej: %1. Najniżej: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Zakończyć program Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc kończy program i zamyka wszystkie okna.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Otwarte są okna innych narzędzi.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>Zachowane odniesienie zostałoby utracone.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>Otwarta jest lekcja.</translation>
     </message>
 </context>
 <context>
@@ -102,6 +242,14 @@
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Odnośniki strony</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -160,6 +308,10 @@
     <message>
         <source>Lesson</source>
         <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc kończy program bez pytania</translation>
     </message>
 </context>
 <context>
@@ -402,10 +554,6 @@
         <translation>Nie ma czego zachować: nie wczytano pomiaru</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Odniesienie (purpurowa siatka): kanał %1 nm, %2 pomiar</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>pierwszy</translation>
     </message>
@@ -420,6 +568,10 @@
     <message>
         <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
         <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Odniesienie (przerywana jasnoniebieska siatka): kanał %1 nm, %2 pomiar</translation>
     </message>
 </context>
 <context>
@@ -471,6 +623,10 @@
     <message>
         <source>Clear reference</source>
         <translation>Usuń odniesienie</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
     </message>
 </context>
 <context>
@@ -603,10 +759,6 @@
         <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; zielona siatka: dane odniesienia – %1</translation>
-    </message>
-    <message>
         <source>model %1</source>
         <translation>model %1</translation>
     </message>
@@ -617,10 +769,6 @@
     <message>
         <source>%1 — not saved</source>
         <translation>%1 — niezapisany</translation>
-    </message>
-    <message>
-        <source>; green wire: %1</source>
-        <translation>; zielona siatka: %1</translation>
     </message>
     <message>
         <source>New model data set…</source>
@@ -641,16 +789,6 @@
     <message>
         <source>%1. The data set and the reference stay as they were.</source>
         <translation>%1. Zbiór danych i odniesienie pozostają bez zmian.</translation>
-    </message>
-    <message>
-        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
-%2
-
-The model&apos;s plot is kept as the reference (green wire).</source>
-        <translation>Dopasowano do: %1, metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:
-%2
-
-Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
     </message>
     <message>
         <source>MERL BRDF|*.binary</source>
@@ -701,16 +839,69 @@ Wykres modelu zachowano jako odniesienie (zielona siatka).</translation>
         <translation>R</translation>
     </message>
     <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: %1</translation>
+    </message>
+    <message>
         <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
 Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
 
-Kept as the reference (green wire), σ as predicted and the albedo fitted to %5:
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
 %6</source>
         <translation>Nachylenia reliefu: Sdq %1 (średniokwadratowy gradient), RΔq %2 wzdłuż x (w poprzek grzbietów) i %3 wzdłuż y, średniokwadratowe pochylenie mikrościanek %4°.
 Teoria mikrościanek przewiduje m Beckmanna = Sdq = %1, α GGX przyjęte równe m oraz σ Orena–Nayara = średniokwadratowe pochylenie = %4°.
 
-Zachowano jako odniesienie (zielona siatka), z σ jak przewidziano i albedo dopasowanym do: %5:
+Zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka), z σ jak przewidziano i albedo dopasowanym do: %5:
 %6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Dopasowano do: %1, metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:
+%2
+
+Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka).</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Jeszcze nic nie wyrenderowano.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1, samej powierzchni %2 (0 czerń, 255 biel).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>Ustawienia zmieniły się od tego czasu; RENDERUJ je narysuje.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Zapisz jednostkę podstawową</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Wyrenderowany obraz</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Obraz odniesienia</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>Obraz zachowany jako odniesienie, jego ustawienia u dołu.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>Nie zachowano odniesienia.</translation>
     </message>
 </context>
 <context>

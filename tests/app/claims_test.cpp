@@ -459,9 +459,11 @@ const std::vector<StepClaim>& StepClaims() {
         {"H_dir.htm", 5, "The view spins", "Widok się obraca", "the view spinning",
          [](const ToolSettings& s) { return Is(s.Hdr.Spinning, "spinning"); }},
         {"H_dir.htm", 6,
-         "the green wire is first the best Oren–Nayar lobe, then the one the relief's slopes "
+         "the dashed orange-red wire is first the best Oren–Nayar lobe, then the one the relief's "
+         "slopes "
          "predict",
-         "zielona siatka to najpierw najlepszy płat Orena–Nayara, a potem ten, który "
+         "przerywana pomarańczowoczerwona siatka to najpierw najlepszy płat Orena–Nayara, a potem "
+         "ten, który "
          "przewidują nachylenia reliefu",
          "weighted RMS residual of the Oren-Nayar fit (albedo and sigma free) and of the "
          "slopes' prediction (sigma = the RMS tilt, the albedo fitted)",

@@ -146,7 +146,7 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     EXPECT_EQ(w.State.Reference->Model,
               "Cook-Torrance, GGX facets: diffuse 0.3, fresnel 0.6, alpha 0.2");
     EXPECT_LT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
-    EXPECT_TRUE(w.statusBar()->currentMessage().contains("green wire: model Cook-Torrance"));
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains("dashed orange-red wire: model Cook-Torrance"));
     // The caption of a saved picture names the model on the wire.
     bool named = false;
     for (const auto& [name, value] : HdrCaptionNotes(w.Settings(), w.State)) {
