@@ -61,6 +61,10 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
     CsvTable table;
     AddNotes(table, settings, state);
     if (const TDatas* data = state.ActiveData()) table.Notes.emplace_back("title", data->Title);
+    // A fitted or predicted model drawn as the reference wire is named too.
+    if (state.Reference && !state.Reference->Model.empty()) {
+        table.Notes.emplace_back("reference_model", state.Reference->Model);
+    }
     table.Notes.emplace_back("unit", PlottedQuantity(state.PhotometerReading));
     return std::move(table.Notes);
 }

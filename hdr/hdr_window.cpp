@@ -23,7 +23,9 @@
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
@@ -69,7 +71,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Leave = [this] { ShowStatus(DataSetText()); };
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (HdrViewKey(*this, readingPoint_, key, modifiers)) return true;
         if (key == Qt::Key_S) {
             ShowSectionItem->toggle();
         } else {
@@ -105,6 +108,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return didactics::HdrCaptionNotes(Settings(), State);
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    AddModelItems();
+    ReferenceKept = [this] { return State.Reference.has_value(); };
     QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
@@ -117,6 +122,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     PhotometerItem->setChecked(false);
     connect(PhotometerItem, &QAction::toggled, this,
             [this](bool on) { ShowPhotometerReading(on); });
+    SetUpHdrAccessibility(*this);
 }
 
 void Tform_hdr::ShowPhotometerReading(bool on) {
@@ -182,6 +188,9 @@ QString Tform_hdr::ReferenceText() const {
     if (!State.Reference) return {};
     const QLocale locale;
     const HdrReference& reference = *State.Reference;
+    if (!reference.Model.empty()) {
+        return tr("model %1").arg(QString::fromStdString(reference.Model));
+    }
     return tr("set %1, light azimuth %2°, zenith %3°")
         .arg(reference.FirstSet ? 1 : 2)
         .arg(locale.toString(static_cast<double>(reference.Illumination.Azimuth), 'g', 4),

@@ -1,5 +1,7 @@
 #include "hdr/incidence_chart.h"
 
+#include "hdr/hdr_draw.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -149,8 +151,11 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.drawPath(path);
     };
     if (!reference_.empty()) {
-        curve(reference_, QPen(QColor(0, 150, 60), 2, Qt::DashLine));
-        painter.setPen(QColor(0, 150, 60));
+        const QColor referenceColour =
+            QColor::fromRgbF(didactics::kHdrReferenceColour[0], didactics::kHdrReferenceColour[1],
+                             didactics::kHdrReferenceColour[2]);
+        curve(reference_, QPen(referenceColour, 2, Qt::DashLine));
+        painter.setPen(referenceColour);
         painter.drawText(QRectF(0, height() - metrics.height() - 4, width(), metrics.height()),
                          Qt::AlignHCenter, "reference: " + referenceName_);
     }

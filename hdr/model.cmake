@@ -15,11 +15,13 @@ add_library(hdr_model STATIC
   measured_import.cpp
   data_set_manifest.cpp
   data_set_writer.cpp
-  hdr_tables.cpp)
+  hdr_tables.cpp
+  model_data_set.cpp
+  merl_export.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are shared with the
 # Geometric Directivity window.
-target_link_libraries(hdr_model PUBLIC common relief_model)
+target_link_libraries(hdr_model PUBLIC common relief_model reflectance)
 
 # The example data sets, computed from the window's own relief (see
 # hdr/reflectance_generator.h).

@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Ring: no direction measured yet.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Surface: ridges A %1, mounds B %2, bumps C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Rough surface and its cut</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>No data set is loaded.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>The plot has no values for this illumination.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>A reference is kept: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Section in the plane of incidence: no values.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Illumination zenith %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Reflectance plot</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Section chart</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -21,6 +95,91 @@
     <message>
         <source>Directivity factor</source>
         <translation>Directivity factor</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>New model data set</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 at azimuth %3°, zenith angle %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>No measurement is loaded.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Spherical plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Highest: %1. Lowest: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Quit Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc ends the program and closes every window.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Other tool windows are open.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>A kept reference would be lost.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>A lesson is open.</translation>
     </message>
 </context>
 <context>
@@ -90,6 +249,14 @@
     <message>
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Links of the page</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -215,6 +382,10 @@
         <translation>Window</translation>
     </message>
     <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc quits without asking</translation>
+    </message>
+    <message>
         <source>Arrange windows</source>
         <translation>Arrange windows</translation>
     </message>
@@ -274,6 +445,34 @@
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Reference: A = %1, B = %2, C = %3</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Ring shows</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Mean square f̃ (the legend&apos;s)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, arithmetic mean deviation</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, root mean square deviation</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, peak to valley</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, root mean square slope</translation>
     </message>
 </context>
 <context>
@@ -431,10 +630,6 @@
         <translation>Nothing to keep: no measurement is loaded</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Reference (magenta wire): channel %1 nm, %2 measurement</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>first</translation>
     </message>
@@ -449,6 +644,10 @@
     <message>
         <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
         <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Reference (dashed light blue wire): channel %1 nm, %2 measurement</translation>
     </message>
     <message>
         <source>Isoline levels in %1</source>
@@ -512,6 +711,10 @@
     <message>
         <source>Exported %1 and %2 to %3</source>
         <translation>Exported %1 and %2 to %3</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
@@ -648,8 +851,52 @@
         <translation>set %1, light azimuth %2°, zenith %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; green wire: reference data %1</translation>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Data folder|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — not saved</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>New model data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Fit a model to this data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Fit a model</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. The data set and the reference stay as they were.</translation>
+    </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Export data set as MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>MERL BRDF written to %1 (%2 of %3 cells with a value)</translation>
+    </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model predicted by the relief&apos;s slopes</translation>
     </message>
     <message>
         <source>As a photometer reads it (× cos θv)</source>
@@ -682,6 +929,71 @@
     <message>
         <source>R</source>
         <translation>R</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; dashed orange-red wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; dashed orange-red wire: %1</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Nothing rendered yet.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>The settings have changed since; RENDER draws them.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Save the basic unit</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Rendered picture</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Reference picture</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>The picture kept as reference, its settings at its foot.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>No reference is kept.</translation>
     </message>
 </context>
 <context>
@@ -964,72 +1276,6 @@ and the field), 2 wrong words.
         <translation>%1: a sound lesson, &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-  worksheet LESSON --output FILE.pdf
-        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
-        with no display needed.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-  worksheet LESSON --output FILE.pdf
-        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
-        with no display needed.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</translation>
-    </message>
-    <message>
         <source>Usage: didactics worksheet LESSON [--paper a4|letter] --output FILE.pdf
 
 Writes the lesson&apos;s worksheet as a PDF, with no display needed: the title
@@ -1100,12 +1346,176 @@ section chart in the plane of incidence at the picture&apos;s right.
 </translation>
     </message>
     <message>
-        <source>--section is an option of hdr only</source>
-        <translation>--section is an option of hdr only</translation>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 does not go with --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 needs --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>one data folder is needed</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAME is required</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(see didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl needs a file name</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl needs --model, --from or --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set goes with --output-merl and --set only</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set goes with --data-set</translation>
     </message>
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: warning: %2</translation>
+    </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--section is an option of hdr only</source>
+        <translation>--section is an option of hdr only</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1575,45 @@ section chart in the plane of incidence at the picture&apos;s right.
     <message>
         <source>Step %1 of %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, qualitative form</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, isotropic</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, Beckmann facets</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, GGX facets</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1761,66 @@ section chart in the plane of incidence at the picture&apos;s right.
     <message>
         <source>turn of the view, degrees</source>
         <translation>turn of the view, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>the diffuse albedo rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>the facets&apos; albedo rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>the standard deviation of the facets&apos; slope angle, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>the diffuse albedo kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>the lobe&apos;s albedo ks for light along the normal</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>the lobe&apos;s exponent m (larger: narrower)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>the diffuse albedo rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>the lobe&apos;s weight rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>the lobe&apos;s width alpha, an RMS slope</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>the facets&apos; reflectance F0 at normal incidence</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>the facets&apos; RMS slope m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>the GGX roughness alpha</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>the albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</translation>
+    </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</translation>
     </message>
 </context>
 </TS>

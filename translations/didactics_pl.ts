@@ -9,6 +9,80 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2, średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Pierścień: nie zmierzono jeszcze żadnego kierunku.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Pierścień: zmierzono %1 z 360 stopni; najgładszy kierunek %2° (%3), najbardziej szorstki %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Powierzchnia: grzbiety A %1, pagórki B %2, guzki C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Szorstka powierzchnia i jej przekrój</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>Nie wczytano żadnego zbioru danych.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2, azymut %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1, azymut %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>Wykres nie ma wartości dla tego oświetlenia.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>Zachowano odniesienie: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Przekrój w płaszczyźnie padania: brak wartości.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Kąt zenitalny oświetlenia %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Wykres odbicia</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Wykres przekroju</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2, azymutu %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -21,6 +95,91 @@
     <message>
         <source>Directivity factor</source>
         <translation>Wsp. kierunkowości</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>Nowy zbiór danych modelu</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>Współczynnik odbicia modelu (π × BRDF) w kierunkach zbioru danych, pokazany od razu; Zapisz… zapisuje go jako folder danych.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 przy azymucie %3°, kącie zenitalnym %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>Nie wczytano żadnego pomiaru.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres sferyczny kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Najwyżej: %1. Najniżej: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Zakończyć program Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc kończy program i zamyka wszystkie okna.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Otwarte są okna innych narzędzi.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>Zachowane odniesienie zostałoby utracone.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>Otwarta jest lekcja.</translation>
     </message>
 </context>
 <context>
@@ -90,6 +249,14 @@
     <message>
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Odnośniki strony</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -215,6 +382,10 @@
         <translation>Okno</translation>
     </message>
     <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc kończy program bez pytania</translation>
+    </message>
+    <message>
         <source>Arrange windows</source>
         <translation>Rozmieść okna</translation>
     </message>
@@ -274,6 +445,34 @@
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Odniesienie: A = %1, B = %2, C = %3</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Pierścień pokazuje</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Średni kwadrat f̃ (z legendy)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, średnie arytmetyczne odchylenie</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, odchylenie średniokwadratowe</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, od wierzchołka do doliny</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, średniokwadratowe nachylenie</translation>
     </message>
 </context>
 <context>
@@ -431,10 +630,6 @@
         <translation>Nie ma czego zachować: nie wczytano pomiaru</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Odniesienie (purpurowa siatka): kanał %1 nm, %2 pomiar</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>pierwszy</translation>
     </message>
@@ -449,6 +644,10 @@
     <message>
         <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
         <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Odniesienie (przerywana jasnoniebieska siatka): kanał %1 nm, %2 pomiar</translation>
     </message>
     <message>
         <source>Isoline levels in %1</source>
@@ -512,6 +711,10 @@
     <message>
         <source>Exported %1 and %2 to %3</source>
         <translation>Wyeksportowano %1 i %2 do %3</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
@@ -648,8 +851,52 @@
         <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; zielona siatka: dane odniesienia – %1</translation>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Folder danych|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — niezapisany</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>Nowy zbiór danych modelu…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Dopasuj model do tego zbioru danych…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Dopasowanie modelu</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model do dopasowania metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. Zbiór danych i odniesienie pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Eksportuj zbiór danych jako MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>Zapisano MERL BRDF do %1 (%2 z %3 komórek z wartością)</translation>
+    </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model przewidziany z nachyleń reliefu</translation>
     </message>
     <message>
         <source>As a photometer reads it (× cos θv)</source>
@@ -682,6 +929,71 @@
     <message>
         <source>R</source>
         <translation>R</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: %1</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>Nachylenia reliefu: Sdq %1 (średniokwadratowy gradient), RΔq %2 wzdłuż x (w poprzek grzbietów) i %3 wzdłuż y, średniokwadratowe pochylenie mikrościanek %4°.
+Teoria mikrościanek przewiduje m Beckmanna = Sdq = %1, α GGX przyjęte równe m oraz σ Orena–Nayara = średniokwadratowe pochylenie = %4°.
+
+Zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka), z σ jak przewidziano i albedo dopasowanym do: %5:
+%6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Dopasowano do: %1, metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:
+%2
+
+Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka).</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Jeszcze nic nie wyrenderowano.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1, samej powierzchni %2 (0 czerń, 255 biel).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>Ustawienia zmieniły się od tego czasu; RENDERUJ je narysuje.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Zapisz jednostkę podstawową</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Wyrenderowany obraz</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Obraz odniesienia</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>Obraz zachowany jako odniesienie, jego ustawienia u dołu.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>Nie zachowano odniesienia.</translation>
     </message>
 </context>
 <context>
@@ -968,73 +1280,6 @@ i pole), 2 błędne słowa.
         <translation>%1: poprawna lekcja, „%2”</translation>
     </message>
     <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-  worksheet LESSON --output FILE.pdf
-        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
-        with no display needed.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Użycie: didactics [POLECENIE [OPCJE]]
-
-Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
-w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
-
-Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
-
-Polecenia:
-  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
-        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
-        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
-  data NARZĘDZIE [OPCJE] --output PLIK.csv
-        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
-        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
-  hdr-data [OPCJE] --output FOLDER
-        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
-        który otwiera narzędzie Kierunkowość HDR.
-  lesson check PLIK
-        Sprawdza plik lekcji (.didactics) bez otwierania okna.
-  worksheet LEKCJA --output PLIK.pdf
-        Zapisuje kartę pracy lekcji (notatki, obrazy, pytania) jako PDF,
-        bez potrzeby ekranu.
-
-Opcje:
-  -h, --help     Wyświetla ten tekst i kończy.
-      --version  Wyświetla wersję i kończy.
-      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
-                 kod 1, gdy któregoś z nich brakuje.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
---help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
-1 niepowodzenie, 2 błędne opcje.
-</translation>
-    </message>
-    <message>
         <source>Usage: didactics worksheet LESSON [--paper a4|letter] --output FILE.pdf
 
 Writes the lesson&apos;s worksheet as a PDF, with no display needed: the title
@@ -1106,12 +1351,177 @@ po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
 </translation>
     </message>
     <message>
-        <source>--section is an option of hdr only</source>
-        <translation>--section jest opcją tylko dla hdr</translation>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+Z --model NAZWA zbiór danych to współczynnik odbicia modelu analitycznego
+(pi x BRDF) w kierunkach narzędzia, zapisany tak jak import; każdy parametr
+podaje się jako --PARAMETR WARTOŚĆ, pozostałe mają wartości domyślne.
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 nie łączy się z --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 wymaga --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Użycie: didactics fit FOLDER --model NAZWA [--set first|second] [--PARAMETR START ...]
+
+Dopasowuje analityczny model odbicia do zbioru danych narzędzia Kierunkowość
+HDR (folderu, który ono otwiera) nieliniową metodą najmniejszych kwadratów:
+każda para kierunków oświetlenia i obserwacji nad horyzontem ma wagę
+cos(zenit oświetlenia) x cos(zenit obserwacji). Wypisuje dopasowane parametry,
+ważony błąd średniokwadratowy współczynnika odbicia i model w postaci, jaką
+przyjmuje --model. Dopasowanie zaczyna od podanych parametrów, pozostałe od
+wartości domyślnych. Kod 1, gdy dopasowanie nie jest zbieżne.
+
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>potrzebny jest jeden folder danych</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAZWA jest wymagane</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(zobacz didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+Z --output-merl PLIK zbiór danych z --model lub --from jest zapisywany także
+(a bez --output tylko) jako plik MERL BRDF, podobnie jak zbiór danych, który
+pokazuje folder danych, z --data-set FOLDER [--set first|second]: wartości
+w kierunkach środków komórek formatu, interpolowane tak jak w narzędziu,
+oświetlenie w płaszczyźnie azymutu 0 zbioru danych; komórki pod horyzontem lub
+poza oświetleniami zbioru danych są oznaczone jako niezmierzone.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl wymaga --model, --from lub --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set łączy się tylko z --output-merl i --set</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set łączy się z --data-set</translation>
     </message>
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: ostrzeżenie: %2</translation>
+    </message>
+    <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+  worksheet LESSON --output FILE.pdf
+        Writes the lesson&apos;s worksheet (notes, pictures, questions) as a PDF,
+        with no display needed.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Użycie: didactics [POLECENIE [OPCJE]]
+
+Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
+w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
+
+Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
+
+Polecenia:
+  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
+        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
+  data NARZĘDZIE [OPCJE] --output PLIK.csv
+        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
+        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
+  hdr-data [OPCJE] --output FOLDER
+        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
+        który otwiera narzędzie Kierunkowość HDR.
+  fit FOLDER --model NAZWA
+        Dopasowuje analityczny model odbicia do zbioru danych Kierunkowości HDR.
+  lesson check PLIK
+        Sprawdza plik lekcji (.didactics) bez otwierania okna.
+  worksheet LEKCJA --output PLIK.pdf
+        Zapisuje kartę pracy lekcji (notatki, obrazy, pytania) jako PDF,
+        bez potrzeby ekranu.
+
+Opcje:
+  -h, --help     Wyświetla ten tekst i kończy.
+      --version  Wyświetla wersję i kończy.
+      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
+                 kod 1, gdy któregoś z nich brakuje.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
+--help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
+1 niepowodzenie, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>--section is an option of hdr only</source>
+        <translation>--section jest opcją tylko dla hdr</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1581,45 @@ po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
     <message>
         <source>Step %1 of %2</source>
         <translation>Krok %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, postać jakościowa</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, izotropowy</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, mikrościanki Beckmanna</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, mikrościanki GGX</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1767,66 @@ po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
     <message>
         <source>turn of the view, degrees</source>
         <translation>obrót widoku, w stopniach</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>albedo rozproszenia rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>albedo mikrościanek rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>odchylenie standardowe kąta nachylenia mikrościanek, stopnie</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>albedo rozproszenia kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>albedo płata ks dla światła wzdłuż normalnej</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>wykładnik płata m (większy: węższy płat)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>albedo rozproszenia rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>waga płata rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>szerokość płata alfa, średniokwadratowe nachylenie</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>współczynnik odbicia mikrościanek F0 przy padaniu prostopadłym</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>średniokwadratowe nachylenie mikrościanek m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>chropowatość GGX alfa</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>wykładnik Minnaerta k (1: Lambert, poniżej 1: jaśniej przy kątach ślizgowych)</translation>
+    </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>co zapisuje pierścień: średni kwadrat f albo Ra, Rq, Rz, RDq</translation>
     </message>
 </context>
 </TS>

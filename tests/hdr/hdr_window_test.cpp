@@ -1102,7 +1102,7 @@ TEST(HdrWindow, TheSectionChartNeverTakesTheWindowOffTheScreen) {
     EXPECT_EQ(w.frameGeometry().size(), before.size());
 }
 
-TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
+TEST(HdrWindow, AKeptReferenceIsADashedOrangeRedWireUntilCleared) {
     const WorkingFolderGuard folder;
     HdrHost host;
     Tform_hdr& w = host.window;
@@ -1122,16 +1122,19 @@ TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
         << w.ReferenceText().toStdString();
     step(Qt::Key_Up);
     const QImage withReference = host.FramePixels();
-    const auto green = [](QRgb c) {
-        return qGreen(c) > 110 && qRed(c) < 80 && qBlue(c) < 120 && qGreen(c) > qBlue(c) + 40;
+    // The reference's vermillion (#D55E00).
+    const auto vermillion = [](QRgb c) {
+        return qRed(c) > 170 && qGreen(c) > 50 && qGreen(c) < 140 && qBlue(c) < 60 &&
+               qRed(c) > qGreen(c) + 70;
     };
-    int greenOnly = 0;
+    int referenceOnly = 0;
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x) {
-            greenOnly += green(withReference.pixel(x, y)) && !green(plain.pixel(x, y));
+            referenceOnly +=
+                vermillion(withReference.pixel(x, y)) && !vermillion(plain.pixel(x, y));
         }
     }
-    EXPECT_GT(greenOnly, 500);
+    EXPECT_GT(referenceOnly, 500);
 
     // The section chart draws the reference's section beside the live one.
     w.ShowSectionItem->trigger();
@@ -1140,7 +1143,7 @@ TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
     const SectionPoint& kept = w.State.Reference->Section[HdrState::kSectionSamples * 3 / 4];
     ASSERT_TRUE(kept.HasValue);
     EXPECT_TRUE(InkNear(chart, w.SectionChart->At(kept.SignedZenithDegrees, kept.Relative),
-                        qRgb(0, 150, 60), 6));
+                        qRgb(0xD5, 0x5E, 0x00), 6));
     w.ShowSectionItem->trigger();
 
     w.ClearReferenceItem->trigger();
