@@ -19,7 +19,7 @@
 
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
-#include "hdr/measured_brdf.h"
+#include "reflectance/measured_brdf.h"
 #include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
 #include "tests/hdr/analytic_merl.h"
