@@ -30,8 +30,8 @@ namespace examples = didactics::examples;
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
 constexpr cli::KnownOption kKnownOptions[] = {
-    {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},
-    {"samples"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
+    {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},  {"samples"},
+    {"bounces"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
 
 const char kHelp[] = QT_TRANSLATE_NOOP(
     "app::Commands",
@@ -55,7 +55,12 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "                        650:0.55:0.02)\n"
     "  --samples N           sample points per side of the relief, 2..200 (default\n"
     "                        40; the time grows with its square)\n"
-    "  --threads N           threads, 1..64 (default: the processor's cores)\n"
+    "  --bounces N           how many times the light may be reflected on its way\n"
+    "                        from the source to the viewer, 1..64 (default 64, all\n"
+    "                        of it; 1: reflected once, without the light that one\n"
+    "                        slope sends onto another)\n"
+    "  --threads N           threads, 1..64 (default: the processor's cores; the\n"
+    "                        values are the same for every count)\n"
     "  --quiet               no progress display\n"
     "\n"
     "Lists are separated by commas and use a point as the decimal separator.\n"
@@ -171,7 +176,7 @@ int RunHdrData(std::span<const std::string> words) {
                     shell::CatalogueText("app::Commands", "--from needs a file name")
                         .toStdString());
             for (const char* other :
-                 {"relief", "bumps", "shininess", "wavebands", "samples", "threads"}) {
+                 {"relief", "bumps", "shininess", "wavebands", "samples", "bounces", "threads"}) {
                 if (parsed.Has(other)) {
                     throw cli::UsageError(
                         shell::CatalogueText("app::Commands", "--%1 does not go with --from")
@@ -196,6 +201,8 @@ int RunHdrData(std::span<const std::string> words) {
         if (auto v = parsed.Value("wavebands")) plan.Bands = ReadWavebands(*v);
         if (auto v = parsed.Value("samples"))
             plan.SamplesPerSide = cli::Integer("--samples", *v, 2, 200);
+        if (auto v = parsed.Value("bounces"))
+            plan.Bounces = cli::Integer("--bounces", *v, 1, didactics::reflectance::kAllBounces);
         plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
         if (auto v = parsed.Value("threads")) plan.Threads = cli::Integer("--threads", *v, 1, 64);
         quiet = parsed.Has("quiet");

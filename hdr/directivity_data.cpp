@@ -265,6 +265,30 @@ void TDatas::LoadSamples() {
             }
         }
     }
+    if (CarriesViewCosine(Title)) RemoveViewCosine();
+}
+
+bool TDatas::CarriesViewCosine(const std::string& title) {
+    return std::find(std::begin(kCosineTitles), std::end(kCosineTitles), title) !=
+           std::end(kCosineTitles);
+}
+
+void TDatas::RemoveViewCosine() {
+    // Those sets were computed at 85 degrees for every lower direction, and
+    // below the horizon the reflectance factor is 0.
+    const double limit = 85.0 * std::numbers::pi / 180.0;
+    for (int v = 0; v < kCrossings; ++v) {
+        const double zenith = Sphere->Directions[v].Zenith;
+        const bool below = zenith > 0.5 * std::numbers::pi + 1e-6;
+        const double cosine = std::cos(std::min(zenith, limit));
+        for (size_t block = 0; block * kBlockValues < Samples.size(); ++block) {
+            for (int cs = 0; cs < kComponents * kSources; ++cs) {
+                float& value =
+                    Samples[block * kBlockValues + static_cast<size_t>(cs) * kCrossings + v];
+                value = below ? 0.0f : static_cast<float>(value / cosine);
+            }
+        }
+    }
 }
 
 float TDatas::LagrangeAt(int n, const float* values, float x) {

@@ -17,13 +17,6 @@ namespace didactics::examples {
 
 namespace {
 
-// Directions lower than this above the mean plane are computed here.
-constexpr double kMaxZenith = Radians(85.0);
-// Either rounding of the conversion gives this angle the same double.
-static_assert(kMaxZenith == 85.0 * std::numbers::pi / 180.0);
-
-using reflectance::OnThreads;
-
 std::string Hundredths(float value) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", static_cast<int>(std::lround(value * 100.0f)));
@@ -38,7 +31,7 @@ Vec3 MeshDirection(double azimuth, double zenith) {
 }
 
 ReliefPatch::ReliefPatch(const Relief& relief, int samplesPerSide)
-    : reflectance::ReliefPatch([&](float x, float y) { return relief.SurfaceHeight(x, y); },
+    : reflectance::ReliefPatch([relief](float x, float y) { return relief.SurfaceHeight(x, y); },
                                Relief::kPeriod, samplesPerSide) {}
 
 Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude) {
@@ -60,37 +53,37 @@ std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesP
 
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide, int threads,
                                               const std::vector<int>& shininess,
-                                              const Wavebands& bands) {
+                                              const Wavebands& bands, int bounces,
+                                              const std::function<bool()>& stopRequested) {
     const TDatas mesh;
     std::vector<Vec3> directions;
     for (int v = 0; v < TDatas::kCrossings; ++v) {
         const SphereDirection& d = mesh.Sphere->Directions[v];
-        directions.push_back(MeshDirection(d.Azimuth, std::min<double>(d.Zenith, kMaxZenith)));
+        directions.push_back(MeshDirection(d.Azimuth, d.Zenith));
     }
     ReliefPatch patch(relief, samplesPerSide);
-    patch.PrepareDirections(directions, threads);
+    patch.PrepareDirections(directions, threads, stopRequested);
+    reflectance::TransportOptions options;
+    options.Bounces = bounces;
+    options.Threads = threads;
+    options.StopRequested = stopRequested;
+    const std::vector<int> lights(mesh.SourcePoints.begin(), mesh.SourcePoints.end());
+    const std::vector<double> r = patch.Transport(lights, shininess, bands, options);
 
     std::vector<std::vector<float>> blocks(shininess.size(),
                                            std::vector<float>(TDatas::kBlockValues));
-    const int step = std::max(1, threads);
-    OnThreads(threads, [&](int t) {
-        std::vector<std::array<double, 3>> values;
-        for (int s = t; s < TDatas::kSources; s += step) {
-            for (int v = 0; v < TDatas::kCrossings; ++v) {
-                patch.Reflectance(mesh.SourcePoints[s], v, shininess, values, bands);
-                // What a photometer that sees the whole patch reads: the
-                // reflectance factor times the patch's projected area.
-                const double projected = directions[v].z;
-                for (size_t k = 0; k < shininess.size(); ++k) {
-                    for (int c = 0; c < 3; ++c) {
-                        blocks[k][(static_cast<size_t>(c) * TDatas::kSources + s) *
-                                      TDatas::kCrossings +
-                                  v] = static_cast<float>(values[k][c] * projected);
-                    }
+    for (size_t k = 0; k < shininess.size(); ++k) {
+        for (int c = 0; c < 3; ++c) {
+            for (int s = 0; s < TDatas::kSources; ++s) {
+                for (int v = 0; v < TDatas::kCrossings; ++v) {
+                    blocks[k][(static_cast<size_t>(c) * TDatas::kSources + s) * TDatas::kCrossings +
+                              v] =
+                        static_cast<float>(
+                            r[((k * 3 + c) * TDatas::kSources + s) * TDatas::kCrossings + v]);
                 }
             }
         }
-    });
+    }
     return blocks;
 }
 
@@ -107,13 +100,16 @@ void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan
     // Each relief's blocks go to disk as soon as they are computed; the
     // folder takes its place only once the last file is written.
     DataFolderWriter writer(folder);
-    const DataSetPlan plans[2] = {
-        {"Inter_dat.ttxt.txt", "ridged",
-         "Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess",
-         0.0f},
-        {"Inter_dat2.ttxt.txt", "crossed",
-         "Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess",
-         1.0f}};
+    const DataSetPlan plans[2] = {{"Inter_dat.ttxt.txt", "ridged",
+                                   "Ridged relief: reflectance factor R (pi x BRDF) over relief "
+                                   "amplitude, bump amplitude and "
+                                   "shininess",
+                                   0.0f},
+                                  {"Inter_dat2.ttxt.txt", "crossed",
+                                   "Crossed relief: reflectance factor R (pi x BRDF) over relief "
+                                   "amplitude, bump amplitude and "
+                                   "shininess",
+                                   1.0f}};
     const std::vector<float>& reliefs = folderPlan.ReliefAmplitudes;
     const std::vector<float>& bumps = folderPlan.BumpAmplitudes;
     const std::vector<int>& shininess = folderPlan.Shininess;
@@ -125,8 +121,9 @@ void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan
         for (size_t a = 0; a < reliefs.size(); ++a) {
             for (size_t b = 0; b < bumps.size(); ++b) {
                 const Relief relief = ExampleRelief(reliefs[a], plan.ReliefCross, bumps[b]);
-                const auto blocks = ComputeBlocks(relief, folderPlan.SamplesPerSide,
-                                                  folderPlan.Threads, shininess, folderPlan.Bands);
+                const auto blocks =
+                    ComputeBlocks(relief, folderPlan.SamplesPerSide, folderPlan.Threads, shininess,
+                                  folderPlan.Bands, folderPlan.Bounces, folderPlan.StopRequested);
                 for (size_t d = 0; d < shininess.size(); ++d) {
                     char name[96];
                     std::snprintf(name, sizeof name, "%s_relief%s_bumps%s_shine%03d",

@@ -1,18 +1,17 @@
 // The HDR window's example data sets, computed from the window's own relief
 // (Relief::SurfaceHeight) by the light transport of
-// reflectance/relief_transport.h.
+// reflectance/relief_transport.h, with interreflection.
 //
-// The sample files store I(L, V) = R(L, V) * cos(theta_V): what a photometer
-// that sees the whole lit patch reads, relative to a white Lambertian patch
-// seen from the zenith. Dividing by cos(theta_V) gives back R, which is
-// reciprocal.
+// The sample files store the reflectance factor R(L, V) (pi x BRDF: 1 for a
+// white Lambertian plane in every direction), the quantity imported
+// measurements hold too. Data folders written before carried R * cos(theta_V)
+// (what a photometer that sees the whole lit patch reads); their titles are
+// kCosineTitles and the reader divides the cosine out (hdr/directivity_data.h).
 //
 // Directions: a mesh direction of azimuth phi and zenith theta stands for the
 // relief-frame direction (-sin phi sin theta, -cos phi sin theta, cos theta),
 // the same direction from which the window's surface view lights its relief.
-// Directions more than 85 degrees from the zenith are computed at 85 degrees
-// (the mean plane's projected area vanishes at the horizon and the quotient
-// of the transport with it).
+// Every direction is computed at its own zenith; below the horizon R is 0.
 #pragma once
 
 #include <array>
@@ -72,15 +71,18 @@ constexpr std::array<int, 3> kShininess = {20, 60, 180};
 // the 16 384 draws of its plane mesh, then the 100 draws of the table.
 Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude);
 
-// Values I = R cos(theta_V), [c][s][v] (component, source position, view
-// crossing), as the sample files hold them: 3 x 74 x 297 floats per
-// shininess, out[k] for kShininess[k].
+// Values R, [c][s][v] (component, source position, view crossing), as the
+// sample files hold them: 3 x 74 x 297 floats per shininess, out[k] for
+// kShininess[k], with all bounces.
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide,
                                               int threads);
-// The same for any shininess values and wavebands: out[k] for shininess[k].
+// The same for any shininess values, wavebands and bounces: out[k] for
+// shininess[k].
 std::vector<std::vector<float>> ComputeBlocks(const Relief& relief, int samplesPerSide, int threads,
                                               const std::vector<int>& shininess,
-                                              const Wavebands& bands);
+                                              const Wavebands& bands,
+                                              int bounces = reflectance::kAllBounces,
+                                              const std::function<bool()>& stopRequested = {});
 
 // What a data folder holds: both data sets (the ridged and the crossed
 // relief) over these parameter nodes, computed with these wavebands. The
@@ -92,6 +94,11 @@ struct DataFolderPlan {
     Wavebands Bands = kWavebands;
     int SamplesPerSide = 40;
     int Threads = 1;
+    // Scattering events followed along a path (1: single scattering).
+    int Bounces = reflectance::kAllBounces;
+    // Asked often while computing; true stops the work with
+    // reflectance::TransportStopped.
+    std::function<bool()> StopRequested;
 };
 
 // Told after each relief is computed and written: how many of how many.

@@ -78,8 +78,11 @@ TEST(Reflectance, FlatReliefGivesTheLocalLawExactly) {
     }
     // The specular peak: light and view mirrored about the normal.
     const Vec3 l = Direction(0, 40), v = Direction(180, 40);
-    EXPECT_NEAR(LocalReflectance(kWavebands[1], 60, up, l, v),
-                kWavebands[1].Diffuse + kWavebands[1].Specular * 31.0, 1e-12);
+    EXPECT_NEAR(
+        LocalReflectance(kWavebands[1], 60, up, l, v),
+        kWavebands[1].Diffuse + kWavebands[1].Specular * reflectance::GlossLobeOf(60)(up, l, v),
+        1e-12);
+    EXPECT_GT(reflectance::GlossLobeOf(60)(up, l, v), 0.9 * reflectance::GlossNormalisation(60));
 }
 
 TEST(Reflectance, LocalLawIsReciprocal) {
@@ -142,8 +145,11 @@ double MirrorDifference(const Relief& relief, bool acrossRidges) {
 
 TEST(Reflectance, RidgesWithoutBumpsAreMirrorSymmetricAndBumpsBreakIt) {
     const Relief smooth = ExampleRelief(1.0f, 0.0f, 0.0f);
-    EXPECT_LT(MirrorDifference(smooth, false), 1e-6);
-    EXPECT_LT(MirrorDifference(smooth, true), 1e-6);
+    // The sample points sit staggered in their cells (so that no ridge sees
+    // them in columns), which leaves the point set itself a little short of
+    // mirror symmetric.
+    EXPECT_LT(MirrorDifference(smooth, false), 6e-3);
+    EXPECT_LT(MirrorDifference(smooth, true), 6e-3);
     const Relief bumpy = ExampleRelief(1.0f, 0.0f, 0.5f);
     EXPECT_GT(MirrorDifference(bumpy, false), 0.01);
     EXPECT_GT(MirrorDifference(bumpy, true), 0.01);
@@ -171,24 +177,59 @@ TEST(Reflectance, BlocksAreTheSameWhateverTheThreadCount) {
     }
 }
 
-TEST(Reflectance, StoredValuesAreReciprocalOnceTheViewCosineIsRemoved) {
+TEST(Reflectance, StoredValuesAreTheReciprocalReflectanceFactor) {
     const TDatas mesh;
-    const auto blocks = ComputeBlocks(ExampleRelief(1.0f, 0.0f, 0.25f), 8, 2);
+    const auto blocks =
+        ComputeBlocks(ExampleRelief(1.0f, 0.0f, 0.25f), 8, 2, {20, 60, 180}, kWavebands, 1);
     const auto stored = [&](int c, int s, int v) {
         return static_cast<double>(
             blocks[1][(static_cast<size_t>(c) * TDatas::kSources + s) * TDatas::kCrossings + v]);
-    };
-    const auto viewCosine = [&](int v) {
-        return std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, Radians(85.0)));
     };
     for (int a = 0; a < TDatas::kSources; a += 7) {
         for (int b = a + 3; b < TDatas::kSources; b += 11) {
             const int va = mesh.SourcePoints[a], vb = mesh.SourcePoints[b];
             for (int c = 0; c < 3; ++c) {
-                const double ab = stored(c, a, vb) / viewCosine(vb);
-                const double ba = stored(c, b, va) / viewCosine(va);
+                const double ab = stored(c, a, vb), ba = stored(c, b, va);
                 EXPECT_NEAR(ab, ba, 1e-6 * ab) << a << " " << b << " " << c;
             }
+        }
+    }
+    // Below the horizon nothing.
+    for (int v = 0; v < TDatas::kCrossings; ++v) {
+        if (mesh.Sphere->Directions[v].Zenith > Radians(90.5)) EXPECT_EQ(stored(0, 0, v), 0.0);
+    }
+}
+
+// A white Lambertian plane computed as a relief and the same material read
+// as an older data set that carried the view cosine give the same values.
+TEST(Reflectance, OlderDataSetsHaveTheirViewCosineRemoved) {
+    const TDatas mesh;
+    const Wavebands white = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const auto blocks = ComputeBlocks(ExampleRelief(0.0f, 0.0f, 0.0f), 4, 2, {20}, white);
+    TDatas old;
+    old.Count1 = old.Count2 = old.Count3 = 1;
+    old.Samples.assign(TDatas::kBlockValues, 0.0f);
+    for (int v = 0; v < TDatas::kCrossings; ++v) {
+        const double cosine =
+            std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, Radians(85.0)));
+        for (int cs = 0; cs < 3 * TDatas::kSources; ++cs) {
+            old.Samples[static_cast<size_t>(cs) * TDatas::kCrossings + v] =
+                static_cast<float>(cosine);
+        }
+    }
+    ASSERT_TRUE(TDatas::CarriesViewCosine(TDatas::kCosineTitles[0]));
+    ASSERT_FALSE(TDatas::CarriesViewCosine(
+        "Ridged relief: reflectance factor R (pi x BRDF) over relief amplitude, bump amplitude "
+        "and shininess"));
+    old.RemoveViewCosine();
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        // A source below the horizon lights nothing (the older sets lit it at 85).
+        if (mesh.Sphere->Directions[mesh.SourcePoints[s]].Zenith > Radians(90.5)) continue;
+        for (int v = 0; v < TDatas::kCrossings; ++v) {
+            const size_t i = static_cast<size_t>(s) * TDatas::kCrossings + v;
+            EXPECT_NEAR(old.Samples[i], blocks[0][i], 0.01 * std::max(1e-3f, blocks[0][i]))
+                << s << " " << v;
         }
     }
 }
