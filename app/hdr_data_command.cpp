@@ -54,7 +54,7 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,\n"
     "                        650:0.55:0.02)\n"
     "  --samples N           sample points per side of the relief, 2..200 (default\n"
-    "                        40; the time grows with its square)\n"
+    "                        80; the time grows with its square)\n"
     "  --bounces N           how many times the light may be reflected on its way\n"
     "                        from the source to the viewer, 1..64 (default 64, all\n"
     "                        of it; 1: reflected once, without the light that one\n"

@@ -1,5 +1,7 @@
 #include "hdr/directivity_data.h"
 
+#include "reflectance/reflectance_figures.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -266,6 +268,29 @@ void TDatas::LoadSamples() {
         }
     }
     if (CarriesViewCosine(Title)) RemoveViewCosine();
+}
+
+double TDatas::CurrentAlbedo() const {
+    std::vector<reflectance::Vec3> directions;
+    for (const SphereDirection& d : Sphere->Directions) {
+        const double z = d.Zenith, a = d.Azimuth;
+        directions.push_back({std::sin(z) * std::cos(a), std::sin(z) * std::sin(a), std::cos(z)});
+    }
+    std::vector<std::array<int, 3>> triangles;
+    for (size_t t = 0; 3 * t + 2 < Sphere->Triangles.size(); ++t) {
+        const SphereVertex* v = &Sphere->Triangles[3 * t];
+        triangles.push_back(
+            {static_cast<int>(v[0].Z), static_cast<int>(v[1].Z), static_cast<int>(v[2].Z)});
+    }
+    const std::vector<double> weights = reflectance::LumpedSolidAngles(directions, triangles);
+    return reflectance::DirectionalAlbedo(directions, weights, Current);
+}
+
+double TDatas::ReciprocityError() const {
+    if (Mixed.size() < static_cast<size_t>(kSources) * kCrossings) return 0.0;
+    return reflectance::ReciprocityError(kSources, [&](int a, int b) {
+        return static_cast<double>(Mixed[static_cast<size_t>(a) * kCrossings + SourcePoints[b]]);
+    });
 }
 
 bool TDatas::CarriesViewCosine(const std::string& title) {

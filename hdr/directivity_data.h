@@ -118,6 +118,14 @@ public:
     // The values of one sample file from its bytes; false when too short.
     static bool DecodeSampleBytes(const unsigned char* bytes, size_t size, float* out);
 
+    // What the set sends back for the illumination of the last SelectSource:
+    // the directional albedo of Current on the set's own mesh (see
+    // reflectance/reflectance_figures.h).
+    double CurrentAlbedo() const;
+    // The mean |R(a, b) - R(b, a)| of the mixed values over the pairs of
+    // sources (each pair's directions are both in the set).
+    double ReciprocityError() const;
+
     void CollapseParameters(float t3, float t2, float t1);
     void MixComponents(float x);
     bool SelectSource(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);

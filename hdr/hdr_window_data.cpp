@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+#include <cmath>
 
 #include "common/errors.h"
 #include "gl/ogl_panel.h"
@@ -121,6 +125,12 @@ QString Tform_hdr::DataSetText() const {
     QString text =
         tr("%1 — in %2")
             .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
+    // How much of the plotted illumination's light the set sends back, and
+    // how far its values are from reciprocity (0 for a reciprocal set).
+    const QLocale locale;
+    text += tr("; sends back %1 % of the light; reciprocity error %2")
+                .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())))
+                .arg(locale.toString(data->ReciprocityError(), 'g', 2));
     if (State.Reference) text += tr("; green wire: reference data %1").arg(ReferenceText());
     return text;
 }

@@ -92,7 +92,7 @@ struct DataFolderPlan {
     std::vector<float> BumpAmplitudes{kBumpAmplitudes.begin(), kBumpAmplitudes.end()};
     std::vector<int> Shininess{kShininess.begin(), kShininess.end()};
     Wavebands Bands = kWavebands;
-    int SamplesPerSide = 40;
+    int SamplesPerSide = reflectance::kDefaultSamplesPerSide;
     int Threads = 1;
     // Scattering events followed along a path (1: single scattering).
     int Bounces = reflectance::kAllBounces;

@@ -55,6 +55,11 @@ using didactics::HeightFunction;
 // practically nothing (Russian roulette ends it long before).
 constexpr int kAllBounces = 64;
 
+// Sample points per side of the patch that the example data sets and the
+// commands use unless told otherwise: enough that every direction up to 80
+// degrees is within 2 % of four times as many, even for bumps with walls.
+constexpr int kDefaultSamplesPerSide = 80;
+
 // Raised by the transport when its stop question says yes.
 struct TransportStopped {};
 

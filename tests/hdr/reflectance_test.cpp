@@ -284,4 +284,34 @@ TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
     fs::remove_all(base);
 }
 
+double mesh_zenith(const TDatas& data, int s) {
+    return data.Sphere->Directions[data.SourcePoints[s]].Zenith * 180.0 / std::numbers::pi;
+}
+
+// The figures shown for every data set: a white Lambertian set sends back
+// all the light and is reciprocal; a flat white matte relief computed here
+// does the same within the mesh's quadrature.
+TEST(Reflectance, AlbedoAndReciprocityErrorOfWhiteSets) {
+    TDatas white;
+    white.Mixed.assign(static_cast<size_t>(TDatas::kSources) * TDatas::kCrossings, 1.0f);
+    white.Current.fill(1.0f);
+    EXPECT_NEAR(white.CurrentAlbedo(), 1.0, 1e-12);
+    EXPECT_EQ(white.ReciprocityError(), 0.0);
+
+    const Wavebands matte = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const auto blocks = ComputeBlocks(ExampleRelief(0.0f, 0.0f, 0.0f), 4, 2, {20}, matte);
+    TDatas flat;
+    flat.Mixed.resize(static_cast<size_t>(TDatas::kSources) * TDatas::kCrossings);
+    std::copy(blocks[0].begin(), blocks[0].begin() + flat.Mixed.size(), flat.Mixed.begin());
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        if (mesh_zenith(flat, s) > 90.5) continue;
+        std::copy(flat.Mixed.begin() + static_cast<long>(s) * TDatas::kCrossings,
+                  flat.Mixed.begin() + static_cast<long>(s + 1) * TDatas::kCrossings,
+                  flat.Current.begin());
+        EXPECT_NEAR(flat.CurrentAlbedo(), 1.0, 1e-6) << s;
+    }
+    EXPECT_LT(flat.ReciprocityError(), 0.02);
+}
+
 }  // namespace

@@ -251,4 +251,95 @@ TEST(ReliefTransport, BelowTheHorizonNothingIsSentOrReceived) {
     EXPECT_EQ(r[3], 0.0);
 }
 
+// Long V-grooves along y with Lambertian facets, one bounce: each facet is
+// lit from the ridge down over the fraction min(1, 2 / (1 + tan(a) tan(t)))
+// of its width when the light comes from the side it faces (t the light's
+// zenith projected onto the plane across the grooves, a the facets' slope
+// angle) and wholly from the other side; what is both lit and seen is the
+// smaller of the two fractions (Oren and Nayar 1994, section 3).
+double VGrooveClosedForm(double slope, const Vec3& l, const Vec3& v) {
+    const double alpha = std::atan(slope);
+    double r = 0.0;
+    for (double side : {1.0, -1.0}) {
+        const Vec3 n{side * std::sin(alpha), 0.0, std::cos(alpha)};
+        const double nl = Dot(n, l), nv = Dot(n, v);
+        if (nl <= 0.0 || nv <= 0.0) continue;
+        const auto fraction = [&](const Vec3& d) {
+            if (d.x * side <= 0.0) return 1.0;
+            return std::min(1.0, 2.0 / (1.0 + slope * std::fabs(d.x) / d.z));
+        };
+        r += std::min(fraction(l), fraction(v)) * nl * nv / (2.0 * std::cos(alpha));
+    }
+    return r / (l.z * v.z);
+}
+
+TEST(ReliefTransport, VGroovesAgreeWithTheirClosedForm) {
+    std::vector<Vec3> directions;
+    for (double zenith = 0.0; zenith <= 80.0; zenith += 10.0) {
+        for (double azimuth = 0.0; azimuth < 360.0; azimuth += 30.0) {
+            directions.push_back(Direction(azimuth + zenith, zenith));
+        }
+    }
+    std::vector<int> lights(directions.size());
+    for (size_t k = 0; k < lights.size(); ++k) lights[k] = static_cast<int>(k);
+    for (const float height : {0.65f, 1.3f, 2.0f}) {
+        const double slope = height / (0.5 * kPeriod);
+        ReliefPatch patch([height](float x, float) { return VGrooveHeight(height, x); }, kPeriod,
+                          40);
+        patch.PrepareDirections(directions, 3);
+        TransportOptions options;
+        options.Bounces = 1;
+        options.Threads = 3;
+        const std::vector<double> r = patch.Transport(lights, {20}, Bands(1.0, 0.0), options);
+        double worst = 0.0;
+        for (size_t l = 0; l < lights.size(); ++l) {
+            for (size_t v = 0; v < directions.size(); ++v) {
+                const double expected = VGrooveClosedForm(slope, directions[l], directions[v]);
+                const double got = r[l * directions.size() + v];
+                const double e = std::fabs(got - expected) / std::max(expected, 0.05);
+                worst = std::max(worst, e);
+            }
+        }
+        EXPECT_LT(worst, 0.01) << "ridge height " << height;
+        RecordProperty("worst_relative_difference_" + std::to_string(height),
+                       std::to_string(worst));
+    }
+}
+
+// Grazing directions converge: the default points per side against four
+// times as many per side, every pair of directions up to 80 degrees, across
+// and along the ridges and the knolls. (Bumps, whose rims are walls, converge
+// more slowly where light and view both graze.)
+TEST(ReliefTransport, GrazingDirectionsConvergeAtTheDefaultSampling) {
+    std::vector<Vec3> directions;
+    for (double zenith : {0.0, 30.0, 50.0, 65.0, 72.0, 76.0, 80.0}) {
+        for (double azimuth = 0.0; azimuth < 360.0; azimuth += 45.0) {
+            directions.push_back(Direction(azimuth, zenith));
+            if (zenith == 0.0) break;
+        }
+    }
+    std::vector<int> lights(directions.size());
+    for (size_t k = 0; k < lights.size(); ++k) lights[k] = static_cast<int>(k);
+    for (const float cross : {0.0f, 1.0f}) {
+        const HeightFunction relief = WindowRelief(1.0f, cross, 0.0f);
+        std::vector<double> r[2];
+        for (int k = 0; k < 2; ++k) {
+            ReliefPatch patch(relief, kPeriod,
+                              k == 0 ? kDefaultSamplesPerSide : 4 * kDefaultSamplesPerSide);
+            patch.PrepareDirections(directions, 3);
+            TransportOptions options;
+            options.Bounces = 1;
+            options.Threads = 3;
+            r[k] = patch.Transport(lights, {20}, Bands(0.45, 0.02), options);
+        }
+        double worst = 0.0;
+        for (size_t i = 0; i < lights.size() * directions.size(); ++i) {
+            worst = std::max(worst, std::fabs(r[0][i] - r[1][i]) / r[1][i]);
+        }
+        EXPECT_LT(worst, 0.02) << "cross " << cross;
+        RecordProperty("worst_relative_difference_cross_" + std::to_string(cross),
+                       std::to_string(worst));
+    }
+}
+
 }  // namespace
