@@ -122,15 +122,14 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
 QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
-    QString text =
-        tr("%1 — in %2")
-            .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
     // How much of the plotted illumination's light the set sends back, and
     // how far its values are from reciprocity (0 for a reciprocal set).
     const QLocale locale;
-    text += tr("; sends back %1 % of the light; reciprocity error %2")
-                .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())))
-                .arg(locale.toString(data->ReciprocityError(), 'g', 2));
+    const QString described = QString::fromStdString(data->Title) +
+                              tr("; sends back %1 % of the light; reciprocity error %2")
+                                  .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())))
+                                  .arg(locale.toString(data->ReciprocityError(), 'g', 2));
+    QString text = tr("%1 — in %2").arg(described, QDir::toNativeSeparators(DataFolder));
     if (State.Reference) text += tr("; green wire: reference data %1").arg(ReferenceText());
     return text;
 }

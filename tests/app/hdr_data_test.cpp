@@ -19,9 +19,9 @@
 
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
-#include "reflectance/measured_brdf.h"
 #include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
+#include "reflectance/measured_brdf.h"
 #include "tests/hdr/analytic_merl.h"
 #include "tests/support/file_faults.h"
 
@@ -34,12 +34,10 @@ using test_support::FolderEntries;
 using test_support::FolderTree;
 
 struct Folder {
-    // One per test: the tests may run at the same time.
-    fs::path Path =
-        fs::temp_directory_path() / (std::string("app_hdr_data_test_") +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() { fs::remove_all(Path); }
-    ~Folder() { fs::remove_all(Path); }
+    // One per test and run, not there yet: tests of this and of other
+    // checkouts may run at the same time.
+    test_support::ScratchFolder scratch{"app_hdr_data_test"};
+    fs::path Path = scratch.Path() / "folder";
 };
 
 int RunProgram(const std::string& arguments) {
