@@ -313,6 +313,17 @@ void ReliefPatch::PrepareDirections(const std::vector<Vec3>& directions, int thr
     if (stopped) throw TransportStopped{};
 }
 
+double ReliefPatch::LitFraction(int direction) const {
+    const Vec3& l = directions_[direction];
+    if (l.z <= 0.0) return 0.0;
+    double lit = 0.0;
+    for (size_t p = 0; p < points_.size(); ++p) {
+        const double nl = Dot(points_[p].n, l);
+        if (Visible(direction, static_cast<int>(p)) && nl > 0.0) lit += nl * points_[p].weight;
+    }
+    return lit / (static_cast<double>(points_.size()) * l.z);
+}
+
 bool ReliefPatch::Visible(int direction, int point) const {
     return visible_[static_cast<size_t>(direction) * points_.size() + point] != 0;
 }

@@ -106,6 +106,12 @@ public:
     bool RayClear(const Vec3& from, const Vec3& d) const { return !RayHit(from, d, nullptr); }
     bool PlainMarchClear(const Vec3& from, const Vec3& d) const;
 
+    // The lit area of the relief as the beam from a prepared direction sees
+    // it, over the beam's cross-section of the patch: sum vis (n.L) dA / (A
+    // cos(theta_L)). All the light falls somewhere, so it is 1 but for the
+    // sampling.
+    double LitFraction(int direction) const;
+
     // Number of points, their positions and their visibility (tests).
     int PointCount() const { return static_cast<int>(points_.size()); }
     Vec3 PointPosition(int point) const { return points_[point].p; }

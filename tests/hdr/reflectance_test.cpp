@@ -11,6 +11,7 @@
 
 #include "common/angles.h"
 #include "hdr/directivity_data.h"
+#include "tests/support/file_faults.h"
 
 using namespace didactics;
 using namespace didactics::examples;
@@ -241,8 +242,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / "hdr_reflectance_test_folder";
-    fs::remove_all(base);
+    const test_support::ScratchFolder scratch("hdr_reflectance_test");
+    const fs::path base = scratch.Path();
     WriteExampleFolder((base / "a").string(), 3, 1);
     WriteExampleFolder((base / "b").string(), 3, 2);
     int files = 0;
@@ -281,7 +282,6 @@ TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
         EXPECT_GT(data.ValueAt(0.0f, 0.0f), 0.0f);
     }
     fs::current_path(before);
-    fs::remove_all(base);
 }
 
 double mesh_zenith(const TDatas& data, int s) {
@@ -312,6 +312,38 @@ TEST(Reflectance, AlbedoAndReciprocityErrorOfWhiteSets) {
         EXPECT_NEAR(flat.CurrentAlbedo(), 1.0, 1e-6) << s;
     }
     EXPECT_LT(flat.ReciprocityError(), 0.02);
+}
+
+// The help page's white furnace: a white matte relief computed by the
+// command sends back all the light at every illumination the window offers.
+TEST(Reflectance, WhiteMatteReliefSendsBackAllTheLightOnTheMesh) {
+    const test_support::ScratchFolder scratch("hdr_white_furnace");
+    DataFolderPlan plan;
+    plan.ReliefAmplitudes = {1.0f};
+    plan.BumpAmplitudes = {0.25f};
+    plan.Shininess = {20};
+    plan.Bands = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0}, Waveband{650, 1.0, 0.0}};
+    plan.SamplesPerSide = 80;
+    plan.Threads = 3;
+    WriteDataFolder((scratch.Path() / "white").string(), plan);
+    int shown = 0;
+    for (const char* index : {"Inter_dat.ttxt.txt", "Inter_dat2.ttxt.txt"}) {
+        TDatas data;
+        data.DataFolder = (scratch.Path() / "white").string();
+        data.LoadIndex((scratch.Path() / "white" / index).string());
+        data.LoadSamples();
+        data.CollapseParameters(0.0f, 0.0f, 0.0f);
+        data.MixComponents(0.5f);
+        for (float zenith : {20.0f, 40.0f, 56.0f, 70.0f}) {
+            for (float azimuth : {0.0f, 30.0f, 60.0f}) {
+                // Some illuminations lie outside the sources' triangles.
+                if (!data.SelectSource(azimuth, zenith)) continue;
+                ++shown;
+                EXPECT_NEAR(data.CurrentAlbedo(), 1.0, 0.02)
+                    << index << " " << zenith << " " << azimuth;
+            }
+        }
+    }
 }
 
 }  // namespace
