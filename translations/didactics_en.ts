@@ -145,6 +145,10 @@
         <source>Section in the plane of incidence</source>
         <translation>Section in the plane of incidence</translation>
     </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>sends back %1 % of the light</translation>
+    </message>
 </context>
 <context>
     <name>TIsolineKey</name>

@@ -145,6 +145,10 @@
         <source>Section in the plane of incidence</source>
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>odsyła %1 % światła</translation>
+    </message>
 </context>
 <context>
     <name>TIsolineKey</name>

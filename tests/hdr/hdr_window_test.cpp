@@ -931,6 +931,17 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
         EXPECT_TRUE(InkNear(chart, w.SectionChart->At(light, w.SectionChart->TopValue() * 0.5),
                             qRgb(230, 150, 0), 1))
             << step;
+        // What the set sends back of this light, under the chart and in the
+        // status line alike.
+        ASSERT_TRUE(w.SectionChart->Albedo().has_value()) << step;
+        EXPECT_EQ(*w.SectionChart->Albedo(), w.State.ActiveData()->CurrentAlbedo()) << step;
+        EXPECT_GT(*w.SectionChart->Albedo(), 0.2) << step;
+        EXPECT_LT(*w.SectionChart->Albedo(), 0.6) << step;
+        const QString sent = QString("sends back %1 % of the light")
+                                 .arg(std::lround(100.0 * *w.SectionChart->Albedo()));
+        EXPECT_EQ(w.SectionChart->AlbedoText(), sent) << step;
+        EXPECT_TRUE(w.statusBar()->currentMessage().contains(sent))
+            << step << " " << w.statusBar()->currentMessage().toStdString();
     };
     expectShowing("start");
     const std::vector<SectionPoint> before = w.SectionChart->Section();

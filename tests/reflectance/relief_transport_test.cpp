@@ -342,4 +342,16 @@ TEST(ReliefTransport, GrazingDirectionsConvergeAtTheDefaultSampling) {
     }
 }
 
+// All the light of the beam falls somewhere on the relief: the lit area seen
+// along the beam is the beam's cross-section, exactly from the zenith (where
+// it needs no shadow) and within the sampling at oblique light.
+TEST(ReliefTransport, TheLitAreaIsTheBeamsCrossSection) {
+    const std::vector<Vec3> directions = {Direction(0, 0), Direction(30, 20), Direction(30, 40),
+                                          Direction(30, 60), Direction(120, 70)};
+    ReliefPatch patch(WindowRelief(1.0f, 1.0f, 0.5f), kPeriod, kDefaultSamplesPerSide);
+    patch.PrepareDirections(directions, 3);
+    EXPECT_NEAR(patch.LitFraction(0), 1.0, 1e-12);
+    for (int d = 1; d < 5; ++d) EXPECT_NEAR(patch.LitFraction(d), 1.0, 0.02) << d;
+}
+
 }  // namespace
