@@ -30,8 +30,8 @@ namespace examples = didactics::examples;
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
 constexpr cli::KnownOption kKnownOptions[] = {
-    {"output"},  {"relief"},  {"bumps"}, {"shininess"},    {"wavebands"},  {"samples"},
-    {"bounces"}, {"threads"}, {"from"},  {"quiet", false}, {"help", false}};
+    {"output"},  {"relief"}, {"bumps"},   {"shininess"}, {"wavebands"},    {"samples"},
+    {"bounces"}, {"shape"},  {"threads"}, {"from"},      {"quiet", false}, {"help", false}};
 
 const char kHelp[] = QT_TRANSLATE_NOOP(
     "app::Commands",
@@ -55,6 +55,9 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "                        650:0.55:0.02)\n"
     "  --samples N           sample points per side of the relief, 2..200 (default\n"
     "                        80; the time grows with its square)\n"
+    "  --shape SHAPE         ridges (default: the ridged and the crossed relief) or\n"
+    "                        v-grooves (long V-grooves along and across, of the\n"
+    "                        ridges' period, --relief giving their height)\n"
     "  --bounces N           how many times the light may be reflected on its way\n"
     "                        from the source to the viewer, 1..64 (default 64, all\n"
     "                        of it; 1: reflected once, without the light that one\n"
@@ -175,8 +178,8 @@ int RunHdrData(std::span<const std::string> words) {
                 throw cli::UsageError(
                     shell::CatalogueText("app::Commands", "--from needs a file name")
                         .toStdString());
-            for (const char* other :
-                 {"relief", "bumps", "shininess", "wavebands", "samples", "bounces", "threads"}) {
+            for (const char* other : {"relief", "bumps", "shininess", "wavebands", "samples",
+                                      "bounces", "shape", "threads"}) {
                 if (parsed.Has(other)) {
                     throw cli::UsageError(
                         shell::CatalogueText("app::Commands", "--%1 does not go with --from")
@@ -201,6 +204,16 @@ int RunHdrData(std::span<const std::string> words) {
         if (auto v = parsed.Value("wavebands")) plan.Bands = ReadWavebands(*v);
         if (auto v = parsed.Value("samples"))
             plan.SamplesPerSide = cli::Integer("--samples", *v, 2, 200);
+        if (auto v = parsed.Value("shape")) {
+            if (*v == "v-grooves") {
+                plan.VGrooves = true;
+            } else if (*v != "ridges") {
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--shape: ridges or v-grooves, not '%1'")
+                        .arg(QString::fromStdString(didactics::Printable(*v)))
+                        .toStdString());
+            }
+        }
         if (auto v = parsed.Value("bounces"))
             plan.Bounces = cli::Integer("--bounces", *v, 1, didactics::reflectance::kAllBounces);
         plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);

@@ -34,13 +34,14 @@ ReliefPatch::ReliefPatch(const Relief& relief, int samplesPerSide)
     : reflectance::ReliefPatch([relief](float x, float y) { return relief.SurfaceHeight(x, y); },
                                Relief::kPeriod, samplesPerSide) {}
 
-Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude) {
+Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude, bool vGrooves) {
     PseudoRandom generator;
     for (int n = 0; n < 128 * 128; ++n) generator.Uniform();
     Relief relief;
     relief.FillBumpTable(generator);
     relief.ReliefAmplitude = reliefAmplitude;
     relief.ReliefCross = reliefCross;
+    relief.VGrooves = vGrooves;
     relief.BumpAmplitude = bumpAmplitude;
     return relief;
 }
@@ -100,27 +101,40 @@ void WriteDataFolder(const std::string& folder, const DataFolderPlan& folderPlan
     // Each relief's blocks go to disk as soon as they are computed; the
     // folder takes its place only once the last file is written.
     DataFolderWriter writer(folder);
-    const DataSetPlan plans[2] = {{"Inter_dat.ttxt.txt", "ridged",
-                                   "Ridged relief: reflectance factor R (pi x BRDF) over relief "
-                                   "amplitude, bump amplitude and "
-                                   "shininess",
-                                   0.0f},
-                                  {"Inter_dat2.ttxt.txt", "crossed",
-                                   "Crossed relief: reflectance factor R (pi x BRDF) over relief "
-                                   "amplitude, bump amplitude and "
-                                   "shininess",
-                                   1.0f}};
+    const DataSetPlan ridges[2] = {{"Inter_dat.ttxt.txt", "ridged",
+                                    "Ridged relief: reflectance factor R (pi x BRDF) over relief "
+                                    "amplitude, bump amplitude and "
+                                    "shininess",
+                                    0.0f},
+                                   {"Inter_dat2.ttxt.txt", "crossed",
+                                    "Crossed relief: reflectance factor R (pi x BRDF) over relief "
+                                    "amplitude, bump amplitude and "
+                                    "shininess",
+                                    1.0f}};
+    const DataSetPlan grooves[2] = {
+        {"Inter_dat.ttxt.txt", "vgrooves",
+         "V-grooves: reflectance factor R (pi x BRDF) over groove height, bump amplitude and "
+         "shininess",
+         0.0f},
+        {"Inter_dat2.ttxt.txt", "vgrooves_across",
+         "V-grooves across: reflectance factor R (pi x BRDF) over groove height, bump amplitude "
+         "and "
+         "shininess",
+         1.0f}};
+    const DataSetPlan* plans = folderPlan.VGrooves ? grooves : ridges;
     const std::vector<float>& reliefs = folderPlan.ReliefAmplitudes;
     const std::vector<float>& bumps = folderPlan.BumpAmplitudes;
     const std::vector<int>& shininess = folderPlan.Shininess;
-    const int total = static_cast<int>(std::size(plans) * reliefs.size() * bumps.size());
+    const int total = static_cast<int>(2 * reliefs.size() * bumps.size());
     int done = 0;
-    for (const DataSetPlan& plan : plans) {
+    for (int set = 0; set < 2; ++set) {
+        const DataSetPlan& plan = plans[set];
         // Folder names [a][b][d], as the index lists them.
         std::vector<std::string> folders(reliefs.size() * bumps.size() * shininess.size());
         for (size_t a = 0; a < reliefs.size(); ++a) {
             for (size_t b = 0; b < bumps.size(); ++b) {
-                const Relief relief = ExampleRelief(reliefs[a], plan.ReliefCross, bumps[b]);
+                const Relief relief =
+                    ExampleRelief(reliefs[a], plan.ReliefCross, bumps[b], folderPlan.VGrooves);
                 const auto blocks =
                     ComputeBlocks(relief, folderPlan.SamplesPerSide, folderPlan.Threads, shininess,
                                   folderPlan.Bands, folderPlan.Bounces, folderPlan.StopRequested);

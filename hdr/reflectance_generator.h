@@ -69,7 +69,8 @@ constexpr std::array<int, 3> kShininess = {20, 60, 180};
 
 // The bump table of the window when it is the first window opened: seed 0,
 // the 16 384 draws of its plane mesh, then the 100 draws of the table.
-Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude);
+Relief ExampleRelief(float reliefAmplitude, float reliefCross, float bumpAmplitude,
+                     bool vGrooves = false);
 
 // Values R, [c][s][v] (component, source position, view crossing), as the
 // sample files hold them: 3 x 74 x 297 floats per shininess, out[k] for
@@ -94,6 +95,10 @@ struct DataFolderPlan {
     Wavebands Bands = kWavebands;
     int SamplesPerSide = reflectance::kDefaultSamplesPerSide;
     int Threads = 1;
+    // Long V-grooves instead of the ridges (along y in the first data set,
+    // along x in the second): a shape whose single scattering has a closed
+    // form.
+    bool VGrooves = false;
     // Scattering events followed along a path (1: single scattering).
     int Bounces = reflectance::kAllBounces;
     // Asked often while computing; true stops the work with

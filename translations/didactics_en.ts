@@ -870,6 +870,9 @@ a folder holding other files is refused.
                         650:0.55:0.02)
   --samples N           sample points per side of the relief, 2..200 (default
                         80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
   --bounces N           how many times the light may be reflected on its way
                         from the source to the viewer, 1..64 (default 64, all
                         of it; 1: reflected once, without the light that one
@@ -911,6 +914,9 @@ a folder holding other files is refused.
                         650:0.55:0.02)
   --samples N           sample points per side of the relief, 2..200 (default
                         80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
   --bounces N           how many times the light may be reflected on its way
                         from the source to the viewer, 1..64 (default 64, all
                         of it; 1: reflected once, without the light that one
@@ -932,6 +938,10 @@ which must be new, empty or an earlier import; directions the input does
 not cover are filled from measured neighbours and counted in its title.
 Open Measured.Example there. No other option goes with --from.
 </translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges or v-grooves, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -873,6 +873,9 @@ a folder holding other files is refused.
                         650:0.55:0.02)
   --samples N           sample points per side of the relief, 2..200 (default
                         80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
   --bounces N           how many times the light may be reflected on its way
                         from the source to the viewer, 1..64 (default 64, all
                         of it; 1: reflected once, without the light that one
@@ -915,6 +918,10 @@ inne pliki jest odrzucany.
                         550:0.45:0.02,650:0.55:0.02)
   --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
                         80; czas rośnie z jego kwadratem)
+  --shape KSZTAŁT       ridges (domyślnie: relief z grzbietami i relief
+                        skrzyżowany) albo v-grooves (długie rowki w kształcie V
+                        wzdłuż i w poprzek, o okresie grzbietów; --relief
+                        podaje ich wysokość)
   --bounces N           ile razy światło może się odbić w drodze od źródła
                         do obserwatora, 1..64 (domyślnie 64, całe światło;
                         1: odbite raz, bez światła, które jedno zbocze
@@ -938,6 +945,10 @@ pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
 są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
 Measured.Example. Z --from nie łączy się żadna inna opcja.
 </translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges albo v-grooves, nie &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

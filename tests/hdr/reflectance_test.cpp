@@ -11,6 +11,7 @@
 
 #include "common/angles.h"
 #include "hdr/directivity_data.h"
+#include "tests/reflectance/v_groove_closed_form.h"
 #include "tests/support/file_faults.h"
 
 using namespace didactics;
@@ -344,6 +345,42 @@ TEST(Reflectance, WhiteMatteReliefSendsBackAllTheLightOnTheMesh) {
             }
         }
     }
+}
+
+// The V-groove data set hdr-data offers, at the default sampling, agrees with
+// the grooves' closed form at every source node of the mesh and every viewing
+// direction up to 85 degrees (one bounce, white Lambertian facets; the horizon
+// itself is 0 / 0 in the closed form).
+TEST(Reflectance, VGrooveDataSetAgreesWithTheClosedFormAtEverySourceNode) {
+    const TDatas mesh;
+    const Wavebands white = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const float height = 1.3f;
+    const auto blocks = ComputeBlocks(ExampleRelief(height, 0.0f, 0.0f, true),
+                                      reflectance::kDefaultSamplesPerSide, 3, {20}, white, 1);
+    const double slope = height / (0.5 * Relief::kPeriod);
+    const auto direction = [&](int v) {
+        const SphereDirection& d = mesh.Sphere->Directions[v];
+        return MeshDirection(d.Azimuth, d.Zenith);
+    };
+    double worst = 0.0;
+    int compared = 0;
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        const int source = mesh.SourcePoints[s];
+        if (mesh.Sphere->Directions[source].Zenith > Radians(85.5)) continue;
+        for (int v = 0; v < TDatas::kCrossings; ++v) {
+            if (mesh.Sphere->Directions[v].Zenith > Radians(85.5)) continue;
+            const double expected =
+                test_support::VGrooveClosedForm(slope, direction(source), direction(v));
+            const double got =
+                blocks[0][(static_cast<size_t>(1) * TDatas::kSources + s) * TDatas::kCrossings + v];
+            worst = std::max(worst, std::fabs(got - expected) / std::max(expected, 0.05));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_LT(worst, 0.01);
+    RecordProperty("worst_relative_difference", std::to_string(worst));
 }
 
 }  // namespace

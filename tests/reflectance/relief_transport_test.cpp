@@ -13,6 +13,7 @@
 
 #include "common/random.h"
 #include "relief/surface_heights.h"
+#include "tests/reflectance/v_groove_closed_form.h"
 
 using namespace didactics;
 using namespace didactics::reflectance;
@@ -251,28 +252,6 @@ TEST(ReliefTransport, BelowTheHorizonNothingIsSentOrReceived) {
     EXPECT_EQ(r[3], 0.0);
 }
 
-// Long V-grooves along y with Lambertian facets, one bounce: each facet is
-// lit from the ridge down over the fraction min(1, 2 / (1 + tan(a) tan(t)))
-// of its width when the light comes from the side it faces (t the light's
-// zenith projected onto the plane across the grooves, a the facets' slope
-// angle) and wholly from the other side; what is both lit and seen is the
-// smaller of the two fractions (Oren and Nayar 1994, section 3).
-double VGrooveClosedForm(double slope, const Vec3& l, const Vec3& v) {
-    const double alpha = std::atan(slope);
-    double r = 0.0;
-    for (double side : {1.0, -1.0}) {
-        const Vec3 n{side * std::sin(alpha), 0.0, std::cos(alpha)};
-        const double nl = Dot(n, l), nv = Dot(n, v);
-        if (nl <= 0.0 || nv <= 0.0) continue;
-        const auto fraction = [&](const Vec3& d) {
-            if (d.x * side <= 0.0) return 1.0;
-            return std::min(1.0, 2.0 / (1.0 + slope * std::fabs(d.x) / d.z));
-        };
-        r += std::min(fraction(l), fraction(v)) * nl * nv / (2.0 * std::cos(alpha));
-    }
-    return r / (l.z * v.z);
-}
-
 TEST(ReliefTransport, VGroovesAgreeWithTheirClosedForm) {
     std::vector<Vec3> directions;
     for (double zenith = 0.0; zenith <= 80.0; zenith += 10.0) {
@@ -294,7 +273,8 @@ TEST(ReliefTransport, VGroovesAgreeWithTheirClosedForm) {
         double worst = 0.0;
         for (size_t l = 0; l < lights.size(); ++l) {
             for (size_t v = 0; v < directions.size(); ++v) {
-                const double expected = VGrooveClosedForm(slope, directions[l], directions[v]);
+                const double expected =
+                    test_support::VGrooveClosedForm(slope, directions[l], directions[v]);
                 const double got = r[l * directions.size() + v];
                 const double e = std::fabs(got - expected) / std::max(expected, 0.05);
                 worst = std::max(worst, e);
