@@ -169,6 +169,31 @@ TEST(HdrDataCommand, ABadMeasuredFileIsNamedAndNothingIsWritten) {
     EXPECT_NE(RunProgram("hdr-data --from x --samples 3 --output y > /dev/null"), 0);
 }
 
+// --shape v-grooves writes the grooves along and across as the two data sets;
+// a shape, a bounce count or a samples count it does not know is refused
+// before anything is written.
+TEST(HdrDataCommand, VGroovesAndBouncesAreItsOptions) {
+    const Folder output;
+    ASSERT_EQ(RunProgram("hdr-data --shape v-grooves --relief 1.3 --bumps 0 --shininess 20 "
+                         "--samples 4 --bounces 2 --threads 2 --quiet --output '" +
+                         output.Path.string() + "'"),
+              0);
+    HdrState state;
+    ASSERT_NO_THROW(state.LoadDataSets(output.Path.string()));
+    EXPECT_EQ(state.DataSet1->Title.rfind("V-grooves: reflectance factor R", 0), 0u);
+    EXPECT_EQ(state.DataSet2->Title.rfind("V-grooves across: reflectance factor R", 0), 0u);
+    EXPECT_EQ(state.DataSet1->Folder(0, 0, 0), "vgrooves_relief130_bumps000_shine020");
+    const std::string refused[] = {"--shape cones", "--bounces 0", "--bounces 65", "--bounces two",
+                                   "--shape"};
+    for (const std::string& options : refused) {
+        const fs::path other = output.Path.parent_path() / "refused";
+        EXPECT_NE(
+            RunProgram("hdr-data " + options + " --output '" + other.string() + "' > /dev/null"), 0)
+            << options;
+        EXPECT_FALSE(fs::exists(other)) << options;
+    }
+}
+
 // A run killed at any moment over an earlier data folder leaves that folder
 // byte for byte, or the new one whole; the next run removes what the killed
 // one left beside it and succeeds.
