@@ -48,14 +48,6 @@ std::optional<std::string> Words::Value(std::string_view name) const {
     return std::nullopt;
 }
 
-std::vector<std::string> Words::Values(std::string_view name) const {
-    std::vector<std::string> values;
-    for (const Option& option : Options) {
-        if (option.Name == name) values.push_back(option.Value);
-    }
-    return values;
-}
-
 Words Parse(std::span<const std::string> args, std::span<const KnownOption> known) {
     Words words;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -85,6 +77,20 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
             }
         } else if (equals != std::string::npos) {
             throw UsageError("option --" + name + " takes no value");
+        }
+        // An option given twice would leave one of its values unused without
+        // a word, so it is refused; so are a switch and its "no-" form.
+        if (words.Has(name)) throw UsageError("option --" + name + " is given more than once");
+        if (!found->TakesValue) {
+            const bool negative = name.starts_with("no-");
+            const std::string other = negative ? name.substr(3) : "no-" + name;
+            const auto counterpart = std::find_if(known.begin(), known.end(), [&](const auto& s) {
+                return s.Name == other && !s.TakesValue;
+            });
+            if (counterpart != known.end() && words.Has(other)) {
+                throw UsageError("options --" + other + " and --" + name +
+                                 " are both given; one of them is meant");
+            }
         }
         words.Options.push_back(std::move(option));
     }

@@ -48,8 +48,10 @@ std::string FileNameWithFolder(const std::string& fileName) {
     return Printable((folder / name).lexically_normal().string());
 }
 
-void ThrowCannotOpen(const std::string& fileName) {
-    throw Error("Cannot open file " + FileNameWithFolder(fileName));
+void ThrowCannotOpen(const std::string& fileName, const std::string& detail) {
+    std::string message = "Cannot open file " + FileNameWithFolder(fileName);
+    if (!detail.empty()) message.append(": ").append(detail);
+    throw Error(message);
 }
 void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail) {
     std::string message = "Read beyond end of file " + FileNameWithFolder(fileName);
@@ -58,6 +60,14 @@ void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail) 
 }
 void ThrowWriteFailed(const std::string& fileName) {
     throw Error("Cannot write file " + FileNameWithFolder(fileName));
+}
+std::string SystemReason(int systemError) {
+    return std::error_code(systemError, std::generic_category()).message();
+}
+void ThrowWriteFailedBecause(const std::string& fileName, int systemError) {
+    if (systemError == 0) ThrowWriteFailed(fileName);
+    throw Error("Cannot write file " + FileNameWithFolder(fileName) + ": " +
+                SystemReason(systemError));
 }
 
 std::string TextPlace(const std::string& fileName, size_t line, const std::string& field) {

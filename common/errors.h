@@ -50,9 +50,15 @@ std::string FileNameWithFolder(const std::string& fileName);
 
 // The messages of the file routines, naming the file with its folder; the
 // detail, when given, follows after ": " (what was wanted, what was found).
-[[noreturn]] void ThrowCannotOpen(const std::string& fileName);
+[[noreturn]] void ThrowCannotOpen(const std::string& fileName, const std::string& detail = {});
 [[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName, const std::string& detail = {});
 [[noreturn]] void ThrowWriteFailed(const std::string& fileName);
+// "Cannot write file <name>: <the system's reason>" for an errno value (a
+// full disk, a read-only file system, a folder that may not be written);
+// without one (0) the same as ThrowWriteFailed.
+[[noreturn]] void ThrowWriteFailedBecause(const std::string& fileName, int systemError);
+// The system's words for an errno value ("No space left on device").
+std::string SystemReason(int systemError);
 
 // Where in a text file a fault lies, as a message begins: "<file with
 // folder>, line <n>", then ", <field>" when a field is named. Lines count from

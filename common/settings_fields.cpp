@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace didactics {
 
@@ -23,6 +24,17 @@ std::string ChoicesText(const FieldSpec& field) {
         text += field.Choices[i];
     }
     return text;
+}
+
+// Whether two numbers are one float. Most settings keep floats, and a limit
+// read back from one is the limit rounded to float (1e30 as
+// 1.0000000150474662e+30): taken as the limit, so a limit is accepted as
+// written wherever it was stored. Beyond the float range only equal numbers
+// are (a cast there would be undefined).
+bool SameFloat(double a, double b) {
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    if (std::fabs(a) > kFloatMax || std::fabs(b) > kFloatMax) return a == b;
+    return static_cast<float>(a) == static_cast<float>(b);
 }
 
 }  // namespace
@@ -83,7 +95,8 @@ void CheckFieldValue(const FieldSpec& field, const FieldValue& value) {
             if (field.Kind == FieldKind::Integer && std::trunc(*number) != *number) {
                 throw FieldError(name, ShortestText(*number) + " is not a whole number");
             }
-            if (*number < field.Min || *number > field.Max) {
+            if ((*number < field.Min && !SameFloat(*number, field.Min)) ||
+                (*number > field.Max && !SameFloat(*number, field.Max))) {
                 throw FieldError(name, ShortestText(*number) + " is outside " + RangeText(field));
             }
             return;

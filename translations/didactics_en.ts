@@ -79,6 +79,10 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -79,6 +79,10 @@
         <source>About</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

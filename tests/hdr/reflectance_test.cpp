@@ -243,7 +243,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
     namespace fs = std::filesystem;
-    const test_support::ScratchFolder scratch("hdr_reflectance_test");
+    const test_support::ScratchFolder scratch("hdr_reflectance_test_folder");
     const fs::path base = scratch.Path();
     WriteExampleFolder((base / "a").string(), 3, 1);
     WriteExampleFolder((base / "b").string(), 3, 2);
