@@ -140,23 +140,30 @@ TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
     }
 }
 
-// A gloss lobe needs many views and points; at these test sizes a relief's
-// glossy furnace is known to within a few per cent, a flat one exactly.
+// With gloss and kd + ks = 1 nothing is created and little lost. A gloss
+// lobe needs many views for its albedo.
 TEST(ReliefTransport, WhiteGlossyReliefLosesLittleAndCreatesNothing) {
-    for (const FurnaceCase& c : {kFurnaceCases[0], kFurnaceCases[1]}) {
-        const double low = c.amplitude == 0.0f ? 0.97 : 0.95;
-        const double high = c.amplitude == 0.0f ? 1.01 : 1.04;
+    for (const FurnaceCase& c : {kFurnaceCases[0], kFurnaceCases[1], kFurnaceCases[3]}) {
         const auto albedo = DirectionalAlbedo(
             WindowRelief(c.amplitude, c.cross, c.bumps), kFurnaceZeniths,
-            {Waveband{450, 0.5, 0.5}, Waveband{550, 0.8, 0.2}, Waveband{650, 0.98, 0.02}}, {20}, 16,
+            {Waveband{450, 0.5, 0.5}, Waveband{550, 0.8, 0.2}, Waveband{650, 0.98, 0.02}}, {20}, 40,
             1, 60, 64);
         for (size_t value = 0; value < albedo.size(); ++value) {
             for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) {
-                EXPECT_GE(albedo[value][z], low) << c.amplitude << " " << value << " " << z;
-                EXPECT_LE(albedo[value][z], high) << c.amplitude << " " << value << " " << z;
+                EXPECT_GE(albedo[value][z], 0.97) << c.amplitude << " " << value << " " << z;
+                EXPECT_LE(albedo[value][z], 1.01) << c.amplitude << " " << value << " " << z;
             }
         }
     }
+}
+
+// A narrow lobe on a flat relief: the compensated lobe sends back exactly its
+// weight at every incidence.
+TEST(ReliefTransport, NarrowGlossOnAFlatReliefSendsBackItsWeight) {
+    const HeightFunction flat = [](float, float) { return 0.0f; };
+    const auto albedo =
+        DirectionalAlbedo(flat, kFurnaceZeniths, Bands(0.0, 1.0), {180}, 4, 1, 60, 64);
+    for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) EXPECT_NEAR(albedo[0][z], 1.0, 0.01) << z;
 }
 
 // R(L, V) against R(V, L) with every bounce: their difference over its
