@@ -208,7 +208,13 @@ bool Lesson::Opens(Tool tool) const {
     return std::find(Open.begin(), Open.end(), tool) != Open.end();
 }
 
-Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+const std::string& LessonText::In(std::string_view language) const {
+    if (language == "pl") return Polish.empty() ? English : Polish;
+    return English.empty() ? Polish : English;
+}
+
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
+                   std::string_view language) {
     const auto fail = [&](const std::string& what) {
         return didactics::Error(fileName + ": " + what);
     };
@@ -242,15 +248,51 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     }
 
     Lesson lesson;
+    // A text, or an object of texts by language; the chosen language's text,
+    // or the other's, goes to shown.
+    const auto readText = [&](const char* name, const QJsonValue& value, std::string& shown,
+                              LessonText& both) {
+        if (value.isString()) {
+            shown = value.toString().toStdString();
+            lesson.Warnings.push_back(std::string(name) +
+                                      ": one text for both languages (English and Polish "
+                                      "texts are written {\"en\": ..., \"pl\": ...})");
+            return;
+        }
+        if (!value.isObject()) {
+            throw fail(std::string(name) +
+                       ": a text is expected, or texts by language ({\"en\": ..., "
+                       "\"pl\": ...})");
+        }
+        const QJsonObject texts = value.toObject();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            const std::string key = it.key().toStdString();
+            if (std::find(kLessonLanguages.begin(), kLessonLanguages.end(), key) ==
+                kLessonLanguages.end()) {
+                throw fail(std::string(name) + "." + didactics::Printable(key) +
+                           ": not a language of the program (en, pl)");
+            }
+            if (!it.value().isString()) {
+                throw fail(std::string(name) + "." + key + ": a text is expected");
+            }
+            (key == "en" ? both.English : both.Polish) = it.value().toString().toStdString();
+        }
+        if (both.Empty()) throw fail(std::string(name) + ": no text in any language");
+        if (both.English.empty()) {
+            lesson.Warnings.push_back(std::string(name) +
+                                      ": no English text (the Polish one is shown)");
+        }
+        if (both.Polish.empty()) {
+            lesson.Warnings.push_back(std::string(name) +
+                                      ": no Polish text (the English one is shown)");
+        }
+        shown = both.In(language);
+    };
     const QJsonValue title = object.value("title");
     if (title.isUndefined()) throw fail("title: missing");
-    if (!title.isString()) throw fail("title: a text is expected");
-    lesson.Title = title.toString().toStdString();
+    readText("title", title, lesson.Title, lesson.Titles);
     const QJsonValue notes = object.value("notes");
-    if (!notes.isUndefined()) {
-        if (!notes.isString()) throw fail("notes: a text is expected");
-        lesson.Notes = notes.toString().toStdString();
-    }
+    if (!notes.isUndefined()) readText("notes", notes, lesson.Notes, lesson.NotesTexts);
     const QJsonValue open = object.value("open");
     if (!open.isUndefined()) {
         if (!open.isArray()) throw fail("open: a list of tools is expected");
@@ -281,7 +323,7 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     return lesson;
 }
 
-Lesson ReadLesson(const QString& path) {
+Lesson ReadLesson(const QString& path, std::string_view language) {
     const std::string name = QFile::encodeName(path).toStdString();
     // Opened as every reader opens files: a folder, a pipe or a device is
     // refused with what it is, and nothing waits for a pipe's writer.
@@ -298,7 +340,7 @@ Lesson ReadLesson(const QString& path) {
         throw didactics::Error(name + ": not a lesson: " + std::to_string(QFileInfo(path).size()) +
                                " bytes, a lesson holds at most " + std::to_string(kLessonBytesMax));
     }
-    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name);
+    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name, language);
     lesson.Folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
     auto& hdr = lesson.Settings.Hdr;
     if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
@@ -312,8 +354,19 @@ Lesson ReadLesson(const QString& path) {
 
 QByteArray LessonJson(const Lesson& lesson) {
     std::string text = "{\n  \"version\": " + std::to_string(kLessonVersion) + ",\n";
-    text += "  \"title\": " + JsonString(lesson.Title) + ",\n";
-    if (!lesson.Notes.empty()) text += "  \"notes\": " + JsonString(lesson.Notes) + ",\n";
+    // Texts by language where the lesson has them, else the one text.
+    const auto textJson = [](const LessonText& both, const std::string& one) {
+        if (both.Empty()) return JsonString(one);
+        std::string json = "{";
+        if (!both.English.empty()) json += "\"en\": " + JsonString(both.English);
+        if (!both.English.empty() && !both.Polish.empty()) json += ", ";
+        if (!both.Polish.empty()) json += "\"pl\": " + JsonString(both.Polish);
+        return json + "}";
+    };
+    text += "  \"title\": " + textJson(lesson.Titles, lesson.Title) + ",\n";
+    if (!lesson.Notes.empty()) {
+        text += "  \"notes\": " + textJson(lesson.NotesTexts, lesson.Notes) + ",\n";
+    }
     text += "  \"open\": [";
     for (size_t i = 0; i < lesson.Open.size(); ++i) {
         text += (i ? ", \"" : "\"") + std::string(ToolName(lesson.Open[i])) + "\"";

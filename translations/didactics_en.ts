@@ -370,6 +370,14 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -524,10 +532,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -558,6 +562,38 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>; sends back %1 % of the light; reciprocity error %2</source>
@@ -942,6 +978,10 @@ which must be new, empty or an earlier import; directions the input does
 not cover are filled from measured neighbours and counted in its title.
 Open Measured.Example there. No other option goes with --from.
 </translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
     <message>
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>

@@ -370,6 +370,14 @@
         <source>second</source>
         <translation>drugi</translation>
     </message>
+    <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -524,10 +532,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -558,6 +562,38 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>; sends back %1 % of the light; reciprocity error %2</source>
@@ -949,6 +985,10 @@ pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
 są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
 Measured.Example. Z --from nie łączy się żadna inna opcja.
 </translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
     </message>
     <message>
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
