@@ -81,6 +81,10 @@
         <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
         <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
     </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>It sends back %1 % of the light.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

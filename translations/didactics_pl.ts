@@ -81,6 +81,10 @@
         <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
         <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
     </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>Odsyła %1 % światła.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
