@@ -34,13 +34,13 @@ namespace examples = didactics::examples;
 constexpr size_t kMaxNodes = 8;  // values per parameter dimension
 
 constexpr cli::KnownOption kKnownOptions[] = {
-    {"output"},  {"relief"},      {"bumps"},    {"shininess"},    {"wavebands"},
-    {"samples"}, {"threads"},     {"from"},     {"quiet", false}, {"help", false},
+    {"output"},  {"relief"},      {"bumps"},    {"shininess"}, {"wavebands"},    {"samples"},
+    {"bounces"}, {"shape"},       {"threads"},  {"from"},      {"quiet", false}, {"help", false},
     {"model"},   {"output-merl"}, {"data-set"}, {"set"}};
 
 // The relief's options, which neither --from nor --model takes.
-constexpr const char* kReliefOptions[] = {"relief",    "bumps",   "shininess",
-                                          "wavebands", "samples", "threads"};
+constexpr const char* kReliefOptions[] = {"relief",  "bumps",   "shininess", "wavebands",
+                                          "samples", "bounces", "shape",     "threads"};
 
 const char kHelp[] = QT_TRANSLATE_NOOP(
     "app::Commands",
@@ -63,8 +63,16 @@ const char kHelp[] = QT_TRANSLATE_NOOP(
     "                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,\n"
     "                        650:0.55:0.02)\n"
     "  --samples N           sample points per side of the relief, 2..200 (default\n"
-    "                        40; the time grows with its square)\n"
-    "  --threads N           threads, 1..64 (default: the processor's cores)\n"
+    "                        80; the time grows with its square)\n"
+    "  --shape SHAPE         ridges (default: the ridged and the crossed relief) or\n"
+    "                        v-grooves (long V-grooves along and across, of the\n"
+    "                        ridges' period, --relief giving their height)\n"
+    "  --bounces N           how many times the light may be reflected on its way\n"
+    "                        from the source to the viewer, 1..64 (default 64, all\n"
+    "                        of it; 1: reflected once, without the light that one\n"
+    "                        slope sends onto another)\n"
+    "  --threads N           threads, 1..64 (default: the processor's cores; the\n"
+    "                        values are the same for every count)\n"
     "  --quiet               no progress display\n"
     "\n"
     "Lists are separated by commas and use a point as the decimal separator.\n"
@@ -324,6 +332,18 @@ int RunHdrData(std::span<const std::string> words) {
         if (auto v = parsed.Value("wavebands")) plan.Bands = ReadWavebands(*v);
         if (auto v = parsed.Value("samples"))
             plan.SamplesPerSide = cli::Integer("--samples", *v, 2, 200);
+        if (auto v = parsed.Value("shape")) {
+            if (*v == "v-grooves") {
+                plan.VGrooves = true;
+            } else if (*v != "ridges") {
+                throw cli::UsageError(
+                    shell::CatalogueText("app::Commands", "--shape: ridges or v-grooves, not '%1'")
+                        .arg(QString::fromStdString(didactics::Printable(*v)))
+                        .toStdString());
+            }
+        }
+        if (auto v = parsed.Value("bounces"))
+            plan.Bounces = cli::Integer("--bounces", *v, 1, didactics::reflectance::kAllBounces);
         plan.Threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);
         if (auto v = parsed.Value("threads")) plan.Threads = cli::Integer("--threads", *v, 1, 64);
         quiet = parsed.Has("quiet");

@@ -1,5 +1,7 @@
 #include "hdr/hdr_accessible.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <vector>
@@ -56,6 +58,9 @@ QString DescribeHdrPlot(const Tform_hdr& window) {
                 .arg(window.QuantityText(), Degrees(locale, direction.ZenithDegrees),
                      Degrees(locale, direction.AzimuthDegrees),
                      locale.toString(static_cast<double>(top->Value), 'f', 2));
+    // The directional albedo: how much of the light the data set sends back.
+    text += ' ' + QCoreApplication::translate("HdrAccessible", "It sends back %1 % of the light.")
+                      .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())));
     if (state.Reference)
         text += ' ' + QCoreApplication::translate("HdrAccessible", "A reference is kept: %1.")
                           .arg(window.ReferenceText());

@@ -39,9 +39,8 @@ void HdrState::ShowModel(const reflectance::AnalyticModel& model) {
 void HdrState::KeepModelReference(const reflectance::AnalyticModel& model) {
     std::unique_ptr<TDatas>& shown = FirstSet ? DataSet1 : DataSet2;
     if (!shown) return;
-    // Drawn in the quantity the shown set holds, so the two compare.
-    std::unique_ptr<TDatas> modelData =
-        ModelData(model, !TitleHoldsReflectanceFactor(shown->Title));
+    // Every set holds the reflectance factor R, so the model is drawn as R too.
+    std::unique_ptr<TDatas> modelData = ModelData(model);
     const auto selected = selected_;
     std::swap(shown, modelData);
     UpdatePlot(IllumAzimuth, IllumZenith);

@@ -182,6 +182,9 @@ void Tform_hdr::UpdateSection() {
                              plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
                              reference ? State.Reference->Section : std::vector<SectionPoint>{},
                              reference ? ReferenceText() : QString());
+    const TDatas* data = DataReady ? State.ActiveData() : nullptr;
+    SectionChart->SetAlbedo(data && plotted ? std::optional<double>(data->CurrentAlbedo())
+                                            : std::nullopt);
 }
 
 QString Tform_hdr::ReferenceText() const {
@@ -398,8 +401,11 @@ void Tform_hdr::nacisnieto_p(int key) {
     if (result.RebuildSurface && Surface) RebuildSurface();
     // The chart follows the light and the set whoever pressed the key.
     UpdateSection();
-    // The status line names the data set shown, which Space switches.
-    if (hdrKey == HdrKey::Space) ShowStatus(DataSetText());
+    // The status line names the data set shown, which Space switches, and
+    // what it sends back of the light, which the arrows change.
+    if (hdrKey == HdrKey::Space || hdrKey == HdrKey::Left || hdrKey == HdrKey::Right ||
+        hdrKey == HdrKey::Up || hdrKey == HdrKey::Down)
+        ShowStatus(DataSetText());
     if (result.Terminate) Terminate();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -15,6 +16,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
+
+#include <cmath>
 
 #include "common/errors.h"
 #include "gl/ogl_panel.h"
@@ -131,10 +134,16 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
 QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
-    QString text = ModelShown ? tr("%1 — not saved").arg(QString::fromStdString(data->Title))
-                              : tr("%1 — in %2")
-                                    .arg(QString::fromStdString(data->Title),
-                                         QDir::toNativeSeparators(DataFolder));
+    // How much of the plotted illumination's light the set sends back, and
+    // how far its values are from reciprocity (0 for a reciprocal set).
+    const QLocale locale;
+    const QString described = QString::fromStdString(data->Title) +
+                              tr("; sends back %1 % of the light; reciprocity error %2")
+                                  .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())))
+                                  .arg(locale.toString(data->ReciprocityError(), 'g', 2));
+    QString text = ModelShown
+                       ? tr("%1 — not saved").arg(described)
+                       : tr("%1 — in %2").arg(described, QDir::toNativeSeparators(DataFolder));
     if (State.Reference && !State.Reference->Model.empty()) {
         text += tr("; dashed orange-red wire: %1").arg(ReferenceText());
     } else if (State.Reference) {

@@ -45,6 +45,18 @@ TIncidenceChart::TIncidenceChart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
+void TIncidenceChart::SetAlbedo(std::optional<double> albedo) {
+    if (albedo == albedo_) return;
+    albedo_ = albedo;
+    update();
+}
+
+QString TIncidenceChart::AlbedoText() const {
+    if (!albedo_) return {};
+    return QCoreApplication::translate("TIncidenceChart", "sends back %1 % of the light")
+        .arg(QLocale().toString(std::lround(100.0 * *albedo_)));
+}
+
 void TIncidenceChart::SetSection(std::vector<SectionPoint> section,
                                  std::optional<float> illumZenithDegrees,
                                  std::vector<SectionPoint> reference,
@@ -150,6 +162,14 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
+    // What the relief sends back of this light, above the reference's name.
+    if (albedo_) {
+        const double line = reference_.empty() ? 1.0 : 2.0;
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(0, height() - line * (metrics.height() + 4), width(), metrics.height()),
+            Qt::AlignHCenter, AlbedoText());
+    }
     if (!reference_.empty()) {
         const QColor referenceColour =
             QColor::fromRgbF(didactics::kHdrReferenceColour[0], didactics::kHdrReferenceColour[1],

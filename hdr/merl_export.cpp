@@ -10,9 +10,9 @@
 #include "common/errors.h"
 #include "common/safe_file.h"
 #include "hdr/directivity_data.h"
-#include "hdr/measured_brdf.h"
 #include "hdr/measured_import.h"
 #include "hdr/model_data_set.h"
+#include "reflectance/measured_brdf.h"
 
 namespace didactics {
 
@@ -59,7 +59,6 @@ MerlExport MerlSamplesOf(const TDatas& data) {
     std::array<int, kViews> sourceOf;
     sourceOf.fill(-1);
     for (int s = 0; s < kSources; ++s) sourceOf[data.SourcePoints[s]] = s;
-    const bool factor = TitleHoldsReflectanceFactor(data.Title);
     constexpr size_t kPlane = size_t{kSources} * kViews;
     // Components 2, 1, 0 are red, green and blue.
     constexpr int kComponentOf[3] = {2, 1, 0};
@@ -95,7 +94,6 @@ MerlExport MerlSamplesOf(const TDatas& data) {
                             value += lights.Weight[a] * views.Weight[b] * row[views.Index[b]];
                         }
                     }
-                    if (!factor) value /= view.z;
                     const double brdf = std::max(0.0, value) / std::numbers::pi;
                     out.Samples[channel * n + offset] = brdf / MerlBrdf::kScale[channel];
                 }

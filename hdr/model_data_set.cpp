@@ -99,14 +99,8 @@ void UpdateModelData(TDatas& data, const reflectance::AnalyticModel& model) {
     data.MixComponents(0.3f);
 }
 
-bool TitleHoldsReflectanceFactor(const std::string& title) {
-    return title.starts_with("Measured:") || title.starts_with(kModelTitlePrefix);
-}
-
 std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data) {
     const ModelDirections& grid = ModelDirections::Get();
-    const bool factor = TitleHoldsReflectanceFactor(data.Title);
-    const double lowest = std::cos(Radians(85.0));
     std::vector<reflectance::ReflectanceSample> samples;
     samples.reserve(size_t{kSources} * kViews);
     for (int s = 0; s < kSources; ++s) {
@@ -115,12 +109,7 @@ std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data) {
         for (int v = 0; v < kViews; ++v) {
             const Direction& view = grid.Views[v];
             if (!(view.z > 0.0)) continue;
-            const double value = data.Mixed[static_cast<size_t>(s) * kViews + v];
-            if (factor) {
-                samples.push_back({l, view, value});
-            } else if (view.z >= lowest && l.z >= lowest) {
-                samples.push_back({l, view, value / view.z});
-            }
+            samples.push_back({l, view, data.Mixed[static_cast<size_t>(s) * kViews + v]});
         }
     }
     return samples;

@@ -47,13 +47,8 @@ void FillModelBlock(const reflectance::AnalyticModel& model, float* block, bool 
 std::unique_ptr<TDatas> ModelData(const reflectance::AnalyticModel& model, bool photometer = false);
 void UpdateModelData(TDatas& data, const reflectance::AnalyticModel& model);
 
-// Whether a data set of this title holds R (true) or R cos(theta_v).
-bool TitleHoldsReflectanceFactor(const std::string& title);
-
 // The pairs of a loaded data set's mixed values (TDatas::Mixed) above the
-// horizon as reflectance factors, for a fit. Views within 5 degrees of the
-// horizon are left out when the set holds R cos(theta_v): the relief's values
-// there are those at 85 degrees.
+// horizon as reflectance factors, for a fit (every set holds R).
 std::vector<reflectance::ReflectanceSample> DataSetSamples(const TDatas& data);
 
 // A relief's slope statistics, and the roughness microfacet theory predicts

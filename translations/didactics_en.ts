@@ -81,6 +81,10 @@
         <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
         <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
     </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>It sends back %1 % of the light.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -228,8 +232,8 @@
         <translation>New relief data set</translation>
     </message>
     <message>
-        <source>Cancelling after the relief being computed…</source>
-        <translation>Cancelling after the relief being computed…</translation>
+        <source>Cancelling…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>
@@ -395,6 +399,10 @@
     <message>
         <source>Section in the plane of incidence</source>
         <translation>Section in the plane of incidence</translation>
+    </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>sends back %1 % of the light</translation>
     </message>
 </context>
 <context>
@@ -960,6 +968,10 @@ The model&apos;s plot is kept as the reference (dashed orange-red wire).</source
 
 The model&apos;s plot is kept as the reference (dashed orange-red wire).</translation>
     </message>
+    <message>
+        <source>; sends back %1 % of the light; reciprocity error %2</source>
+        <translation>; sends back %1 % of the light; reciprocity error %2</translation>
+    </message>
 </context>
 <context>
     <name>ViewAccessible</name>
@@ -1146,80 +1158,6 @@ the second file; without it only the first is written.
     <message>
         <source>the picture could not be drawn</source>
         <translation>the picture could not be drawn</translation>
-    </message>
-    <message>
-        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</source>
-        <translation>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</translation>
     </message>
     <message>
         <source>--output FOLDER is required</source>
@@ -1575,6 +1513,98 @@ Options:
     <message>
         <source>Step %1 of %2</source>
         <translation>Step %1 of %2</translation>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges or v-grooves, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,10 @@
         <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
         <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
     </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>Odsyła %1 % światła.</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -228,8 +232,8 @@
         <translation>Nowy zbiór danych reliefu</translation>
     </message>
     <message>
-        <source>Cancelling after the relief being computed…</source>
-        <translation>Anulowanie po ukończeniu obliczanego reliefu…</translation>
+        <source>Cancelling…</source>
+        <translation>Anulowanie…</translation>
     </message>
 </context>
 <context>
@@ -395,6 +399,10 @@
     <message>
         <source>Section in the plane of incidence</source>
         <translation>Przekrój w płaszczyźnie padania</translation>
+    </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>odsyła %1 % światła</translation>
     </message>
 </context>
 <context>
@@ -960,6 +968,10 @@ The model&apos;s plot is kept as the reference (dashed orange-red wire).</source
 
 Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka).</translation>
     </message>
+    <message>
+        <source>; sends back %1 % of the light; reciprocity error %2</source>
+        <translation>; odsyła %1 % światła; błąd wzajemności %2</translation>
+    </message>
 </context>
 <context>
     <name>ViewAccessible</name>
@@ -1147,83 +1159,6 @@ zapisywana jest tylko pierwsza.
     <message>
         <source>the picture could not be drawn</source>
         <translation>nie udało się narysować obrazu</translation>
-    </message>
-    <message>
-        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</source>
-        <translation>Użycie: didactics hdr-data [OPCJE] --output FOLDER
-        didactics hdr-data --from PLIK --output FOLDER
-
-Oblicza współczynnik odbicia reliefu z grzbietami i reliefu skrzyżowanego
-narzędzia Kierunkowość HDR dla każdego zestawienia wybranych parametrów
-i zapisuje oba zbiory danych wraz z trzema obrazami narzędzia do FOLDERU
-(tworzonego, gdy go brak), gotowe do otwarcia w narzędziu. Ekran nie jest
-potrzebny. Folder jest zapisywany w całości: wcześniejszy folder danych
-zostaje zastąpiony dopiero, gdy nowy jest kompletny, a folder zawierający
-inne pliki jest odrzucany.
-
-  --output FOLDER       dokąd trafiają zbiory danych (wymagane)
-  --relief LISTA        amplitudy reliefu, 0..2, do 8 (domyślnie 0.5,1)
-  --bumps LISTA         amplitudy wybrzuszeń, 0..2, do 8 (domyślnie 0.25,0.5)
-  --shininess LISTA     wykładniki połysku, 1..1000, do 8 (domyślnie 20,60,180)
-  --wavebands B,G,R     trzy pasma jako NM:ROZPROSZONE:ZWIERCIADLANE, długość
-                        fali 300..2500 nm, albedo rozproszone i zwierciadlane
-                        0..1 o sumie najwyżej 1 (domyślnie 450:0.35:0.02,
-                        550:0.45:0.02,650:0.55:0.02)
-  --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
-                        40; czas rośnie z jego kwadratem)
-  --threads N           wątki, 1..64 (domyślnie: rdzenie procesora)
-  --quiet               bez wskaźnika postępu
-
-Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
-kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
-próbek).
-
-Z --from PLIK jest natomiast zmierzonym współczynnikiem odbicia: plikiem
-MERL BRDF (90 x 90 x 180 próbek) lub tabelą z jednym pomiarem w wierszu:
-kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
-azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
-(pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
-Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
-(zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
-pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
-są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
-Measured.Example. Z --from nie łączy się żadna inna opcja.
-</translation>
     </message>
     <message>
         <source>--output FOLDER is required</source>
@@ -1581,6 +1516,102 @@ Opcje:
     <message>
         <source>Step %1 of %2</source>
         <translation>Krok %1 z %2</translation>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Użycie: didactics hdr-data [OPCJE] --output FOLDER
+        didactics hdr-data --from PLIK --output FOLDER
+
+Oblicza współczynnik odbicia reliefu z grzbietami i reliefu skrzyżowanego
+narzędzia Kierunkowość HDR dla każdego zestawienia wybranych parametrów
+i zapisuje oba zbiory danych wraz z trzema obrazami narzędzia do FOLDERU
+(tworzonego, gdy go brak), gotowe do otwarcia w narzędziu. Ekran nie jest
+potrzebny. Folder jest zapisywany w całości: wcześniejszy folder danych
+zostaje zastąpiony dopiero, gdy nowy jest kompletny, a folder zawierający
+inne pliki jest odrzucany.
+
+  --output FOLDER       dokąd trafiają zbiory danych (wymagane)
+  --relief LISTA        amplitudy reliefu, 0..2, do 8 (domyślnie 0.5,1)
+  --bumps LISTA         amplitudy wybrzuszeń, 0..2, do 8 (domyślnie 0.25,0.5)
+  --shininess LISTA     wykładniki połysku, 1..1000, do 8 (domyślnie 20,60,180)
+  --wavebands B,G,R     trzy pasma jako NM:ROZPROSZONE:ZWIERCIADLANE, długość
+                        fali 300..2500 nm, albedo rozproszone i zwierciadlane
+                        0..1 o sumie najwyżej 1 (domyślnie 450:0.35:0.02,
+                        550:0.45:0.02,650:0.55:0.02)
+  --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
+                        80; czas rośnie z jego kwadratem)
+  --shape KSZTAŁT       ridges (domyślnie: relief z grzbietami i relief
+                        skrzyżowany) albo v-grooves (długie rowki w kształcie V
+                        wzdłuż i w poprzek, o okresie grzbietów; --relief
+                        podaje ich wysokość)
+  --bounces N           ile razy światło może się odbić w drodze od źródła
+                        do obserwatora, 1..64 (domyślnie 64, całe światło;
+                        1: odbite raz, bez światła, które jedno zbocze
+                        rzuca na drugie)
+  --threads N           wątki, 1..64 (domyślnie: rdzenie procesora; wartości
+                        są takie same dla każdej liczby)
+  --quiet               bez wskaźnika postępu
+
+Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
+kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
+próbek).
+
+Z --from PLIK jest natomiast zmierzonym współczynnikiem odbicia: plikiem
+MERL BRDF (90 x 90 x 180 próbek) lub tabelą z jednym pomiarem w wierszu:
+kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
+azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
+(pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
+Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
+(zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
+pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
+są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
+Measured.Example. Z --from nie łączy się żadna inna opcja.
+</translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges albo v-grooves, nie &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,21 @@ float GridDifference(const PlotGrid& a, const PlotGrid& b) {
     return most;
 }
 
+// The root mean square of the difference over the plot's points that hold a value.
+float GridRmsDifference(const PlotGrid& a, const PlotGrid& b) {
+    double sum = 0.0;
+    int n = 0;
+    for (int i = 0; i < kPlotSide; ++i) {
+        for (int j = 0; j < kPlotSide; ++j) {
+            if (a[i][j].Value == 0.0f || b[i][j].Value == 0.0f) continue;
+            const double d = a[i][j].Value - b[i][j].Value;
+            sum += d * d;
+            ++n;
+        }
+    }
+    return n > 0 ? static_cast<float>(std::sqrt(sum / n)) : 0.0f;
+}
+
 TEST(HdrWindowModels, NewModelDataSetShowsTheModelFollowsItsSlidersAndSaves) {
     const WorkingFolderGuard guard;
     const test_support::ScratchFolder scratch("hdr_window_model_test");
@@ -146,7 +161,8 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     EXPECT_EQ(w.State.Reference->Model,
               "Cook-Torrance, GGX facets: diffuse 0.3, fresnel 0.6, alpha 0.2");
     EXPECT_LT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
-    EXPECT_TRUE(w.statusBar()->currentMessage().contains("dashed orange-red wire: model Cook-Torrance"));
+    EXPECT_TRUE(
+        w.statusBar()->currentMessage().contains("dashed orange-red wire: model Cook-Torrance"));
     // The caption of a saved picture names the model on the wire.
     bool named = false;
     for (const auto& [name, value] : HdrCaptionNotes(w.Settings(), w.State)) {
@@ -165,9 +181,10 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     ASSERT_TRUE(w.State.Reference);
     EXPECT_NE(w.State.Reference->Model.find("sigma"), std::string::npos);
     EXPECT_GT(GridDifference(w.State.Reference->Plot, w.State.Plot), 1e-3f);
-    // Drawn as the relief's set is, R cos(theta_v): the fitted lobe lies
-    // near the relief's everywhere, not rising towards the horizon.
-    EXPECT_LT(GridDifference(w.State.Reference->Plot, w.State.Plot), 0.5f);
+    // Both are the reflectance factor R: the fitted lobe lies near the
+    // relief's over the hemisphere (the relief's own gloss and back-scatter
+    // peaks are what Oren-Nayar cannot follow).
+    EXPECT_LT(GridRmsDifference(w.State.Reference->Plot, w.State.Plot), 0.2f);
 
     // The relief's slopes predict sigma; the reference is Oren-Nayar with it.
     ASSERT_NE(w.PredictedModelItem, nullptr);

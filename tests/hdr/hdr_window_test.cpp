@@ -537,11 +537,23 @@ TEST(HdrWindow, PlottedAnglesAndHeightScaleAreSwitchableAdditions) {
     EXPECT_TRUE(ruler.contains(scale));
     EXPECT_GT(scale.height(), 100);
     // The colour bar keeps its own colours: red at the top, blue at the base.
+    // Grazing reflectance factors can reach far above the zenith's value, so
+    // the top may lie beyond the frame; then the highest point shown counts.
     const QImage withScale = frameWith(false, true);
-    const QColor top = withScale.pixelColor(qRound(layout->TopEnd.X), qRound(layout->TopEnd.Y) + 4);
+    double topX = layout->TopEnd.X, topY = layout->TopEnd.Y;
+    if (topY < 2.0) {
+        const double t = (layout->Base.Y - 2.0) / (layout->Base.Y - layout->TopEnd.Y);
+        topX = layout->Base.X + t * (layout->TopEnd.X - layout->Base.X);
+        topY = 2.0;
+    }
+    const QColor top = withScale.pixelColor(qRound(topX), qRound(topY) + 4);
     const QColor base = withScale.pixelColor(qRound(layout->Base.X), qRound(layout->Base.Y) - 4);
-    EXPECT_GT(top.red(), 200);
-    EXPECT_LT(top.blue(), 80);
+    if (topY == layout->TopEnd.Y) {
+        EXPECT_GT(top.red(), 200);
+        EXPECT_LT(top.blue(), 80);
+    } else {
+        EXPECT_LT(top.blue(), 80) << top.name().toStdString();  // past the blue base
+    }
     EXPECT_GT(base.blue(), 200);
     EXPECT_LT(base.red(), 80);
 
@@ -1043,6 +1055,17 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
         EXPECT_TRUE(InkNear(chart, w.SectionChart->At(light, w.SectionChart->TopValue() * 0.5),
                             qRgb(230, 150, 0), 1))
             << step;
+        // What the set sends back of this light, under the chart and in the
+        // status line alike.
+        ASSERT_TRUE(w.SectionChart->Albedo().has_value()) << step;
+        EXPECT_EQ(*w.SectionChart->Albedo(), w.State.ActiveData()->CurrentAlbedo()) << step;
+        EXPECT_GT(*w.SectionChart->Albedo(), 0.2) << step;
+        EXPECT_LT(*w.SectionChart->Albedo(), 0.6) << step;
+        const QString sent = QString("sends back %1 % of the light")
+                                 .arg(std::lround(100.0 * *w.SectionChart->Albedo()));
+        EXPECT_EQ(w.SectionChart->AlbedoText(), sent) << step;
+        EXPECT_TRUE(w.statusBar()->currentMessage().contains(sent))
+            << step << " " << w.statusBar()->currentMessage().toStdString();
     };
     expectShowing("start");
     const std::vector<SectionPoint> before = w.SectionChart->Section();

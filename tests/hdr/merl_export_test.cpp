@@ -106,22 +106,13 @@ TEST(MerlExport, RoundTripKeepsTheImportsResamplingError) {
 
 // A relief's set holds R cos(theta_v): the file holds R / pi, so a white
 // Lambertian relief-like set gives the white Lambertian BRDF 1/pi.
-TEST(MerlExport, DividesAPhotometerReadingByTheViewsCosine) {
+TEST(MerlExport, AWhiteMatteSetIsWrittenAsALambertianBrdf) {
+    // Every data set holds the reflectance factor R, so a set of ones is a
+    // white Lambertian surface: 1/pi per steradian in every measured cell.
     TDatas data;
     data.Title = "Flat relief";
-    data.Reduced.resize(TDatas::kBlockValues);
-    constexpr size_t kPlane = size_t{TDatas::kSources} * TDatas::kCrossings;
-    for (int c = 0; c < 3; ++c) {
-        for (int s = 0; s < TDatas::kSources; ++s) {
-            for (int v = 0; v < TDatas::kCrossings; ++v) {
-                data.Reduced[c * kPlane + static_cast<size_t>(s) * TDatas::kCrossings + v] =
-                    static_cast<float>(std::cos(data.Sphere->Directions[v].Zenith));
-            }
-        }
-    }
+    data.Reduced.assign(TDatas::kBlockValues, 1.0f);
     const MerlExport out = MerlSamplesOf(data);
-    // A view in the middle of the hemisphere: the barycentric mean of the
-    // corners' cosines divided by the view's own, close to 1.
     UnitVector l, v;
     const HalfDiffAngles angles = {Radians(20.0), Radians(30.0), Radians(90.0)};
     FromHalfDiff(angles, l, v);
@@ -129,7 +120,7 @@ TEST(MerlExport, DividesAPhotometerReadingByTheViewsCosine) {
     for (int channel = 0; channel < 3; ++channel) {
         const double brdf =
             out.Samples[channel * MerlBrdf::kSamples + cell] * MerlBrdf::kScale[channel];
-        EXPECT_NEAR(brdf * kPi, 1.0, 0.02);
+        EXPECT_NEAR(brdf * kPi, 1.0, 1e-6);
     }
     // Below the horizon: not measured.
     const HalfDiffAngles low = {Radians(80.0), Radians(80.0), Radians(0.0)};

@@ -78,7 +78,6 @@ TEST(ModelDataSet, WrittenOpenedAndFittedBack) {
         const std::string folder = (scratch.Path() / std::to_string(n++)).string();
         WriteMeasuredDataSet(SampleModelDataSet(AnalyticModel(c.Kind, c.Truth)), folder);
         const TDatas data = Loaded(folder);
-        EXPECT_TRUE(TitleHoldsReflectanceFactor(data.Title));
         std::vector<double> off = c.Truth;
         for (size_t i = 0; i < off.size(); ++i) off[i] *= i % 2 ? 1.3 : 0.7;
         const reflectance::FitResult fit =
