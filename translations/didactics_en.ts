@@ -1455,64 +1455,7 @@ Options:
         <source>--section is an option of hdr only</source>
         <translation>--section is an option of hdr only</translation>
     </message>
-</context>
-<context>
-    <name>app::Worksheet</name>
     <message>
-        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
-        <translation>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</translation>
-    </message>
-    <message>
-        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
-        <translation>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</translation>
-    </message>
-    <message>
-        <source>example measurement %1</source>
-        <translation>example measurement %1</translation>
-    </message>
-    <message>
-        <source>the measurement %1</source>
-        <translation>the measurement %1</translation>
-    </message>
-    <message>
-        <source>a spherical plot</source>
-        <translation>a spherical plot</translation>
-    </message>
-    <message>
-        <source>a plot over the sky&apos;s grid</source>
-        <translation>a plot over the sky&apos;s grid</translation>
-    </message>
-    <message>
-        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
-        <translation>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</translation>
-    </message>
-    <message>
-        <source> with %1 isolines from %2 to %3 %4.</source>
-        <translation> with %1 isolines from %2 to %3 %4.</translation>
-    </message>
-    <message>
-        <source>, in %1.</source>
-        <translation>, in %1.</translation>
-    </message>
-    <message>
-        <source>Data set %1</source>
-        <translation>Data set %1</translation>
-    </message>
-    <message>
-        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
-        <translation>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</translation>
-    </message>
-    <message>
-        <source>The picture of %1 could not be drawn</source>
-        <translation>The picture of %1 could not be drawn</translation>
-    </message>
-    <message>
-        <source>Name: ______________________    Date: ____________</source>
-        <translation>Name: ______________________    Date: ____________</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Step %1 of %2</translation>
         <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
        didactics hdr-data --from FILE --output FOLDER
 
@@ -1605,6 +1548,65 @@ Open Measured.Example there. No other option goes with --from.
     <message>
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
         <translation>--shape: ridges or v-grooves, not &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>app::Worksheet</name>
+    <message>
+        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
+        <translation>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</translation>
+    </message>
+    <message>
+        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
+        <translation>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</translation>
+    </message>
+    <message>
+        <source>example measurement %1</source>
+        <translation>example measurement %1</translation>
+    </message>
+    <message>
+        <source>the measurement %1</source>
+        <translation>the measurement %1</translation>
+    </message>
+    <message>
+        <source>a spherical plot</source>
+        <translation>a spherical plot</translation>
+    </message>
+    <message>
+        <source>a plot over the sky&apos;s grid</source>
+        <translation>a plot over the sky&apos;s grid</translation>
+    </message>
+    <message>
+        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
+        <translation>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</translation>
+    </message>
+    <message>
+        <source> with %1 isolines from %2 to %3 %4.</source>
+        <translation> with %1 isolines from %2 to %3 %4.</translation>
+    </message>
+    <message>
+        <source>, in %1.</source>
+        <translation>, in %1.</translation>
+    </message>
+    <message>
+        <source>Data set %1</source>
+        <translation>Data set %1</translation>
+    </message>
+    <message>
+        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
+        <translation>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be drawn</source>
+        <translation>The picture of %1 could not be drawn</translation>
+    </message>
+    <message>
+        <source>Name: ______________________    Date: ____________</source>
+        <translation>Name: ______________________    Date: ____________</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -1458,64 +1458,7 @@ Opcje:
         <source>--section is an option of hdr only</source>
         <translation>--section jest opcją tylko dla hdr</translation>
     </message>
-</context>
-<context>
-    <name>app::Worksheet</name>
     <message>
-        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
-        <translation>Powierzchnia ma grzbiety o amplitudzie A = %1, grzbiety rozbite na kopce B = %2 i garby o amplitudzie C = %3. Przekrój stoi pod azymutem %4°. Wzdłuż przekroju wartość średnia d_R wynosi %5, a średni kwadrat f̃ wynosi %6 (w jednostkach sceny; płat ma 10 jednostek szerokości); współczynnik kierunkowości D_R pierścienia wynosi %7.</translation>
-    </message>
-    <message>
-        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
-        <translation>Powierzchnia z kulek o kształcie a = %1, b = %2, c = %3. Słońce stoi %4° od zenitu pod azymutem %5°; powierzchnię widać z %6° od zenitu pod azymutem %7°.</translation>
-    </message>
-    <message>
-        <source>example measurement %1</source>
-        <translation>przykładowego pomiaru %1</translation>
-    </message>
-    <message>
-        <source>the measurement %1</source>
-        <translation>pomiaru %1</translation>
-    </message>
-    <message>
-        <source>a spherical plot</source>
-        <translation>wykres sferyczny</translation>
-    </message>
-    <message>
-        <source>a plot over the sky&apos;s grid</source>
-        <translation>wykres na siatce nieba</translation>
-    </message>
-    <message>
-        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
-        <translation>Radiancja nieba z %1 (pomiar %2) w kanale %3 nm, narysowana jako %4</translation>
-    </message>
-    <message>
-        <source> with %1 isolines from %2 to %3 %4.</source>
-        <translation> z %1 izoliniami od %2 do %3 %4.</translation>
-    </message>
-    <message>
-        <source>, in %1.</source>
-        <translation>, w %1.</translation>
-    </message>
-    <message>
-        <source>Data set %1</source>
-        <translation>Zbiór danych %1</translation>
-    </message>
-    <message>
-        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
-        <translation>: światło pada z %1° od zenitu pod azymutem %2°; wykres pokazuje względny współczynnik odbicia (1 w stronę zenitu).</translation>
-    </message>
-    <message>
-        <source>The picture of %1 could not be drawn</source>
-        <translation>Nie udało się narysować obrazu narzędzia %1</translation>
-    </message>
-    <message>
-        <source>Name: ______________________    Date: ____________</source>
-        <translation>Imię i nazwisko: ______________________    Data: ____________</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Krok %1 z %2</translation>
         <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
        didactics hdr-data --from FILE --output FOLDER
 
@@ -1612,6 +1555,65 @@ Measured.Example. Z --from nie łączy się żadna inna opcja.
     <message>
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
         <translation>--shape: ridges albo v-grooves, nie &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>app::Worksheet</name>
+    <message>
+        <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
+        <translation>Powierzchnia ma grzbiety o amplitudzie A = %1, grzbiety rozbite na kopce B = %2 i garby o amplitudzie C = %3. Przekrój stoi pod azymutem %4°. Wzdłuż przekroju wartość średnia d_R wynosi %5, a średni kwadrat f̃ wynosi %6 (w jednostkach sceny; płat ma 10 jednostek szerokości); współczynnik kierunkowości D_R pierścienia wynosi %7.</translation>
+    </message>
+    <message>
+        <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
+        <translation>Powierzchnia z kulek o kształcie a = %1, b = %2, c = %3. Słońce stoi %4° od zenitu pod azymutem %5°; powierzchnię widać z %6° od zenitu pod azymutem %7°.</translation>
+    </message>
+    <message>
+        <source>example measurement %1</source>
+        <translation>przykładowego pomiaru %1</translation>
+    </message>
+    <message>
+        <source>the measurement %1</source>
+        <translation>pomiaru %1</translation>
+    </message>
+    <message>
+        <source>a spherical plot</source>
+        <translation>wykres sferyczny</translation>
+    </message>
+    <message>
+        <source>a plot over the sky&apos;s grid</source>
+        <translation>wykres na siatce nieba</translation>
+    </message>
+    <message>
+        <source>The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4</source>
+        <translation>Radiancja nieba z %1 (pomiar %2) w kanale %3 nm, narysowana jako %4</translation>
+    </message>
+    <message>
+        <source> with %1 isolines from %2 to %3 %4.</source>
+        <translation> z %1 izoliniami od %2 do %3 %4.</translation>
+    </message>
+    <message>
+        <source>, in %1.</source>
+        <translation>, w %1.</translation>
+    </message>
+    <message>
+        <source>Data set %1</source>
+        <translation>Zbiór danych %1</translation>
+    </message>
+    <message>
+        <source>: the light falls from %1° off the zenith at an azimuth of %2°; the plot shows the relative reflectance (1 towards the zenith).</source>
+        <translation>: światło pada z %1° od zenitu pod azymutem %2°; wykres pokazuje względny współczynnik odbicia (1 w stronę zenitu).</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be drawn</source>
+        <translation>Nie udało się narysować obrazu narzędzia %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________    Date: ____________</source>
+        <translation>Imię i nazwisko: ______________________    Data: ____________</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
     </message>
 </context>
 <context>
