@@ -140,7 +140,10 @@ QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& s
     }
     std::sort(fixed.begin(), fixed.end());
     QList<QRect> best;
-    std::pair<long long, long long> bestCost{std::numeric_limits<long long>::max(), 0};
+    // The menu kept clear first (its buttons stay in reach), then the least
+    // covered, then the least made smaller.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    std::tuple<long long, long long, long long> bestCost{kMost, kMost, kMost};
     do {
         QList<QRect> tried = frames;
         QList<QRect> placed = {frames[0]};
@@ -160,7 +163,8 @@ QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& s
             tried[index] = frame;
             placed << frame;
         }
-        const std::pair<long long, long long> cost{OverlapArea(tried), lost};
+        const std::tuple<long long, long long, long long> cost{CoveredArea(frames[0], tried.mid(1)),
+                                                               OverlapArea(tried), lost};
         if (cost < bestCost) {
             bestCost = cost;
             best = tried;

@@ -41,7 +41,8 @@ long long CoveredArea(const QRect& r, const QList<QRect>& rectangles);
 // it may be made smaller (the help, the notes), its least size. The first
 // window (the menu) goes to the screen's top left; the others are tried in
 // every order of the fixed ones, the smaller-making ones last, and the order
-// that covers least wins (then the one that makes windows least smaller).
+// that leaves the menu clearest wins, then the one that covers least, then the
+// one that makes windows least smaller.
 // Returns the frames in the order given, all on the screen where they fit.
 struct ArrangedWindow {
     QSize Wanted;

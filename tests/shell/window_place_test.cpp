@@ -180,6 +180,11 @@ TEST(WindowPlace, ArrangeWindowsOnThreeScreensWithTheSectionChartOn) {
             if (windows[i].Least.isEmpty()) EXPECT_EQ(frames[i].size(), windows[i].Wanted);
         }
         std::printf("%s", table.c_str());
+        // The menu's buttons stay in reach where the screen is wider than the
+        // menu and the widest window side by side.
+        if (screen.area.width() >= 465 + 8 + 1138) {
+            EXPECT_EQ(shell::CoveredArea(frames[0], frames.mid(1)), 0) << table;
+        }
         if (screen.overlapMax >= 0) EXPECT_LE(overlap, screen.overlapMax) << table;
     }
 }
