@@ -104,6 +104,8 @@ bool IsLessonFileWord(int argc, char** argv) {
 }
 
 int RunCommand(int argc, char** argv) {
+    // The commands' messages speak the windows' language.
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     std::vector<std::string> words(argv + 1, argv + argc);
     const std::string& first = words.front();
     if (first == "--help" || first == "-h") {

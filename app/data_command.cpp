@@ -80,7 +80,9 @@ Tables HdrData(const cli::Words& words, std::span<const std::string_view> own) {
     if (!settings.DataFolder.empty()) {
         std::error_code error;
         if (!fs::is_directory(settings.DataFolder, error)) {
-            throw didactics::Error("Cannot open folder " + settings.DataFolder);
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
+                    .Text("folder", settings.DataFolder));
         }
         settings.DataFolder = fs::absolute(settings.DataFolder).string();
         folder = settings.DataFolder;
@@ -221,13 +223,13 @@ int RunData(std::span<const std::string> words) {
         }
         tables = data->Make(parsed, own);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics data: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics data: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics data --help)")
                          .toStdString()
                          .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics data: %s\n", e.what());
+        std::fprintf(stderr, "didactics data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     try {
@@ -235,7 +237,7 @@ int RunData(std::span<const std::string> words) {
         if (!second.empty() && tables.Second) files.push_back({second, &*tables.Second});
         didactics::WriteCsvFiles(files);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics data: %s\n", e.what());
+        std::fprintf(stderr, "didactics data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

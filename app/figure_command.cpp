@@ -104,7 +104,10 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
     auto settings = SettingsOf(words, didactics::HdrFields(), "hdr", start.Hdr);
     if (!settings.DataFolder.empty()) {
         const QFileInfo folder(QFile::decodeName(settings.DataFolder.c_str()));
-        if (!folder.isDir()) throw didactics::Error("Cannot open folder " + settings.DataFolder);
+        if (!folder.isDir())
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
+                    .Text("folder", settings.DataFolder));
         settings.DataFolder = QFile::encodeName(folder.absoluteFilePath()).toStdString();
     }
     if (notes) {
@@ -209,7 +212,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
             try {
                 start = app::ReadLesson(QFile::decodeName(lesson->c_str())).Settings;
             } catch (const didactics::Error& e) {
-                std::fprintf(stderr, "didactics figure: %s\n", e.what());
+                std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
                 return kExitFailed;
             }
         }
@@ -222,7 +225,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
                     .toStdString());
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics figure --help)")
                          .toStdString()
                          .c_str());
@@ -258,13 +261,13 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics figure --help)")
                          .toStdString()
                          .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics figure: %s\n", e.what());
+        std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

@@ -48,12 +48,28 @@ decltype(auto) OnTool(Tool tool, Settings& all, Fn&& fn) {
 
 // A field's error as the lesson names it: "geometric.a: 7 is outside 0..2".
 didactics::Error ToolFieldError(const std::string& where, Tool tool, const FieldError& error) {
-    return didactics::Error(where + ": " + std::string(ToolName(tool)) + "." + error.Field() +
-                            ": " + error.Problem());
+    return didactics::Error(
+        didactics::Message(DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: {problem}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", error.Field())
+            .Part("problem", error.Problem()));
 }
 
-std::string ToolList() {
-    return "geometric, view, plot or hdr";
+// "{where}: {tool}.{name}: not a setting of {tool}".
+didactics::Error NotASetting(const std::string& where, Tool tool, const std::string& name) {
+    return didactics::Error(
+        didactics::Message(
+            DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: not a setting of {tool}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", name));
+}
+
+didactics::Message ToolList() {
+    return didactics::Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
+        .Text("some", "geometric, view, plot")
+        .Text("last", "hdr");
 }
 
 // A JSON value as a field's value: numbers, switches and texts as they are;
@@ -82,9 +98,7 @@ void ReadTool(const QJsonObject& object, std::span<const Field<Settings>> fields
         const std::string name = it.key().toStdString();
         const Field<Settings>* field = didactics::FindField(fields, name);
         if (!field) {
-            throw didactics::Error(fileName + ": " + std::string(ToolName(tool)) + "." +
-                                   didactics::Printable(name) + ": not a setting of " +
-                                   std::string(ToolName(tool)));
+            throw NotASetting(fileName, tool, name);
         }
         try {
             didactics::SetField(*field, settings, JsonFieldValue(*field, it.value()));
@@ -146,60 +160,87 @@ bool Lesson::Opens(Tool tool) const {
 }
 
 Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
-    const auto fail = [&](const std::string& what) {
-        return didactics::Error(fileName + ": " + what);
+    const auto fail = [&](didactics::Message what) {
+        return didactics::Error(didactics::Message(DIDACTICS_TR_NOOP("Message", "{file}: {what}"))
+                                    .Text("file", fileName)
+                                    .Part("what", std::move(what)));
     };
+    const auto failWith = [&](const char* sentence) { return fail(didactics::Message(sentence)); };
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        throw fail("not a lesson: the JSON is broken at byte " + std::to_string(parseError.offset) +
-                   " (" + parseError.errorString().toStdString() + ")");
+        throw fail(didactics::Message(
+                       DIDACTICS_TR_NOOP(
+                           "Message", "not a lesson: the JSON is broken at byte {byte} ({reason})"))
+                       .Whole("byte", parseError.offset)
+                       .Text("reason", parseError.errorString().toStdString()));
     }
-    if (!document.isObject()) throw fail("not a lesson: a lesson is one JSON object");
+    if (!document.isObject())
+        throw failWith(DIDACTICS_TR_NOOP("Message", "not a lesson: a lesson is one JSON object"));
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
         if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
-            throw fail(didactics::Printable(key) +
-                       ": not a lesson entry (version, title, notes, open, or a tool: " +
-                       ToolList() + ")");
+            throw fail(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{entry}: not a lesson entry (version, title, notes, open, or a tool: "
+                        "{tools})"))
+                    .Text("entry", key)
+                    .Part("tools", ToolList()));
         }
     }
 
     const QJsonValue version = object.value("version");
-    if (version.isUndefined()) throw fail("version: missing (1 is expected)");
+    if (version.isUndefined())
+        throw failWith(DIDACTICS_TR_NOOP("Message", "version: missing (1 is expected)"));
     if (!version.isDouble() || version.toDouble() < 1 ||
         version.toDouble() != std::trunc(version.toDouble())) {
-        throw fail("version: a whole number from 1 is expected");
+        throw failWith(DIDACTICS_TR_NOOP("Message", "version: a whole number from 1 is expected"));
     }
     if (version.toDouble() > kLessonVersion) {
-        throw fail("version: " + didactics::ShortestText(version.toDouble()) +
-                   " is newer than this program reads (" + std::to_string(kLessonVersion) +
-                   "); a newer Didactics opens it");
+        throw fail(
+            didactics::Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "version: {version} is newer than this program reads ({newest}); a newer "
+                    "Didactics opens it"))
+                .Number("version", version.toDouble())
+                .Whole("newest", kLessonVersion));
     }
 
     Lesson lesson;
     const QJsonValue title = object.value("title");
-    if (title.isUndefined()) throw fail("title: missing");
-    if (!title.isString()) throw fail("title: a text is expected");
+    if (title.isUndefined()) throw failWith(DIDACTICS_TR_NOOP("Message", "title: missing"));
+    if (!title.isString())
+        throw failWith(DIDACTICS_TR_NOOP("Message", "title: a text is expected"));
     lesson.Title = title.toString().toStdString();
     const QJsonValue notes = object.value("notes");
     if (!notes.isUndefined()) {
-        if (!notes.isString()) throw fail("notes: a text is expected");
+        if (!notes.isString())
+            throw failWith(DIDACTICS_TR_NOOP("Message", "notes: a text is expected"));
         lesson.Notes = notes.toString().toStdString();
     }
     const QJsonValue open = object.value("open");
     if (!open.isUndefined()) {
-        if (!open.isArray()) throw fail("open: a list of tools is expected");
+        if (!open.isArray())
+            throw failWith(DIDACTICS_TR_NOOP("Message", "open: a list of tools is expected"));
         for (const QJsonValue& entry : open.toArray()) {
             const std::optional<Tool> tool =
                 entry.isString() ? ToolNamed(entry.toString().toStdString()) : std::nullopt;
             if (!tool) {
-                const std::string shown =
-                    entry.isString()
-                        ? "'" + didactics::Printable(entry.toString().toStdString()) + "'"
-                        : "an entry";
-                throw fail("open: " + shown + " is not a tool (" + ToolList() + ")");
+                if (!entry.isString()) {
+                    throw fail(
+                        didactics::Message(
+                            DIDACTICS_TR_NOOP("Message", "open: an entry is not a tool ({tools})"))
+                            .Part("tools", ToolList()));
+                }
+                throw fail(
+                    didactics::Message(
+                        DIDACTICS_TR_NOOP("Message", "open: '{entry}' is not a tool ({tools})"))
+                        .Text("entry", entry.toString().toStdString())
+                        .Part("tools", ToolList()));
             }
             if (!lesson.Opens(*tool)) lesson.Open.push_back(*tool);
         }
@@ -209,7 +250,10 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
             object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
         if (part.isUndefined()) continue;
         if (!part.isObject())
-            throw fail(std::string(ToolName(tool)) + ": an object of settings is expected");
+            throw fail(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "{tool}: an object of settings is expected"))
+                    .Text("tool", std::string(ToolName(tool))));
         OnTool(tool, lesson.Settings, [&](auto& settings, auto fields) {
             ReadTool(part.toObject(), fields, tool, fileName, settings);
         });
@@ -222,29 +266,50 @@ Lesson ReadLesson(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        throw didactics::Error("Cannot read file " + name);
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
+                .Text("file", name));
     }
     if (file.size() > kLessonBytesMax) {
-        throw didactics::Error(name + ": not a lesson: " + std::to_string(file.size()) +
-                               " bytes, a lesson holds at most " + std::to_string(kLessonBytesMax));
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}"))
+                .Text("file", name)
+                .Whole("bytes", file.size())
+                .Whole("most", kLessonBytesMax));
     }
     const QByteArray bytes = file.read(kLessonBytesMax + 1);
-    if (file.error() != QFileDevice::NoError) throw didactics::Error("Cannot read file " + name);
+    if (file.error() != QFileDevice::NoError) {
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
+                .Text("file", name));
+    }
     Lesson lesson = ParseLesson(bytes, name);
     auto& hdr = lesson.Settings.Hdr;
     if (!hdr.DataFolder.empty()) {
         hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
         const QString index = QFile::decodeName(hdr.DataFolder.c_str()) + "/Inter_dat.ttxt.txt";
         if (!QFileInfo(index).isFile()) {
-            throw didactics::Error(name + ": hdr.folder: " + hdr.DataFolder +
-                                   " holds no data set (Inter_dat.ttxt.txt)");
+            throw didactics::Error(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)"))
+                    .Text("file", name)
+                    .Text("folder", hdr.DataFolder));
         }
     }
     auto& plot = lesson.Settings.Plot;
     if (!plot.File.empty()) {
         plot.File = FromLessonFolder(path, plot.File);
         if (!QFileInfo(QFile::decodeName(plot.File.c_str())).isFile()) {
-            throw didactics::Error(name + ": plot.file: there is no file " + plot.File);
+            throw didactics::Error(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "{file}: plot.file: there is no file {name}"))
+                    .Text("file", name)
+                    .Text("name", plot.File));
         }
     }
     return lesson;
@@ -285,13 +350,18 @@ void WriteLesson(const QString& path, const Lesson& lesson) {
 ToolLink ParseToolLink(const std::string& link) {
     const QUrl url(QString::fromStdString(link), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != "didactics") {
-        throw didactics::Error(didactics::Printable(link) + ": not a link to a tool");
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{link}: not a link to a tool"))
+                .Text("link", link));
     }
     const std::optional<Tool> tool = ToolNamed(url.path().toStdString());
     if (!tool) {
-        throw didactics::Error(didactics::Printable(link) + ": '" +
-                               didactics::Printable(url.path().toStdString()) +
-                               "' is not a tool (" + ToolList() + ")");
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{link}: '{name}' is not a tool ({tools})"))
+                .Text("link", link)
+                .Text("name", url.path().toStdString())
+                .Part("tools", ToolList()));
     }
     ToolLink result;
     result.Target = *tool;
@@ -309,9 +379,7 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
         for (const auto& [name, text] : link.Values) {
             const auto* field = didactics::FindField(fields, name);
             if (!field) {
-                throw didactics::Error(where + ": " + std::string(ToolName(link.Target)) + "." +
-                                       didactics::Printable(name) + ": not a setting of " +
-                                       std::string(ToolName(link.Target)));
+                throw NotASetting(where, link.Target, name);
             }
             try {
                 didactics::SetField(*field, toolSettings, didactics::ParseFieldText(*field, text));

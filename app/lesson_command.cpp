@@ -45,7 +45,7 @@ int RunLesson(std::span<const std::string> words) {
                         .toStdString()
                         .c_str());
     } catch (const didactics::Error& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

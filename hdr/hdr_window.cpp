@@ -189,7 +189,7 @@ bool Tform_hdr::StartFrom(const QString& folder) {
         // stays closed, and the next start-up loads everything afresh from
         // whatever folder is chosen then.
         DiscardLoaded();
-        ReportError(e.what());
+        ReportError(didactics::ShownText(e));
         return false;
     }
     DataFolder = folder;

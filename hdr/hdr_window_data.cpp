@@ -79,7 +79,7 @@ void Tform_hdr::NewReliefDataSet() {
             break;
         } catch (const Error& e) {
             // The dialog comes back with the values as they were typed.
-            ReportError(e.what());
+            ReportError(didactics::ShownText(e));
         }
     }
     ReliefJob->Finished = [this](bool ok, const QString& folder, const QString& message) {
@@ -104,7 +104,7 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
         }
     } catch (const std::exception& e) {
         if (!ready) DiscardLoaded();
-        ReportError(e.what());
+        ReportError(didactics::ShownText(e));
         return false;
     }
     DataFolder = folder;

@@ -177,11 +177,16 @@ int FillFromNeighbours(Resampled& data, const std::string& name) {
         }
     }
     if (unreachable > 0) {
-        throw Error(name + ": too few measured directions to fill the grid: " +
-                    std::to_string(unreachable) + " of " + std::to_string(MeasuredDataSet::kPairs) +
-                    " illumination and viewing pairs lie more than " +
-                    std::to_string(static_cast<int>(kFillReachDegrees)) +
-                    " degrees from any measured one");
+        throw Error(
+            Message(DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{file}: too few measured directions to fill the grid: {count} of "
+                        "{pairs} illumination and viewing pairs lie more than {reach} degrees "
+                        "from any measured one"))
+                .Text("file", name)
+                .Whole("count", static_cast<long long>(unreachable))
+                .Whole("pairs", static_cast<long long>(MeasuredDataSet::kPairs))
+                .Whole("reach", static_cast<long long>(kFillReachDegrees)));
     }
     for (const auto& [pair, value] : filled) data.Values[pair] = value;
     return static_cast<int>(filled.size());
@@ -317,7 +322,8 @@ constexpr char kSampleFolder[] = "measured";
 }  // namespace
 
 void WriteMeasuredDataSet(const MeasuredDataSet& data, const std::string& folder) {
-    if (data.Block.size() != TDatas::kBlockValues) throw Error("No data set to write");
+    if (data.Block.size() != TDatas::kBlockValues)
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "No data set to write")));
     // Only a folder of its own is ever replaced: an empty one or an earlier
     // import, told by its marker.
     DataFolderWriter writer(folder, kMeasuredMarker);

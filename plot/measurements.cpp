@@ -139,9 +139,10 @@ void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& 
     const std::string_view rowsText =
         x == std::string_view::npos ? resolution : resolution.substr(x + 1);
     // Messages count lines from 1, as an editor shows them.
-    Columns = ReadField(fileName, 3, "the positions per sweep",
+    Columns = ReadField(fileName, 3, DIDACTICS_TR_NOOP("Message", "the positions per sweep"),
                         [&] { return StrToInt(std::string(columnsText)); });
-    Rows = ReadField(fileName, 3, "the sweeps", [&] { return StrToInt(std::string(rowsText)); });
+    Rows = ReadField(fileName, 3, DIDACTICS_TR_NOOP("Message", "the sweeps"),
+                     [&] { return StrToInt(std::string(rowsText)); });
     // A scan has at least one sweep of one position, and no real one is larger
     // than kMaxSamples: anything else is not a measurement.
     if (Rows <= 0 || Columns <= 0 ||
@@ -154,10 +155,12 @@ void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& 
         std::string_view line = lines[k + 4];
         FieldSample& sample = Samples[k];
         const std::string time(TakeField(line));
-        sample.TimeOfDay = ReadField(fileName, k + 5, "the time", [&] { return StrToTime(time); });
+        sample.TimeOfDay = ReadField(fileName, k + 5, DIDACTICS_TR_NOOP("Message", "the time"),
+                                     [&] { return StrToTime(time); });
         const std::string position(TakeField(line));
         sample.VerticalPosition =
-            ReadField(fileName, k + 5, "the position", [&] { return StrToInt(position); });
+            ReadField(fileName, k + 5, DIDACTICS_TR_NOOP("Message", "the position"),
+                      [&] { return StrToInt(position); });
         for (int channel = 0; channel < 3; ++channel) {
             sample.ChannelValues[static_cast<size_t>(channel)] = ReadChannelValue(TakeField(line));
         }

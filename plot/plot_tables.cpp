@@ -92,11 +92,15 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
 void LoadPlotMeasurement(TMDatas& data, const PlotEditorSettings& settings) {
     if (!settings.File.empty()) {
         data.LoadFromFile(settings.File);
-        if (!data.Loaded) throw Error("Invalid Data: " + settings.File);
+        if (!data.Loaded) {
+            throw Error(Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                            .Text("file", settings.File));
+        }
         return;
     }
     data.LoadFromLines(ExampleMeasurement(settings.Example - 1));
-    if (!data.Loaded) throw Error("Invalid Data: the example measurement");
+    if (!data.Loaded)
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: the example measurement")));
 }
 
 }  // namespace didactics

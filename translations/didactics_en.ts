@@ -24,6 +24,565 @@
     </message>
 </context>
 <context>
+    <name>Message</name>
+    <message>
+        <source>{option}: {problem}</source>
+        <translation>{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>at most {most} values, not {count}</source>
+        <translation>at most {most} values, not {count}</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;{option}&apos;</source>
+        <translation>unknown option &apos;{option}&apos;</translation>
+    </message>
+    <message>
+        <source>option --{option} needs a value</source>
+        <translation>option --{option} needs a value</translation>
+    </message>
+    <message>
+        <source>option --{option} takes no value</source>
+        <translation>option --{option} takes no value</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a whole number</source>
+        <translation>&apos;{text}&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is outside {range}</source>
+        <translation>&apos;{text}&apos; is outside {range}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a number</source>
+        <translation>&apos;{text}&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not one of {choices}</source>
+        <translation>&apos;{text}&apos; is not one of {choices}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid integer value</source>
+        <translation>&apos;{text}&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid time</source>
+        <translation>&apos;{text}&apos; is not a valid time</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid floating point value</source>
+        <translation>&apos;{text}&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}</source>
+        <translation>Cannot open file {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}</source>
+        <translation>Read beyond end of file {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}: {detail}</source>
+        <translation>Read beyond end of file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}</source>
+        <translation>Cannot write file {file}</translation>
+    </message>
+    <message>
+        <source>line {line}, {field}</source>
+        <translation>line {line}, {field}</translation>
+    </message>
+    <message>
+        <source>line {line}</source>
+        <translation>line {line}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}, {field}</source>
+        <translation>{file}, line {line}, {field}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}</source>
+        <translation>{file}, line {line}</translation>
+    </message>
+    <message>
+        <source>{place}: {what}</source>
+        <translation>{place}: {what}</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}: {reason}</source>
+        <translation>Cannot write file {file}: {reason}</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character</source>
+        <translation>the name holds a NUL character</translation>
+    </message>
+    <message>
+        <source>the name is not a file name</source>
+        <translation>the name is not a file name</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>it is a link to nothing</translation>
+    </message>
+    <message>
+        <source>{some} or {last}</source>
+        <translation>{some} or {last}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a finite number</source>
+        <translation>&apos;{text}&apos; is not a finite number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is neither true nor false</source>
+        <translation>&apos;{text}&apos; is neither true nor false</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>a number is expected</translation>
+    </message>
+    <message>
+        <source>the number is not finite</source>
+        <translation>the number is not finite</translation>
+    </message>
+    <message>
+        <source>{value} is not a whole number</source>
+        <translation>{value} is not a whole number</translation>
+    </message>
+    <message>
+        <source>{value} is outside {range}</source>
+        <translation>{value} is outside {range}</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>true or false is expected</translation>
+    </message>
+    <message>
+        <source>one of {choices} is expected</source>
+        <translation>one of {choices} is expected</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>a text is expected</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>{field}: {problem}</source>
+        <translation>{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>option --{option} is not one of {tool}&apos;s</source>
+        <translation>option --{option} is not one of {tool}&apos;s</translation>
+    </message>
+    <message>
+        <source>--{option}: {problem}</source>
+        <translation>--{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}: {reason}</source>
+        <translation>Cannot write folder {folder}: {reason}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}</source>
+        <translation>Cannot write folder {folder}</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>it is the root folder</source>
+        <translation>it is the root folder</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>it holds other files; choose a new or an empty folder</source>
+        <translation>it holds other files; choose a new or an empty folder</translation>
+    </message>
+    <message>
+        <source>it holds other files and no {marker}; choose a new or an empty folder</source>
+        <translation>it holds other files and no {marker}; choose a new or an empty folder</translation>
+    </message>
+    <message>
+        <source>Cannot open folder {folder}</source>
+        <translation>Cannot open folder {folder}</translation>
+    </message>
+    <message>
+        <source>{option}: two values with the same hundredths</source>
+        <translation>{option}: two values with the same hundredths</translation>
+    </message>
+    <message>
+        <source>--wavebands: three wavebands, separated by commas</source>
+        <translation>--wavebands: three wavebands, separated by commas</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</source>
+        <translation>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; reflects more light than it receives</source>
+        <translation>--wavebands: &apos;{band}&apos; reflects more light than it receives</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: {problem}</source>
+        <translation>{where}: {tool}.{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: not a setting of {tool}</source>
+        <translation>{where}: {tool}.{field}: not a setting of {tool}</translation>
+    </message>
+    <message>
+        <source>{file}: {what}</source>
+        <translation>{file}: {what}</translation>
+    </message>
+    <message>
+        <source>not a lesson: the JSON is broken at byte {byte} ({reason})</source>
+        <translation>not a lesson: the JSON is broken at byte {byte} ({reason})</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is one JSON object</source>
+        <translation>not a lesson: a lesson is one JSON object</translation>
+    </message>
+    <message>
+        <source>{entry}: not a lesson entry (version, title, notes, open, or a tool: {tools})</source>
+        <translation>{entry}: not a lesson entry (version, title, notes, open, or a tool: {tools})</translation>
+    </message>
+    <message>
+        <source>version: missing (1 is expected)</source>
+        <translation>version: missing (1 is expected)</translation>
+    </message>
+    <message>
+        <source>version: a whole number from 1 is expected</source>
+        <translation>version: a whole number from 1 is expected</translation>
+    </message>
+    <message>
+        <source>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</source>
+        <translation>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</translation>
+    </message>
+    <message>
+        <source>title: missing</source>
+        <translation>title: missing</translation>
+    </message>
+    <message>
+        <source>title: a text is expected</source>
+        <translation>title: a text is expected</translation>
+    </message>
+    <message>
+        <source>notes: a text is expected</source>
+        <translation>notes: a text is expected</translation>
+    </message>
+    <message>
+        <source>open: a list of tools is expected</source>
+        <translation>open: a list of tools is expected</translation>
+    </message>
+    <message>
+        <source>open: an entry is not a tool ({tools})</source>
+        <translation>open: an entry is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>open: &apos;{entry}&apos; is not a tool ({tools})</source>
+        <translation>open: &apos;{entry}&apos; is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>{tool}: an object of settings is expected</source>
+        <translation>{tool}: an object of settings is expected</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}</source>
+        <translation>Cannot read file {file}</translation>
+    </message>
+    <message>
+        <source>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</source>
+        <translation>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</translation>
+    </message>
+    <message>
+        <source>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>{file}: plot.file: there is no file {name}</source>
+        <translation>{file}: plot.file: there is no file {name}</translation>
+    </message>
+    <message>
+        <source>{link}: not a link to a tool</source>
+        <translation>{link}: not a link to a tool</translation>
+    </message>
+    <message>
+        <source>{link}: &apos;{name}&apos; is not a tool ({tools})</source>
+        <translation>{link}: &apos;{name}&apos; is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>the cut cannot turn while the surface is split</source>
+        <translation>the cut cannot turn while the surface is split</translation>
+    </message>
+    <message>
+        <source>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</source>
+        <translation>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</translation>
+    </message>
+    <message>
+        <source>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</source>
+        <translation>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</translation>
+    </message>
+    <message>
+        <source>A depth map of {count} blobs is outside 0 .. {most}</source>
+        <translation>A depth map of {count} blobs is outside 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>A depth map size exponent of {exponent} is outside 1 .. {most}</source>
+        <translation>A depth map size exponent of {exponent} is outside 1 .. {most}</translation>
+    </message>
+    <message>
+        <source>{count} suns are outside 0 .. {most}</source>
+        <translation>{count} suns are outside 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>the positions per sweep</source>
+        <translation>the positions per sweep</translation>
+    </message>
+    <message>
+        <source>the sweeps</source>
+        <translation>the sweeps</translation>
+    </message>
+    <message>
+        <source>the time</source>
+        <translation>the time</translation>
+    </message>
+    <message>
+        <source>the position</source>
+        <translation>the position</translation>
+    </message>
+    <message>
+        <source>Invalid Data: {file}</source>
+        <translation>Invalid Data: {file}</translation>
+    </message>
+    <message>
+        <source>Invalid Data: the example measurement</source>
+        <translation>Invalid Data: the example measurement</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: line {line} {what}</source>
+        <translation>Invalid manifest file {file}: line {line} {what}</translation>
+    </message>
+    <message>
+        <source>is not &quot;{first}&quot;</source>
+        <translation>is not &quot;{first}&quot;</translation>
+    </message>
+    <message>
+        <source>is missing (the run)</source>
+        <translation>is missing (the run)</translation>
+    </message>
+    <message>
+        <source>is not &quot;run&quot; and the run&apos;s name</source>
+        <translation>is not &quot;run&quot; and the run&apos;s name</translation>
+    </message>
+    <message>
+        <source>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</source>
+        <translation>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</translation>
+    </message>
+    <message>
+        <source>names a folder listed before</source>
+        <translation>names a folder listed before</translation>
+    </message>
+    <message>
+        <source>Invalid index file {file}: {what}</source>
+        <translation>Invalid index file {file}: {what}</translation>
+    </message>
+    <message>
+        <source>the first count</source>
+        <translation>the first count</translation>
+    </message>
+    <message>
+        <source>the second count</source>
+        <translation>the second count</translation>
+    </message>
+    <message>
+        <source>the third count</source>
+        <translation>the third count</translation>
+    </message>
+    <message>
+        <source>the first count is missing</source>
+        <translation>the first count is missing</translation>
+    </message>
+    <message>
+        <source>the second count is missing</source>
+        <translation>the second count is missing</translation>
+    </message>
+    <message>
+        <source>the third count is missing</source>
+        <translation>the third count is missing</translation>
+    </message>
+    <message>
+        <source>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</source>
+        <translation>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: it is too large</source>
+        <translation>Invalid manifest file {file}: it is too large</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the file is empty</source>
+        <translation>Read beyond end of file; the file is empty</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the three counts are missing</source>
+        <translation>Read beyond end of file; the three counts are missing</translation>
+    </message>
+    <message>
+        <source>the three counts are missing</source>
+        <translation>the three counts are missing</translation>
+    </message>
+    <message>
+        <source>the second and third counts are missing</source>
+        <translation>the second and third counts are missing</translation>
+    </message>
+    <message>
+        <source>every count must be at least 1</source>
+        <translation>every count must be at least 1</translation>
+    </message>
+    <message>
+        <source>the counts ask for more than {mebibytes} MiB of samples</source>
+        <translation>the counts ask for more than {mebibytes} MiB of samples</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</source>
+        <translation>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, a sample file {size}</source>
+        <translation>it holds {got} bytes, a sample file {size}</translation>
+    </message>
+    <message>
+        <source>The data set {file} does not match its manifest: folder {folder} {what}</source>
+        <translation>The data set {file} does not match its manifest: folder {folder} {what}</translation>
+    </message>
+    <message>
+        <source>is not listed in it</source>
+        <translation>is not listed in it</translation>
+    </message>
+    <message>
+        <source>holds {count} files, not the {written} it was written with</source>
+        <translation>holds {count} files, not the {written} it was written with</translation>
+    </message>
+    <message>
+        <source>holds files other than those it was written with</source>
+        <translation>holds files other than those it was written with</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file} (nor {example} in the program&apos;s example folder)</source>
+        <translation>Cannot open file {file} (nor {example} in the program&apos;s example folder)</translation>
+    </message>
+    <message>
+        <source>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</source>
+        <translation>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</translation>
+    </message>
+    <message>
+        <source>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</source>
+        <translation>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</source>
+        <translation>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</source>
+        <translation>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the red channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the red channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the green channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the green channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the blue channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the blue channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</source>
+        <translation>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</translation>
+    </message>
+    <message>
+        <source>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</source>
+        <translation>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</translation>
+    </message>
+    <message>
+        <source>No data set to write</source>
+        <translation>No data set to write</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, the image {size}</source>
+        <translation>it holds {got} bytes, the image {size}</translation>
+    </message>
+    <message>
+        <source>more than seven numbers</source>
+        <translation>more than seven numbers</translation>
+    </message>
+    <message>
+        <source>four angles and one to three values are needed, the line has {count} numbers</source>
+        <translation>four angles and one to three values are needed, the line has {count} numbers</translation>
+    </message>
+    <message>
+        <source>{count} values where the first measurement has {first}</source>
+        <translation>{count} values where the first measurement has {first}</translation>
+    </message>
+    <message>
+        <source>illumination zenith out of range (0 to 90 degrees)</source>
+        <translation>illumination zenith out of range (0 to 90 degrees)</translation>
+    </message>
+    <message>
+        <source>viewing zenith out of range (0 to 90 degrees)</source>
+        <translation>viewing zenith out of range (0 to 90 degrees)</translation>
+    </message>
+    <message>
+        <source>illumination azimuth out of range (-360 to 360 degrees)</source>
+        <translation>illumination azimuth out of range (-360 to 360 degrees)</translation>
+    </message>
+    <message>
+        <source>viewing azimuth out of range (-360 to 360 degrees)</source>
+        <translation>viewing azimuth out of range (-360 to 360 degrees)</translation>
+    </message>
+    <message>
+        <source>{file}: more than {most} measurements</source>
+        <translation>{file}: more than {most} measurements</translation>
+    </message>
+    <message>
+        <source>{file}: no measurement in the table</source>
+        <translation>{file}: no measurement in the table</translation>
+    </message>
+    <message>
+        <source>{file}: larger than the {megabytes} MB a reflectance table may have</source>
+        <translation>{file}: larger than the {megabytes} MB a reflectance table may have</translation>
+    </message>
+    <message>
+        <source>{folder}: choose a new or empty folder for the data set</source>
+        <translation>{folder}: choose a new or empty folder for the data set</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -52,6 +611,22 @@
     <message>
         <source>Shininess: a value given twice</source>
         <translation>Shininess: a value given twice</translation>
+    </message>
+    <message>
+        <source>HDR relief data</source>
+        <translation>HDR relief data</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes</source>
+        <translation>Relief amplitudes</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes</source>
+        <translation>Bump amplitudes</translation>
+    </message>
+    <message>
+        <source>Shininess</source>
+        <translation>Shininess</translation>
     </message>
 </context>
 <context>

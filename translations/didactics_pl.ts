@@ -24,6 +24,565 @@
     </message>
 </context>
 <context>
+    <name>Message</name>
+    <message>
+        <source>{option}: {problem}</source>
+        <translation>{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>at most {most} values, not {count}</source>
+        <translation>najwyżej {most} wartości, a nie {count}</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;{option}&apos;</source>
+        <translation>nieznana opcja &apos;{option}&apos;</translation>
+    </message>
+    <message>
+        <source>option --{option} needs a value</source>
+        <translation>opcja --{option} wymaga wartości</translation>
+    </message>
+    <message>
+        <source>option --{option} takes no value</source>
+        <translation>opcja --{option} nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a whole number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is outside {range}</source>
+        <translation>&apos;{text}&apos; leży poza zakresem {range}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not one of {choices}</source>
+        <translation>&apos;{text}&apos; nie jest żadną z wartości: {choices}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid integer value</source>
+        <translation>&apos;{text}&apos; nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid time</source>
+        <translation>&apos;{text}&apos; nie jest poprawnym czasem</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid floating point value</source>
+        <translation>&apos;{text}&apos; nie jest poprawną liczbą</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}</source>
+        <translation>Nie można otworzyć pliku {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}</source>
+        <translation>Odczyt poza końcem pliku {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}: {detail}</source>
+        <translation>Odczyt poza końcem pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}</source>
+        <translation>Nie można zapisać pliku {file}</translation>
+    </message>
+    <message>
+        <source>line {line}, {field}</source>
+        <translation>wiersz {line}, {field}</translation>
+    </message>
+    <message>
+        <source>line {line}</source>
+        <translation>wiersz {line}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}, {field}</source>
+        <translation>{file}, wiersz {line}, {field}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}</source>
+        <translation>{file}, wiersz {line}</translation>
+    </message>
+    <message>
+        <source>{place}: {what}</source>
+        <translation>{place}: {what}</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}: {reason}</source>
+        <translation>Nie można zapisać pliku {file}: {reason}</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character</source>
+        <translation>nazwa zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>the name is not a file name</source>
+        <translation>nazwa nie jest nazwą pliku</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>jest dowiązaniem do nieistniejącego miejsca</translation>
+    </message>
+    <message>
+        <source>{some} or {last}</source>
+        <translation>{some} lub {last}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a finite number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is neither true nor false</source>
+        <translation>&apos;{text}&apos; nie jest ani true, ani false</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>oczekiwano liczby</translation>
+    </message>
+    <message>
+        <source>the number is not finite</source>
+        <translation>liczba nie jest skończona</translation>
+    </message>
+    <message>
+        <source>{value} is not a whole number</source>
+        <translation>{value} nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>{value} is outside {range}</source>
+        <translation>{value} leży poza zakresem {range}</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>oczekiwano true lub false</translation>
+    </message>
+    <message>
+        <source>one of {choices} is expected</source>
+        <translation>oczekiwano jednej z wartości: {choices}</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAZWA</translation>
+    </message>
+    <message>
+        <source>{field}: {problem}</source>
+        <translation>{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>option --{option} is not one of {tool}&apos;s</source>
+        <translation>opcja --{option} nie należy do opcji narzędzia {tool}</translation>
+    </message>
+    <message>
+        <source>--{option}: {problem}</source>
+        <translation>--{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}: {reason}</source>
+        <translation>Nie można zapisać folderu {folder}: {reason}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}</source>
+        <translation>Nie można zapisać folderu {folder}</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>nazwa jest pusta</translation>
+    </message>
+    <message>
+        <source>it is the root folder</source>
+        <translation>jest to folder główny systemu</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>nie jest to folder</translation>
+    </message>
+    <message>
+        <source>it holds other files; choose a new or an empty folder</source>
+        <translation>zawiera inne pliki; wybierz nowy lub pusty folder</translation>
+    </message>
+    <message>
+        <source>it holds other files and no {marker}; choose a new or an empty folder</source>
+        <translation>zawiera inne pliki i nie ma w nim {marker}; wybierz nowy lub pusty folder</translation>
+    </message>
+    <message>
+        <source>Cannot open folder {folder}</source>
+        <translation>Nie można otworzyć folderu {folder}</translation>
+    </message>
+    <message>
+        <source>{option}: two values with the same hundredths</source>
+        <translation>{option}: dwie wartości o tych samych setnych</translation>
+    </message>
+    <message>
+        <source>--wavebands: three wavebands, separated by commas</source>
+        <translation>--wavebands: trzy pasma, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</source>
+        <translation>--wavebands: &apos;{band}&apos; nie ma postaci NM:ROZPROSZONE:ZWIERCIADLANE</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; reflects more light than it receives</source>
+        <translation>--wavebands: &apos;{band}&apos; odbija więcej światła, niż otrzymuje</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: {problem}</source>
+        <translation>{where}: {tool}.{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: not a setting of {tool}</source>
+        <translation>{where}: {tool}.{field}: nie jest ustawieniem narzędzia {tool}</translation>
+    </message>
+    <message>
+        <source>{file}: {what}</source>
+        <translation>{file}: {what}</translation>
+    </message>
+    <message>
+        <source>not a lesson: the JSON is broken at byte {byte} ({reason})</source>
+        <translation>to nie jest lekcja: JSON jest uszkodzony w bajcie {byte} ({reason})</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is one JSON object</source>
+        <translation>to nie jest lekcja: lekcja jest jednym obiektem JSON</translation>
+    </message>
+    <message>
+        <source>{entry}: not a lesson entry (version, title, notes, open, or a tool: {tools})</source>
+        <translation>{entry}: to nie jest wpis lekcji (version, title, notes, open lub narzędzie: {tools})</translation>
+    </message>
+    <message>
+        <source>version: missing (1 is expected)</source>
+        <translation>version: brak (oczekiwano 1)</translation>
+    </message>
+    <message>
+        <source>version: a whole number from 1 is expected</source>
+        <translation>version: oczekiwano liczby całkowitej od 1</translation>
+    </message>
+    <message>
+        <source>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</source>
+        <translation>version: {version} jest nowsza niż ta, którą czyta ten program ({newest}); otworzy ją nowszy Didactics</translation>
+    </message>
+    <message>
+        <source>title: missing</source>
+        <translation>title: brak</translation>
+    </message>
+    <message>
+        <source>title: a text is expected</source>
+        <translation>title: oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>notes: a text is expected</source>
+        <translation>notes: oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>open: a list of tools is expected</source>
+        <translation>open: oczekiwano listy narzędzi</translation>
+    </message>
+    <message>
+        <source>open: an entry is not a tool ({tools})</source>
+        <translation>open: wpis nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>open: &apos;{entry}&apos; is not a tool ({tools})</source>
+        <translation>open: &apos;{entry}&apos; nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>{tool}: an object of settings is expected</source>
+        <translation>{tool}: oczekiwano obiektu z ustawieniami</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}</source>
+        <translation>Nie można odczytać pliku {file}</translation>
+    </message>
+    <message>
+        <source>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</source>
+        <translation>{file}: to nie jest lekcja: {bytes} bajtów, a lekcja ma najwyżej {most}</translation>
+    </message>
+    <message>
+        <source>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>{file}: hdr.folder: w {folder} nie ma zbioru danych (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>{file}: plot.file: there is no file {name}</source>
+        <translation>{file}: plot.file: nie ma pliku {name}</translation>
+    </message>
+    <message>
+        <source>{link}: not a link to a tool</source>
+        <translation>{link}: to nie jest odnośnik do narzędzia</translation>
+    </message>
+    <message>
+        <source>{link}: &apos;{name}&apos; is not a tool ({tools})</source>
+        <translation>{link}: &apos;{name}&apos; nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>the cut cannot turn while the surface is split</source>
+        <translation>przekrój nie może się obracać, gdy powierzchnia jest rozsunięta</translation>
+    </message>
+    <message>
+        <source>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</source>
+        <translation>Jednostka podstawowa z {side} x {side} garbów leży poza zakresem 1 x 1 .. {most} x {most}</translation>
+    </message>
+    <message>
+        <source>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</source>
+        <translation>Złożenie {side} x {side} jednostek po {count} garbów przekracza {most} garbów</translation>
+    </message>
+    <message>
+        <source>A depth map of {count} blobs is outside 0 .. {most}</source>
+        <translation>Mapa głębokości z {count} garbów leży poza zakresem 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>A depth map size exponent of {exponent} is outside 1 .. {most}</source>
+        <translation>Wykładnik rozmiaru mapy głębokości {exponent} leży poza zakresem 1 .. {most}</translation>
+    </message>
+    <message>
+        <source>{count} suns are outside 0 .. {most}</source>
+        <translation>Liczba słońc {count} leży poza zakresem 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>the positions per sweep</source>
+        <translation>liczba położeń na przemiatanie</translation>
+    </message>
+    <message>
+        <source>the sweeps</source>
+        <translation>liczba przemiatań</translation>
+    </message>
+    <message>
+        <source>the time</source>
+        <translation>czas</translation>
+    </message>
+    <message>
+        <source>the position</source>
+        <translation>położenie</translation>
+    </message>
+    <message>
+        <source>Invalid Data: {file}</source>
+        <translation>Błędne dane: {file}</translation>
+    </message>
+    <message>
+        <source>Invalid Data: the example measurement</source>
+        <translation>Błędne dane: przykładowy pomiar</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: line {line} {what}</source>
+        <translation>Błędny plik manifestu {file}: wiersz {line} {what}</translation>
+    </message>
+    <message>
+        <source>is not &quot;{first}&quot;</source>
+        <translation>nie brzmi „{first}”</translation>
+    </message>
+    <message>
+        <source>is missing (the run)</source>
+        <translation>brakuje go (przebieg)</translation>
+    </message>
+    <message>
+        <source>is not &quot;run&quot; and the run&apos;s name</source>
+        <translation>nie jest słowem „run” z nazwą przebiegu</translation>
+    </message>
+    <message>
+        <source>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</source>
+        <translation>nie jest słowem „folder” z nazwą folderu, liczbą plików i sumą kontrolną</translation>
+    </message>
+    <message>
+        <source>names a folder listed before</source>
+        <translation>podaje folder wymieniony wcześniej</translation>
+    </message>
+    <message>
+        <source>Invalid index file {file}: {what}</source>
+        <translation>Błędny plik indeksu {file}: {what}</translation>
+    </message>
+    <message>
+        <source>the first count</source>
+        <translation>pierwsza liczba</translation>
+    </message>
+    <message>
+        <source>the second count</source>
+        <translation>druga liczba</translation>
+    </message>
+    <message>
+        <source>the third count</source>
+        <translation>trzecia liczba</translation>
+    </message>
+    <message>
+        <source>the first count is missing</source>
+        <translation>brakuje pierwszej liczby</translation>
+    </message>
+    <message>
+        <source>the second count is missing</source>
+        <translation>brakuje drugiej liczby</translation>
+    </message>
+    <message>
+        <source>the third count is missing</source>
+        <translation>brakuje trzeciej liczby</translation>
+    </message>
+    <message>
+        <source>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</source>
+        <translation>Zbiór danych {file} leży w folderze {folder}, którego zapis zbiorów danych nie został dokończony</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: it is too large</source>
+        <translation>Błędny plik manifestu {file}: jest za duży</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the file is empty</source>
+        <translation>Odczyt poza końcem pliku; plik jest pusty</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the three counts are missing</source>
+        <translation>Odczyt poza końcem pliku; brakuje trzech liczb</translation>
+    </message>
+    <message>
+        <source>the three counts are missing</source>
+        <translation>brakuje trzech liczb</translation>
+    </message>
+    <message>
+        <source>the second and third counts are missing</source>
+        <translation>brakuje drugiej i trzeciej liczby</translation>
+    </message>
+    <message>
+        <source>every count must be at least 1</source>
+        <translation>każda liczba musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>the counts ask for more than {mebibytes} MiB of samples</source>
+        <translation>liczby wymagają ponad {mebibytes} MiB próbek</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</source>
+        <translation>Odczyt poza końcem pliku; liczby zapowiadają {count} wierszy nazw folderów, wiersze od 3 do {last}</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, a sample file {size}</source>
+        <translation>ma {got} bajtów, a plik próbek {size}</translation>
+    </message>
+    <message>
+        <source>The data set {file} does not match its manifest: folder {folder} {what}</source>
+        <translation>Zbiór danych {file} nie zgadza się ze swoim manifestem: folder {folder} {what}</translation>
+    </message>
+    <message>
+        <source>is not listed in it</source>
+        <translation>nie jest w nim wymieniony</translation>
+    </message>
+    <message>
+        <source>holds {count} files, not the {written} it was written with</source>
+        <translation>zawiera {count} plików, a nie {written}, z którymi został zapisany</translation>
+    </message>
+    <message>
+        <source>holds files other than those it was written with</source>
+        <translation>zawiera inne pliki niż te, z którymi został zapisany</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file} (nor {example} in the program&apos;s example folder)</source>
+        <translation>Nie można otworzyć pliku {file} (ani {example} w folderze przykładów programu)</translation>
+    </message>
+    <message>
+        <source>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</source>
+        <translation>{file}: za krótki na BRDF MERL ({bytes} bajtów, sam nagłówek ma 12)</translation>
+    </message>
+    <message>
+        <source>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</source>
+        <translation>{file}: BRDF MERL z {first} x {second} x {third} próbek; odczytać można tylko 90 x 90 x 180</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</source>
+        <translation>{file}: {bytes} bajtów, a BRDF MERL z 90 x 90 x 180 próbek ma {size} (plik jest ucięty)</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</source>
+        <translation>{file}: {bytes} bajtów, a BRDF MERL z 90 x 90 x 180 próbek ma {size} (plik jest za długi)</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the red channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału czerwonego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the green channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału zielonego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the blue channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału niebieskiego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</source>
+        <translation>{file}: większy niż BRDF MERL z 90 x 90 x 180 próbek ({size} bajtów)</translation>
+    </message>
+    <message>
+        <source>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</source>
+        <translation>{file}: za mało zmierzonych kierunków, by wypełnić siatkę: {count} z {pairs} par kierunków oświetlenia i obserwacji leży dalej niż {reach} stopni od każdej zmierzonej</translation>
+    </message>
+    <message>
+        <source>No data set to write</source>
+        <translation>Brak zbioru danych do zapisania</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, the image {size}</source>
+        <translation>ma {got} bajtów, a obraz {size}</translation>
+    </message>
+    <message>
+        <source>more than seven numbers</source>
+        <translation>więcej niż siedem liczb</translation>
+    </message>
+    <message>
+        <source>four angles and one to three values are needed, the line has {count} numbers</source>
+        <translation>potrzeba czterech kątów i od jednej do trzech wartości, a wiersz ma {count} liczb</translation>
+    </message>
+    <message>
+        <source>{count} values where the first measurement has {first}</source>
+        <translation>{count} wartości, a pierwszy pomiar ma {first}</translation>
+    </message>
+    <message>
+        <source>illumination zenith out of range (0 to 90 degrees)</source>
+        <translation>kąt zenitalny oświetlenia poza zakresem (od 0 do 90 stopni)</translation>
+    </message>
+    <message>
+        <source>viewing zenith out of range (0 to 90 degrees)</source>
+        <translation>kąt zenitalny obserwacji poza zakresem (od 0 do 90 stopni)</translation>
+    </message>
+    <message>
+        <source>illumination azimuth out of range (-360 to 360 degrees)</source>
+        <translation>azymut oświetlenia poza zakresem (od -360 do 360 stopni)</translation>
+    </message>
+    <message>
+        <source>viewing azimuth out of range (-360 to 360 degrees)</source>
+        <translation>azymut obserwacji poza zakresem (od -360 do 360 stopni)</translation>
+    </message>
+    <message>
+        <source>{file}: more than {most} measurements</source>
+        <translation>{file}: ponad {most} pomiarów</translation>
+    </message>
+    <message>
+        <source>{file}: no measurement in the table</source>
+        <translation>{file}: w tabeli nie ma żadnego pomiaru</translation>
+    </message>
+    <message>
+        <source>{file}: larger than the {megabytes} MB a reflectance table may have</source>
+        <translation>{file}: większy niż {megabytes} MB, które może mieć tabela współczynnika odbicia</translation>
+    </message>
+    <message>
+        <source>{folder}: choose a new or empty folder for the data set</source>
+        <translation>{folder}: wybierz nowy lub pusty folder na zbiór danych</translation>
+    </message>
+</context>
+<context>
     <name>ReliefDataDialog</name>
     <message>
         <source>New relief data set</source>
@@ -52,6 +611,22 @@
     <message>
         <source>Shininess: a value given twice</source>
         <translation>Połyskliwość: wartość podana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>HDR relief data</source>
+        <translation>Dane reliefów HDR</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes</source>
+        <translation>Amplitudy reliefu</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes</source>
+        <translation>Amplitudy wybrzuszeń</translation>
+    </message>
+    <message>
+        <source>Shininess</source>
+        <translation>Połyskliwość</translation>
     </message>
 </context>
 <context>
