@@ -140,8 +140,9 @@ std::string HelpText(const ToolData* only) {
         if (only && only != &data) continue;
         text += "\n" + std::string(data.Tool) + ": --output " + Said(data.First) + "\n";
         if (!data.Second.empty()) {
-            text +=
-                "  --" + std::string(data.Second) + " FILE.csv   " + Said(data.SecondText) + "\n";
+            text += "  --" + std::string(data.Second) + " " +
+                    shell::CatalogueText("app::Commands", "FILE.csv").toStdString() + "   " +
+                    Said(data.SecondText) + "\n";
         }
         text += ToolOptionsHelp(data.Tool);
     }

@@ -241,6 +241,10 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     });
     gl::PrepareHeadlessApplication();
     QApplication application(argc, argv);
+    // The picture's words in the windows' language; the messages keep the
+    // command line's point.
+    shell::InstallTranslations(shell::ProgramLanguage());
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     const std::string problem = gl::StartHeadlessContext();
     if (!problem.empty()) {
         std::fprintf(stderr, "didactics figure: %s\n",

@@ -407,6 +407,13 @@ void TPlot_ed::Button1Click() {
     LoadedFile = fileName;
     Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
     ShowLoadResult();
+    // A file that opens but is no measurement is named, as the other tools
+    // name a file they cannot read.
+    if (!Data->Loaded) {
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                .Text("file", QFile::encodeName(fileName).toStdString()));
+    }
 }
 
 int TPlot_ed::ComboItemIndex() const {
@@ -581,7 +588,11 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
         // window as it was.
         didactics::TMDatas probe;
         probe.LoadFromFile(settings.File);
-        if (!probe.Loaded) throw didactics::Error(tr("Invalid Data: %1").arg(file).toStdString());
+        if (!probe.Loaded) {
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                    .Text("file", settings.File));
+        }
     }
     {
         // One rebuild at the end, not one per control.

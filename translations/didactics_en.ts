@@ -1490,6 +1490,22 @@ file, .didactics): the options given override the lesson&apos;s values.
 quantities measured, their unit and the channel.
 </translation>
     </message>
+    <message>
+        <source>data folder: %1</source>
+        <translation>data folder: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>MISSING</translation>
+    </message>
+    <message>
+        <source>FILE.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>

@@ -1405,8 +1405,8 @@ Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
 kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
 próbek).
 
-Z --from PLIK jest natomiast zmierzonym współczynnikiem odbicia: plikiem
-MERL BRDF (90 x 90 x 180 próbek) lub tabelą z jednym pomiarem w wierszu:
+Z opcją --from PLIK oznacza natomiast zmierzony współczynnik odbicia: plik
+MERL BRDF (90 x 90 x 180 próbek) lub tabelę z jednym pomiarem w wierszu:
 kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
 azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
 (pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
@@ -1414,7 +1414,7 @@ Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
 (zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
 pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
 są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
-Measured.Example. Z --from nie łączy się żadna inna opcja.
+Measured.Example. Z opcją --from nie łączy się żadna inna opcja.
 </translation>
     </message>
     <message>
@@ -1460,7 +1460,7 @@ Czyta plik lekcji (.didactics) i sprawdza każdy wpis tak, jak robi to
 program przy otwieraniu lekcji, bez otwierania okna.
 
 Kod wyjścia: 0 lekcja jest poprawna, 1 nie jest (komunikat podaje plik
-i pole), 2 błędne słowa.
+i pole), 2 błędne opcje.
 </translation>
     </message>
     <message>
@@ -1495,6 +1495,22 @@ z lekcji.
 --caption dodaje pod obrazem pasek tekstu z ustawieniami, zmierzonymi
 wielkościami, ich jednostką i kanałem.
 </translation>
+    </message>
+    <message>
+        <source>data folder: %1</source>
+        <translation>folder danych: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>jest</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>FILE.csv</source>
+        <translation>PLIK.csv</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,9 @@ TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
         EXPECT_EQ(window.ComboBox1->currentText(), "") << name.toStdString();
         EXPECT_EQ(window.Data->Loaded, name == good) << name.toStdString();
     }
-    EXPECT_EQ(errors.messages.size(), 1u);  // the missing file
+    // The file that is no measurement is named, as the missing one is.
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(errors.messages[0], "Invalid Data: " + bad.toStdString());
     // Cancelling the dialog keeps the example and its name.
     ChooseExample(window, 2);
     window.Chooser =
