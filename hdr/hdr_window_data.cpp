@@ -115,12 +115,31 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
     return true;
 }
 
+QString Tform_hdr::DataSetTitle(const std::string& title) {
+    // The titles the program writes into its data sets, in the window's
+    // language; any other title as the data set has it.
+    if (title ==
+        "Ridged relief: reflectance factor over relief amplitude, bump amplitude and "
+        "shininess") {
+        return tr(
+            "Ridged relief: reflectance factor over relief amplitude, bump amplitude and "
+            "shininess");
+    }
+    if (title ==
+        "Crossed relief: reflectance factor over relief amplitude, bump amplitude and "
+        "shininess") {
+        return tr(
+            "Crossed relief: reflectance factor over relief amplitude, bump amplitude and "
+            "shininess");
+    }
+    return QString::fromStdString(title);
+}
+
 QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
     QString text =
-        tr("%1 — in %2")
-            .arg(QString::fromStdString(data->Title), QDir::toNativeSeparators(DataFolder));
+        tr("%1 — in %2").arg(DataSetTitle(data->Title), QDir::toNativeSeparators(DataFolder));
     if (State.Reference) text += tr("; green wire: reference data %1").arg(ReferenceText());
     return text;
 }

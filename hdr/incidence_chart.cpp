@@ -106,10 +106,13 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, tick.y() - metrics.height() / 2.0, kLeft - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
-    painter.drawText(QRectF(0, area.bottom() + 6 + metrics.height(), width(), metrics.height()),
-                     Qt::AlignHCenter, QString::fromUtf8("viewing zenith (°), light's side +"));
+    painter.drawText(
+        QRectF(0, area.bottom() + 6 + metrics.height(), width(), metrics.height()),
+        Qt::AlignHCenter,
+        QCoreApplication::translate("TIncidenceChart", "viewing zenith (°), light's side +"));
     painter.drawText(QRectF(0, 8 + metrics.height(), width(), metrics.height()), Qt::AlignHCenter,
-                     "relative reflectance (1 towards the zenith)");
+                     QCoreApplication::translate("TIncidenceChart",
+                                                 "relative reflectance (1 towards the zenith)"));
 
     // The illumination and its mirror direction.
     if (illumZenith_) {
@@ -117,11 +120,12 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(230, 150, 0), 2));
         painter.drawLine(At(zenith, 0), At(zenith, top_));
         painter.drawText(QRectF(At(zenith, top_).x() - 40, area.top() + 2, 80, metrics.height()),
-                         Qt::AlignHCenter, "light");
+                         Qt::AlignHCenter, QCoreApplication::translate("TIncidenceChart", "light"));
         painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
         painter.drawLine(At(-zenith, 0), At(-zenith, top_));
         painter.drawText(QRectF(At(-zenith, top_).x() - 40, area.top() + 2, 80, metrics.height()),
-                         Qt::AlignHCenter, "mirror");
+                         Qt::AlignHCenter,
+                         QCoreApplication::translate("TIncidenceChart", "mirror"));
     }
 
     // The curves, broken where the plot has no value.
@@ -148,8 +152,9 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
     if (!reference_.empty()) {
         curve(reference_, QPen(QColor(0, 150, 60), 2, Qt::DashLine));
         painter.setPen(QColor(0, 150, 60));
-        painter.drawText(QRectF(0, height() - metrics.height() - 4, width(), metrics.height()),
-                         Qt::AlignHCenter, "reference: " + referenceName_);
+        painter.drawText(
+            QRectF(0, height() - metrics.height() - 4, width(), metrics.height()), Qt::AlignHCenter,
+            QCoreApplication::translate("TIncidenceChart", "reference: %1").arg(referenceName_));
     }
     curve(section_, QPen(QColor(0, 60, 200), 2));
 }

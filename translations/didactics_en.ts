@@ -720,6 +720,26 @@
         <source>Section in the plane of incidence</source>
         <translation>Section in the plane of incidence</translation>
     </message>
+    <message>
+        <source>viewing zenith (°), light&apos;s side +</source>
+        <translation>viewing zenith (°), light&apos;s side +</translation>
+    </message>
+    <message>
+        <source>relative reflectance (1 towards the zenith)</source>
+        <translation>relative reflectance (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <translation>reference: %1</translation>
+    </message>
 </context>
 <context>
     <name>TIsolineKey</name>
@@ -908,10 +928,6 @@
     <message>
         <source>Number of isolines: None</source>
         <translation>Number of isolines: None</translation>
-    </message>
-    <message>
-        <source>Invalid Data: %1</source>
-        <translation>Invalid Data: %1</translation>
     </message>
     <message>
         <source>Pliki tekstowe|*.txt</source>
@@ -1125,6 +1141,30 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; green wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>Ridged relief</source>
+        <translation>Ridged relief</translation>
+    </message>
+    <message>
+        <source>Crossed relief</source>
+        <translation>Crossed relief</translation>
+    </message>
+    <message>
+        <source>Zenith</source>
+        <translation>Zenith</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
     </message>
 </context>
 <context>

@@ -720,6 +720,26 @@
         <source>Section in the plane of incidence</source>
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
+    <message>
+        <source>viewing zenith (°), light&apos;s side +</source>
+        <translation>kąt zenitalny obserwacji (°), strona światła +</translation>
+    </message>
+    <message>
+        <source>relative reflectance (1 towards the zenith)</source>
+        <translation>względny współczynnik odbicia (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>światło</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>odbicie zwierciadlane</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <translation>odniesienie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TIsolineKey</name>
@@ -908,10 +928,6 @@
     <message>
         <source>Number of isolines: None</source>
         <translation>Liczba izolinii: brak</translation>
-    </message>
-    <message>
-        <source>Invalid Data: %1</source>
-        <translation>Błędne dane: %1</translation>
     </message>
     <message>
         <source>Pliki tekstowe|*.txt</source>
@@ -1125,6 +1141,30 @@
     <message>
         <source>; green wire: reference data %1</source>
         <translation>; zielona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>Ridged relief</source>
+        <translation>Relief z grzbietami</translation>
+    </message>
+    <message>
+        <source>Crossed relief</source>
+        <translation>Relief skrzyżowany</translation>
+    </message>
+    <message>
+        <source>Zenith</source>
+        <translation>Zenit</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azymut</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief z grzbietami: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief skrzyżowany: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
     </message>
 </context>
 <context>
