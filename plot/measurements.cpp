@@ -216,14 +216,37 @@ float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) 
     return ValueAt(channel, measurement, static_cast<float>(a), r);
 }
 
+namespace {
+constexpr std::string_view kDateLabel = "Z dnia";
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+}  // namespace
+
+bool TMDatas::DateIsLabelled() const {
+    std::string_view text = Trimmed(DateText);
+    if (!text.starts_with(kDateLabel)) return false;
+    text = Trimmed(text.substr(kDateLabel.size()));
+    return !text.empty() && text.front() == ':';
+}
+
+std::string TMDatas::Date() const {
+    std::string_view text = Trimmed(DateText);
+    if (DateIsLabelled()) text = Trimmed(Trimmed(text.substr(kDateLabel.size())).substr(1));
+    return std::string(text);
+}
+
 std::string TMDatas::CellText(int column, int row, char decimalSeparator) const {
     // The table's headings, translated where the window shows them.
     static constexpr const char* kHeadings[kTableColumns] = {DIDACTICS_TR_NOOP("TPlot_ed", "Czas"),
                                                              DIDACTICS_TR_NOOP("TPlot_ed", "Numer"),
-                                                             "450nm",
-                                                             "550nm",
-                                                             "650nm",
-                                                             "1650nm"};
+                                                             "450 nm",
+                                                             "550 nm",
+                                                             "650 nm",
+                                                             "1650 nm"};
     if (!Loaded || column < 0 || column >= kTableColumns || row < 0 || row >= TableRowCount()) {
         return {};
     }

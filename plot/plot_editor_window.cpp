@@ -33,11 +33,20 @@
 #include "plot/plot_tables.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
+#include "shell/language.h"
 #include "shell/panel_mouse.h"
 
 using shell::FontPx;
 
 namespace {
+
+// A whole number as a caption shows it: in Polish with the minus sign (the
+// English captions keep the hyphen they have always shown).
+QString SignedNumber(int value) {
+    QString text = QString::number(value);
+    if (shell::CurrentLanguage() == shell::Language::Polish) text.replace('-', QChar(0x2212));
+    return text;
+}
 
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
@@ -270,9 +279,11 @@ void TPlot_ed::BuildPlotsPage() {
     CheckBox1 = new QCheckBox(tr("Fit height to data"), TabSheet2);
     CheckBox1->setGeometry(176, 140, 289, 28);
     CheckBox1->setChecked(false);
-    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(-45), 176, 176);
+    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(SignedNumber(-45)), 176,
+                               176);
     TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
-    Label6 = shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(-45), 176, 232);
+    Label6 =
+        shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(SignedNumber(-45)), 176, 232);
     TrackBar3 = shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -90, 90, 10, -45);
     Button3 = new QPushButton(tr("-SAVE-"), TabSheet2);
     Button3->setGeometry(176, 296, 89, 25);
@@ -390,7 +401,9 @@ void TPlot_ed::ShowLoadResult() {
             cells[column] = tr(cells[column].c_str()).toStdString();
         }
         StringGrid1->Cells()->SetCells(std::move(cells), Data->TableRowCount());
-        Label1->setText(MeasurementText(Data->DateText));
+        // The file's "Z dnia : <date>" as the window's language writes it.
+        Label1->setText(Data->DateIsLabelled() ? tr("Date: %1").arg(MeasurementText(Data->Date()))
+                                               : MeasurementText(Data->DateText));
         Wykres();
     } else {
         StringGrid1->Cells()->SetRowCount(1);
@@ -499,12 +512,12 @@ void TPlot_ed::TrackBar1Change() {
 }
 
 void TPlot_ed::TrackBar2Change() {
-    Label5->setText(tr("Horizontal rotation: %1").arg(TrackBar2->value()));
+    Label5->setText(tr("Horizontal rotation: %1").arg(SignedNumber(TrackBar2->value())));
     Label5->adjustSize();
 }
 
 void TPlot_ed::TrackBar3Change() {
-    Label6->setText(tr("Vertical rotation: %1").arg(TrackBar3->value()));
+    Label6->setText(tr("Vertical rotation: %1").arg(SignedNumber(TrackBar3->value())));
     Label6->adjustSize();
 }
 

@@ -7,6 +7,10 @@
         <source>Open</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -953,6 +957,10 @@
         <source>second</source>
         <translation>second</translation>
     </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
+    </message>
 </context>
 <context>
     <name>TToolWindow</name>
@@ -1083,6 +1091,22 @@
         <source>outside -10..10: read as 0</source>
         <translation>outside -10..10: read as 0</translation>
     </message>
+    <message>
+        <source>VHA</source>
+        <translation>VHA</translation>
+    </message>
+    <message>
+        <source>VZA</source>
+        <translation>VZA</translation>
+    </message>
+    <message>
+        <source>SZA</source>
+        <translation>SZA</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
+    </message>
 </context>
 <context>
     <name>Tform_hdr</name>
@@ -1172,6 +1196,14 @@
     <message>
         <source>Arrow shows the North direction</source>
         <translation>Arrow shows the North direction</translation>
+    </message>
+    <message>
+        <source>a = %1 b = %2 c = %3</source>
+        <translation>a = %1 b = %2 c = %3</translation>
+    </message>
+    <message>
+        <source>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</source>
+        <translation>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -788,26 +792,26 @@
     </message>
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
-        <translation>Odniesienie: A = %1, B = %2, C = %3</translation>
+        <translation>Odniesienie: A = %1; B = %2; C = %3</translation>
     </message>
 </context>
 <context>
     <name>TPlot_ed</name>
     <message>
         <source>Clear Sky: SZA=49°</source>
-        <translation>Pogodne: SZA=49°</translation>
+        <translation>Pogodne: KZS=49°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=50°</source>
-        <translation>Pogodne: SZA=50°</translation>
+        <translation>Pogodne: KZS=50°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=51°</source>
-        <translation>Pogodne: SZA=51°</translation>
+        <translation>Pogodne: KZS=51°</translation>
     </message>
     <message>
         <source>Cloudy Sky: SZA=54°</source>
-        <translation>Pochmurne: SZA=54°</translation>
+        <translation>Pochmurne: KZS=54°</translation>
     </message>
     <message>
         <source>Czas</source>
@@ -907,15 +911,15 @@
     </message>
     <message>
         <source>Horizontal rotation: %1</source>
-        <translation>Obrót poziomy: %1</translation>
+        <translation>Obrót poziomy: %1°</translation>
     </message>
     <message>
         <source>Vertical rotation: %1</source>
-        <translation>Obrót pionowy: %1</translation>
+        <translation>Obrót pionowy: %1°</translation>
     </message>
     <message>
         <source>-SAVE-</source>
-        <translation>-ZAPISZ-</translation>
+        <translation>ZAPISZ</translation>
     </message>
     <message>
         <source>Invalid Data</source>
@@ -935,7 +939,7 @@
     </message>
     <message>
         <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
-        <translation>obraz JPG|*.jpg|obraz PNG|*.png</translation>
+        <translation>Obraz JPEG|*.jpg|Obraz PNG|*.png</translation>
     </message>
     <message>
         <source>Nothing to keep: no measurement is loaded</source>
@@ -952,6 +956,10 @@
     <message>
         <source>second</source>
         <translation>drugi</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Z dnia: %1</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1017,7 @@
     <name>TView_Ed</name>
     <message>
         <source>obraz JPG|*.jpg</source>
-        <translation>obraz JPG|*.jpg</translation>
+        <translation>Obraz JPEG|*.jpg</translation>
     </message>
     <message>
         <source>Plik jednostki podstawowej|*.j_p</source>
@@ -1073,15 +1081,31 @@
     </message>
     <message>
         <source>Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</source>
-        <translation>Odniesienie: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</translation>
+        <translation>Odniesienie: a = %1; b = %2; c = %3; KZS %4°; KPS %5°; KZO %6°; KPO %7°</translation>
     </message>
     <message>
         <source>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</source>
-        <translation>Średnia jasność poprzedniego obrazu: obraz %1, sama powierzchnia %2 (0 czarny, 255 biały)</translation>
+        <translation>Średnia jasność poprzedniego obrazu: obraz %1, sama powierzchnia %2 (0 czerń, 255 biel)</translation>
     </message>
     <message>
         <source>outside -10..10: read as 0</source>
         <translation>poza zakresem -10..10: przyjęto 0</translation>
+    </message>
+    <message>
+        <source>VHA</source>
+        <translation>KPO</translation>
+    </message>
+    <message>
+        <source>VZA</source>
+        <translation>KZO</translation>
+    </message>
+    <message>
+        <source>SZA</source>
+        <translation>KZS</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>KPS</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1196,14 @@
     <message>
         <source>Arrow shows the North direction</source>
         <translation>Strzałka wskazuje kierunek północny</translation>
+    </message>
+    <message>
+        <source>a = %1 b = %2 c = %3</source>
+        <translation>a = %1; b = %2; c = %3</translation>
+    </message>
+    <message>
+        <source>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</source>
+        <translation>KZS = %1°; KPS = %2°; KZO = %3°; KPO = %4°</translation>
     </message>
 </context>
 <context>

@@ -13,19 +13,17 @@
 #include "geom/geom_tables.h"
 #include "hdr/hdr_tables.h"
 #include "tests/support/csv_read.h"
+#include "tests/support/file_faults.h"
 
 namespace fs = std::filesystem;
 using namespace didactics;
 
 namespace {
 
+// A scratch folder of the test's own: the tests run at the same time.
 struct Folder {
-    fs::path Path = fs::temp_directory_path() / "app_data_test";
-    Folder() {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~Folder() { fs::remove_all(Path); }
+    test_support::ScratchFolder Scratch{"app_data_test"};
+    fs::path Path = Scratch.Path();
     std::string File(const std::string& name) const { return (Path / name).string(); }
 };
 
