@@ -2,6 +2,229 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>azymut</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>rozsunięcie</translation>
+    </message>
+    <message>
+        <source>turning</source>
+        <translation>obrót przekroju</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>pochylenie</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>obrót</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>odległość</translation>
+    </message>
+    <message>
+        <source>cut-plane</source>
+        <translation>płaszczyzna przekroju</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>pas chropowatości</translation>
+    </message>
+    <message>
+        <source>sun-zenith</source>
+        <translation>KZS</translation>
+    </message>
+    <message>
+        <source>sun-azimuth</source>
+        <translation>KPS</translation>
+    </message>
+    <message>
+        <source>view-zenith</source>
+        <translation>KZO</translation>
+    </message>
+    <message>
+        <source>view-azimuth</source>
+        <translation>KPO</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>podpis</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>przykład</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>kanał</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>pomiar</translation>
+    </message>
+    <message>
+        <source>isolines</source>
+        <translation>izolinie</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maksimum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>dopasowanie wysokości</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>zbiór</translation>
+    </message>
+    <message>
+        <source>zenith</source>
+        <translation>kąt zenitalny</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>obracanie</translation>
+    </message>
+    <message>
+        <source>directivity_factor_D_R</source>
+        <translation>współczynnik kierunkowości D_R</translation>
+    </message>
+    <message>
+        <source>mean_square_f</source>
+        <translation>średni kwadrat f</translation>
+    </message>
+    <message>
+        <source>mean_value_d_R</source>
+        <translation>wartość średnia d_R</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>jednostka</translation>
+    </message>
+    <message>
+        <source>data_set</source>
+        <translation>zbiór danych</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_azimuth</source>
+        <translation>azymut rysowanego oświetlenia</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_zenith</source>
+        <translation>kąt zenitalny rysowanego oświetlenia</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>sweeps</source>
+        <translation>przemiatania</translation>
+    </message>
+    <message>
+        <source>positions</source>
+        <translation>położenia</translation>
+    </message>
+    <message>
+        <source>mean_grey_picture</source>
+        <translation>średnia szarość obrazu</translation>
+    </message>
+    <message>
+        <source>mean_grey_surface</source>
+        <translation>średnia szarość powierzchni</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>odniesienie</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>pierwszy</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>drugi</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>zwykły</translation>
+    </message>
+    <message>
+        <source>spherical</source>
+        <translation>sferyczny</translation>
+    </message>
+    <message>
+        <source>scene units (the patch is 10 across)</source>
+        <translation>jednostki sceny (płat ma 10 na 10)</translation>
+    </message>
+    <message>
+        <source>relative reflectance (1 towards the zenith)</source>
+        <translation>względny współczynnik odbicia (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>grey level, 0 black .. 255 white</source>
+        <translation>poziom szarości, 0 czerń .. 255 biel</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief z grzbietami: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief skrzyżowany: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>Open</source>

@@ -24,6 +24,7 @@
 #include "hdr/directivity_data.h"
 #include "hdr/reflectance_table.h"
 #include "hdr/relief_data_dialog.h"
+#include "imageio/caption_strip.h"
 #include "shell/language.h"
 #include "tests/support/gui_test_support.h"
 
@@ -200,6 +201,32 @@ TEST(Messages, TheNewReliefDialogReadsTheNumbersAsThePersonWritesThem) {
     dialog.Relief->setText("0.75, 3");
     EXPECT_EQ(Shown([&] { dialog.Plan(); }), "Relief amplitudes: '3' is outside 0..2");
     EXPECT_TRUE(dialog.Folder->text().endsWith("/HDR relief data"));
+}
+
+// The caption strip under a saved picture in the program's language: the
+// names and the word values translated, numbers with the language's decimal
+// separator, names of files and free text as they are.
+TEST(Messages, TheCaptionStripSpeaksTheProgramsLanguage) {
+    const imageio::CaptionNotes notes = {{"a", "0.1"},
+                                         {"split", "false"},
+                                         {"sun-zenith", "45"},
+                                         {"unit", "grey level, 0 black .. 255 white"},
+                                         {"file", "/d/sky.1.txt"},
+                                         {"date", "2004-03-31"}};
+    {
+        const InLanguage polish(Language::Polish, QLocale(QLocale::Polish, QLocale::Poland));
+        EXPECT_EQ(
+            imageio::CaptionItems(notes),
+            QStringList({"a = 0,1", QString::fromUtf8("rozsunięcie = nie"), "KZS = 45",
+                         QString::fromUtf8("jednostka = poziom szarości, 0 czerń .. 255 biel"),
+                         "plik = /d/sky.1.txt", "data = 2004-03-31"}));
+    }
+    // In English the notes as the data files write them, whatever the locale.
+    const InLanguage english(Language::English, QLocale(QLocale::Polish, QLocale::Poland));
+    EXPECT_EQ(imageio::CaptionItems(notes),
+              QStringList({"a = 0.1", "split = false", "sun-zenith = 45",
+                           "unit = grey level, 0 black .. 255 white", "file = /d/sky.1.txt",
+                           "date = 2004-03-31"}));
 }
 
 }  // namespace
