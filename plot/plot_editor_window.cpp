@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -274,7 +275,11 @@ void TPlot_ed::BuildPlotsPage() {
     Edit2->setGeometry(288, 104, 97, 29);
     Button2 = new QPushButton(tr("APPLY"), TabSheet2);
     Button2->setFont(SerifPx(13));
-    Button2->setGeometry(392, 64, 65, 25);
+    // As wide as its word in the window's language ("ZASTOSUJ" is longer
+    // than "APPLY"), never narrower than the design's button.
+    Button2->setGeometry(
+        392, 64,
+        std::max(65, QFontMetrics(Button2->font()).horizontalAdvance(Button2->text()) + 12), 25);
     Button2->setDefault(true);
     CheckBox1 = new QCheckBox(tr("Fit height to data"), TabSheet2);
     CheckBox1->setGeometry(176, 140, 289, 28);

@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>set %1, light azimuth %2°, zenith %3°</source>
-        <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
+        <translation>zbiór %1, azymut światła %2°, kąt zenitalny %3°</translation>
     </message>
     <message>
         <source>; green wire: reference data %1</source>

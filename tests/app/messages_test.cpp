@@ -229,4 +229,45 @@ TEST(Messages, TheCaptionStripSpeaksTheProgramsLanguage) {
                            "date = 2004-03-31"}));
 }
 
+// The Polish catalogue keeps to translations/glossary-pl.md: one term per
+// thing, lists of decimal numbers between semicolons, no space before a
+// colon. Each entry here is a form the glossary replaced.
+TEST(Messages, ThePolishCatalogueKeepsToItsGlossary) {
+    struct Avoided {
+        const char* Pattern;
+        const char* Instead;
+    };
+    const Avoided avoided[] = {
+        {"katalog", "folder"},
+        {R"(\blini[aięę])", "wiersz"},
+        {R"(\bzestaw(?!ieni))", "zbiór (danych)"},
+        {R"(Zachowaj jako(?! odniesienie))", "Zapisz"},
+        {R"(\bJPG\b)", "JPEG"},
+        {R"(\bczarn|\bbiał)", "czerń, biel"},
+        {R"(\d+nm\b)", "a space before nm"},
+        {R"(\w :)", "no space before a colon"},
+        {R"(%\d, [a-zA-Z]+ = %)", "\"; \" between the items of a list of numbers"},
+        {R"(błędne słowa)", "błędne opcje"},
+        {R"(^-\p{Lu}|\p{Lu}-$)", "a button caption without dashes"},
+    };
+    QFile file(DIDACTICS_SOURCE_DIR "/translations/didactics_pl.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int translations = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != u"translation") continue;
+        const QString text = xml.readElementText();
+        ++translations;
+        for (const Avoided& a : avoided) {
+            EXPECT_FALSE(QRegularExpression(QString::fromUtf8(a.Pattern),
+                                            QRegularExpression::MultilineOption)
+                             .match(text)
+                             .hasMatch())
+                << "'" << text.toStdString() << "': " << a.Instead;
+        }
+    }
+    EXPECT_GT(translations, 300);
+}
+
 }  // namespace
