@@ -188,7 +188,9 @@ int RunData(std::span<const std::string> words) {
         known.AddFields(didactics::HdrFields());
         parsed = cli::Parse(words, known.List());
         if (!parsed.Others.empty()) {
-            data = &DataOf(kTools[cli::Choice("tool", parsed.Others[0], kTools)]);
+            data = &DataOf(
+                kTools[cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
+                                   parsed.Others[0], kTools)]);
         }
         if (parsed.Has("help")) {
             std::fputs(HelpText(data).c_str(), stdout);

@@ -183,7 +183,9 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         known.AddFields(didactics::HdrFields());
         parsed = cli::Parse(words, known.List());
         if (!parsed.Others.empty()) {
-            const size_t tool = cli::Choice("tool", parsed.Others[0], app::kToolNames);
+            const size_t tool =
+                cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
+                            parsed.Others[0], app::kToolNames);
             figure = &FigureOf(app::kToolNames[tool]);
         }
         if (parsed.Has("help")) {

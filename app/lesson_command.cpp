@@ -1,5 +1,6 @@
 // didactics lesson check FILE: a lesson file read and checked as the menu
 // opens it, with no window; the message is the one the menu would show.
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -37,6 +38,14 @@ int RunLesson(std::span<const std::string> words) {
                          .c_str());
         return kExitUsage;
     }
+    // Qt names a fault of the JSON through its own catalogue, which needs an
+    // application object; the messages keep the command line's point.
+    int argc = 1;
+    char name[] = "didactics";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    shell::InstallTranslations(shell::ProgramLanguage());
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     try {
         const Lesson lesson = ReadLesson(QFile::decodeName(words[1].c_str()));
         std::printf("%s\n",

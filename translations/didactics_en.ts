@@ -1801,6 +1801,10 @@ quantities measured, their unit and the channel.
         <source>FILE.csv</source>
         <translation>FILE.csv</translation>
     </message>
+    <message>
+        <source>tool</source>
+        <translation>tool</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>

@@ -1807,6 +1807,10 @@ wielkościami, ich jednostką i kanałem.
         <source>FILE.csv</source>
         <translation>PLIK.csv</translation>
     </message>
+    <message>
+        <source>tool</source>
+        <translation>narzędzie</translation>
+    </message>
 </context>
 <context>
     <name>didactics::Settings</name>

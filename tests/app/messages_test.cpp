@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <array>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +29,10 @@
 #include "hdr/reflectance_table.h"
 #include "hdr/relief_data_dialog.h"
 #include "imageio/caption_strip.h"
+#include "plot/plot_editor_window.h"
+#include "shell/file_chooser.h"
 #include "shell/language.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
 
 namespace {
@@ -106,10 +113,10 @@ std::vector<Case> Cases() {
         {"option choice",
          [] {
              static constexpr std::string_view kTools[] = {"geometric", "view"};
-             didactics::cli::Choice("tool", "xyz", kTools);
+             didactics::cli::Choice("--set", "xyz", kTools);
          },
-         "tool: 'xyz' is not one of geometric, view",
-         "tool: 'xyz' nie jest żadną z wartości: geometric, view"},
+         "--set: 'xyz' is not one of geometric, view",
+         "--set: 'xyz' nie jest żadną z wartości: geometric, view"},
     };
 }
 
@@ -268,6 +275,210 @@ TEST(Messages, ThePolishCatalogueKeepsToItsGlossary) {
         }
     }
     EXPECT_GT(translations, 300);
+}
+
+// --- The walk: every message of the tables above, a window's message box and
+// the commands' answers to wrong words, read word by word. Under Polish no
+// word may be one that only the English texts use; under C no word one that
+// only the Polish texts use. What the person typed (quoted), names of files
+// and options, and the words below are not the language's but the file
+// formats' and the command line's.
+
+// Words of the formats, as typed on the command line and in lesson files, and
+// the reason each stays as it is.
+const std::map<QString, const char*> kFormatWords = {
+    {"geometric", "a tool's name on the command line and in lessons"},
+    {"view", "a tool's name on the command line and in lessons"},
+    {"plot", "a tool's name on the command line and in lessons"},
+    {"hdr", "a tool's name on the command line and in lessons"},
+    {"normal", "a value of --type"},
+    {"spherical", "a value of --type"},
+    {"first", "a value of --set"},
+    {"second", "a value of --set"},
+    {"true", "a switch's value in lessons and links"},
+    {"false", "a switch's value in lessons and links"},
+    {"version", "a lesson entry"},
+    {"title", "a lesson entry"},
+    {"notes", "a lesson entry"},
+    {"open", "a lesson entry"},
+    {"check", "the lesson command's word"},
+    {"diffuse", "NM:DIFFUSE:SPECULAR names the parts of --wavebands"},
+    {"specular", "NM:DIFFUSE:SPECULAR names the parts of --wavebands"},
+    {"example", "the data folder's HDR.Example and Measured.Example files"},
+    {"measured", "the data folder's HDR.Example and Measured.Example files"},
+    {"didactics", "the program's name"},
+};
+
+// The words of a catalogue's sources or translations, lower case, letters
+// only, three letters or more.
+std::set<QString> CatalogueWords(const char* catalogue, bool translations) {
+    QFile file(QString(DIDACTICS_SOURCE_DIR "/translations/") + catalogue);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << catalogue;
+    QXmlStreamReader xml(&file);
+    static const QRegularExpression word(R"(\p{L}{3,})");
+    static const QRegularExpression markup(R"(<[^>]*>|&\w+;|%\d|\{\w+\})");
+    std::set<QString> words;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() != (translations ? u"translation" : u"source")) continue;
+        QString text = xml.readElementText();
+        text.remove(markup);
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words.insert(it.next().captured().toLower());
+    }
+    return words;
+}
+
+// Words only the one language uses: the first set without the second.
+std::set<QString> Only(const std::set<QString>& words, const std::set<QString>& others) {
+    std::set<QString> only;
+    for (const QString& w : words) {
+        if (!others.count(w) && !kFormatWords.count(w)) only.insert(w);
+    }
+    return only;
+}
+
+// The words of a text a person reads, without what they typed ('…'), names
+// of files and folders, options (--name) and hole-like words in capitals
+// (PLIK, FILE, NM).
+QStringList ReadWords(QString text) {
+    static const QRegularExpression quoted(R"('[^'\n]*')");
+    static const QRegularExpression path(R"((?:\S*/\S*))");
+    static const QRegularExpression option(R"(--[\w-]+)");
+    static const QRegularExpression capitals(R"(\b\p{Lu}[\p{Lu}_.]+\b)");
+    static const QRegularExpression word(R"(\p{L}{3,})");
+    text.remove(quoted).remove(path).remove(option).remove(capitals);
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();) words << it.next().captured().toLower();
+    return words;
+}
+
+// Each text's words that belong to the other language only.
+void ExpectNoWordOf(const std::set<QString>& foreign, const QStringList& texts, const char* where) {
+    for (const QString& text : texts) {
+        for (const QString& w : ReadWords(text)) {
+            EXPECT_FALSE(foreign.count(w))
+                << where << ": '" << w.toStdString() << "' in '" << text.toStdString() << "'";
+        }
+    }
+}
+
+// The program run as a person runs it, with standard error.
+QString Run(const std::string& environment, const std::string& words) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " '" +
+                                DIDACTICS_PROGRAM + "' " + words + " 2>&1";
+    QString output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        size_t got = 0;
+        std::string bytes;
+        while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            bytes.append(buffer.data(), got);
+        pclose(pipe);
+        output = QString::fromUtf8(bytes);
+    }
+    return output;
+}
+
+// The commands' answers to wrong words and their help, each raised once.
+QStringList CommandOutputs(const std::string& environment, const std::string& folder) {
+    const std::string out = " --output '" + folder + "/x.png'";
+    const std::string lesson = folder + "/bad.didactics";
+    if (FILE* f = std::fopen(lesson.c_str(), "w")) {
+        std::fputs(R"({"version": 1, "title": "t", "geometric": {"a": 7, "split": 2}})", f);
+        std::fclose(f);
+    }
+    const std::string words[] = {
+        "--help",
+        "--data",
+        "nonsense",
+        "--wrong",
+        "figure --help",
+        "figure",
+        "figure xyz" + out,
+        "figure geometric --wrong" + out,
+        "figure geometric --a abc" + out,
+        "figure geometric --a 7" + out,
+        "figure geometric --type x" + out,
+        "figure plot --type x" + out,
+        "figure hdr --set third" + out,
+        "figure plot --file /etc/passwd" + out,
+        "figure geometric --output x.gif",
+        "figure geometric --lesson '" + lesson + "'" + out,
+        "data --help",
+        "data geometric --output x.png",
+        "data",
+        "hdr-data --help",
+        "hdr-data --output /etc",
+        "hdr-data --output '" + folder + "/d' --relief 0.5,0.501",
+        "hdr-data --output '" + folder + "/d' --wavebands 1",
+        "hdr-data --from /etc/passwd --output '" + folder + "/m'",
+        "lesson --help",
+        "lesson",
+        "lesson check '" + lesson + "'",
+        "lesson check /etc/passwd",
+    };
+    QStringList outputs;
+    // Qt's note on a missing runtime folder is the platform's, not ours.
+    for (const std::string& w : words) {
+        outputs << Run(
+            environment + " XDG_CONFIG_HOME='" + folder + "' XDG_RUNTIME_DIR='" + folder + "'", w);
+    }
+    return outputs;
+}
+
+// The message boxes of a window: the Plot Editor's typed maximum and a file
+// that is no measurement.
+QStringList WindowMessages(const std::string& folder) {
+    testing_support::ErrorRecorder errors;
+    TPlot_ed window;
+    window.Edit1->setText("abc");
+    window.Button2->click();
+    const QString notes = QString::fromStdString(folder + "/notes.txt");
+    if (FILE* f = std::fopen(notes.toStdString().c_str(), "w")) {
+        std::fputs("shopping list\nmilk\n", f);
+        std::fclose(f);
+    }
+    window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return notes; });
+    window.Button1->click();
+    QStringList texts;
+    for (const std::string& m : errors.messages) texts << QString::fromStdString(m);
+    EXPECT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    return texts;
+}
+
+TEST(Messages, WalkedInPolishNoEnglishIsLeft) {
+    const std::set<QString> english =
+        Only(CatalogueWords("didactics_pl.ts", false), CatalogueWords("didactics_pl.ts", true));
+    ASSERT_GT(english.size(), 200u);
+    test_support::ScratchFolder folder("app_messages_test");
+    QStringList messages;
+    {
+        const InLanguage polish(Language::Polish, QLocale(QLocale::Polish, QLocale::Poland));
+        for (const Case& c : Cases()) messages << QString::fromStdString(Shown(c.Raise));
+        messages << WindowMessages(folder.Path().string());
+    }
+    ExpectNoWordOf(english, messages, "message box");
+    const QStringList outputs =
+        CommandOutputs("LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8", folder.Path().string());
+    ExpectNoWordOf(english, outputs, "command");
+    EXPECT_GT(outputs.join("").size(), 5000);
+}
+
+TEST(Messages, WalkedInEnglishNoPolishIsLeft) {
+    const std::set<QString> polish =
+        Only(CatalogueWords("didactics_pl.ts", true), CatalogueWords("didactics_pl.ts", false));
+    ASSERT_GT(polish.size(), 200u);
+    test_support::ScratchFolder folder("app_messages_test");
+    QStringList messages;
+    {
+        const InLanguage english(Language::English, QLocale::c());
+        for (const Case& c : Cases()) messages << QString::fromStdString(Shown(c.Raise));
+        messages << WindowMessages(folder.Path().string());
+    }
+    ExpectNoWordOf(polish, messages, "message box");
+    ExpectNoWordOf(polish, CommandOutputs("LANG=C LC_ALL=C", folder.Path().string()), "command");
 }
 
 }  // namespace
