@@ -42,8 +42,10 @@ struct Folder {
     ~Folder() { fs::remove_all(Path); }
 };
 
+// The program speaks English here whatever the locale (the messages are
+// checked in English; the language walk checks them in Polish).
 int RunProgram(const std::string& arguments) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en '") +
                                 DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     return std::system(command.c_str());
 }
@@ -52,8 +54,8 @@ int RunProgram(const std::string& arguments) {
 // printed.
 int RunShell(const std::string& shellWords, const std::string& arguments, std::string& output) {
     const std::string command = "sh -c \"" + shellWords +
-                                " exec env -u DISPLAY -u WAYLAND_DISPLAY '" + DIDACTICS_PROGRAM +
-                                "' " + arguments + "\" 2>&1";
+                                " exec env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en '" +
+                                DIDACTICS_PROGRAM + "' " + arguments + "\" 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[256];
     while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
