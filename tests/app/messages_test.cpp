@@ -5,11 +5,14 @@
 // writes them.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <array>
 #include <cstdio>
@@ -34,6 +37,7 @@
 #include "shell/language.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
+#include "view/view_editor_window.h"
 
 namespace {
 
@@ -479,6 +483,26 @@ TEST(Messages, WalkedInEnglishNoPolishIsLeft) {
     }
     ExpectNoWordOf(polish, messages, "message box");
     ExpectNoWordOf(polish, CommandOutputs("LANG=C LC_ALL=C", folder.Path().string()), "command");
+}
+
+// The View Editor's angle names in Polish are the ones its Polish help page
+// spells out, and the Plot Editor's examples use the same one for the sun.
+TEST(Messages, ThePolishAngleNamesAreTheOnesTheHelpPageDefines) {
+    const InLanguage polish(Language::Polish, QLocale(QLocale::Polish, QLocale::Poland));
+    TView_Ed window;
+    QFile page(DIDACTICS_SOURCE_DIR "/Helps/pl/V_ed.htm");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(page.readAll());
+    const std::pair<QLabel*, const char*> angles[] = {{window.StaticText3, "KZS"},
+                                                      {window.StaticText4, "KPS"},
+                                                      {window.StaticText1, "KZO"},
+                                                      {window.StaticText2, "KPO"}};
+    for (const auto& [label, name] : angles) {
+        EXPECT_EQ(label->text(), QString(name) + QString::fromUtf8(" = 45°"));
+        EXPECT_TRUE(help.contains(QString("<b>%1</b> (k").arg(name))) << name;
+    }
+    TPlot_ed plot;
+    EXPECT_EQ(plot.ComboBox1->currentText(), QString::fromUtf8("Pogodne: KZS=50°"));
 }
 
 }  // namespace
