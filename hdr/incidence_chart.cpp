@@ -152,9 +152,18 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
     if (!reference_.empty()) {
         curve(reference_, QPen(QColor(0, 150, 60), 2, Qt::DashLine));
         painter.setPen(QColor(0, 150, 60));
-        painter.drawText(
-            QRectF(0, height() - metrics.height() - 4, width(), metrics.height()), Qt::AlignHCenter,
-            QCoreApplication::translate("TIncidenceChart", "reference: %1").arg(referenceName_));
+        // The whole line, in a smaller font where it would not fit the chart
+        // (a Polish line is longer): never cut at its ends.
+        const QString line =
+            QCoreApplication::translate("TIncidenceChart", "reference: %1").arg(referenceName_);
+        QFont small = font;
+        while (small.pixelSize() > 7 && QFontMetrics(small).horizontalAdvance(line) > width() - 8) {
+            small.setPixelSize(small.pixelSize() - 1);
+        }
+        painter.setFont(small);
+        painter.drawText(QRectF(0, height() - metrics.height() - 4, width(), metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom, line);
+        painter.setFont(font);
     }
     curve(section_, QPen(QColor(0, 60, 200), 2));
 }

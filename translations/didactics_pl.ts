@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>mirror</source>
-        <translation>odbicie zwierciadlane</translation>
+        <translation>lustro</translation>
     </message>
     <message>
         <source>reference: %1</source>
