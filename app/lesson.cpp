@@ -1,5 +1,7 @@
 #include "app/lesson.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +10,15 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "common/errors.h"
 #include "common/safe_file.h"
+#include "common/text_file.h"
+#include "plot/measurements.h"
 
 namespace app {
 
@@ -142,7 +147,82 @@ std::string FromLessonFolder(const QString& lessonPath, const std::string& name)
         .toStdString();
 }
 
+// "where: hdr.folder: what", as a field's error reads.
+didactics::Error NamedFileError(const std::string& where, Tool tool, const char* field,
+                                didactics::Message what) {
+    return didactics::Error(
+        didactics::Message(DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: {problem}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", field)
+            .Part("problem", std::move(what)));
+}
+
+// The HDR tool's folder must hold a data set's index; it is opened as every
+// reader opens files, so a pipe, a device or a folder in its place is refused
+// at once rather than read (the tool reads the data set itself when it opens).
+void CheckHdrFolder(const std::string& where, const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        throw NamedFileError(
+            where, Tool::Hdr, "folder",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "there is no folder {name}"))
+                .Text("name", folder));
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        throw NamedFileError(
+            where, Tool::Hdr, "folder",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{name} is {kind}, not a folder"))
+                .Text("name", folder)
+                .Part("kind", didactics::Message(didactics::KindOfNonRegularFile(info.st_mode))));
+    }
+    const std::string index = folder + "/Inter_dat.ttxt.txt";
+    if (::stat(index.c_str(), &info) != 0) {
+        throw NamedFileError(
+            where, Tool::Hdr, "folder",
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{name} holds no data set (Inter_dat.ttxt.txt)"))
+                .Text("name", folder));
+    }
+    try {
+        ::close(didactics::OpenRegularFile(index));
+    } catch (const didactics::Error& e) {
+        throw NamedFileError(where, Tool::Hdr, "folder", e.What());
+    }
+}
+
+// The Plot Editor's file must be a measurement; it is read here as the tool
+// reads it, so a file the tool would refuse is refused before anything opens.
+void CheckPlotFile(const std::string& where, const std::string& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        throw NamedFileError(
+            where, Tool::Plot, "file",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "there is no file {name}"))
+                .Text("name", file));
+    }
+    didactics::TMDatas data;
+    try {
+        data.LoadFromFile(file);
+    } catch (const didactics::Error& e) {
+        throw NamedFileError(where, Tool::Plot, "file", e.What());
+    }
+    if (!data.Loaded) {
+        throw NamedFileError(
+            where, Tool::Plot, "file",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{name} is not a measurement"))
+                .Text("name", file));
+    }
+}
+
 }  // namespace
+
+void CheckNamedFiles(const ToolSettings& settings, Tool tool, const std::string& where) {
+    if (tool == Tool::Hdr && !settings.Hdr.DataFolder.empty()) {
+        CheckHdrFolder(where, settings.Hdr.DataFolder);
+    }
+    if (tool == Tool::Plot && !settings.Plot.File.empty()) CheckPlotFile(where, settings.Plot.File);
+}
 
 std::string_view ToolName(Tool tool) {
     return kToolNames[static_cast<size_t>(tool)];
@@ -264,53 +344,42 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
 
 Lesson ReadLesson(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Opened as every reader opens files: a folder, a pipe or a device is
+    // refused with what it is, and nothing waits for a pipe's writer.
+    std::optional<std::string> bytes;
+    try {
+        bytes = didactics::ReadWholeFile(name, kLessonBytesMax);
+    } catch (const didactics::Error& e) {
+        // What the file is, when the reader said so ("it is a folder").
+        if (const didactics::Message* detail = e.What().PartNamed("detail")) {
+            throw didactics::Error(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "Cannot read file {file}: {detail}"))
+                    .Text("file", name)
+                    .Part("detail", *detail));
+        }
         throw didactics::Error(
             didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
                 .Text("file", name));
     }
-    if (file.size() > kLessonBytesMax) {
+    if (!bytes) {
         throw didactics::Error(
             didactics::Message(
                 DIDACTICS_TR_NOOP(
                     "Message",
                     "{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}"))
                 .Text("file", name)
-                .Whole("bytes", file.size())
+                .Whole("bytes", QFileInfo(path).size())
                 .Whole("most", kLessonBytesMax));
     }
-    const QByteArray bytes = file.read(kLessonBytesMax + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw didactics::Error(
-            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
-                .Text("file", name));
-    }
-    Lesson lesson = ParseLesson(bytes, name);
+    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name);
+    lesson.Folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
     auto& hdr = lesson.Settings.Hdr;
-    if (!hdr.DataFolder.empty()) {
-        hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
-        const QString index = QFile::decodeName(hdr.DataFolder.c_str()) + "/Inter_dat.ttxt.txt";
-        if (!QFileInfo(index).isFile()) {
-            throw didactics::Error(
-                didactics::Message(
-                    DIDACTICS_TR_NOOP(
-                        "Message",
-                        "{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)"))
-                    .Text("file", name)
-                    .Text("folder", hdr.DataFolder));
-        }
-    }
+    if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
     auto& plot = lesson.Settings.Plot;
-    if (!plot.File.empty()) {
-        plot.File = FromLessonFolder(path, plot.File);
-        if (!QFileInfo(QFile::decodeName(plot.File.c_str())).isFile()) {
-            throw didactics::Error(
-                didactics::Message(
-                    DIDACTICS_TR_NOOP("Message", "{file}: plot.file: there is no file {name}"))
-                    .Text("file", name)
-                    .Text("name", plot.File));
-        }
+    if (!plot.File.empty()) plot.File = FromLessonFolder(path, plot.File);
+    for (Tool tool : {Tool::Hdr, Tool::Plot}) {
+        if (lesson.Given[static_cast<size_t>(tool)]) CheckNamedFiles(lesson.Settings, tool, name);
     }
     return lesson;
 }
@@ -389,6 +458,14 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
         }
         if (auto error = Validate(toolSettings)) throw ToolFieldError(where, link.Target, *error);
     });
+    // The files a link names are checked as a lesson's are; a file the tool
+    // already had is its own business.
+    for (const auto& [name, text] : link.Values) {
+        if ((link.Target == Tool::Hdr && name == "folder") ||
+            (link.Target == Tool::Plot && name == "file")) {
+            CheckNamedFiles(result, link.Target, where);
+        }
+    }
     return result;
 }
 

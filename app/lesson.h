@@ -63,6 +63,9 @@ struct ToolSettings {
 struct Lesson {
     std::string Title;
     std::string Notes;
+    // The folder of the file the lesson was read from (ReadLesson), where its
+    // notes' images and pages lie; empty for a lesson from no file.
+    std::string Folder;
     std::vector<Tool> Open;  // in the file's order, each tool once
     ToolSettings Settings;   // start values where the file names nothing
     // The tools whose object the file holds (a saved lesson writes only these).
@@ -85,6 +88,13 @@ QByteArray LessonJson(const Lesson& lesson);
 
 // Writes the lesson through the safe writer.
 void WriteLesson(const QString& path, const Lesson& lesson);
+
+// The files and folders the tool's settings name (hdr.folder, plot.file), as
+// lessons and links both check them: the HDR folder holds a data set's index
+// (a regular file), the Plot Editor's file is a measurement; a pipe, a device or a
+// folder where a file belongs is refused at once. Raises Error
+// "WHERE: TOOL.NAME: WHAT".
+void CheckNamedFiles(const ToolSettings& settings, Tool tool, const std::string& where);
 
 // A help page's link to a tool: the tool and its name=value pairs, in order.
 struct ToolLink {

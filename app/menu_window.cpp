@@ -229,7 +229,8 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
     }
     if (notes) {
         HelpWindow->ShowNotes(QString::fromStdString(lesson.Title),
-                              QString::fromStdString(lesson.Notes));
+                              QString::fromStdString(lesson.Notes),
+                              QFile::decodeName(lesson.Folder.c_str()));
         // The notes are read beside the tools they talk about: clear of the
         // menu and of every open tool where the screen has room.
         QList<QRect> tools;

@@ -50,14 +50,6 @@ std::optional<std::string> Words::Value(std::string_view name) const {
     return std::nullopt;
 }
 
-std::vector<std::string> Words::Values(std::string_view name) const {
-    std::vector<std::string> values;
-    for (const Option& option : Options) {
-        if (option.Name == name) values.push_back(option.Value);
-    }
-    return values;
-}
-
 Words Parse(std::span<const std::string> args, std::span<const KnownOption> known) {
     Words words;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -97,6 +89,28 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
             throw UsageError(
                 Message(DIDACTICS_TR_NOOP("Message", "option --{option} takes no value"))
                     .Text("option", name));
+        }
+        // An option given twice would leave one of its values unused without
+        // a word, so it is refused; so are a switch and its "no-" form.
+        if (words.Has(name)) {
+            throw UsageError(
+                Message(DIDACTICS_TR_NOOP("Message", "option --{option} is given more than once"))
+                    .Text("option", name));
+        }
+        if (!found->TakesValue) {
+            const bool negative = name.starts_with("no-");
+            const std::string other = negative ? name.substr(3) : "no-" + name;
+            const auto counterpart = std::find_if(known.begin(), known.end(), [&](const auto& s) {
+                return s.Name == other && !s.TakesValue;
+            });
+            if (counterpart != known.end() && words.Has(other)) {
+                throw UsageError(Message(DIDACTICS_TR_NOOP(
+                                             "Message",
+                                             "options --{other} and --{option} are both given; one "
+                                             "of them is meant"))
+                                     .Text("other", other)
+                                     .Text("option", name));
+            }
         }
         words.Options.push_back(std::move(option));
     }

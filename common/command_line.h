@@ -36,14 +36,13 @@ struct Words {
     std::vector<std::string> Others;  // words that are not options
 
     bool Has(std::string_view name) const;
-    // The last value given for the option, if any (a later one overrides).
+    // The value given for the option, if any.
     std::optional<std::string> Value(std::string_view name) const;
-    // Every value given for the option, in order.
-    std::vector<std::string> Values(std::string_view name) const;
 };
 
 // Sorts the words into options and others. An option not in known, a
-// missing value, or a value given to a switch raises UsageError.
+// missing value, a value given to a switch, or an option given more than
+// once (a switch and its "no-" form count as one) raises UsageError.
 Words Parse(std::span<const std::string> args, std::span<const KnownOption> known);
 
 // A whole number in [low, high]; "what" names it in the message ("--example").

@@ -35,6 +35,13 @@ std::string HoleText(const Message::Hole& hole, const MessageStyle& style) {
             return NumberText(hole.Values.at(0), style.Decimal);
         case Kind::Whole:
             return hole.Text;
+        case Kind::Single: {
+            std::string text = hole.Text;
+            for (char& c : text) {
+                if (c == '.') c = style.Decimal;
+            }
+            return text;
+        }
         case Kind::Range:
             return NumberText(hole.Values.at(0), style.Decimal) + ".." +
                    NumberText(hole.Values.at(1), style.Decimal);
@@ -60,6 +67,13 @@ Message Message::Verbatim(std::string text) {
     return message;
 }
 
+const Message* Message::PartNamed(std::string_view hole) const {
+    for (const Hole& h : holes_) {
+        if (h.Name == hole && h.What == Hole::Kind::Part) return h.Inner.get();
+    }
+    return nullptr;
+}
+
 Message& Message::Add(Hole hole) {
     holes_.push_back(std::move(hole));
     return *this;
@@ -69,6 +83,12 @@ Message& Message::Text(std::string_view hole, std::string value) {
 }
 Message& Message::Number(std::string_view hole, double value) {
     return Add({std::string(hole), Hole::Kind::Number, {}, {value}, nullptr});
+}
+Message& Message::Single(std::string_view hole, float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return Add(
+        {std::string(hole), Hole::Kind::Single, std::string(buffer, result.ptr), {}, nullptr});
 }
 Message& Message::Whole(std::string_view hole, long long value) {
     return Add({std::string(hole), Hole::Kind::Whole, std::to_string(value), {}, nullptr});
@@ -189,9 +209,14 @@ std::string FileNameWithFolder(const std::string& fileName) {
     return Printable((folder / name).lexically_normal().string());
 }
 
-void ThrowCannotOpen(const std::string& fileName) {
-    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot open file {file}"))
-                    .Text("file", FileNameWithFolder(fileName)));
+void ThrowCannotOpen(const std::string& fileName, Message detail) {
+    if (detail.Empty()) {
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot open file {file}"))
+                        .Text("file", FileNameWithFolder(fileName)));
+    }
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot open file {file}: {detail}"))
+                    .Text("file", FileNameWithFolder(fileName))
+                    .Part("detail", std::move(detail)));
 }
 void ThrowReadBeyondEnd(const std::string& fileName, Message detail) {
     if (detail.Empty()) {
@@ -205,6 +230,16 @@ void ThrowReadBeyondEnd(const std::string& fileName, Message detail) {
 void ThrowWriteFailed(const std::string& fileName) {
     throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write file {file}"))
                     .Text("file", FileNameWithFolder(fileName)));
+}
+std::string SystemReason(int systemError) {
+    return std::error_code(systemError, std::generic_category()).message();
+}
+void ThrowWriteFailedBecause(const std::string& fileName, int systemError) {
+    if (systemError == 0) ThrowWriteFailed(fileName);
+    // The reason in the system's own words (its catalogue's language).
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write file {file}: {reason}"))
+                    .Text("file", FileNameWithFolder(fileName))
+                    .Text("reason", SystemReason(systemError)));
 }
 
 Message TextPlace(const std::string& fileName, size_t line, const char* field) {

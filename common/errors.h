@@ -40,16 +40,21 @@ public:
 
     Message& Text(std::string_view hole, std::string value);
     Message& Number(std::string_view hole, double value);
+    // A float, as short as it reads back as the same float (0.1, not
+    // 0.10000000149011612).
+    Message& Single(std::string_view hole, float value);
     Message& Whole(std::string_view hole, long long value);
     Message& Range(std::string_view hole, double low, double high);
     Message& Numbers(std::string_view hole, std::vector<double> values);
     Message& Part(std::string_view hole, Message part);
 
     bool Empty() const { return sentence_.empty() && !verbatim_; }
+    // The message within a Part hole of that name, or nullptr.
+    const Message* PartNamed(std::string_view hole) const;
     const std::string& Sentence() const { return sentence_; }
 
     struct Hole {
-        enum class Kind { Text, Number, Whole, Range, Numbers, Part };
+        enum class Kind { Text, Number, Single, Whole, Range, Numbers, Part };
         std::string Name;
         Kind What = Kind::Text;
         std::string Text;
@@ -140,9 +145,15 @@ std::string FileNameWithFolder(const std::string& fileName);
 
 // The messages of the file routines, naming the file with its folder; the
 // detail, when given, follows after ": " (what was wanted, what was found).
-[[noreturn]] void ThrowCannotOpen(const std::string& fileName);
+[[noreturn]] void ThrowCannotOpen(const std::string& fileName, Message detail = {});
 [[noreturn]] void ThrowReadBeyondEnd(const std::string& fileName, Message detail = {});
 [[noreturn]] void ThrowWriteFailed(const std::string& fileName);
+// "Cannot write file <name>: <the system's reason>" for an errno value (a
+// full disk, a read-only file system, a folder that may not be written);
+// without one (0) the same as ThrowWriteFailed.
+[[noreturn]] void ThrowWriteFailedBecause(const std::string& fileName, int systemError);
+// The system's words for an errno value ("No space left on device").
+std::string SystemReason(int systemError);
 
 // Where in a text file a fault lies, as a message begins: "<file with
 // folder>, line <n>", then ", <field>" when a field is named (a sentence of

@@ -78,7 +78,7 @@ PendingFile WriteTemporary(const std::string& target, std::span<const std::byte>
         if (!exists) Refuse(target, DIDACTICS_TR_NOOP("Message", "it is a link to nothing"));
         // Replace the file the link points at and keep the link.
         char resolved[PATH_MAX];
-        if (!::realpath(target.c_str(), resolved)) ThrowWriteFailed(target);
+        if (!::realpath(target.c_str(), resolved)) ThrowWriteFailedBecause(target, errno);
         finalName = resolved;
     }
 
@@ -89,26 +89,34 @@ PendingFile WriteTemporary(const std::string& target, std::span<const std::byte>
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) ThrowWriteFailed(target);
+    if (fd < 0) ThrowWriteFailedBecause(target, errno);
 
+    // The first step that fails gives its reason (a full disk shows at the
+    // write, or only at the flush).
+    int reason = 0;
+    const auto step = [&](bool done) {
+        if (!done && reason == 0) reason = errno ? errno : EIO;
+        return done;
+    };
     bool ok = true;
     // A replaced file keeps its permissions; a new one gets what the umask
     // leaves of read-write for everyone, as any other file the user makes.
-    if (exists) ok = ::fchmod(fd, existing.st_mode & 0777) == 0;
-    ok = ok && WriteAllBytes(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    if (exists) ok = step(::fchmod(fd, existing.st_mode & 0777) == 0);
+    ok = ok && step(WriteAllBytes(fd, bytes));
+    ok = ok && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
     if (!ok) {
         ::unlink(temporary.c_str());
-        ThrowWriteFailed(target);
+        ThrowWriteFailedBecause(target, reason);
     }
     return {target, finalName, temporary};
 }
 
 void PutInPlace(const PendingFile& file) {
     if (::rename(file.Temporary.c_str(), file.FinalName.c_str()) != 0) {
+        const int reason = errno;
         ::unlink(file.Temporary.c_str());
-        ThrowWriteFailed(file.Target);
+        ThrowWriteFailedBecause(file.Target, reason);
     }
     // The rename itself is on disk only once the folder is.
     const int folder = ::open(FolderOf(file.FinalName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -129,7 +137,10 @@ bool WriteAllBytes(int fd, std::span<const std::byte> bytes) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;  // nothing taken: no room
+            return false;
+        }
         data += n;
         size -= static_cast<size_t>(n);
     }

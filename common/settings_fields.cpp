@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace didactics {
 
@@ -20,6 +21,17 @@ Message ChoicesText(const FieldSpec& field) {
     return Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
         .Text("some", some)
         .Text("last", std::string(choices.back()));
+}
+
+// Whether two numbers are one float. Most settings keep floats, and a limit
+// read back from one is the limit rounded to float (1e30 as
+// 1.0000000150474662e+30): taken as the limit, so a limit is accepted as
+// written wherever it was stored. Beyond the float range only equal numbers
+// are (a cast there would be undefined).
+bool SameFloat(double a, double b) {
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    if (std::fabs(a) > kFloatMax || std::fabs(b) > kFloatMax) return a == b;
+    return static_cast<float>(a) == static_cast<float>(b);
 }
 
 }  // namespace
@@ -90,7 +102,8 @@ void CheckFieldValue(const FieldSpec& field, const FieldValue& value) {
                     name, Message(DIDACTICS_TR_NOOP("Message", "{value} is not a whole number"))
                               .Number("value", *number));
             }
-            if (*number < field.Min || *number > field.Max) {
+            if ((*number < field.Min && !SameFloat(*number, field.Min)) ||
+                (*number > field.Max && !SameFloat(*number, field.Max))) {
                 throw FieldError(name,
                                  Message(DIDACTICS_TR_NOOP("Message", "{value} is outside {range}"))
                                      .Number("value", *number)

@@ -1,21 +1,90 @@
 #include "common/text_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "common/errors.h"
 
 namespace didactics {
 
+const char* KindOfNonRegularFile(unsigned mode) {
+    if (S_ISREG(mode)) return "";
+    if (S_ISDIR(mode)) return DIDACTICS_TR_NOOP("Message", "a folder");
+    if (S_ISFIFO(mode)) return DIDACTICS_TR_NOOP("Message", "a named pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return DIDACTICS_TR_NOOP("Message", "a device");
+    if (S_ISSOCK(mode)) return DIDACTICS_TR_NOOP("Message", "a socket");
+    return DIDACTICS_TR_NOOP("Message", "no regular file");
+}
+
+namespace {
+
+[[noreturn]] void ThrowNotAFile(const std::string& fileName, unsigned mode) {
+    ThrowCannotOpen(fileName, Message(DIDACTICS_TR_NOOP("Message", "it is {kind}, not a file"))
+                                  .Part("kind", Message(KindOfNonRegularFile(mode))));
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::string& fileName) {
+    // Asked first, so a device is not even opened (opening some has effects);
+    // asked again of the open file, which may have been swapped meanwhile.
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        ThrowNotAFile(fileName, info.st_mode);
+    }
+    int fd = -1;
+    do {
+        fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) ThrowCannotOpen(fileName);
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        ThrowCannotOpen(fileName);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        ThrowNotAFile(fileName, info.st_mode);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::FILE* OpenRegularFileStream(const std::string& fileName) {
+    const int fd = OpenRegularFile(fileName);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        ThrowCannotOpen(fileName);
+    }
+    return file;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& fileName, int64_t maxBytes) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) ThrowCannotOpen(fileName);
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) ThrowCannotOpen(fileName);
-    if (size > maxBytes) return std::nullopt;
-    file.seekg(0, std::ios::beg);
+    const int fd = OpenRegularFile(fileName);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        ThrowCannotOpen(fileName);
+    }
+    const int64_t size = info.st_size;
+    if (size > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string text(static_cast<size_t>(size), '\0');
-    if (!file.read(text.data(), size)) ThrowReadBeyondEnd(fileName);
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (got != text.size()) ThrowReadBeyondEnd(fileName);
     return text;
 }
 

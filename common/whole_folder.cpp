@@ -37,7 +37,14 @@ std::function<void(int)>& StepHook() {
                     .Part("reason", std::move(reason)));
 }
 
-[[noreturn]] void FolderFailed(const std::string& target) {
+// With the system's reason when one is given (a full disk found at the
+// flush, a read-only file system, a folder that may not be written).
+[[noreturn]] void FolderFailed(const std::string& target, int reason = 0) {
+    if (reason != 0) {
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write folder {folder}: {reason}"))
+                        .Text("folder", target)
+                        .Text("reason", SystemReason(reason)));
+    }
     throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write folder {folder}"))
                     .Text("folder", target));
 }
@@ -150,7 +157,7 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
     if (exists) {
         std::error_code error;
         const bool empty = fs::is_empty(clean, error);
-        if (error) FolderFailed(target);
+        if (error) FolderFailed(target, error.value());
         const bool marked = !marker.empty() && fs::is_regular_file(clean / marker, error);
         if (!empty && !marked) {
             if (marker.empty()) {
@@ -169,10 +176,10 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
 
     std::error_code made;
     fs::create_directories(clean.parent_path(), made);
-    if (made) FolderFailed(target);
+    if (made) FolderFailed(target, made.value());
     RemoveLeftovers(clean);
     scratch_ = (clean.parent_path() / (StemOf(clean) + kPartial + run_)).string();
-    if (::mkdir(scratch_.c_str(), 0777) != 0) FolderFailed(target);
+    if (::mkdir(scratch_.c_str(), 0777) != 0) FolderFailed(target, errno);
     // A replaced folder keeps its permissions.
     if (exists) ::chmod(scratch_.c_str(), existing.st_mode & 07777);
     lock_ = ::open(scratch_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -210,14 +217,21 @@ void WholeFolderWriter::WriteFile(const std::string& name, std::span<const std::
     for (size_t slash = name.find('/'); slash != std::string::npos;
          slash = name.find('/', slash + 1)) {
         const std::string folder = scratch_ + "/" + name.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) ThrowWriteFailed(shown);
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            ThrowWriteFailedBecause(shown, errno);
+        }
     }
     const std::string path = scratch_ + "/" + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) ThrowWriteFailed(shown);
+    if (fd < 0) ThrowWriteFailedBecause(shown, errno);
+    int reason = 0;
     bool ok = WriteAllBytes(fd, bytes);
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) ThrowWriteFailed(shown);
+    if (!ok) reason = errno ? errno : EIO;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno ? errno : EIO;
+    }
+    if (!ok) ThrowWriteFailedBecause(shown, reason);
     ++files_;
 }
 
@@ -228,7 +242,7 @@ void WholeFolderWriter::Commit() {
     // place. One flush of the file system costs a fraction of one per file
     // (thousands of sample files) and, like fsync, reports a write that
     // failed late (a full disk found when the data was laid out).
-    if (::syncfs(lock_) != 0) FolderFailed(target_);
+    if (::syncfs(lock_) != 0) FolderFailed(target_, errno);
 
     std::string old;
     struct stat existing {};
@@ -247,16 +261,16 @@ void WholeFolderWriter::Commit() {
             old = (fs::path(finalPath_).parent_path() /
                    (StemOf(fs::path(finalPath_)) + kPrevious + run_))
                       .string();
-            if (::rename(finalPath_.c_str(), old.c_str()) != 0) FolderFailed(target_);
+            if (::rename(finalPath_.c_str(), old.c_str()) != 0) FolderFailed(target_, errno);
             if (::rename(scratch_.c_str(), finalPath_.c_str()) != 0) {
                 ::rename(old.c_str(), finalPath_.c_str());
                 FolderFailed(target_);
             }
         } else {
-            FolderFailed(target_);
+            FolderFailed(target_, errno);
         }
     } else if (::rename(scratch_.c_str(), finalPath_.c_str()) != 0) {
-        FolderFailed(target_);
+        FolderFailed(target_, errno);
     }
     committed_ = true;
     Step();

@@ -236,8 +236,7 @@ bool TDatas::DecodeSampleBytes(const unsigned char* bytes, size_t size, float* o
 }
 
 void TDatas::ReadSampleFile(const std::string& fileName, float* out, SampleChecksum* checksum) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) ThrowCannotOpen(fileName);
+    std::FILE* file = OpenRegularFileStream(fileName);
     unsigned char bytes[kSampleFileBytes];
     const size_t got = std::fread(bytes, 1, sizeof bytes, file);
     struct stat info {};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "common/angles.h"
 #include "common/errors.h"
+#include "common/text_file.h"
 #include "hdr/data_set_writer.h"
 #include "hdr/directivity_data.h"
 
@@ -207,13 +209,29 @@ MeasuredDataSet Finish(Resampled& data, const std::string& sourceName, const std
     out.Filled = FillFromNeighbours(data, Printable(sourceName));
     if (progress) progress(kSources + 1, kSources + 1);
     out.Block.resize(TDatas::kBlockValues);
+    // Finite samples can still leave the float range (1e308 x pi): such a
+    // data set would show nothing but a flat 0, so it is refused whole.
+    size_t notFinite = 0;
     for (int c = 0; c < 3; ++c) {
         for (int s = 0; s < kSources; ++s) {
             for (int v = 0; v < kViews; ++v) {
+                const double value = std::numbers::pi * data.Values[s * kViews + v][c];
+                const bool fits =
+                    std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+                if (!fits) ++notFinite;
                 out.Block[(static_cast<size_t>(c) * kSources + s) * kViews + v] =
-                    static_cast<float>(std::numbers::pi * data.Values[s * kViews + v][c]);
+                    fits ? static_cast<float>(value) : 0.0f;
             }
         }
+    }
+    if (notFinite > 0) {
+        throw Error(Message(DIDACTICS_TR_NOOP(
+                                "Message",
+                                "{file}: {count} of {total} imported values are not finite (beyond "
+                                "the range of the data set's numbers); no data set is made"))
+                        .Text("file", sourceName)
+                        .Whole("count", static_cast<long long>(notFinite))
+                        .Whole("total", static_cast<long long>(out.Block.size())));
     }
     out.Title = "Measured: " + TitleName(sourceName) + " (" + kind +
                 "), reflectance factor pi x BRDF; " + std::to_string(out.Filled) + " of " +
@@ -294,8 +312,7 @@ bool LooksLikeMerl(const std::string& fileName) {
     if (extension == ".binary") return true;
     // A MERL header (90, 90, 180 as 32-bit integers) holds zero bytes; a
     // table's first bytes are text.
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) ThrowCannotOpen(fileName);
+    std::FILE* file = OpenRegularFileStream(fileName);
     unsigned char head[12];
     const size_t got = std::fread(head, 1, sizeof head, file);
     std::fclose(file);

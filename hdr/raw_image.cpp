@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "common/errors.h"
+#include "common/text_file.h"
 
 namespace didactics {
 
 std::vector<uint8_t> ReadRawImage(const std::string& fileName, size_t bytes) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) ThrowCannotOpen(fileName);
+    std::FILE* file = OpenRegularFileStream(fileName);
     std::vector<uint8_t> pixels(bytes);
     const size_t got = std::fread(pixels.data(), 1, bytes, file);
     std::fclose(file);

@@ -1,5 +1,7 @@
 #include "plot/plot_settings.h"
 
+#include <charconv>
+
 #include "common/translatable.h"
 #include "plot/examples.h"
 
@@ -107,7 +109,17 @@ std::span<const Field<PlotEditorSettings>> PlotEditorFields() {
 }
 
 std::optional<FieldError> Validate(const PlotEditorSettings& settings) {
-    return CheckFields(PlotEditorFields(), settings);
+    if (auto error = CheckFields(PlotEditorFields(), settings)) return error;
+    // The isolines run from the lower bound up to the upper one.
+    if (settings.Maximum < settings.Minimum) {
+        // The floats' own shortest texts, so 0.1 reads as 0.1.
+        return FieldError(
+            "maximum",
+            Message(DIDACTICS_TR_NOOP("Message", "{maximum} is below the minimum {minimum}"))
+                .Single("maximum", settings.Maximum)
+                .Single("minimum", settings.Minimum));
+    }
+    return std::nullopt;
 }
 
 }  // namespace didactics

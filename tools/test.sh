@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, then checks the program in six ways:
 #  1. builds everything (tests and benchmarks) in build/ and runs every test,
-#     in the C locale and again under pl_PL.UTF-8 (a comma decimal locale);
+#     in the C locale and again under pl_PL.UTF-8 (a comma decimal locale),
+#     that second time in a random order;
 #  2. builds everything again with clang, AddressSanitizer and
 #     UndefinedBehaviorSanitizer, together with the libFuzzer targets, in
 #     build-asan/, and runs every test there;
@@ -81,10 +82,13 @@ failures_only() {
   grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
 }
 
+# The second run takes the tests in a random order, so a test that needs
+# another to have run first (or not yet) fails here at once.
 polish_tests() {
   ensure_locale pl_PL.UTF-8 || return 1
   (cd "$root/build" &&
-    LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 "${xvfb[@]}" ctest --output-on-failure -j"$jobs") 2>&1 |
+    LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 "${xvfb[@]}" ctest --output-on-failure -j"$jobs" \
+      --schedule-random) 2>&1 |
     failures_only
 }
 

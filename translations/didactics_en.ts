@@ -541,14 +541,6 @@
         <translation>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</translation>
     </message>
     <message>
-        <source>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</source>
-        <translation>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</translation>
-    </message>
-    <message>
-        <source>{file}: plot.file: there is no file {name}</source>
-        <translation>{file}: plot.file: there is no file {name}</translation>
-    </message>
-    <message>
         <source>{link}: not a link to a tool</source>
         <translation>{link}: not a link to a tool</translation>
     </message>
@@ -808,6 +800,74 @@
         <source>{folder}: choose a new or empty folder for the data set</source>
         <translation>{folder}: choose a new or empty folder for the data set</translation>
     </message>
+    <message>
+        <source>option --{option} is given more than once</source>
+        <translation>option --{option} is given more than once</translation>
+    </message>
+    <message>
+        <source>options --{other} and --{option} are both given; one of them is meant</source>
+        <translation>options --{other} and --{option} are both given; one of them is meant</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}: {detail}</source>
+        <translation>Cannot open file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>no regular file</translation>
+    </message>
+    <message>
+        <source>it is {kind}, not a file</source>
+        <translation>it is {kind}, not a file</translation>
+    </message>
+    <message>
+        <source>there is no folder {name}</source>
+        <translation>there is no folder {name}</translation>
+    </message>
+    <message>
+        <source>{name} is {kind}, not a folder</source>
+        <translation>{name} is {kind}, not a folder</translation>
+    </message>
+    <message>
+        <source>{name} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>{name} holds no data set (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>there is no file {name}</source>
+        <translation>there is no file {name}</translation>
+    </message>
+    <message>
+        <source>{name} is not a measurement</source>
+        <translation>{name} is not a measurement</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}: {detail}</source>
+        <translation>Cannot read file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>{maximum} is below the minimum {minimum}</source>
+        <translation>{maximum} is below the minimum {minimum}</translation>
+    </message>
+    <message>
+        <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
+        <translation>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -880,6 +940,10 @@
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
     </message>
 </context>
 <context>

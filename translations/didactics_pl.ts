@@ -541,14 +541,6 @@
         <translation>{file}: to nie jest lekcja: {bytes} bajtów, a lekcja ma najwyżej {most}</translation>
     </message>
     <message>
-        <source>{file}: hdr.folder: {folder} holds no data set (Inter_dat.ttxt.txt)</source>
-        <translation>{file}: hdr.folder: w {folder} nie ma zbioru danych (Inter_dat.ttxt.txt)</translation>
-    </message>
-    <message>
-        <source>{file}: plot.file: there is no file {name}</source>
-        <translation>{file}: plot.file: nie ma pliku {name}</translation>
-    </message>
-    <message>
         <source>{link}: not a link to a tool</source>
         <translation>{link}: to nie jest odnośnik do narzędzia</translation>
     </message>
@@ -808,6 +800,74 @@
         <source>{folder}: choose a new or empty folder for the data set</source>
         <translation>{folder}: wybierz nowy lub pusty folder na zbiór danych</translation>
     </message>
+    <message>
+        <source>option --{option} is given more than once</source>
+        <translation>opcja --{option} podana więcej niż raz</translation>
+    </message>
+    <message>
+        <source>options --{other} and --{option} are both given; one of them is meant</source>
+        <translation>podano obie opcje --{other} i --{option}; chodzi o jedną z nich</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}: {detail}</source>
+        <translation>Nie można otworzyć pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>potok nazwany (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is {kind}, not a file</source>
+        <translation>jest to {kind}, a nie plik</translation>
+    </message>
+    <message>
+        <source>there is no folder {name}</source>
+        <translation>nie ma folderu {name}</translation>
+    </message>
+    <message>
+        <source>{name} is {kind}, not a folder</source>
+        <translation>{name} to {kind}, a nie folder</translation>
+    </message>
+    <message>
+        <source>{name} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>w {name} nie ma zbioru danych (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>there is no file {name}</source>
+        <translation>nie ma pliku {name}</translation>
+    </message>
+    <message>
+        <source>{name} is not a measurement</source>
+        <translation>{name} nie jest pomiarem</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}: {detail}</source>
+        <translation>Nie można odczytać pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>{maximum} is below the minimum {minimum}</source>
+        <translation>{maximum} jest mniejsze od minimum {minimum}</translation>
+    </message>
+    <message>
+        <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
+        <translation>{file}: {count} z {total} zaimportowanych wartości nie jest skończonych (wykraczają poza zakres liczb zbioru danych); zbiór danych nie powstaje</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -880,6 +940,10 @@
     <message>
         <source>About</source>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
+        <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "hdr/measured_import.h"
+#include "tests/support/file_faults.h"
 
 using namespace didactics;
 namespace fs = std::filesystem;
@@ -25,8 +26,10 @@ double Phong(const UnitVector& l, const UnitVector& v) {
 }
 
 const fs::path& MerlFile() {
+    // In a folder of this run's own, removed when the run ends.
+    static const test_support::ScratchFolder folder("hdr_import_bench");
     static const fs::path file = [] {
-        const fs::path path = fs::temp_directory_path() / "hdr_import_bench.binary";
+        const fs::path path = folder.Path() / "hdr_import_bench.binary";
         std::vector<double> samples(3 * MerlBrdf::kSamples);
         for (int h = 0; h < MerlBrdf::kThetaHalf; ++h) {
             for (int d = 0; d < MerlBrdf::kThetaDiff; ++d) {

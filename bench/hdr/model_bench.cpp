@@ -8,6 +8,7 @@
 
 #include "hdr/hdr_state.h"
 #include "hdr/reflectance_generator.h"
+#include "tests/support/file_faults.h"
 
 using namespace didactics;
 namespace fs = std::filesystem;
@@ -22,11 +23,11 @@ void LoadBothSets(HdrState& state) {
 }
 
 void BM_GenerateExamples(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "hdr_bench_examples";
+    const test_support::ScratchFolder scratch("hdr_bench_examples");
+    const fs::path folder = scratch.Path() / "examples";
     for (auto _ : state) {
         examples::WriteExampleFolder(folder.string(), 40, static_cast<int>(state.range(0)));
     }
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_GenerateExamples)
     ->ArgName("threads")

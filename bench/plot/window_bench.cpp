@@ -9,9 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRadioButton>
 #include <QSlider>
 #include <cfenv>
@@ -22,6 +20,7 @@
 #include "plot/examples.h"
 #include "plot/plot_draw.h"
 #include "plot/plot_editor_window.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -85,7 +84,9 @@ void BM_Export(benchmark::State& state) {
     window.ComboBox1Change();
     window.TrackBar1->setValue(10);
     const bool write = state.range(0) != 0;
-    const QString path = QDir::temp().filePath("plot_export_bench.jpg");
+    const test_support::ScratchFolder scratch("plot_export_bench");
+    const QString path =
+        QString::fromStdString((scratch.Path() / "plot_export_bench.jpg").string());
     for (auto _ : state) {
         window.RenderPicture();
         if (write && !SaveBitmapAsJpeg(window.ExportBitmap, path)) {
@@ -93,7 +94,6 @@ void BM_Export(benchmark::State& state) {
             return;
         }
     }
-    QFile::remove(path);
 }
 BENCHMARK(BM_Export)
     ->ArgName("write_jpeg")

@@ -1,5 +1,6 @@
 // The raw images that TTex and the colour bar read: a file shorter than the
 // image fails naming the file, a longer one gives its first bytes.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -7,13 +8,35 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/errors.h"
 #include "hdr/raw_image.h"
 
+namespace {
+
+// The input's file, in a folder made for this run (mkdtemp) and removed when
+// the run ends.
+std::string ScratchFile() {
+    static std::string folder;
+    std::error_code unknown;
+    std::filesystem::path base = std::filesystem::temp_directory_path(unknown);
+    if (unknown) base = "/tmp";
+    std::string pattern = (base / "fuzz_hdr_raw_image-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    return folder + "/input.raw";
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string name = "/tmp/fuzz_hdr_raw_image_" + std::to_string(getpid()) + ".raw";
+    static const std::string name = ScratchFile();
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (!file) return 0;
     if (size) std::fwrite(data, 1, size, file);

@@ -2,6 +2,7 @@
 // back against the tools' models, and its answers to wrong words.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -20,7 +21,7 @@ using namespace didactics;
 
 namespace {
 
-// A scratch folder of the test's own: the tests run at the same time.
+// A folder of the test's own: many tests run at once.
 struct Folder {
     test_support::ScratchFolder Scratch{"app_data_test"};
     fs::path Path = Scratch.Path();
@@ -35,10 +36,11 @@ struct Outcome {
 // The program with the environment given (variables, or "" for none) and the
 // words, no display, no remembered settings of the person running the tests.
 Outcome RunWith(const std::string& environment, const std::string& arguments) {
+    // An empty settings folder of this test's own, removed when it ends.
+    static const test_support::ScratchFolder noSettings("app_data_test_no_settings");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
-                                (fs::temp_directory_path() / "app_data_test_no_settings").string() +
-                                "' " + environment + " '" + DIDACTICS_PROGRAM + "' " + arguments +
-                                " 2>&1";
+                                noSettings.Path().string() + "' " + environment + " '" +
+                                DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -160,6 +162,51 @@ TEST(DataCommand, WrongWordsAndFailuresAreNamed) {
     const Outcome help = RunData("geometric --help");
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Output.find("--profile FILE.csv"), std::string::npos) << help.Output;
+}
+
+// Every command that reads a file refuses a named pipe, a device or a folder
+// in its place at once, saying what it is (a read that waited would end with
+// timeout's status 124); an option given twice is refused with status 2; the
+// documented limits are accepted as written.
+TEST(DataCommand, InputsThatAreNoFileAreRefusedAtOnce) {
+    const Folder folder;
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(folder.Path / "hdr");
+    ASSERT_EQ(::mkfifo(folder.File("hdr/Inter_dat.ttxt.txt").c_str(), 0600), 0);
+    const std::string png = " --output '" + folder.File("x.png") + "'";
+    const std::string csv = " --output '" + folder.File("x.csv") + "'";
+    const std::string fifo = ": it is a named pipe (FIFO), not a file";
+    struct Case {
+        std::string Words;
+        int Status;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"lesson check '" + pipe + "'", 1, "Cannot read file " + pipe + fifo},
+        {"figure plot --lesson '" + pipe + "'" + png, 1, "Cannot read file " + pipe + fifo},
+        {"hdr-data --from '" + pipe + "' --output '" + folder.File("o") + "'", 1,
+         "Cannot open file " + pipe + fifo},
+        {"hdr-data --from '" + folder.Path.string() + "' --output '" + folder.File("o") + "'", 1,
+         "Cannot open file " + folder.Path.string() + ": it is a folder, not a file"},
+        {"figure plot --file '" + pipe + "'" + png, 1, "Cannot open file " + pipe + fifo},
+        {"data plot --file /dev/zero" + csv, 1,
+         "Cannot open file /dev/zero: it is a device, not a file"},
+        {"figure hdr --folder '" + folder.File("hdr") + "'" + png, 1,
+         "Cannot open file " + folder.File("hdr/Inter_dat.ttxt.txt") + fifo},
+        {"figure plot --isolines 3 --isolines 4" + png, 2,
+         "option --isolines is given more than once"},
+        {"data geometric --range --no-range" + csv, 2,
+         "options --range and --no-range are both given"},
+        {"data plot --maximum 1e30 --minimum -1e30" + csv, 0, ""},
+        {"data plot --maximum 0.25 --minimum 0.5" + csv, 2,
+         "--maximum: 0.25 is below the minimum 0.5"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunWith("LANG=C LC_ALL=C LANGUAGE=en timeout 20", c.Words);
+        EXPECT_EQ(run.Status, c.Status) << c.Words << "\n" << run.Output;
+        EXPECT_NE(run.Output.find(c.Message), std::string::npos) << c.Words << "\n" << run.Output;
+    }
 }
 
 // The command line speaks the locale's language, or the one chosen in the

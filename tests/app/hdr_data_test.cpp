@@ -34,27 +34,33 @@ using test_support::FolderEntries;
 using test_support::FolderTree;
 
 struct Folder {
-    // One per test: the tests may run at the same time.
-    fs::path Path =
-        fs::temp_directory_path() / (std::string("app_hdr_data_test_") +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() { fs::remove_all(Path); }
-    ~Folder() { fs::remove_all(Path); }
+    // One per test run: the tests may run at the same time. The folder holds
+    // what the test names, so it starts empty.
+    test_support::ScratchFolder Scratch{"app_hdr_data_test"};
+    fs::path Path = Scratch.Path() / "work";
 };
 
-// The program speaks English here whatever the locale (the messages are
-// checked in English; the language walk checks them in Polish).
+// "env" words that run the program without the remembered settings of the
+// person running the tests (a language chosen in the menu): an empty settings
+// folder of this test's own, removed when it ends.
+std::string WithoutSettings() {
+    static const test_support::ScratchFolder noSettings("app_hdr_data_test_no_settings");
+    // English whatever the locale: the messages are checked in English here
+    // (the language walk checks them in Polish).
+    return "env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en XDG_CONFIG_HOME='" +
+           noSettings.Path().string() + "' ";
+}
+
 int RunProgram(const std::string& arguments) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en '") +
-                                DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
+    const std::string command =
+        WithoutSettings() + "'" + DIDACTICS_PROGRAM + "' " + arguments + " 2>&1";
     return std::system(command.c_str());
 }
 
 // The exit status of a shell command that runs the program, and what it
 // printed.
 int RunShell(const std::string& shellWords, const std::string& arguments, std::string& output) {
-    const std::string command = "sh -c \"" + shellWords +
-                                " exec env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en '" +
+    const std::string command = "sh -c \"" + shellWords + " exec " + WithoutSettings() + "'" +
                                 DIDACTICS_PROGRAM + "' " + arguments + "\" 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[256];
@@ -66,10 +72,11 @@ int RunShell(const std::string& shellWords, const std::string& arguments, std::s
 // Starts the program and kills it outright (as a power cut or kill -9 would)
 // after the given time.
 void RunProgramKilledAfter(const std::string& arguments, std::chrono::milliseconds delay) {
+    // Made before the fork: the child only runs the shell.
+    const std::string command = "exec " + WithoutSettings() + "'" + DIDACTICS_PROGRAM + "' " +
+                                arguments + " >/dev/null 2>&1";
     const pid_t child = ::fork();
     if (child == 0) {
-        const std::string command = std::string("exec env -u DISPLAY -u WAYLAND_DISPLAY '") +
-                                    DIDACTICS_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -226,7 +233,8 @@ TEST(HdrDataCommand, AFullDiskFailsAndKeepsTheEarlierFolder) {
     std::string output;
     // 100 blocks of 512 bytes: the sample files fit, the 192 KiB images do not.
     EXPECT_EQ(RunShell("trap '' XFSZ; ulimit -f 100;", arguments, output), 1);
-    EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw"), std::string::npos)
+    // With the system's reason (the limit's, in the program's language).
+    EXPECT_NE(output.find("Cannot write file " + data.string() + "/cyfry.raw: "), std::string::npos)
         << output;
     EXPECT_EQ(FolderTree(data), earlier);
     EXPECT_EQ(FolderEntries(parent.Path), std::set<std::string>{"data"});

@@ -2,12 +2,17 @@
 #include "app/lesson.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -127,6 +132,132 @@ TEST(Lesson, FilesOnDiskUnreadableMissingAndRelativeNames) {
     const app::Lesson lesson = app::ReadLesson(path);
     EXPECT_EQ(lesson.Settings.Hdr.DataFolder,
               QFile::encodeName(dir.filePath("data")).toStdString());
+}
+
+// What a lesson names as a file or folder, and what a link names, is checked
+// by one check: the same value gives the same words after the lesson's or the
+// link's name, both naming the field. A pipe, a device or a folder is refused
+// at once: each read runs in a child with a time limit, so one that waited
+// fails the test rather than holding up the suite.
+TEST(Lesson, LessonsAndLinksRefuseTheSameFilesWithTheSameWords) {
+    namespace fs = std::filesystem;
+    const test_support::ScratchFolder scratch("lesson_files_test");
+    const fs::path root = scratch.Path();
+    const std::string pipe = (root / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(root / "index is a folder" / "Inter_dat.ttxt.txt");
+    fs::create_directories(root / "index is a pipe");
+    const std::string pipeIndex = (root / "index is a pipe" / "Inter_dat.ttxt.txt").string();
+    ASSERT_EQ(::mkfifo(pipeIndex.c_str(), 0600), 0);
+    fs::create_directories(root / "data set");
+    std::ofstream(root / "data set" / "Inter_dat.ttxt.txt") << "t\n1 1 1\nx\n";
+    const std::string text = (root / "hello.txt").string();
+    std::ofstream(text) << "hello\n";
+    const std::string measurement = DIDACTICS_SOURCE_DIR "/plot/examples/clear_sky_sza49.txt";
+    const std::string rootName = root.string();
+
+    struct Case {
+        std::string tool, field, value;
+        std::string message;  // after "WHERE: "; "" when taken
+    };
+    const Case cases[] = {
+        {"plot", "file", pipe,
+         "plot.file: Cannot open file " + pipe + ": it is a named pipe (FIFO), not a file"},
+        {"plot", "file", "/dev/zero",
+         "plot.file: Cannot open file /dev/zero: it is a device, not a file"},
+        {"plot", "file", rootName,
+         "plot.file: Cannot open file " + rootName + ": it is a folder, not a file"},
+        {"plot", "file", "/etc/passwd", "plot.file: /etc/passwd is not a measurement"},
+        {"plot", "file", text, "plot.file: " + text + " is not a measurement"},
+        {"plot", "file", rootName + "/none.txt",
+         "plot.file: there is no file " + rootName + "/none.txt"},
+        {"plot", "file", measurement, ""},
+        {"hdr", "folder", "/etc", "hdr.folder: /etc holds no data set (Inter_dat.ttxt.txt)"},
+        {"hdr", "folder", pipe, "hdr.folder: " + pipe + " is a named pipe (FIFO), not a folder"},
+        {"hdr", "folder", "/dev/zero", "hdr.folder: /dev/zero is a device, not a folder"},
+        {"hdr", "folder", rootName + "/index is a folder",
+         "hdr.folder: Cannot open file " + rootName +
+             "/index is a folder/Inter_dat.ttxt.txt: it is a folder, not a file"},
+        {"hdr", "folder", pipeIndex.substr(0, pipeIndex.rfind('/')),
+         "hdr.folder: Cannot open file " + pipeIndex + ": it is a named pipe (FIFO), not a file"},
+        {"hdr", "folder", rootName + "/data set", ""},
+    };
+    const std::string lessonPath = (root / "l.didactics").string();
+    for (const Case& c : cases) {
+        std::ofstream(lessonPath, std::ios::trunc)
+            << R"({"version": 1, "title": "t", ")" << c.tool << R"(": {")" << c.field << R"(": ")"
+            << c.value << R"("}})";
+        const std::string link =
+            "didactics:" + c.tool + "?" + c.field + "=" +
+            QString::fromStdString(c.value).toUtf8().toPercentEncoding().toStdString();
+        const auto expect = [&](const std::string& where, const std::function<void()>& read) {
+            const std::string wanted = c.message.empty() ? "" : where + ": " + c.message;
+            const int status = test_support::RunInChild(
+                [&] {
+                    const std::string message = test_support::MessageOf(read);
+                    if (message == wanted) return 0;
+                    std::fprintf(stderr, "got '%s'\n", message.c_str());
+                    return 1;
+                },
+                10);
+            // 114: the read waited until the alarm.
+            EXPECT_EQ(status, 0) << where << ": expected '" << wanted << "'";
+        };
+        expect(lessonPath, [&] { app::ReadLesson(QString::fromStdString(lessonPath)); });
+        expect(link, [&] { app::WithLink({}, app::ParseToolLink(link), link); });
+    }
+    // The lesson file itself.
+    EXPECT_EQ(test_support::RunInChild(
+                  [&] {
+                      return test_support::MessageOf([&] {
+                                 app::ReadLesson(QString::fromStdString(pipe));
+                             }) == "Cannot read file " + pipe +
+                                         ": it is a named pipe (FIFO), not a file"
+                                 ? 0
+                                 : 1;
+                  },
+                  10),
+              0);
+}
+
+// The limits of a range are taken as they are written, in lessons and links
+// alike, though the tools keep floats; the isolines' bounds must be in order.
+TEST(Lesson, RangeLimitsAsWrittenAndBoundsInOrder) {
+    struct Case {
+        std::string values;   // "maximum=1e30&minimum=-1e30"
+        std::string message;  // after "WHERE: "; "" when taken
+    };
+    const Case cases[] = {
+        {"maximum=1e30", ""},
+        {"minimum=-1e30&maximum=-1e30", ""},
+        {"maximum=1e30&minimum=1e30", ""},
+        {"maximum=2e30", "plot.maximum: 2e+30 is outside -1e+30..1e+30"},
+        {"maximum=0.25&minimum=0.5", "plot.maximum: 0.25 is below the minimum 0.5"},
+        {"minimum=2", "plot.maximum: 1 is below the minimum 2"},
+    };
+    for (const Case& c : cases) {
+        const std::string link = "didactics:plot?" + c.values;
+        std::string json = R"({"version": 1, "title": "t", "plot": {)";
+        for (const QString& pair : QString::fromStdString(c.values).split('&')) {
+            const QStringList parts = pair.split('=');
+            json += (json.back() == '{' ? "\"" : ", \"") + parts[0].toStdString() +
+                    "\": " + parts[1].toStdString();
+        }
+        json += "}}";
+        std::string fromLink, fromLesson;
+        try {
+            app::WithLink({}, app::ParseToolLink(link), link);
+        } catch (const didactics::Error& error) {
+            fromLink = error.what();
+        }
+        try {
+            app::ParseLesson(QByteArray::fromStdString(json), "l.didactics");
+        } catch (const didactics::Error& error) {
+            fromLesson = error.what();
+        }
+        EXPECT_EQ(fromLink, c.message.empty() ? "" : link + ": " + c.message);
+        EXPECT_EQ(fromLesson, c.message.empty() ? "" : "l.didactics: " + c.message) << json;
+    }
 }
 
 TEST(Lesson, WrittenAndReadBackTheSame) {

@@ -3,10 +3,15 @@
 // lesson opens its tools with its notes, the open tools save as a lesson, the
 // example lessons open, and File / Reset brings each tool back to its start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,6 +26,8 @@
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/gui_test_support.h"
 #include "view/view_editor_window.h"
 
 namespace {
@@ -251,6 +258,154 @@ TEST(Lessons, ResetBringsEachToolBackToItsStart) {
     EXPECT_EQ(menu.ViewEditorWindow->Settings(), didactics::ViewSettings{});
     EXPECT_EQ(menu.PlotEditorWindow->Settings(), didactics::PlotEditorSettings{});
     EXPECT_EQ(menu.HdrWindow->Settings(), didactics::HdrSettings{});
+}
+
+// Ends the test program when work blocks the window's thread (a read waiting
+// for a pipe's writer, a read without end): the test fails at once instead of
+// holding up the suite. Gives how long work took, in milliseconds.
+qint64 WithinSeconds(unsigned seconds, const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    ::alarm(seconds);
+    work();
+    ::alarm(0);
+    return timer.elapsed();
+}
+
+// A help link naming a pipe, a device or a folder that holds no data set:
+// clicked in the window, it returns at once with a message naming the field,
+// and opens no tool.
+TEST(Lessons, ALinkToAPipeOrADeviceReturnsAtOnceWithAMessage) {
+    const test_support::ScratchFolder scratch("lesson_link_test");
+    const std::string pipe = (scratch.Path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<QString, std::string> cases[] = {
+        {"didactics:plot?file=" + QString::fromStdString(pipe),
+         "plot.file: Cannot open file " + pipe + ": it is a named pipe (FIFO), not a file"},
+        {"didactics:plot?file=/dev/zero",
+         "plot.file: Cannot open file /dev/zero: it is a device, not a file"},
+        {"didactics:hdr?folder=/etc", "hdr.folder: /etc holds no data set (Inter_dat.ttxt.txt)"},
+        {"didactics:hdr?folder=" + QString::fromStdString(pipe),
+         "hdr.folder: " + pipe + " is a named pipe (FIFO), not a folder"},
+    };
+    for (const auto& c : cases) {
+        const QString& link = c.first;
+        const std::string& wanted = c.second;
+        Menu m;
+        TForm1& menu = m.menu;
+        const testing_support::ErrorRecorder errors;
+        const qint64 took =
+            WithinSeconds(20, [&] { emit menu.HelpWindow->Brows->anchorClicked(QUrl(link)); });
+        EXPECT_LT(took, 5000) << link.toStdString();
+        ASSERT_EQ(errors.messages.size(), 1u) << link.toStdString();
+        EXPECT_NE(errors.messages[0].find(wanted), std::string::npos) << errors.messages[0];
+        EXPECT_EQ(menu.PlotEditorWindow, nullptr) << link.toStdString();
+        EXPECT_FALSE(menu.HdrWindow->isVisible()) << link.toStdString();
+    }
+}
+
+// A lesson's notes show images from the lesson's own folder only, and only
+// regular files within the caps: "/dev/zero" (a read without end), a file
+// outside the folder, a link out of it and a picture of too many pixels are
+// left out, and the notes open at once.
+TEST(Lessons, NotesShowOnlyImagesFromTheLessonsFolderAndOpenAtOnce) {
+    const test_support::ScratchFolder scratch("lesson_notes_test");
+    const QString root = QString::fromStdString(scratch.Path().string());
+    ASSERT_TRUE(QDir(root).mkdir("lesson"));
+    const QString folder = root + "/lesson";
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + "/red.png"));
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(root + "/outside.png"));
+    ASSERT_EQ(::symlink((root + "/outside.png").toUtf8().constData(),
+                        (folder + "/link.png").toUtf8().constData()),
+              0);
+    QImage huge(4097, 4097, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(folder + "/huge.png"));
+    const QString path = folder + "/notes.didactics";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 1, "title": "Pictures", "open": ["geometric"],
+            "notes": "<p>Look:</p><img src=\"red.png\"><img src=\"/dev/zero\"><img src=\"../outside.png\"><img src=\"link.png\"><img src=\"huge.png\">"})");
+    }
+    Menu m;
+    TForm1& menu = m.menu;
+    const qint64 took = WithinSeconds(20, [&] {
+        menu.OpenLesson(path);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_LT(took, 5000);
+    ASSERT_TRUE(menu.HelpWindow->isVisible());
+    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Look:"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.HelpWindow));
+    // What the notes show: the red picture beside the lesson, nothing green.
+    const QImage shown = menu.HelpWindow->Brows->viewport()->grab().toImage();
+    int reds = 0, greens = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            reds += pixel == qRgb(255, 0, 0);
+            greens += pixel == qRgb(0, 255, 0);
+        }
+    }
+    EXPECT_EQ(reds, 40 * 40);
+    EXPECT_EQ(greens, 0);
+    struct Case {
+        const char* name;
+        bool loaded;
+    };
+    for (const Case& c :
+         {Case{"red.png", true}, Case{"/dev/zero", false}, Case{"../outside.png", false},
+          Case{"link.png", false}, Case{"huge.png", false}}) {
+        const QVariant resource =
+            menu.HelpWindow->Brows->loadResource(QTextDocument::ImageResource, QUrl(c.name));
+        EXPECT_EQ(resource.canConvert<QImage>() && !resource.value<QImage>().isNull(), c.loaded)
+            << c.name;
+    }
+}
+
+// From a lesson's notes only links to the tools and to pages beside the
+// lesson are followed; a page beside it is held to the same rules.
+TEST(Lessons, NotesFollowOnlyToolLinksAndPagesBesideTheLesson) {
+    const test_support::ScratchFolder scratch("lesson_notes_links_test");
+    const QString folder = QString::fromStdString(scratch.Path().string());
+    {
+        QFile page(folder + "/more.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<p>More to read.</p><img src=\"/dev/zero\">");
+    }
+    const QString path = folder + "/links.didactics";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 1, "title": "Links", "notes": "<p>Read on.</p>"})");
+    }
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.OpenLesson(path);
+    for (const char* link : {"http://example.org/", "/etc/passwd", "../elsewhere.html"}) {
+        try {
+            menu.HelpWindow->FollowLink(QUrl(link));
+            ADD_FAILURE() << link << " was followed";
+        } catch (const didactics::Error& error) {
+            EXPECT_NE(std::string(error.what()).find(link), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("Read on.")) << link;
+    }
+    const qint64 took = WithinSeconds(20, [&] { menu.HelpWindow->FollowLink(QUrl("more.html")); });
+    EXPECT_LT(took, 5000);
+    EXPECT_TRUE(menu.HelpWindow->Brows->toPlainText().contains("More to read."));
+    menu.HelpWindow->FollowLink(QUrl("didactics:geometric?a=0.5"));
+    ASSERT_NE(menu.GeometricWindow, nullptr);
+    EXPECT_EQ(menu.GeometricWindow->Settings().A, 0.5f);
+    // A tool's own help page then: no way back leads to the lesson's page,
+    // which would load without the lesson's rules.
+    menu.HelpWindow->ShowPage(QUrl::fromLocalFile(DIDACTICS_SOURCE_DIR "/Helps/G_dir.htm"));
+    EXPECT_FALSE(menu.HelpWindow->Brows->isBackwardAvailable());
 }
 
 }  // namespace

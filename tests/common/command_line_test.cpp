@@ -9,7 +9,9 @@
 namespace didactics::cli {
 namespace {
 
-constexpr KnownOption kKnownOptions[] = {{"output"}, {"zenith"}, {"isolines"}, {"quiet", false}};
+constexpr KnownOption kKnownOptions[] = {{"output"},       {"zenith"},     {"isolines"},
+                                         {"quiet", false}, {"fit", false}, {"no-fit", false},
+                                         {"no-go"}};
 
 Words ParseAll(std::vector<std::string> args) {
     return Parse(args, kKnownOptions);
@@ -25,11 +27,10 @@ std::string UsageMessage(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, SortsOptionsAndOtherWords) {
-    const Words words = ParseAll({"plot", "--output", "a.png", "--zenith=30", "--quiet", "x",
-                                  "--output=b.png", "--", "--y"});
+    const Words words =
+        ParseAll({"plot", "--output", "a.png", "--zenith=30", "--quiet", "x", "--", "--y"});
     EXPECT_EQ(words.Others, (std::vector<std::string>{"plot", "x", "--y"}));
-    EXPECT_EQ(words.Value("output"), "b.png");  // the later one counts
-    EXPECT_EQ(words.Values("output"), (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(words.Value("output"), "a.png");
     EXPECT_EQ(words.Value("zenith"), "30");
     EXPECT_TRUE(words.Has("quiet"));
     EXPECT_FALSE(words.Has("isolines"));
@@ -38,6 +39,9 @@ TEST(CommandLine, SortsOptionsAndOtherWords) {
     EXPECT_EQ(ParseAll({"--output", "--quiet"}).Value("output"), "--quiet");
     EXPECT_EQ(ParseAll({"--output="}).Value("output"), "");
     EXPECT_EQ(ParseAll({"-"}).Others, std::vector<std::string>{"-"});
+    // An option whose name starts with "no-" but takes a value is no switch's
+    // other form.
+    EXPECT_EQ(ParseAll({"--no-go", "1", "--fit"}).Value("no-go"), "1");
 }
 
 TEST(CommandLine, BadWordsAreNamed) {
@@ -50,6 +54,11 @@ TEST(CommandLine, BadWordsAreNamed) {
         {{"-o", "x"}, "unknown option '-o'"},
         {{"--output"}, "option --output needs a value"},
         {{"--quiet=yes"}, "option --quiet takes no value"},
+        // One of two values would go unused without a word.
+        {{"--output", "a.png", "--output=b.png"}, "option --output is given more than once"},
+        {{"--quiet", "x", "--quiet"}, "option --quiet is given more than once"},
+        {{"--fit", "--no-fit"}, "options --fit and --no-fit are both given; one of them is meant"},
+        {{"--no-fit", "--fit"}, "options --no-fit and --fit are both given; one of them is meant"},
     };
     for (const auto& c : cases) EXPECT_EQ(UsageMessage(c.args), c.message) << c.args[0];
 }

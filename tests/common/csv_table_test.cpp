@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/support/csv_read.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
@@ -39,8 +40,8 @@ TEST(CsvTable, PointDecimalsUnderACommaLocale) {
 }
 
 TEST(CsvTable, WrittenThroughTheSafeWriter) {
-    const auto folder = std::filesystem::temp_directory_path() / "csv_table_test";
-    std::filesystem::create_directories(folder);
+    const test_support::ScratchFolder scratch("csv_table_test");
+    const auto folder = scratch.Path();
     const std::string path = (folder / "t.csv").string();
     CsvTable table;
     table.Columns = {"x"};
@@ -52,7 +53,6 @@ TEST(CsvTable, WrittenThroughTheSafeWriter) {
     std::filesystem::create_directories(busy);
     EXPECT_THROW(WriteCsvFile(busy, table), Error);
     EXPECT_TRUE(std::filesystem::is_directory(busy));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

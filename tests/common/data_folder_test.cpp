@@ -16,7 +16,7 @@ class Tree {
 public:
     Tree() {
         std::string pattern = (fs::temp_directory_path() / "data_folder_XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data())) root_ = pattern;
     }
     ~Tree() {
         std::error_code ignored;

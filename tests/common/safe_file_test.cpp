@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -104,7 +106,8 @@ TEST_F(WriteFileSafelyTest, RefusedSavesLeaveEverythingAsItWas) {
          "Cannot write file " + Path("folder.jpg") + ": it is not a regular file"},
         {Path("a\0b.jpg"s),
          "Cannot write file " + Path("a") + "\\0b.jpg: the name holds a NUL character"},
-        {Path("missing/picture.jpg"), "Cannot write file " + Path("missing/picture.jpg")},
+        {Path("missing/picture.jpg"),
+         "Cannot write file " + Path("missing/picture.jpg") + ": " + SystemReason(ENOENT)},
         {Path("dangling.jpg"),
          "Cannot write file " + Path("dangling.jpg") + ": it is a link to nothing"},
         {Path("picture.jpg/"),
@@ -154,6 +157,24 @@ TEST_F(WriteFileSafelyTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(FolderEntries(folder_), std::set<std::string>{"locked.jpg"});
 }
 
+// A folder that may not be written: the message gives the system's reason.
+// As root the save runs as an ordinary user.
+TEST_F(WriteFileSafelyTest, AReadOnlyFolderGivesTheSystemsReason) {
+    const std::string folder = Path("locked");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0555), 0);
+    const std::string target = folder + "/picture.jpg";
+    const int code = RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 3;
+        const std::string message = MessageOf([&] { WriteFileSafely(target, Bytes("new")); });
+        if (message == "Cannot write file " + target + ": " + SystemReason(EACCES)) return 0;
+        std::fprintf(stderr, "got '%s'\n", message.c_str());
+        return 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(FolderEntries(folder).empty());
+    ::chmod(folder.c_str(), 0755);
+}
+
 // A full disk, made safely: a file size limit in a child process, with the
 // limit's signal ignored so the write fails with EFBIG instead.
 TEST_F(WriteFileSafelyTest, AFullDiskKeepsTheOldFileByteForByte) {
@@ -174,7 +195,8 @@ TEST_F(WriteFileSafelyTest, AFullDiskKeepsTheOldFileByteForByte) {
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
             const std::string message = MessageOf([&] { WriteFileSafely(target, Bytes(content)); });
             if (c.fits) return message.empty() ? 0 : 2;
-            return message == "Cannot write file " + target ? 0 : 1;
+            // The system's reason: the limit stands for a full disk.
+            return message == "Cannot write file " + target + ": " + SystemReason(EFBIG) ? 0 : 1;
         });
         EXPECT_EQ(code, 0);
         EXPECT_EQ(Content(target), c.fits ? content : old);
@@ -197,7 +219,10 @@ TEST_F(WriteFileSafelyTest, ASaveOfSeveralFilesReplacesNoneUnlessAllAreWritten) 
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
-        return MessageOf([&] { WriteFilesSafely(files); }) == "Cannot write file " + second ? 0 : 1;
+        return MessageOf([&] { WriteFilesSafely(files); }) ==
+                       "Cannot write file " + second + ": " + SystemReason(EFBIG)
+                   ? 0
+                   : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Content(first), "old ring");

@@ -74,6 +74,44 @@ TEST(SettingsFields, TextReadsOrIsRefusedWithTheFieldsName) {
     }
 }
 
+// A limit is accepted as written also where the value is kept as a float,
+// which reads back as the limit's float rounding (1e30 as
+// 1.0000000150474662e+30); a number past the limit by more stays refused.
+TEST(SettingsFields, ALimitIsAcceptedAsWrittenWhereAFloatKeepsIt) {
+    struct Stored {
+        float Level = 0.0f;
+    };
+    const Field<Stored> fields[] = {
+        {{"level", FieldKind::Number, -1e30, 1e30, {}, "a level"},
+         [](const Stored& s) -> FieldValue { return double{s.Level}; },
+         [](Stored& s, const FieldValue& v) { s.Level = static_cast<float>(AsNumber(v)); }},
+    };
+    struct Case {
+        const char* text;
+        const char* error;  // nullptr: accepted, also when read back
+    } cases[] = {
+        {"1e30", nullptr},
+        {"-1e30", nullptr},
+        {"1.0000000150474662e+30", nullptr},  // the same float
+        {"0.5", nullptr},
+        {"1.1e30", "level: 1.1e+30 is outside -1e+30..1e+30"},
+        {"-2e30", "level: -2e+30 is outside -1e+30..1e+30"},
+        {"1e300", "level: 1e+300 is outside -1e+30..1e+30"},
+    };
+    for (const Case& c : cases) {
+        Stored stored;
+        try {
+            SetField(fields[0], stored, ParseFieldText(fields[0], c.text));
+            EXPECT_EQ(c.error, nullptr) << c.text << " was taken";
+            const auto error = CheckFields(std::span<const Field<Stored>>(fields), stored);
+            EXPECT_FALSE(error) << c.text << " read back: " << error->what();
+        } catch (const FieldError& e) {
+            ASSERT_NE(c.error, nullptr) << c.text << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 TEST(SettingsFields, NumbersReadWithAPointWhateverTheLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "pl_PL.UTF-8")) GTEST_SKIP() << "no pl_PL.UTF-8 locale";

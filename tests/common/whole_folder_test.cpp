@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,7 +179,10 @@ TEST_F(WholeFolderTest, AFullDiskNamesTheFileAndKeepsTheOldFolder) {
             writer.WriteFile("a/large.bin", std::string(5000, 'l'));
             writer.Commit();
         });
-        return message == "Cannot write file " + target_.string() + "/a/large.bin" ? 0 : 1;
+        return message == "Cannot write file " + target_.string() +
+                              "/a/large.bin: " + SystemReason(EFBIG)
+                   ? 0
+                   : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(FolderTree(target_), before);

@@ -1,6 +1,7 @@
 #include "hdr/directivity_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -9,9 +10,11 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/angles.h"
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 using didactics::PlotGrid;
 using didactics::TDatas;
@@ -22,16 +25,8 @@ namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed afterwards.
 struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        path =
-            fs::temp_directory_path() /
-            ("hdr_data_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
+    test_support::ScratchFolder scratch{"hdr_data_test"};
+    fs::path path = scratch.Path();
     std::string File(const std::string& name, const std::string& text) const {
         std::ofstream(path / name, std::ios::binary) << text;
         return (path / name).string();
@@ -226,6 +221,52 @@ TEST(DirectivityData, SampleFilesAndTheirFailures) {
               "Read beyond end of file " + shortName + ": it holds 3563 bytes, a sample file 3564");
     fs::remove(shortName);
     EXPECT_EQ(ErrorOf([&] { data.LoadSamples(); }), "Cannot open file " + shortName);
+
+    // A named pipe or a folder in a sample file's place is refused at once
+    // (in a child with a time limit: a read that waited would end it).
+    for (const char* kind : {"pipe", "folder"}) {
+        if (std::string(kind) == "pipe") {
+            ASSERT_EQ(::mkfifo(shortName.c_str(), 0600), 0);
+        } else {
+            fs::remove(shortName);
+            fs::create_directory(shortName);
+        }
+        const std::string wanted =
+            "Cannot open file " + shortName + ": it is " +
+            (std::string(kind) == "pipe" ? "a named pipe (FIFO)" : "a folder") + ", not a file";
+        EXPECT_EQ(test_support::RunInChild(
+                      [&] { return ErrorOf([&] { data.LoadSamples(); }) == wanted ? 0 : 1; }, 10),
+                  0)
+            << kind;
+    }
+}
+
+// An index that is a named pipe, a folder or a device is refused at once
+// with what it is, never read.
+TEST(DirectivityData, AnIndexThatIsNoFileIsRefusedAtOnce) {
+    TempFolder folder;
+    const std::string pipe = (folder.path / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string inFolder = (folder.path / "Inter_dat.ttxt.txt").string();
+    fs::create_directory(inFolder);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "a named pipe (FIFO)"},
+        {inFolder, "a folder"},
+        {"/dev/zero", "a device"},
+    };
+    for (const auto& c : cases) {
+        const std::string& index = c.first;
+        const std::string& kind = c.second;
+        const std::string wanted = "Cannot open file " + index + ": it is " + kind + ", not a file";
+        EXPECT_EQ(test_support::RunInChild(
+                      [&] {
+                          TDatas data;
+                          return ErrorOf([&] { data.LoadIndex(index); }) == wanted ? 0 : 1;
+                      },
+                      10),
+                  0)
+            << index;
+    }
 }
 
 TEST(DirectivityData, CollapseTakesTheWindowsNodes) {

@@ -27,6 +27,7 @@
 #include "gl/ogl_panel.h"
 #include "hdr/incidence_chart.h"
 #include "shell/help_window.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
 
 using namespace didactics;
@@ -764,8 +765,10 @@ TEST(HdrWindow, SpinningDrawsByItselfAndStopsWhenStill) {
 
 // --- the raw texture loader
 
-fs::path RawFile(const std::string& name, size_t size, bool redFirstRow) {
-    const fs::path path = fs::temp_directory_path() / name;
+// A raw image in a scratch folder of the test's own.
+fs::path RawFile(const test_support::ScratchFolder& folder, const std::string& name, size_t size,
+                 bool redFirstRow) {
+    const fs::path path = folder.Path() / name;
     std::string bytes(size, '\0');
     if (redFirstRow) {
         for (size_t x = 0; x < 256 && 3 * x < size; ++x) bytes[3 * x] = static_cast<char>(255);
@@ -775,8 +778,9 @@ fs::path RawFile(const std::string& name, size_t size, bool redFirstRow) {
 }
 
 TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
+    const test_support::ScratchFolder scratch("hdr_texture_test");
     for (const size_t size : {size_t{196608}, size_t{200000}}) {
-        const fs::path file = RawFile("hdr_tex_red.raw", size, true);
+        const fs::path file = RawFile(scratch, "hdr_tex_red.raw", size, true);
         TOGLPanel panel(nullptr);  // a panel makes the shared context current
         TTex texture(file.string());
         // The upload leaves the binding as it found it.
@@ -801,7 +805,8 @@ TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
 }
 
 TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
-    const fs::path file = RawFile("hdr_tex_short.raw", 196607, false);
+    const test_support::ScratchFolder scratch("hdr_texture_test");
+    const fs::path file = RawFile(scratch, "hdr_tex_short.raw", 196607, false);
     TOGLPanel panel(nullptr);
     try {
         TTex texture(file.string());

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "common/errors.h"
+#include "tests/support/file_faults.h"
 
 using namespace didactics;
 namespace fs = std::filesystem;
@@ -16,16 +16,15 @@ namespace {
 
 // A data folder and an example folder of their own for each test.
 struct TwoFolders {
+    test_support::ScratchFolder scratch{"hdr_image_lookup"};
     fs::path root, data, examples;
     TwoFolders() {
-        root = fs::temp_directory_path() /
-               ("hdr_image_lookup_" + std::to_string(std::random_device{}()));
+        root = scratch.Path();
         data = root / "own data";
         examples = root / "examples";
         fs::create_directories(data);
         fs::create_directories(examples);
     }
-    ~TwoFolders() { fs::remove_all(root); }
 };
 
 void Touch(const fs::path& file) {

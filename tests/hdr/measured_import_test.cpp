@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,13 +36,10 @@ using Rgb = analytic_merl::Rgb;
 using Model = analytic_merl::Model;
 
 struct TempFolder {
+    test_support::ScratchFolder Scratch;
     fs::path Path;
     explicit TempFolder(const std::string& name)
-        : Path(fs::temp_directory_path() / ("measured_import_test_" + name)) {
-        fs::remove_all(Path);
-        fs::create_directories(Path);
-    }
-    ~TempFolder() { fs::remove_all(Path); }
+        : Scratch("measured_import_test_" + name), Path(Scratch.Path()) {}
 };
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
@@ -493,6 +491,30 @@ TEST(MeasuredImport, BadFilesWriteNothing) {
     WriteBytes(folder.Path / "m.dat", MerlHeader(90, 90, 181));
     ExpectRefused([&] { ImportMeasuredFile((folder.Path / "m.dat").string()); },
                   "90 x 90 x 181 samples");
+}
+
+// Samples that are finite yet beyond the range of the data set's numbers
+// (1e308 in every sample) would be stored as infinities and shown as a flat
+// 0: the import is refused, naming the file and how many values are at
+// fault, and nothing is made.
+TEST(MeasuredImport, ValuesBeyondTheDataSetsRangeAreRefusedAndCounted) {
+    const TempFolder folder("huge");
+    const fs::path file = folder.Path / "huge.binary";
+    WriteBytes(file, MerlBrdf::Encode(std::vector<double>(3 * MerlBrdf::kSamples, 1e308)));
+    const std::string message = test_support::MessageOf([&] { ImportMeasuredFile(file.string()); });
+    const std::string prefix = file.string() + ": ";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
+    size_t count = 0;
+    const std::string rest = message.substr(prefix.size());
+    const auto read = std::from_chars(rest.data(), rest.data() + rest.size(), count);
+    EXPECT_GT(count, 0u) << message;
+    EXPECT_EQ(std::string(read.ptr),
+              " of " + std::to_string(TDatas::kBlockValues) +
+                  " imported values are not finite (beyond the range of the data set's numbers); "
+                  "no data set is made");
+    // A MERL file at the edge of the range still imports.
+    WriteBytes(file, MerlBrdf::Encode(std::vector<double>(3 * MerlBrdf::kSamples, 1e30)));
+    EXPECT_NO_THROW(ImportMeasuredFile(file.string()));
 }
 
 // ---------------------------------------------------------------- writing

@@ -11,6 +11,7 @@
 
 #include "common/angles.h"
 #include "hdr/directivity_data.h"
+#include "tests/support/file_faults.h"
 
 using namespace didactics;
 using namespace didactics::examples;
@@ -200,8 +201,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / "hdr_reflectance_test_folder";
-    fs::remove_all(base);
+    const test_support::ScratchFolder scratch("hdr_reflectance_test_folder");
+    const fs::path base = scratch.Path();
     WriteExampleFolder((base / "a").string(), 3, 1);
     WriteExampleFolder((base / "b").string(), 3, 2);
     int files = 0;

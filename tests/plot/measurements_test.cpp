@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "plot/examples.h"
 #include "tests/plot/measurement_fixtures.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
@@ -274,8 +275,8 @@ TEST(TMDatas, TinyScansReadOnlyTheirOwnSamples) {
 }
 
 TEST(TMDatas, LoadFromFileReadsEveryLineEnd) {
-    const auto dir = std::filesystem::temp_directory_path() / "plot_measurement_test";
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchFolder scratch("plot_measurement_test");
+    const auto dir = scratch.Path();
     std::vector<std::string> lines = Measurement(2, 2, [](int s, int p) { return s + p / 10.0; });
     lines[1] = " Z dnia : 2004-03-19 \xb3\xf3\xbf";  // CP1250 bytes are kept as they are
     struct Case {
@@ -313,14 +314,13 @@ TEST(TMDatas, LoadFromFileReadsEveryLineEnd) {
         EXPECT_EQ(e.what(), blank + ", line 9, the time: '' is not a valid time");
     }
     EXPECT_FALSE(data.Loaded);
-    std::filesystem::remove_all(dir);
 }
 
 // Opened by a name relative to the current folder, a file is still named
 // with its folder, and a bad field with its line.
 TEST(TMDatas, ErrorsNameTheFileWithItsFolderAndTheLine) {
-    const auto dir = std::filesystem::temp_directory_path() / "plot_measurement_place_test";
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchFolder scratch("plot_measurement_place_test");
+    const auto dir = scratch.Path();
     std::vector<std::string> lines = Measurement(2, 2, [](int, int) { return 1.0; });
     lines[6] = "10:00:00;two;1;1;1;1";
     std::ofstream(dir / "sky.txt", std::ios::binary) << plot_test::Joined(lines);
@@ -338,7 +338,6 @@ TEST(TMDatas, ErrorsNameTheFileWithItsFolderAndTheLine) {
         ++n;
     }
     std::filesystem::current_path(before);
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(messages[0], (dir / "sky.txt").string() +
                                ", line 7, the position: 'two' is not a valid integer value");
     EXPECT_EQ(messages[1], "Cannot open file " + (dir / "missing.txt").string());

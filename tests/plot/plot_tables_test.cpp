@@ -13,6 +13,7 @@
 
 #include "plot/plot_geometry.h"
 #include "tests/support/csv_read.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
@@ -101,7 +102,8 @@ TEST(PlotTables, GridIsThePlottedChannelsLookups) {
 }
 
 TEST(PlotTables, AFileThatIsNoMeasurementIsRefused) {
-    const std::string path = ::testing::TempDir() + "/not_a_measurement.txt";
+    const test_support::ScratchFolder scratch("plot_tables_test");
+    const std::string path = (scratch.Path() / "not_a_measurement.txt").string();
     std::ofstream(path) << "hello\n";
     PlotEditorSettings settings;
     settings.File = path;

@@ -73,11 +73,17 @@ inline int RunInChild(const std::function<int()>& work, unsigned limitSeconds = 
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-// A new empty folder under /tmp for one test, removed with everything in it.
+// A new empty folder of a name no other run can have (mkdtemp), in the
+// temporary folder ($TMPDIR, else /tmp), for one test, removed with
+// everything in it. Tests run many at once, from several build trees and
+// clones, so no test writes to a name of its own choosing there.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name) {
-        std::string pattern = "/tmp/" + name + "-XXXXXX";
+        std::error_code unknown;
+        std::filesystem::path base = std::filesystem::temp_directory_path(unknown);
+        if (unknown) base = "/tmp";
+        std::string pattern = (base / (name + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {

@@ -15,6 +15,7 @@
 
 #include "common/errors.h"
 #include "common/random.h"
+#include "tests/support/file_faults.h"
 
 namespace didactics {
 namespace {
@@ -184,11 +185,12 @@ TEST_F(CompositeTest, NorthArrowUnitIsAFlatRelief) {
     EXPECT_EQ(NorthArrow[12], 0.0f);
 }
 
-// A file in the test's temporary folder, removed afterwards.
+// A file in a folder of the test's own, removed afterwards.
 class UnitFileTest : public CompositeTest {
 protected:
-    std::string path = ::testing::TempDir() + "unit_file_test.j_p";
-    ~UnitFileTest() override { std::remove(path.c_str()); }
+    test_support::ScratchFolder scratch{"unit_file_test"};
+    std::string folderOfTest = scratch.Path().string() + "/";
+    std::string path = folderOfTest + "unit_file_test.j_p";
 
     std::vector<unsigned char> ReadAll() const {
         std::ifstream in(path, std::ios::binary);
@@ -232,7 +234,7 @@ TEST_F(UnitFileTest, BeforeAnyJitterWritesTheGeneratedUnit) {
 }
 
 TEST_F(UnitFileTest, UnwritablePathRaisesAnErrorNamingTheFile) {
-    const std::string bad = ::testing::TempDir() + "no_such_folder/unit.j_p";
+    const std::string bad = folderOfTest + "no_such_folder/unit.j_p";
     try {
         composite.SaveToFile(bad);
         FAIL() << "no error raised";
@@ -253,8 +255,8 @@ TEST_F(UnitFileTest, ReplacesAnExistingFileWhole) {
 TEST_F(UnitFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
     // A folder and a named pipe: refused with the name, without blocking, and
     // still there afterwards.
-    const std::string folder = ::testing::TempDir() + "unit_file_test_folder";
-    const std::string pipe = ::testing::TempDir() + "unit_file_test_pipe";
+    const std::string folder = folderOfTest + "unit_file_test_folder";
+    const std::string pipe = folderOfTest + "unit_file_test_pipe";
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& target : {folder, pipe}) {
