@@ -1214,7 +1214,7 @@
     </message>
     <message>
         <source>Azimuth %1°, zenith angle %2°: %3 %4</source>
-        <translation>Azymut %1°, kąt zenitalny %2°: %3 %4</translation>
+        <translation>Azymut %1°; kąt zenitalny %2°: %3 %4</translation>
     </message>
     <message>
         <source>Number of isolines: None</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Mean brightness: picture %1, surface alone %2 (0 black, 255 white)</source>
-        <translation>Średnia jasność: obraz %1, sama powierzchnia %2 (0 czerń, 255 biel)</translation>
+        <translation>Średnia jasność: obraz %1; sama powierzchnia %2 (0 czerń, 255 biel)</translation>
     </message>
     <message>
         <source>Preview: the picture is drawn when the setting rests</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</source>
-        <translation>Średnia jasność poprzedniego obrazu: obraz %1, sama powierzchnia %2 (0 czerń, 255 biel)</translation>
+        <translation>Średnia jasność poprzedniego obrazu: obraz %1; sama powierzchnia %2 (0 czerń, 255 biel)</translation>
     </message>
     <message>
         <source>outside -10..10: read as 0</source>
@@ -1419,7 +1419,7 @@
     </message>
     <message>
         <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
+        <translation>Kąt zenitalny obserwacji %1%2; azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
     </message>
     <message>
         <source>Example File|*.Example</source>
@@ -1447,7 +1447,7 @@
     </message>
     <message>
         <source>set %1, light azimuth %2°, zenith %3°</source>
-        <translation>zbiór %1, azymut światła %2°, kąt zenitalny %3°</translation>
+        <translation>zbiór %1; azymut światła %2°; kąt zenitalny %3°</translation>
     </message>
     <message>
         <source>; green wire: reference data %1</source>

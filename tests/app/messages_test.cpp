@@ -258,6 +258,7 @@ TEST(Messages, ThePolishCatalogueKeepsToItsGlossary) {
         {R"(\d+nm\b)", "a space before nm"},
         {R"(\w :)", "no space before a colon"},
         {R"(%\d, [a-zA-Z]+ = %)", "\"; \" between the items of a list of numbers"},
+        {R"(%\d°?, \w[^%\n]{0,30}%\d)", "\"; \" between the items of a list of numbers"},
         {R"(błędne słowa)", "błędne opcje"},
         {R"(^-\p{Lu}|\p{Lu}-$)", "a button caption without dashes"},
     };
