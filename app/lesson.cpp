@@ -239,7 +239,13 @@ bool Lesson::Opens(Tool tool) const {
     return std::find(Open.begin(), Open.end(), tool) != Open.end();
 }
 
-Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
+const std::string& LessonText::In(std::string_view language) const {
+    if (language == "pl") return Polish.empty() ? English : Polish;
+    return English.empty() ? Polish : English;
+}
+
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
+                   std::string_view language) {
     const auto fail = [&](didactics::Message what) {
         return didactics::Error(didactics::Message(DIDACTICS_TR_NOOP("Message", "{file}: {what}"))
                                     .Text("file", fileName)
@@ -291,17 +297,77 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     }
 
     Lesson lesson;
+    // A text, or an object of texts by language; the chosen language's text,
+    // or the other's, goes to shown.
+    const auto readText = [&](const char* name, const QJsonValue& value, std::string& shown,
+                              LessonText& both) {
+        if (value.isString()) {
+            shown = value.toString().toStdString();
+            // Warnings are written in the language messages are shown in.
+            lesson.Warnings.push_back(didactics::ShownText(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message",
+                                      "{entry}: one text for both languages (English and Polish "
+                                      "texts are written {texts})"))
+                    .Text("entry", name)
+                    .Text("texts", "{\"en\": ..., \"pl\": ...}")));
+            return;
+        }
+        if (!value.isObject()) {
+            throw fail(didactics::Message(
+                           DIDACTICS_TR_NOOP("Message",
+                                             "{entry}: a text is expected, or texts by language "
+                                             "({texts})"))
+                           .Text("entry", name)
+                           .Text("texts", "{\"en\": ..., \"pl\": ...}"));
+        }
+        const QJsonObject texts = value.toObject();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            const std::string key = it.key().toStdString();
+            if (std::find(kLessonLanguages.begin(), kLessonLanguages.end(), key) ==
+                kLessonLanguages.end()) {
+                throw fail(didactics::Message(
+                               DIDACTICS_TR_NOOP("Message",
+                                                 "{entry}.{language}: not a language of the "
+                                                 "program (en, pl)"))
+                               .Text("entry", name)
+                               .Text("language", key));
+            }
+            if (!it.value().isString()) {
+                throw fail(
+                    didactics::Message(
+                        DIDACTICS_TR_NOOP("Message", "{entry}.{language}: a text is expected"))
+                        .Text("entry", name)
+                        .Text("language", key));
+            }
+            (key == "en" ? both.English : both.Polish) = it.value().toString().toStdString();
+        }
+        if (both.Empty()) {
+            throw fail(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "{entry}: no text in any language"))
+                    .Text("entry", name));
+        }
+        if (both.English.empty()) {
+            lesson.Warnings.push_back(didactics::ShownText(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message",
+                                      "{entry}: no English text (the Polish one is shown)"))
+                    .Text("entry", name)));
+        }
+        if (both.Polish.empty()) {
+            lesson.Warnings.push_back(didactics::ShownText(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message",
+                                      "{entry}: no Polish text (the English one is shown)"))
+                    .Text("entry", name)));
+        }
+        shown = both.In(language);
+    };
     const QJsonValue title = object.value("title");
     if (title.isUndefined()) throw failWith(DIDACTICS_TR_NOOP("Message", "title: missing"));
-    if (!title.isString())
-        throw failWith(DIDACTICS_TR_NOOP("Message", "title: a text is expected"));
-    lesson.Title = title.toString().toStdString();
+    readText("title", title, lesson.Title, lesson.Titles);
     const QJsonValue notes = object.value("notes");
-    if (!notes.isUndefined()) {
-        if (!notes.isString())
-            throw failWith(DIDACTICS_TR_NOOP("Message", "notes: a text is expected"));
-        lesson.Notes = notes.toString().toStdString();
-    }
+    if (!notes.isUndefined()) readText("notes", notes, lesson.Notes, lesson.NotesTexts);
     const QJsonValue open = object.value("open");
     if (!open.isUndefined()) {
         if (!open.isArray())
@@ -342,7 +408,7 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName) {
     return lesson;
 }
 
-Lesson ReadLesson(const QString& path) {
+Lesson ReadLesson(const QString& path, std::string_view language) {
     const std::string name = QFile::encodeName(path).toStdString();
     // Opened as every reader opens files: a folder, a pipe or a device is
     // refused with what it is, and nothing waits for a pipe's writer.
@@ -372,7 +438,7 @@ Lesson ReadLesson(const QString& path) {
                 .Whole("bytes", QFileInfo(path).size())
                 .Whole("most", kLessonBytesMax));
     }
-    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name);
+    Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name, language);
     lesson.Folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
     auto& hdr = lesson.Settings.Hdr;
     if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
@@ -386,8 +452,19 @@ Lesson ReadLesson(const QString& path) {
 
 QByteArray LessonJson(const Lesson& lesson) {
     std::string text = "{\n  \"version\": " + std::to_string(kLessonVersion) + ",\n";
-    text += "  \"title\": " + JsonString(lesson.Title) + ",\n";
-    if (!lesson.Notes.empty()) text += "  \"notes\": " + JsonString(lesson.Notes) + ",\n";
+    // Texts by language where the lesson has them, else the one text.
+    const auto textJson = [](const LessonText& both, const std::string& one) {
+        if (both.Empty()) return JsonString(one);
+        std::string json = "{";
+        if (!both.English.empty()) json += "\"en\": " + JsonString(both.English);
+        if (!both.English.empty() && !both.Polish.empty()) json += ", ";
+        if (!both.Polish.empty()) json += "\"pl\": " + JsonString(both.Polish);
+        return json + "}";
+    };
+    text += "  \"title\": " + textJson(lesson.Titles, lesson.Title) + ",\n";
+    if (!lesson.Notes.empty()) {
+        text += "  \"notes\": " + textJson(lesson.NotesTexts, lesson.Notes) + ",\n";
+    }
     text += "  \"open\": [";
     for (size_t i = 0; i < lesson.Open.size(); ++i) {
         text += (i ? ", \"" : "\"") + std::string(ToolName(lesson.Open[i])) + "\"";

@@ -6,6 +6,12 @@
 //   {"version": 1, "title": "Ridges", "notes": "<p>Watch the ring.</p>",
 //    "open": ["geometric"], "geometric": {"a": 1.25, "azimuth": 30}}
 //
+// "title" and "notes" may each be one text for every student, or an object
+// with a text per language of the program, {"en": "Ridges", "pl": "Grzbiety"}:
+// the lesson opens in the program's language, and in the other one where the
+// file has no text in it. A language missing (or one text for both) is a
+// warning, not a fault: the lesson opens.
+//
 // "open" lists the tools that open with the lesson; an object per tool
 // ("geometric", "view", "plot", "hdr") holds its settings under the figure
 // command's option names (the tools' field tables), numbers as JSON numbers,
@@ -60,9 +66,30 @@ struct ToolSettings {
     bool operator==(const ToolSettings&) const = default;
 };
 
+// A lesson's text in the program's two languages, as its file gives them.
+struct LessonText {
+    std::string English;
+    std::string Polish;
+    bool operator==(const LessonText&) const = default;
+    bool Empty() const { return English.empty() && Polish.empty(); }
+    // The text in "en" or "pl", else the other language's.
+    const std::string& In(std::string_view language) const;
+};
+
+// The languages a lesson's texts may come in, as the file names them.
+inline constexpr std::array<std::string_view, 2> kLessonLanguages = {"en", "pl"};
+
 struct Lesson {
+    // In the language the lesson was read for (or the other where it has no
+    // text in it).
     std::string Title;
     std::string Notes;
+    // Both languages, where the file gives its text per language (empty for
+    // one plain text); a saved lesson writes them back.
+    LessonText Titles;
+    LessonText NotesTexts;
+    // What is sound but worth a look: a language with no text.
+    std::vector<std::string> Warnings;
     // The folder of the file the lesson was read from (ReadLesson), where its
     // notes' images and pages lie; empty for a lesson from no file.
     std::string Folder;
@@ -76,12 +103,14 @@ struct Lesson {
 // Reads a lesson from the file's bytes; fileName only names the file in
 // messages. Raises didactics::Error "FILE: WHAT" with the field when one is at
 // fault. Names of files and folders are kept as written.
-Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName);
+// language ("en" or "pl") picks the texts of a lesson given in both.
+Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
+                   std::string_view language = "en");
 
 // Reads a lesson file: ParseLesson, then a relative HDR folder or Plot file is
 // taken from the lesson's folder and must be there ("FILE: hdr.folder: ...").
 // An unreadable file raises "Cannot read file FILE".
-Lesson ReadLesson(const QString& path);
+Lesson ReadLesson(const QString& path, std::string_view language = "en");
 
 // The lesson as its file holds it: the given tools' settings, every field.
 QByteArray LessonJson(const Lesson& lesson);

@@ -47,7 +47,17 @@ int RunLesson(std::span<const std::string> words) {
     shell::InstallTranslations(shell::ProgramLanguage());
     shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     try {
-        const Lesson lesson = ReadLesson(QFile::decodeName(words[1].c_str()));
+        const Lesson lesson =
+            ReadLesson(QFile::decodeName(words[1].c_str()),
+                       shell::LanguageCode(shell::ProgramLanguage()).toStdString());
+        // Sound, but worth a look: a text missing in one of the languages.
+        for (const std::string& warning : lesson.Warnings) {
+            std::fprintf(stderr, "%s\n",
+                         shell::CatalogueText("app::Commands", "%1: warning: %2")
+                             .arg(QString::fromStdString(words[1]), QString::fromStdString(warning))
+                             .toStdString()
+                             .c_str());
+        }
         std::printf("%s\n",
                     shell::CatalogueText("app::Commands", "%1: a sound lesson, \"%2\"")
                         .arg(QString::fromStdString(words[1]), QString::fromStdString(lesson.Title))

@@ -163,7 +163,7 @@ void TForm1::FillExampleLessons() {
         // The title names the lesson where the file can be read.
         QString caption = QFileInfo(name).completeBaseName();
         try {
-            caption = QString::fromStdString(app::ReadLesson(path).Title);
+            caption = QString::fromStdString(app::ReadLesson(path, LessonLanguage()).Title);
         } catch (const didactics::Error&) {
         }
         QAction* action = ExampleLessons->addAction(caption);
@@ -180,7 +180,7 @@ void TForm1::OpenToolWith(Window*& field, const Settings& settings) {
 }
 
 void TForm1::OpenLesson(const QString& path) {
-    ApplyLesson(app::ReadLesson(path));
+    ApplyLesson(app::ReadLesson(path, LessonLanguage()));
 }
 
 void TForm1::ApplyLesson(const app::Lesson& lesson) {
@@ -247,11 +247,18 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
     }
 }
 
+std::string TForm1::LessonLanguage() {
+    // A lesson opens in the language the windows speak.
+    return shell::LanguageCode(shell::CurrentLanguage()).toStdString();
+}
+
 app::Lesson TForm1::LessonOfOpenTools() const {
     using app::Tool;
     app::Lesson lesson;
     lesson.Title = CurrentLesson.Title;
     lesson.Notes = CurrentLesson.Notes;
+    lesson.Titles = CurrentLesson.Titles;
+    lesson.NotesTexts = CurrentLesson.NotesTexts;
     const auto take = [&](Tool tool, const auto* window, auto& settings) {
         if (!window || !window->isVisible()) return;
         settings = window->Settings();

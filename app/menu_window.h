@@ -72,6 +72,8 @@ public:
     void ApplyLesson(const app::Lesson& lesson);
     // The open tools' settings, the current lesson's title and notes.
     app::Lesson LessonOfOpenTools() const;
+    // The language code ("en", "pl") a lesson is opened in: the windows' own.
+    static std::string LessonLanguage();
     // The menu's items: a dialog, then OpenLesson / WriteLesson.
     void OpenLessonClick();
     void SaveLessonClick();

@@ -38,19 +38,26 @@ std::array<CutMeasure, kRingSlots> MeasureRing(const GeometricSettings& settings
     return ring;
 }
 
+float RingDirectivity(const std::array<CutMeasure, kRingSlots>& ring) {
+    float smallest = ring[0].MeanSquare, largest = ring[0].MeanSquare;
+    for (const CutMeasure& cut : ring) {
+        smallest = std::min(smallest, cut.MeanSquare);
+        largest = std::max(largest, cut.MeanSquare);
+    }
+    return DirectivityFactor(smallest, largest);
+}
+
+float RingDirectivity(const GeometricSettings& settings) {
+    return RingDirectivity(MeasureRing(settings));
+}
+
 GeometricTables MakeGeometricTables(const GeometricSettings& settings) {
     GeometricTables tables;
     AddSettingsNotes(tables.Ring, GeometricFields(), settings);
     AddSettingsNotes(tables.Profile, GeometricFields(), settings);
 
     const auto ring = MeasureRing(settings);
-    float smallest = ring[0].MeanSquare, largest = ring[0].MeanSquare;
-    for (const CutMeasure& cut : ring) {
-        smallest = std::min(smallest, cut.MeanSquare);
-        largest = std::max(largest, cut.MeanSquare);
-    }
-    tables.Ring.Notes.emplace_back("directivity_factor_D_R",
-                                   CsvNumber(DirectivityFactor(smallest, largest)));
+    tables.Ring.Notes.emplace_back("directivity_factor_D_R", CsvNumber(RingDirectivity(ring)));
     tables.Ring.Columns = {"cut_azimuth_deg", "mean_square_f_units", "mean_value_d_R_units"};
     for (int k = 0; k < kRingSlots; ++k) {
         tables.Ring.Rows.push_back(

@@ -34,6 +34,12 @@ struct CutMeasure {
 inline constexpr int kRingSlots = RoughSurface::kHistorySlots - 1;
 std::array<CutMeasure, kRingSlots> MeasureRing(const GeometricSettings& settings);
 
+// The directivity factor D_R of that whole ring: what the window's readout
+// shows and the exported ring's note says, whatever part of the ring the
+// window has drawn so far.
+float RingDirectivity(const std::array<CutMeasure, kRingSlots>& ring);
+float RingDirectivity(const GeometricSettings& settings);
+
 // The two tables (the ring and the profile) for these settings.
 struct GeometricTables {
     CsvTable Ring;

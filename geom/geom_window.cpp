@@ -354,6 +354,17 @@ void TKier_geom::CloseSplit() {
     StartTick = NowMs();
 }
 
+float TKier_geom::WholeRingDirectivity() {
+    // The whole ring is measured once per surface: 720 profiles are too many
+    // for every frame, and the cut's turning does not change them.
+    const std::array<float, 3> parameters = {Model.ParamA, Model.ParamB, Model.ParamC};
+    if (parameters != DirectivityParameters) {
+        DirectivityParameters = parameters;
+        Directivity = didactics::RingDirectivity(Settings());
+    }
+    return Directivity;
+}
+
 void TKier_geom::ShowReadout() {
     const QLocale locale;
     const auto number = [&](float value, int decimals) {
@@ -363,7 +374,7 @@ void TKier_geom::ShowReadout() {
         number(ShownAzimuth(Azimuth), 2) + QString::fromUtf8("°"),
         number(Model.ProfileMean, 4),
         number(Model.Roughness, 4),
-        number(DirectivityFactor(Model.History), 4),
+        number(WholeRingDirectivity(), 4),
         number(Model.ParamA, 4),
         number(Model.ParamB, 4),
         number(Model.ParamC, 4),
@@ -454,7 +465,6 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
         const SurfaceParameter parameter = key == Qt::Key_A   ? SurfaceParameter::A
                                            : key == Qt::Key_B ? SurfaceParameter::B
                                                               : SurfaceParameter::C;
-        setWindowTitle(QString(QChar(key)));
         GeometricSettings settings = Settings();
         StepParameter(settings, parameter, shift);
         Apply(settings);

@@ -16,6 +16,7 @@
 // set in `ustawienie` and `rysowanie`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,11 @@ public:
     void AdvanceFrame();
     void DrawScene(float aspect, bool useLayerCache);
     void ShowReadout();
+    // D_R of the whole ring of the surface shown, as the exported table gives
+    // it (the ring drawn may be recorded only in part).
+    float WholeRingDirectivity();
+    std::array<float, 3> DirectivityParameters{-1.0f, -1.0f, -1.0f};
+    float Directivity = 0.0f;
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…"); nothing moves on.
     QImage RenderPicture();

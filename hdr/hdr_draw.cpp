@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -345,7 +346,8 @@ void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels) {
     tilted(atlas::kLabel315, 1.3, 315.0);
 }
 
-void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet) {
+void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet,
+                          bool reliefTitle) {
     const gl::DrawingScope keep;
     BeginOverlayInk(blending, digits);
     glBegin(GL_QUADS);
@@ -354,11 +356,25 @@ void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firs
                   {zenith.U0(), zenith.V0(), -3.3f, 2.1f, 0},
                   {zenith.U1(), zenith.V0(), -2.5f, 2.1f, 0},
                   {zenith.U1(), zenith.V1(), -2.5f, 1.7f, 0}});
-    const atlas::TexelRect& title = (firstSet ? atlas::kFirstTitle : atlas::kSecondTitle).Cell;
-    TexturedQuad({{title.U0(), title.V1(), -3.3f, 2.2f, 0},
-                  {title.U0(), title.V0(), -3.3f, 2.6f, 0},
-                  {title.U1(), title.V0(), -0.7f, 2.6f, 0},
-                  {title.U1(), title.V1(), -0.7f, 2.2f, 0}});
+    if (reliefTitle) {
+        const atlas::TexelRect& title = (firstSet ? atlas::kFirstTitle : atlas::kSecondTitle).Cell;
+        TexturedQuad({{title.U0(), title.V1(), -3.3f, 2.2f, 0},
+                      {title.U0(), title.V0(), -3.3f, 2.6f, 0},
+                      {title.U1(), title.V0(), -0.7f, 2.6f, 0},
+                      {title.U1(), title.V1(), -0.7f, 2.2f, 0}});
+    }
+    glEnd();
+}
+
+void DrawOwnTitle(const gl::Blending& blending, GLuint title) {
+    const gl::DrawingScope keep;
+    BeginOverlayInk(blending, title);
+    glBegin(GL_QUADS);
+    // The texture's rows run from the top; 8 : 1 as its 512 x 64 texels.
+    TexturedQuad({{0.0f, 1.0f, -3.3f, 2.2f, 0},
+                  {0.0f, 0.0f, -3.3f, 2.6f, 0},
+                  {1.0f, 0.0f, -0.1f, 2.6f, 0},
+                  {1.0f, 1.0f, -0.1f, 2.2f, 0}});
     glEnd();
 }
 
@@ -409,6 +425,11 @@ void GlyphQuad(char c, float left, float right, float bottom, float top) {
     glVertex3f(right, bottom, 0.0f);
 }
 
+// The drawn decimal point: half its side and its height above the cell's
+// bottom, in the overlay's units (a digit cell is 0.25 square).
+constexpr float kPointHalf = 0.022f;
+constexpr float kPointBottom = 0.03f;
+
 // DrawNumber in ink of the given strength (1 black, less lighter).
 void NumberInk(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
                float x, float y, float ink) {
@@ -436,6 +457,20 @@ void NumberInk(const gl::Blending& blending, GLuint digits, float value, char de
     glVertex3f(at + 0.1f, y + 0.3f, 0.0f);
     glTexCoord2f(ring.U1(), ring.V1());
     glVertex3f(at + 0.1f, y + 0.2f, 0.0f);
+    glEnd();
+    // The digits image has no decimal point (a folder's own image need not
+    // have one either): a small square of the same ink sits on the digits'
+    // baseline in the point's cell, so 47.5 does not read as 47 5.
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_QUADS);
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '.') continue;
+        const float middle = x + (static_cast<float>(k) + 0.5f) * 0.25f;
+        glVertex3f(middle - kPointHalf, y + kPointBottom, 0.0f);
+        glVertex3f(middle - kPointHalf, y + kPointBottom + 2.0f * kPointHalf, 0.0f);
+        glVertex3f(middle + kPointHalf, y + kPointBottom + 2.0f * kPointHalf, 0.0f);
+        glVertex3f(middle + kPointHalf, y + kPointBottom, 0.0f);
+    }
     glEnd();
 }
 
@@ -470,6 +505,36 @@ void DrawPlottedNumber(const gl::Blending& blending, GLuint digits, float chosen
         glEnd();
     }
     NumberInk(blending, digits, plotted, decimalSeparator, end + 0.5f, y, kPlottedInk);
+}
+
+void DrawHeightScaleName(const gl::Blending& blending, GLuint name, int textureWidthPx,
+                         int usedWidthPx, int heightPx, const HeightScaleLayout& scale) {
+    const gl::DrawingScope keep;
+    const int used = std::clamp(usedWidthPx, 1, std::max(1, textureWidthPx));
+    const float s = static_cast<float>(used) / static_cast<float>(std::max(1, textureWidthPx));
+    const float left = static_cast<float>(scale.TopEnd.X + kScaleBarHalfWidthPx + 8.0);
+    const float top = static_cast<float>(scale.TopEnd.Y) - static_cast<float>(heightPx) / 2.0f;
+    const float right = left + static_cast<float>(used);
+    const float bottom = top + static_cast<float>(heightPx);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(right, top, 0.0f);
+    glVertex3f(right, bottom, 0.0f);
+    glVertex3f(left, bottom, 0.0f);
+    glEnd();
+    BeginOverlayInk(blending, name);
+    glBegin(GL_QUADS);
+    // Pixel rows run down, as the texture's rows.
+    TexturedQuad({{0.0f, 0.0f, left, top, 0},
+                  {s, 0.0f, right, top, 0},
+                  {s, 1.0f, right, bottom, 0},
+                  {0.0f, 1.0f, left, bottom, 0}});
+    glEnd();
 }
 
 void SetPanelPixelCamera(double widthPx, double heightPx) {

@@ -84,7 +84,12 @@ void DrawAzimuthLabels(const gl::Blending& blending, GLuint degreeLabels);
 void DrawNumber(const gl::Blending& blending, GLuint digits, float value, char decimalSeparator,
                 float x, float y);
 // The "Zenith" caption and the active data set's title.
-void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet);
+void DrawCaptionsAndTitle(const gl::Blending& blending, GLuint digits, bool firstSet,
+                          bool reliefTitle = true);
+// A data set's own title where the reliefs' titles stand (a set that is no
+// relief: an imported material, a model), from a texture of the whole title
+// in the digits image's look: light on black, drawn as ink.
+void DrawOwnTitle(const gl::Blending& blending, GLuint title);
 // The "Azimuth" caption.
 void DrawAzimuthCaption(const gl::Blending& blending, GLuint digits);
 
@@ -102,6 +107,13 @@ void SetPanelPixelCamera(double widthPx, double heightPx);
 // ink ticks every half and the whole numbers from the digits image.
 void DrawHeightScale(const gl::Blending& blending, GLuint barTexture, GLuint digits,
                      const HeightScaleLayout& scale, char decimalSeparator);
+
+// The name of what the height scale measures (a texture of textureWidthPx x
+// heightPx texels in the digits image's look, light on black, the text in its
+// first usedWidthPx columns) on a patch of paper right of the scale's top
+// end, drawn as ink at its own size.
+void DrawHeightScaleName(const gl::Blending& blending, GLuint name, int textureWidthPx,
+                         int usedWidthPx, int heightPx, const HeightScaleLayout& scale);
 
 // --- the lit relief
 

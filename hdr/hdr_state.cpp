@@ -54,6 +54,17 @@ void HdrState::FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry) {
     }
 }
 
+float ViewingCosine(float x, float y) {
+    // The plot's disc is the hemisphere seen straight from above: a point at
+    // radius sin(theta_v) stands for the viewing zenith theta_v.
+    return std::sqrt(std::max(0.0f, 1.0f - x * x - y * y));
+}
+
+const char* PlottedQuantity(bool photometerReading) {
+    return photometerReading ? "photometer reading R × cos θv (1 towards the zenith)"
+                             : "reflectance factor R (1 towards the zenith)";
+}
+
 void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
     if (!data) return;
@@ -63,6 +74,11 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
         selected_[FirstSet ? 0 : 1] = IllumDirection{plotAzimuth, zenith};
     }
     data->FillPlotGrid(Plot, plotAzimuth, lookup);
+    if (PhotometerReading) {
+        for (auto& row : Plot) {
+            for (PlotPoint& p : row) p.Value *= ViewingCosine(p.X, p.Y);
+        }
+    }
     FillAsymmetry(Plot, Asymmetry);
 }
 
@@ -110,6 +126,7 @@ std::vector<SectionPoint> HdrState::IncidenceSection() const {
         point.Relative = data->PlotValueAt(azimuth, x, 0.0f);
         // The plot grid's own mark of a point without a value.
         point.HasValue = point.Relative != 0.0f;
+        if (PhotometerReading) point.Relative *= ViewingCosine(x, 0.0f);
         section.push_back(point);
     }
     return section;
@@ -127,6 +144,9 @@ std::optional<PlotReading> HdrState::ReadingAt(const PlotCamera& camera,
     reading.AzimuthDegrees = direction.AzimuthDegrees;
     reading.Relative = data->PlotValueAt(PlotAzimuth(IllumAzimuth), static_cast<float>(hit->X),
                                          static_cast<float>(hit->Y));
+    if (PhotometerReading) {
+        reading.Relative *= ViewingCosine(static_cast<float>(hit->X), static_cast<float>(hit->Y));
+    }
     return reading;
 }
 

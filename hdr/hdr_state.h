@@ -62,6 +62,12 @@ struct HdrReference {
     IllumDirection Illumination;  // the plotted one (the chosen one if none was)
 };
 
+// cos of the viewing zenith a point (x, y) of the plot's disc stands for.
+float ViewingCosine(float x, float y);
+// The name of what the plot shows, as the readout, the chart, the tables'
+// notes and the caption give it (the window translates it).
+const char* PlottedQuantity(bool photometerReading);
+
 class HdrState {
 public:
     static constexpr float kZenithMin = 20.0f, kZenithMax = 70.0f, kZenithStep = 2.0f;
@@ -83,6 +89,13 @@ public:
     float LastX = 0.0f, LastY = 0.0f;
     bool Dragging = false;
     bool AutoSpin = false;
+    // What the plot shows: the reflectance factor R the data sets hold (pi x
+    // BRDF, 1 for a white matte plane in every direction), or, switched on,
+    // R x cos of the viewing zenith, what a photometer that sees the whole
+    // patch reads (a white matte plane then plots as a dome). Both relative
+    // to the value towards the zenith, where the two agree. UpdatePlot and
+    // ReadingAt follow it.
+    bool PhotometerReading = false;
 
     // The azimuth the active data set is looked up with.
     float PlotAzimuth(float azimuth) const;

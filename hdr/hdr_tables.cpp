@@ -30,8 +30,10 @@ HdrTables MakeHdrTables(const HdrSettings& settings, const HdrState& state) {
     HdrTables tables;
     AddNotes(tables.Grid, settings, state);
     AddNotes(tables.Section, settings, state);
-    tables.Grid.Columns = {"plot_x", "plot_y", "viewing_zenith_deg", "viewing_azimuth_deg",
-                           "relative_reflectance"};
+    // The value's column names the quantity plotted.
+    const char* value =
+        state.PhotometerReading ? "relative_R_cos_viewing_zenith" : "relative_reflectance_factor_R";
+    tables.Grid.Columns = {"plot_x", "plot_y", "viewing_zenith_deg", "viewing_azimuth_deg", value};
     for (int i = 0; i < kPlotSide; ++i) {
         for (int j = 0; j < kPlotSide; ++j) {
             const PlotPoint& p = state.Plot[i][j];
@@ -42,8 +44,7 @@ HdrTables MakeHdrTables(const HdrSettings& settings, const HdrState& state) {
                 {p.X, p.Y, direction.ZenithDegrees, direction.AzimuthDegrees + 0.0, p.Value});
         }
     }
-    tables.Section.Columns = {"plot_x", "signed_viewing_zenith_deg", "viewing_azimuth_deg",
-                              "relative_reflectance"};
+    tables.Section.Columns = {"plot_x", "signed_viewing_zenith_deg", "viewing_azimuth_deg", value};
     for (int i = 0; i < kPlotSide; ++i) {
         const PlotPoint& p = state.Plot[i][kIncidenceColumn];
         if (!CarriesValue(p)) continue;
@@ -60,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
     CsvTable table;
     AddNotes(table, settings, state);
     if (const TDatas* data = state.ActiveData()) table.Notes.emplace_back("title", data->Title);
-    table.Notes.emplace_back("unit", "relative reflectance (1 towards the zenith)");
+    table.Notes.emplace_back("unit", PlottedQuantity(state.PhotometerReading));
     return std::move(table.Notes);
 }
 

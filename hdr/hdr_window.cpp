@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +27,7 @@
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
 #include "hdr/raw_image.h"
+#include "hdr/raw_texture.h"
 #include "relief/plane_draw.h"
 #include "shell/panel_mouse.h"
 
@@ -101,6 +106,24 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     ShowSectionItem->setCheckable(true);
     ShowSectionItem->setChecked(false);
     connect(ShowSectionItem, &QAction::toggled, this, [this](bool on) { ShowSection(on); });
+    PhotometerItem = view->addAction(tr("As a photometer reads it (× cos θv)"));
+    PhotometerItem->setCheckable(true);
+    PhotometerItem->setChecked(false);
+    connect(PhotometerItem, &QAction::toggled, this,
+            [this](bool on) { ShowPhotometerReading(on); });
+}
+
+void Tform_hdr::ShowPhotometerReading(bool on) {
+    State.PhotometerReading = on;
+    if (DataReady) UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    SectionChart->SetQuantity(QuantityText());
+    UpdateSection();
+    OGLPanel1->RequestFrame();
+}
+
+QString Tform_hdr::QuantityText() const {
+    return State.PhotometerReading ? tr("photometer reading R × cos θv (1 towards the zenith)")
+                                   : tr("reflectance factor R (1 towards the zenith)");
 }
 
 void Tform_hdr::ShowSection(bool show) {
@@ -150,6 +173,51 @@ void Tform_hdr::ClearReference() {
     ShowStatus(DataSetText());
 }
 
+namespace {
+
+// The reliefs' data sets are titled by their relief ("Ridged relief: ...").
+bool TitledBy(const std::string& title, const char* relief) {
+    return title.rfind(relief, 0) == 0;
+}
+
+// A text in the digits image's look: bold serif, light on black, rows from
+// the top, cut short with an ellipsis where too long.
+QImage TextImage(const QString& title, QSize size, int fontPx) {
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("DejaVu Serif");
+    font.setPixelSize(fontPx);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QRect room(2, 0, image.width() - 4, image.height());
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(title, Qt::ElideRight, room.width()));
+    return image;
+}
+
+}  // namespace
+
+Tform_hdr::Heading Tform_hdr::HeadingShown() const {
+    const didactics::TDatas* data = State.ActiveData();
+    if (!data) return State.FirstSet ? Heading::RidgedRelief : Heading::CrossedRelief;
+    if (TitledBy(data->Title, "Ridged relief")) return Heading::RidgedRelief;
+    if (TitledBy(data->Title, "Crossed relief")) return Heading::CrossedRelief;
+    return Heading::OwnTitle;
+}
+
+QString Tform_hdr::OwnHeadingText() const {
+    const didactics::TDatas* data = State.ActiveData();
+    if (!data) return {};
+    // The title's first part names the material; what follows in brackets
+    // (its source and units) is in the status line.
+    QString title = QString::fromStdString(data->Title);
+    const qsizetype bracket = title.indexOf(" (");
+    return bracket > 0 ? title.left(bracket) : title;
+}
+
 Tform_hdr::~Tform_hdr() {
     FreePanel();
 }
@@ -158,6 +226,12 @@ void Tform_hdr::ReleaseGl() {
     TOGLPanel::MakeSharedContextCurrent();
     if (!QOpenGLContext::currentContext()) return;
     if (PinList) glDeleteLists(PinList, 1);
+    if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
+    OwnTitleTexture = 0;
+    OwnTitleText.clear();
+    if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
+    ScaleNameTexture = 0;
+    ScaleNameText.clear();
     PinsList.Release();
     if (SurfaceList) glDeleteLists(SurfaceList, 1);
     if (BarTexture) glDeleteTextures(1, &BarTexture);
@@ -300,6 +374,8 @@ void Tform_hdr::nacisnieto_p(int key) {
     }
     const HdrKeyResult result = State.PressKey(hdrKey);
     if (result.RebuildSurface && Surface) RebuildSurface();
+    // The chart follows the light and the set whoever pressed the key.
+    UpdateSection();
     // The status line names the data set shown, which Space switches.
     if (hdrKey == HdrKey::Space) ShowStatus(DataSetText());
     if (result.Terminate) Terminate();
@@ -373,6 +449,21 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
         if (scale) {
             SetPanelPixelCamera(widthPx, heightPx);
             DrawHeightScale(blending, BarTexture, Digits->TextureName, *scale, separator);
+            // The ruler says what it measures: R, or R x cos of the viewing zenith.
+            const QString name = State.PhotometerReading ? tr("R × cos θv") : tr("R");
+            if (!ScaleNameTexture || name != ScaleNameText) {
+                if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
+                const QImage image = TextImage(name, kScaleNameSize, 18);
+                ScaleNameTexture =
+                    MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
+                ScaleNameText = name;
+                QFont font("DejaVu Serif");
+                font.setPixelSize(18);
+                font.setBold(true);
+                ScaleNameWidth = QFontMetrics(font).horizontalAdvance(name) + 6;
+            }
+            DrawHeightScaleName(blending, ScaleNameTexture, kScaleNameSize.width(), ScaleNameWidth,
+                                kScaleNameSize.height(), *scale);
         }
     }
 
@@ -387,7 +478,20 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
         DrawPlottedNumber(blending, Digits->TextureName, chosen.Zenith, plotted->Zenith, separator,
                           -2.5f, 1.8f);
     }
-    DrawCaptionsAndTitle(blending, Digits->TextureName, State.FirstSet);
+    const Heading heading = HeadingShown();
+    DrawCaptionsAndTitle(blending, Digits->TextureName, heading == Heading::RidgedRelief,
+                         heading != Heading::OwnTitle);
+    if (heading == Heading::OwnTitle) {
+        const QString title = OwnHeadingText();
+        if (!OwnTitleTexture || title != OwnTitleText) {
+            if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
+            const QImage image = TextImage(title, QSize(512, 64), 34);
+            OwnTitleTexture =
+                MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
+            OwnTitleText = title;
+        }
+        DrawOwnTitle(blending, OwnTitleTexture);
+    }
     DrawNumber(blending, Digits->TextureName, chosen.Azimuth, separator, -2.5f, 1.3f);
     if (plotted && plotted->Azimuth != chosen.Azimuth) {
         DrawPlottedNumber(blending, Digits->TextureName, chosen.Azimuth, plotted->Azimuth,
@@ -401,7 +505,9 @@ void Tform_hdr::DrawScene(double widthPx, double heightPx) {
     if (FastFrames) glFlush();
     glClear(depthClear);
     SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
-    DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
+    if (heading != Heading::OwnTitle) {
+        DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
+    }
     DIDACTICS_GL_CHECK();
 }
 
@@ -486,15 +592,17 @@ void Tform_hdr::ShowReading(int x, int y) {
         DataReady ? State.ReadingAt(State.Camera(OGLPanel1->width(), OGLPanel1->height()),
                                     {x + 0.5, y + 0.5})
                   : std::nullopt;
-    ShowStatus(reading ? ReadingText(*reading, QLocale()) : DataSetText());
+    ShowStatus(reading ? ReadingText(*reading, QLocale(), State.PhotometerReading) : DataSetText());
 }
 
-QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale) {
+QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale, bool photometer) {
     const QString degree = QString::fromUtf8("°");
-    return tr("Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)")
-        .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
-             locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
-             locale.toString(static_cast<double>(reading.Relative), 'f', 3));
+    return tr("Viewing zenith %1%2, azimuth %3%4: %5 %6")
+               .arg(locale.toString(reading.ZenithDegrees, 'f', 1), degree,
+                    locale.toString(reading.AzimuthDegrees, 'f', 1), degree,
+                    photometer ? tr("R × cos θv") : tr("reflectance factor R"),
+                    locale.toString(static_cast<double>(reading.Relative), 'f', 3)) +
+           tr(" (1 towards the zenith)");
 }
 
 QImage HdrPicture(const HdrSettings& settings, QSize sizePx) {

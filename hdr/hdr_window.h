@@ -35,6 +35,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -83,6 +84,14 @@ public:
     std::vector<uint8_t> BarPixels;
     GLuint BarTexture = 0;
     GLuint PinList = 0;
+    // The heading of a data set that is no relief, and the title it shows.
+    GLuint OwnTitleTexture = 0;
+    QString OwnTitleText;
+    // The height scale's name of what it measures, and its text.
+    static constexpr QSize kScaleNameSize{128, 24};
+    GLuint ScaleNameTexture = 0;
+    QString ScaleNameText;
+    int ScaleNameWidth = 0;                 // texels the text takes from the texture's left
     didactics::AsymmetryPinsList PinsList;  // all pins of the plot, one call
     // The relief's plane as drawn, recompiled by every RebuildSurface: one
     // list call per frame instead of some 64 000 immediate-mode vertices.
@@ -93,7 +102,15 @@ public:
     // Additions drawn into the panel beyond the design's picture; off, the
     // panel shows exactly that picture.
     bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
-    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
+
+    // What the heading names: one of the two reliefs (their titles and the lit
+    // relief beside the plot), or a data set of another kind, named by its own
+    // title with no relief drawn (an imported material has no relief).
+    enum class Heading { RidgedRelief, CrossedRelief, OwnTitle };
+    Heading HeadingShown() const;
+    // The title the heading writes for a data set that is no relief.
+    QString OwnHeadingText() const;
+    bool ShowHeightScale = true;  // the relative-reflectance ruler up the plot's axis
 
     // The frame's faster drawing (the default): the pins from their one list,
     // the depth clears taking the unused stencil along (the software renderer
@@ -163,7 +180,13 @@ public:
     void ShowReading(int x, int y);
     // A data set's title as the status line shows it.
     static QString DataSetTitle(const std::string& title);
-    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale);
+    static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale,
+                               bool photometer = false);
+    // View -> As a photometer reads it: the plot, its readout, chart and tables
+    // show R x cos of the viewing zenith instead of R.
+    QAction* PhotometerItem = nullptr;
+    void ShowPhotometerReading(bool on);
+    QString QuantityText() const;
 
     // --- data sets chosen inside the window (hdr_window_data.cpp)
     // "File / Open measured reflectance…": a MERL BRDF or a reflectance table

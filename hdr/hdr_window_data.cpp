@@ -110,6 +110,8 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
     DataFolder = folder;
     Started = true;
     if (ready) UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    // The chart shows the new data's section at once, not after the next key.
+    UpdateSection();
     ShowStatus(DataSetText());
     OGLPanel1->RequestFrame();
     return true;

@@ -53,7 +53,10 @@ void TIncidenceChart::SetSection(std::vector<SectionPoint> section,
     referenceName_ = referenceName;
     const double highest = std::max({1.0, HighestValue(section_), HighestValue(reference_)});
     step_ = RoundStep(highest);
-    top_ = std::ceil(highest / step_ - 1e-9) * step_;
+    // The top gridline stands clearly above the highest value, so a curve
+    // that reaches a whole step (a flat section at 1) does not lie on the
+    // chart's border.
+    top_ = std::ceil(highest * (1.0 + kHeadroom) / step_ - 1e-9) * step_;
     update();
 }
 
@@ -111,8 +114,7 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         Qt::AlignHCenter,
         QCoreApplication::translate("TIncidenceChart", "viewing zenith (°), light's side +"));
     painter.drawText(QRectF(0, 8 + metrics.height(), width(), metrics.height()), Qt::AlignHCenter,
-                     QCoreApplication::translate("TIncidenceChart",
-                                                 "relative reflectance (1 towards the zenith)"));
+                     quantity_);
 
     // The illumination and its mirror direction.
     if (illumZenith_) {

@@ -26,6 +26,14 @@ public:
     // What the chart shows: the section, the plotted illumination's zenith
     // (nothing before one was selected) and a reference section with its
     // name (empty: none).
+    // What the vertical axis measures, written above it.
+    void SetQuantity(const QString& quantity) {
+        quantity_ = quantity;
+        update();
+    }
+    const QString& Quantity() const { return quantity_; }
+    // The least room above the highest value, as a share of it.
+    static constexpr double kHeadroom = 0.05;
     void SetSection(std::vector<didactics::SectionPoint> section,
                     std::optional<float> illumZenithDegrees,
                     std::vector<didactics::SectionPoint> reference = {},
@@ -50,5 +58,6 @@ private:
     std::vector<didactics::SectionPoint> section_, reference_;
     std::optional<float> illumZenith_;
     QString referenceName_;
+    QString quantity_ = "reflectance factor R (1 towards the zenith)";
     double top_ = 1.0, step_ = 0.2;
 };

@@ -80,7 +80,8 @@ QFont CaptionFont(int widthPx) {
     DIDACTICS_TR_NOOP("CaptionStrip", "normal"),
     DIDACTICS_TR_NOOP("CaptionStrip", "spherical"),
     DIDACTICS_TR_NOOP("CaptionStrip", "scene units (the patch is 10 across)"),
-    DIDACTICS_TR_NOOP("CaptionStrip", "relative reflectance (1 towards the zenith)"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "reflectance factor R (1 towards the zenith)"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "photometer reading R × cos θv (1 towards the zenith)"),
     DIDACTICS_TR_NOOP("CaptionStrip", "grey level, 0 black .. 255 white"),
     DIDACTICS_TR_NOOP("CaptionStrip",
                       "Ridged relief: reflectance factor over relief amplitude, bump amplitude "

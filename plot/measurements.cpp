@@ -178,42 +178,85 @@ void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& 
     Loaded = true;
 }
 
-float TMDatas::ValueAt(int channel, int measurement, float u, float v) const {
-    if (!Loaded || channel < 0 || channel > 3) return -1.0f;
+TMDatas::Blend TMDatas::BlendAt(int measurement, float u, float v) const {
     if (measurement == 1) v = 1.0f - v;
-
-    int r0 = 0, c0 = 0;
-    float fr = 0.0f, fc = 0.0f;
+    Blend blend;
     const float e = static_cast<float>(Rows - 1) * u;
-    SplitCoordinate(e, Rows - 1, r0, fr);
+    SplitCoordinate(e, Rows - 1, blend.R0, blend.Fr);
     // 36/41 of the positions' span, from its middle outwards.
     float c = static_cast<float>(Columns - 1) * (36.0f / 41.0f);
     c = c * (v + 1.0f);
     c = c / 2.0f;
-    SplitCoordinate(c, Columns - 1, c0, fc);
+    SplitCoordinate(c, Columns - 1, blend.C0, blend.Fc);
     // At the last sweep or position the neighbour beyond carries weight 0 and
     // is not read.
-    const int r1 = std::min(r0 + 1, Rows - 1);
-    const int c1 = std::min(c0 + 1, Columns - 1);
+    blend.R1 = std::min(blend.R0 + 1, Rows - 1);
+    blend.C1 = std::min(blend.C0 + 1, Columns - 1);
+    return blend;
+}
 
-    const float a = (1.0f - fr) * Sample(r0, c0, channel) + fr * Sample(r1, c0, channel);
-    const float b = (1.0f - fr) * Sample(r0, c1, channel) + fr * Sample(r1, c1, channel);
-    const float w = (1.0f - fc) * a + fc * b;
+float TMDatas::ValueAt(int channel, int measurement, float u, float v) const {
+    if (!Loaded || channel < 0 || channel > 3) return -1.0f;
+    const Blend k = BlendAt(measurement, u, v);
+    const float a =
+        (1.0f - k.Fr) * Sample(k.R0, k.C0, channel) + k.Fr * Sample(k.R1, k.C0, channel);
+    const float b =
+        (1.0f - k.Fr) * Sample(k.R0, k.C1, channel) + k.Fr * Sample(k.R1, k.C1, channel);
+    const float w = (1.0f - k.Fc) * a + k.Fc * b;
     const ChannelCalibrationRow& calibration = ChannelCalibration[static_cast<size_t>(channel)];
     return (w * calibration.Scale + calibration.Offset) / 1000.0f;
 }
 
-float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) const {
-    if (!Loaded) return -1.0f;
+bool TMDatas::SaturatedAt(int channel, int measurement, float u, float v) const {
+    if (!Loaded || channel < 0 || channel > 3) return false;
+    const Blend k = BlendAt(measurement, u, v);
+    const float rowWeight[2] = {1.0f - k.Fr, k.Fr};
+    const float columnWeight[2] = {1.0f - k.Fc, k.Fc};
+    const int rows[2] = {k.R0, k.R1};
+    const int columns[2] = {k.C0, k.C1};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            if (rowWeight[i] > 0.0f && columnWeight[j] > 0.0f &&
+                IsSaturated(Sample(rows[i], columns[j], channel))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TMDatas::SphericalCoordinates(float p, float q, float& u, float& v) {
     const float x = q;
     const float y = 2.0f * p - 1.0f;
     const float r =
         static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
-    if (r > 1.0f) return 0.0f;
+    if (r > 1.0f) return false;
     double a = 0.0;
     if (r != 0.0f) a = std::acos(static_cast<double>(x) / r) / (2.0 * std::numbers::pi);
     if (y < 0.0f) a = 1.0 - a;
-    return ValueAt(channel, measurement, static_cast<float>(a), r);
+    u = static_cast<float>(a);
+    v = r;
+    return true;
+}
+
+float TMDatas::SphericalValueAt(int channel, int measurement, float p, float q) const {
+    if (!Loaded) return -1.0f;
+    float u = 0.0f, v = 0.0f;
+    if (!SphericalCoordinates(p, q, u, v)) return 0.0f;
+    return ValueAt(channel, measurement, u, v);
+}
+
+bool TMDatas::SphericalSaturatedAt(int channel, int measurement, float p, float q) const {
+    float u = 0.0f, v = 0.0f;
+    return Loaded && SphericalCoordinates(p, q, u, v) && SaturatedAt(channel, measurement, u, v);
+}
+
+bool TMDatas::CellSaturated(int column, int row) const {
+    if (!Loaded || column < 2 || column >= kTableColumns || row < 1 || row >= TableRowCount()) {
+        return false;
+    }
+    return IsSaturated(
+        Samples[static_cast<size_t>(row - 1)].ChannelValues[static_cast<size_t>(column - 2)]);
 }
 
 namespace {

@@ -59,6 +59,13 @@ inline constexpr std::array<ChannelCalibrationRow, 4> ChannelCalibration = {{
     {0.0f, 5000.0f},   // 1650 nm
 }};
 
+// A reading of 1 is the top of the instrument's range: the channel is
+// saturated there, and the true brightness may be anything above it.
+inline constexpr float kSaturatedReading = 1.0f;
+inline bool IsSaturated(float reading) {
+    return reading >= kSaturatedReading;
+}
+
 // The unit of a calibrated value (spectral radiance), as the window shows it.
 inline constexpr char kCalibratedUnit[] = "W m⁻² sr⁻¹ nm⁻¹";
 
@@ -105,6 +112,13 @@ public:
     // Height of the spherical plot at X = q, Y = 2p - 1: 0 outside the unit
     // disc, else ValueAt at u = angle / full turn from +X, v = radius.
     float SphericalValueAt(int channel, int measurement, float p, float q) const;
+    // Whether a reading that ValueAt (SphericalValueAt) blends at that place,
+    // with a weight above 0, is saturated: the value there is then at most a
+    // lower bound of the sky's.
+    bool SaturatedAt(int channel, int measurement, float u, float v) const;
+    bool SphericalSaturatedAt(int channel, int measurement, float p, float q) const;
+    // Whether the table's cell holds a saturated reading (a channel's column).
+    bool CellSaturated(int column, int row) const;
 
     // The table listing: row 0 the headings, row k + 1 sample k. Texts are
     // empty unless Loaded. decimalSeparator is the person's.
@@ -114,6 +128,15 @@ public:
     std::vector<std::string> TableCells(char decimalSeparator) const;
 
 private:
+    // The four readings ValueAt blends and their weights along the sweeps
+    // (fr) and the positions (fc).
+    struct Blend {
+        int R0 = 0, R1 = 0, C0 = 0, C1 = 0;
+        float Fr = 0.0f, Fc = 0.0f;
+    };
+    Blend BlendAt(int measurement, float u, float v) const;
+    // The spherical plot's (u, v) at (p, q); nothing outside the unit disc.
+    static bool SphericalCoordinates(float p, float q, float& u, float& v);
     float Sample(int sweep, int position, int channel) const {
         return Samples[static_cast<size_t>(sweep) * static_cast<size_t>(Columns) +
                        static_cast<size_t>(position)]

@@ -406,6 +406,15 @@ void TPlot_ed::ShowLoadResult() {
             cells[column] = tr(cells[column].c_str()).toStdString();
         }
         StringGrid1->Cells()->SetCells(std::move(cells), Data->TableRowCount());
+        std::vector<bool> saturated;
+        saturated.reserve(static_cast<size_t>(Data->TableRowCount()) *
+                          didactics::TMDatas::kTableColumns);
+        for (int row = 0; row < Data->TableRowCount(); ++row) {
+            for (int column = 0; column < didactics::TMDatas::kTableColumns; ++column) {
+                saturated.push_back(Data->CellSaturated(column, row));
+            }
+        }
+        StringGrid1->Cells()->SetSaturated(std::move(saturated));
         // The file's "Z dnia : <date>" as the window's language writes it.
         Label1->setText(Data->DateIsLabelled() ? tr("Date: %1").arg(MeasurementText(Data->Date()))
                                                : MeasurementText(Data->DateText));
@@ -486,11 +495,14 @@ void TPlot_ed::ShowPointUnderCursor(int x, int y) {
 
 QString TPlot_ed::PointText(const didactics::PickedPoint& point) {
     const QLocale locale;
-    return tr("Azimuth %1°, zenith angle %2°: %3 %4")
-        .arg(locale.toString(point.AzimuthDeg, 'f', 1))
-        .arg(locale.toString(point.ZenithDeg, 'f', 1))
-        .arg(locale.toString(static_cast<double>(point.Value), 'g', 4))
-        .arg(QString::fromUtf8(didactics::kCalibratedUnit));
+    const QString text = tr("Azimuth %1°, zenith angle %2°: %3 %4")
+                             .arg(locale.toString(point.AzimuthDeg, 'f', 1))
+                             .arg(locale.toString(point.ZenithDeg, 'f', 1))
+                             .arg(locale.toString(static_cast<double>(point.Value), 'g', 4))
+                             .arg(QString::fromUtf8(didactics::kCalibratedUnit));
+    // A saturated reading is only a lower bound of the sky's brightness.
+    if (point.Saturated) return tr("%1, saturated (at the top of the range)").arg(text);
+    return text;
 }
 
 void TPlot_ed::RadioGroup1Click() {

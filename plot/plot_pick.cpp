@@ -51,11 +51,14 @@ std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& 
         turn = a;
         v = r;
         point.Value = data.SphericalValueAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, x);
+        point.Saturated =
+            data.SphericalSaturatedAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, x);
     } else {
         if (!(std::fabs(x) <= 1.0f && std::fabs(y) <= 1.0f)) return std::nullopt;
         turn = (y + 1.0f) / 2.0f;
         v = (x + 1.0f) / 2.0f;
         point.Value = data.ValueAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, v);
+        point.Saturated = data.SaturatedAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, v);
     }
     point.Z = point.Value * plot.HeightScale;
     point.AzimuthDeg = SweepAzimuthDeg(turn * (data.Rows - 1), data.Rows);

@@ -28,6 +28,7 @@ struct PickedPoint {
     double AzimuthDeg = 0.0;             // of the sweep, counter-clockwise from N
     double ZenithDeg = 0.0;              // 0 at the zenith, 90 at the horizon
     float Value = 0.0f;                  // calibrated, in kCalibratedUnit
+    bool Saturated = false;              // a reading blended there is at the top of the range
 };
 
 // Zenith angle of the point at v (0..1 along the plotted stretch of a sweep,

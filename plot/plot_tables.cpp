@@ -59,6 +59,11 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
     for (const char* channel : kChannelNames) {
         tables.Measurement.Columns.push_back(std::string("radiance_") + channel + kUnitSuffix);
     }
+    // 1 where the channel's reading is at the top of the instrument's range:
+    // the radiance there is only a lower bound.
+    for (const char* channel : kChannelNames) {
+        tables.Measurement.Columns.push_back(std::string("saturated_") + channel);
+    }
     for (int sweep = 0; sweep < data.Rows; ++sweep) {
         for (int position = 0; position < data.Columns; ++position) {
             const FieldSample& sample =
@@ -70,20 +75,26 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
             for (int channel = 0; channel < 4; ++channel) {
                 row.push_back(Calibrated(sample.ChannelValues[channel], channel));
             }
+            for (int channel = 0; channel < 4; ++channel) {
+                row.push_back(IsSaturated(sample.ChannelValues[channel]) ? 1.0 : 0.0);
+            }
             tables.Measurement.Rows.push_back(std::move(row));
         }
     }
 
     const PlotSettings plot{settings.PlotType, settings.Channel, settings.Measurement, 1.0f};
-    tables.Grid.Columns = {
-        "plot_x", "plot_y", "sweep_azimuth_deg", "zenith_deg",
-        std::string("radiance_") + kChannelNames[settings.Channel] + kUnitSuffix};
+    tables.Grid.Columns = {"plot_x",
+                           "plot_y",
+                           "sweep_azimuth_deg",
+                           "zenith_deg",
+                           std::string("radiance_") + kChannelNames[settings.Channel] + kUnitSuffix,
+                           "saturated"};
     for (int i = 0; i < kPlotNodes; ++i) {
         for (int j = 0; j < kPlotNodes; ++j) {
             const auto point = PlotPointAt(data, plot, PlotCoordinate(i), PlotCoordinate(j));
             if (!point) continue;
-            tables.Grid.Rows.push_back(
-                {point->X, point->Y, point->AzimuthDeg, point->ZenithDeg, point->Value});
+            tables.Grid.Rows.push_back({point->X, point->Y, point->AzimuthDeg, point->ZenithDeg,
+                                        point->Value, point->Saturated ? 1.0 : 0.0});
         }
     }
     return tables;

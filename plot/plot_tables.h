@@ -10,6 +10,10 @@
 // The grid: the nodes of the plotted channel's plot (38 x 38; the spherical
 // plot's within the unit disc) with the azimuth and zenith angle they stand for
 // and the calibrated value there, as the status line reads them.
+//
+// Saturated readings (at the top of the instrument's range) are marked: the
+// measurement has a saturated_<channel> column per channel, the grid a
+// "saturated" column, 1 where a reading blended into the node is saturated.
 #pragma once
 
 #include "common/csv_table.h"

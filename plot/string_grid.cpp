@@ -1,6 +1,9 @@
 #include "plot/string_grid.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPalette>
 
@@ -20,9 +23,31 @@ QString TStringGridModel::Cell(int column, int row) const {
     return QString::fromUtf8(cells_[k]);
 }
 
+bool TStringGridModel::Saturated(int column, int row) const {
+    const size_t k = static_cast<size_t>(row) * kColumns + static_cast<size_t>(column);
+    return column >= 0 && column < kColumns && row >= 0 && row < rowCount_ &&
+           k < saturated_.size() && saturated_[k];
+}
+
+void TStringGridModel::SetSaturated(std::vector<bool> saturated) {
+    saturated_ = std::move(saturated);
+    if (rowCount_ > 1) emit dataChanged(index(0, 0), index(rowCount_ - 2, kColumns - 1));
+}
+
 QVariant TStringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return Cell(index.column(), index.row() + 1);
+    if (Saturated(index.column(), index.row() + 1)) {
+        // Red on pink: none of the table's own colours.
+        if (role == Qt::ForegroundRole) return QBrush(QColor(170, 0, 0));
+        if (role == Qt::BackgroundRole) return QBrush(QColor(255, 220, 220));
+        if (role == Qt::ToolTipRole) {
+            return QCoreApplication::translate(
+                "TPlot_ed",
+                "Saturated: the reading is at the top of the instrument's range, so "
+                "the true brightness may be higher");
+        }
+    }
     if (role == Qt::BackgroundRole && index.column() < kFixedColumns) {
         return QApplication::palette().button();
     }
@@ -48,6 +73,7 @@ void TStringGridModel::SetRowCount(int rows) {
 void TStringGridModel::SetCells(std::vector<std::string> cells, int rows) {
     beginResetModel();
     cells_ = std::move(cells);
+    saturated_.clear();
     rowCount_ = std::max(1, rows);
     if (cells_.size() < static_cast<size_t>(rowCount_) * kColumns) {
         cells_.resize(static_cast<size_t>(rowCount_) * kColumns);

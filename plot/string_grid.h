@@ -28,9 +28,14 @@ public:
     // Takes cells row by row (rows x kColumns texts) and sets the row count.
     void SetCells(std::vector<std::string> cells, int rows);
     QString Cell(int column, int row) const;
+    // Marks the cells holding a saturated reading (row by row, as the cells;
+    // row 0 the headings): they are drawn in red with a tip that says why.
+    void SetSaturated(std::vector<bool> saturated);
+    bool Saturated(int column, int row) const;
 
 private:
     std::vector<std::string> cells_ = std::vector<std::string>(2 * kColumns);
+    std::vector<bool> saturated_;
     int rowCount_ = 2;
 };
 

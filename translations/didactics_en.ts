@@ -204,10 +204,6 @@
         <translation>scene units (the patch is 10 across)</translation>
     </message>
     <message>
-        <source>relative reflectance (1 towards the zenith)</source>
-        <translation>relative reflectance (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>grey level, 0 black .. 255 white</source>
         <translation>grey level, 0 black .. 255 white</translation>
     </message>
@@ -222,6 +218,14 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
     </message>
 </context>
 <context>
@@ -507,14 +511,6 @@
     <message>
         <source>title: missing</source>
         <translation>title: missing</translation>
-    </message>
-    <message>
-        <source>title: a text is expected</source>
-        <translation>title: a text is expected</translation>
-    </message>
-    <message>
-        <source>notes: a text is expected</source>
-        <translation>notes: a text is expected</translation>
     </message>
     <message>
         <source>open: a list of tools is expected</source>
@@ -868,6 +864,34 @@
         <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
         <translation>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</translation>
     </message>
+    <message>
+        <source>{entry}: one text for both languages (English and Polish texts are written {texts})</source>
+        <translation>{entry}: one text for both languages (English and Polish texts are written {texts})</translation>
+    </message>
+    <message>
+        <source>{entry}: a text is expected, or texts by language ({texts})</source>
+        <translation>{entry}: a text is expected, or texts by language ({texts})</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: not a language of the program (en, pl)</source>
+        <translation>{entry}.{language}: not a language of the program (en, pl)</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: a text is expected</source>
+        <translation>{entry}.{language}: a text is expected</translation>
+    </message>
+    <message>
+        <source>{entry}: no text in any language</source>
+        <translation>{entry}: no text in any language</translation>
+    </message>
+    <message>
+        <source>{entry}: no English text (the Polish one is shown)</source>
+        <translation>{entry}: no English text (the Polish one is shown)</translation>
+    </message>
+    <message>
+        <source>{entry}: no Polish text (the English one is shown)</source>
+        <translation>{entry}: no Polish text (the English one is shown)</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -1014,10 +1038,6 @@
     <message>
         <source>viewing zenith (°), light&apos;s side +</source>
         <translation>viewing zenith (°), light&apos;s side +</translation>
-    </message>
-    <message>
-        <source>relative reflectance (1 towards the zenith)</source>
-        <translation>relative reflectance (1 towards the zenith)</translation>
     </message>
     <message>
         <source>light</source>
@@ -1245,6 +1265,14 @@
         <translation>second</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, saturated (at the top of the range)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</translation>
+    </message>
+    <message>
         <source>Date: %1</source>
         <translation>Date: %1</translation>
     </message>
@@ -1418,10 +1446,6 @@
         <translation>Section in the plane of incidence</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Example File|*.Example</translation>
     </message>
@@ -1472,6 +1496,38 @@
     <message>
         <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
         <translation>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>As a photometer reads it (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Viewing zenith %1%2, azimuth %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>reflectance factor R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
@@ -1864,6 +1920,10 @@ quantities measured, their unit and the channel.
     <message>
         <source>FILE.csv</source>
         <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
     <message>
         <source>tool</source>

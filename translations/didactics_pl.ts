@@ -204,10 +204,6 @@
         <translation>jednostki sceny (płat ma 10 na 10)</translation>
     </message>
     <message>
-        <source>relative reflectance (1 towards the zenith)</source>
-        <translation>względny współczynnik odbicia (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>grey level, 0 black .. 255 white</source>
         <translation>poziom szarości, 0 czerń .. 255 biel</translation>
     </message>
@@ -222,6 +218,14 @@
     <message>
         <source>.</source>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
     </message>
 </context>
 <context>
@@ -507,14 +511,6 @@
     <message>
         <source>title: missing</source>
         <translation>title: brak</translation>
-    </message>
-    <message>
-        <source>title: a text is expected</source>
-        <translation>title: oczekiwano tekstu</translation>
-    </message>
-    <message>
-        <source>notes: a text is expected</source>
-        <translation>notes: oczekiwano tekstu</translation>
     </message>
     <message>
         <source>open: a list of tools is expected</source>
@@ -868,6 +864,34 @@
         <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
         <translation>{file}: {count} z {total} zaimportowanych wartości nie jest skończonych (wykraczają poza zakres liczb zbioru danych); zbiór danych nie powstaje</translation>
     </message>
+    <message>
+        <source>{entry}: one text for both languages (English and Polish texts are written {texts})</source>
+        <translation>{entry}: jeden tekst dla obu języków (teksty angielski i polski zapisuje się {texts})</translation>
+    </message>
+    <message>
+        <source>{entry}: a text is expected, or texts by language ({texts})</source>
+        <translation>{entry}: oczekiwano tekstu albo tekstów według języków ({texts})</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: not a language of the program (en, pl)</source>
+        <translation>{entry}.{language}: to nie jest język programu (en, pl)</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: a text is expected</source>
+        <translation>{entry}.{language}: oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>{entry}: no text in any language</source>
+        <translation>{entry}: brak tekstu w jakimkolwiek języku</translation>
+    </message>
+    <message>
+        <source>{entry}: no English text (the Polish one is shown)</source>
+        <translation>{entry}: brak tekstu angielskiego (pokazywany jest polski)</translation>
+    </message>
+    <message>
+        <source>{entry}: no Polish text (the English one is shown)</source>
+        <translation>{entry}: brak tekstu polskiego (pokazywany jest angielski)</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -1014,10 +1038,6 @@
     <message>
         <source>viewing zenith (°), light&apos;s side +</source>
         <translation>kąt zenitalny obserwacji (°), strona światła +</translation>
-    </message>
-    <message>
-        <source>relative reflectance (1 towards the zenith)</source>
-        <translation>względny współczynnik odbicia (1 w kierunku zenitu)</translation>
     </message>
     <message>
         <source>light</source>
@@ -1245,6 +1265,14 @@
         <translation>drugi</translation>
     </message>
     <message>
+        <source>%1, saturated (at the top of the range)</source>
+        <translation>%1, nasycony (na górnej granicy zakresu)</translation>
+    </message>
+    <message>
+        <source>Saturated: the reading is at the top of the instrument&apos;s range, so the true brightness may be higher</source>
+        <translation>Nasycony: odczyt jest na górnej granicy zakresu przyrządu, więc rzeczywista jasność może być większa</translation>
+    </message>
+    <message>
         <source>Date: %1</source>
         <translation>Z dnia: %1</translation>
     </message>
@@ -1418,10 +1446,6 @@
         <translation>Przekrój w płaszczyźnie padania</translation>
     </message>
     <message>
-        <source>Viewing zenith %1%2, azimuth %3%4: relative reflectance %5 (1 towards the zenith)</source>
-        <translation>Kąt zenitalny obserwacji %1%2; azymut %3%4: względny współczynnik odbicia %5 (1 w kierunku zenitu)</translation>
-    </message>
-    <message>
         <source>Example File|*.Example</source>
         <translation>Plik przykładu|*.Example</translation>
     </message>
@@ -1472,6 +1496,38 @@
     <message>
         <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
         <translation>Relief z grzbietami: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>As a photometer reads it (× cos θv)</source>
+        <translation>Tak, jak odczytuje fotometr (× cos θv)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
+        <translation>Kąt zenitalny obserwacji %1%2; azymut %3%4: %5 %6</translation>
+    </message>
+    <message>
+        <source>R × cos θv</source>
+        <translation>R × cos θv</translation>
+    </message>
+    <message>
+        <source>reflectance factor R</source>
+        <translation>współczynnik odbicia R</translation>
+    </message>
+    <message>
+        <source> (1 towards the zenith)</source>
+        <translation> (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
     </message>
     <message>
         <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
@@ -1870,6 +1926,10 @@ wielkościami, ich jednostką i kanałem.
     <message>
         <source>FILE.csv</source>
         <translation>PLIK.csv</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
     </message>
     <message>
         <source>tool</source>

@@ -12,16 +12,21 @@
 
 namespace {
 
-void CheckLesson(const QByteArray& bytes) {
+// In either language the lesson's texts come back as they were read, both
+// languages of them too.
+void CheckLesson(const QByteArray& bytes, const char* language) {
     app::Lesson lesson;
     try {
-        lesson = app::ParseLesson(bytes, "fuzz.didactics");
+        lesson = app::ParseLesson(bytes, "fuzz.didactics", language);
     } catch (const didactics::Error&) {
         return;
     }
-    const app::Lesson again = app::ParseLesson(app::LessonJson(lesson), "again.didactics");
-    if (again.Title != lesson.Title || again.Notes != lesson.Notes || again.Open != lesson.Open ||
-        again.Given != lesson.Given || !(again.Settings == lesson.Settings)) {
+    const app::Lesson again =
+        app::ParseLesson(app::LessonJson(lesson), "again.didactics", language);
+    if (again.Title != lesson.Title || again.Notes != lesson.Notes ||
+        again.Titles != lesson.Titles || again.NotesTexts != lesson.NotesTexts ||
+        again.Open != lesson.Open || again.Given != lesson.Given ||
+        !(again.Settings == lesson.Settings)) {
         std::abort();
     }
 }
@@ -38,7 +43,9 @@ void CheckLink(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
-    CheckLesson(QByteArray(text, static_cast<qsizetype>(size)));
+    const QByteArray bytes(text, static_cast<qsizetype>(size));
+    CheckLesson(bytes, "en");
+    CheckLesson(bytes, "pl");
     CheckLink(std::string(text, size));
     return 0;
 }

@@ -103,7 +103,7 @@ TEST(DataCommand, HdrSectionIsThePlotAlongThePlaneOfIncidence) {
     }
     const auto grid = didactics::testing::ReadCsvFile(folder.File("grid.csv"));
     EXPECT_GT(grid.Rows.size(), section.Rows.size());
-    EXPECT_EQ(grid.Columns.back(), "relative_reflectance");
+    EXPECT_EQ(grid.Columns.back(), "relative_reflectance_factor_R");
 }
 
 TEST(DataCommand, PlotAndViewWriteTheirTables) {
@@ -244,6 +244,36 @@ TEST(DataCommand, SpeaksTheChosenLanguage) {
         EXPECT_NE(run.Output.find(c.Expected), std::string::npos) << c.Words << "\n" << run.Output;
         EXPECT_EQ(run.Output.find(c.Absent), std::string::npos) << c.Words << "\n" << run.Output;
     }
+}
+
+// lesson check: a sound lesson's title in the program's language; a text
+// missing in a language is a warning, and the lesson is still sound.
+TEST(LessonCommand, ChecksInTheProgramsLanguageAndWarnsOfAMissingText) {
+    const Folder folder;
+    const std::string example = std::string(DIDACTICS_SOURCE_DIR) + "/Lessons/ridges.didactics";
+    Outcome run = RunWith("LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8", "lesson check '" + example + "'");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Grzbiety: dlaczego zaorane pole"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("warning"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("ostrzeżenie"), std::string::npos) << run.Output;
+    run = RunWith("LANG=C LC_ALL=C", "lesson check '" + example + "'");
+    EXPECT_NE(run.Output.find("Ridges: why a ploughed field"), std::string::npos) << run.Output;
+
+    const std::string english = folder.File("english.didactics");
+    std::FILE* file = std::fopen(english.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(R"({"version": 1, "title": {"en": "Only English"}, "open": []})", file);
+    std::fclose(file);
+    run = RunWith("LANG=C LC_ALL=C", "lesson check '" + english + "'");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find(english + ": warning: title: no Polish text"), std::string::npos)
+        << run.Output;
+    run = RunWith("LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8", "lesson check '" + english + "'");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_NE(run.Output.find("„Only English”"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find(english + ": ostrzeżenie: title: brak tekstu polskiego"),
+              std::string::npos)
+        << run.Output;
 }
 
 }  // namespace

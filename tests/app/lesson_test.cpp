@@ -134,6 +134,67 @@ TEST(Lesson, FilesOnDiskUnreadableMissingAndRelativeNames) {
               QFile::encodeName(dir.filePath("data")).toStdString());
 }
 
+// Title and notes in the program's two languages: the lesson's texts in the
+// language it is read for, the other where it has none (with a warning), a
+// plain text in both (with a warning); a language the program does not speak
+// is refused.
+TEST(Lesson, TextsInTwoLanguagesOpenInTheProgramsLanguage) {
+    struct Case {
+        const char* title;  // the "title" entry's JSON
+        const char* english;
+        const char* polish;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {R"({"en": "Ridges", "pl": "Grzbiety"})", "Ridges", "Grzbiety", {}},
+        {R"({"pl": "Grzbiety", "en": "Ridges"})", "Ridges", "Grzbiety", {}},
+        {R"({"en": "Ridges"})",
+         "Ridges",
+         "Ridges",
+         {"title: no Polish text (the English one is shown)"}},
+        {R"({"pl": "Grzbiety"})",
+         "Grzbiety",
+         "Grzbiety",
+         {"title: no English text (the Polish one is shown)"}},
+        {R"("Ridges")",
+         "Ridges",
+         "Ridges",
+         {"title: one text for both languages (English and Polish texts are written {\"en\": "
+          "..., \"pl\": ...})"}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = QByteArray(R"({"version": 1, "title": )") + c.title +
+                                R"(, "notes": {"en": "<p>Turn.</p>", "pl": "<p>Obróć.</p>"}})";
+        const app::Lesson english = app::ParseLesson(json, "x", "en");
+        const app::Lesson polish = app::ParseLesson(json, "x", "pl");
+        EXPECT_EQ(english.Title, c.english) << c.title;
+        EXPECT_EQ(polish.Title, c.polish) << c.title;
+        EXPECT_EQ(english.Notes, "<p>Turn.</p>");
+        EXPECT_EQ(polish.Notes, "<p>Obróć.</p>");
+        EXPECT_EQ(english.Warnings, c.warnings) << c.title;
+        // Saved and read back: both languages kept.
+        const app::Lesson back = app::ParseLesson(app::LessonJson(polish), "x", "en");
+        EXPECT_EQ(back.Title, english.Title) << c.title;
+        EXPECT_EQ(back.Titles, english.Titles) << c.title;
+        EXPECT_EQ(back.NotesTexts, english.NotesTexts);
+        EXPECT_EQ(app::ParseLesson(app::LessonJson(polish), "x", "pl").Notes, "<p>Obróć.</p>");
+    }
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"de": "Rippen"})", "x: title.de: not a language of the program (en, pl)"},
+        {R"({"en": 3})", "x: title.en: a text is expected"},
+        {R"({})", "x: title: no text in any language"},
+        {R"(["Ridges"])", "x: title: a text is expected, or texts by language"},
+    };
+    for (const auto& [title, message] : bad) {
+        try {
+            app::ParseLesson(QByteArray(R"({"version": 1, "title": )") + title + "}", "x");
+            ADD_FAILURE() << title;
+        } catch (const didactics::Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
+}
+
 // What a lesson names as a file or folder, and what a link names, is checked
 // by one check: the same value gives the same words after the lesson's or the
 // link's name, both naming the field. A pipe, a device or a folder is refused

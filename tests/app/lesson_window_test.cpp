@@ -26,6 +26,7 @@
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
+#include "shell/language.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
 #include "view/view_editor_window.h"
@@ -237,6 +238,32 @@ TEST(Lessons, EveryExampleLessonOpens) {
         for (app::Tool tool : lesson.Open) tools.insert(tool);
     }
     EXPECT_EQ(tools.size(), 4u);
+}
+
+// A lesson opens in the language the windows speak: its Polish title and
+// notes in Polish, its English ones in English; saved again, it keeps both.
+TEST(Lessons, ALessonOpensInTheWindowsLanguage) {
+    const QString path = QString(DIDACTICS_SOURCE_DIR "/Lessons/ridges.didactics");
+    for (const shell::Language language : {shell::Language::Polish, shell::Language::English}) {
+        shell::InstallTranslations(language);
+        Menu m;
+        m.menu.OpenLesson(path);
+        const QString shown = m.menu.HelpWindow->Brows->toPlainText();
+        const bool polish = language == shell::Language::Polish;
+        EXPECT_EQ(shown.contains(QString::fromUtf8("Grzbiety: dlaczego zaorane pole")), polish);
+        EXPECT_EQ(shown.contains("Ridges: why a ploughed field"), !polish);
+        EXPECT_EQ(shown.contains(QString::fromUtf8("Przekrój (azymut 90°) stoi w poprzek")),
+                  polish);
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("saved.didactics");
+        m.menu.Chooser =
+            std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
+        m.menu.SaveLessonClick();
+        const app::Lesson back = app::ReadLesson(saved, "pl");
+        EXPECT_EQ(back.Title, "Grzbiety: dlaczego zaorane pole wygląda gładziej wzdłuż bruzd");
+        EXPECT_EQ(back.Titles, app::ReadLesson(path).Titles);
+        EXPECT_EQ(back.NotesTexts, app::ReadLesson(path).NotesTexts);
+    }
 }
 
 TEST(Lessons, ResetBringsEachToolBackToItsStart) {

@@ -158,19 +158,19 @@ const char* const kTitle = "Geometric Directivity";
 INSTANTIATE_TEST_SUITE_P(
     Keys, GeomWindowKeys,
     ::testing::Values(KeyCase{"A_up", false, Qt::Key_A, Qt::NoModifier, 1, 0, 0.25f, 1.0625f, 0,
-                              0.25f, "A", true},
+                              0.25f, kTitle, true},
                       KeyCase{"A_down", false, Qt::Key_A, Qt::ShiftModifier, 1, 0, 0.25f, 0.9375f,
-                              0, 0.25f, "A", true},
+                              0, 0.25f, kTitle, true},
                       KeyCase{"A_at_top", false, Qt::Key_A, Qt::NoModifier, 1.5f, 0, 0.25f, 1.5f, 0,
-                              0.25f, "A", false},
+                              0.25f, kTitle, false},
                       KeyCase{"B_up", false, Qt::Key_B, Qt::NoModifier, 1, 0, 0.25f, 1, 0.0625f,
-                              0.25f, "B", true},
+                              0.25f, kTitle, true},
                       KeyCase{"B_down_at_0", false, Qt::Key_B, Qt::ShiftModifier, 1, 0, 0.25f, 1, 0,
-                              0.25f, "B", false},
+                              0.25f, kTitle, false},
                       KeyCase{"C_up", false, Qt::Key_C, Qt::NoModifier, 1, 0, 0.25f, 1, 0, 0.3125f,
-                              "C", true},
+                              kTitle, true},
                       KeyCase{"C_down_at_least", false, Qt::Key_C, Qt::ShiftModifier, 1, 0, 0.0625f,
-                              1, 0, 0.0625f, "C", false},
+                              1, 0, 0.0625f, kTitle, false},
                       KeyCase{"A_while_turning", true, Qt::Key_A, Qt::NoModifier, 1, 0, 0.25f, 1, 0,
                               0.25f, kTitle, false},
                       KeyCase{"B_while_turning", true, Qt::Key_B, Qt::ShiftModifier, 1, 0.5f, 0.25f,
@@ -573,12 +573,23 @@ TEST(GeomWindow, ReadoutUsesTheLegendsNamesAndExportWritesBothTables) {
     EXPECT_TRUE(captions.contains(QString::fromUtf8("Mean square <i>f\u0303</i>")));
     EXPECT_TRUE(captions.contains("Directivity factor <i>D</i><sub>R</sub>"));
     EXPECT_FALSE(captions.contains("Roughness"));
-    // D_R of the ring recorded so far: one cut gives no spread.
-    host.Frame();
-    EXPECT_EQ(w.DirectivityText->text(), QLocale().toString(0.0, 'f', 4));
-    w.Model.History[400] = 3.0f * w.Model.Roughness;
-    host.Frame();
-    EXPECT_EQ(w.DirectivityText->text(), QLocale().toString(0.5, 'f', 4));
+    // D_R of the whole ring, as the exported table gives it, however little
+    // of the ring is drawn: at the start, after a parameter key and after Reset.
+    const auto expectRingDirectivity = [&](const char* when) {
+        host.Frame();
+        EXPECT_EQ(w.DirectivityText->text(),
+                  QLocale().toString(static_cast<double>(didactics::RingDirectivity(w.Settings())),
+                                     'f', 4))
+            << when;
+        EXPECT_NE(w.DirectivityText->text(), QLocale().toString(0.0, 'f', 4)) << when;
+    };
+    expectRingDirectivity("at the start");
+    QTest::keyClick(&w, Qt::Key_A);
+    expectRingDirectivity("after A");
+    EXPECT_EQ(w.windowTitle(), kTitle);
+    w.ResetItem->trigger();
+    expectRingDirectivity("after Reset");
+    EXPECT_EQ(w.windowTitle(), kTitle);
 
     w.Azimuth = 12.5f;
     const QString name = dir.filePath("ring.csv");

@@ -83,11 +83,31 @@ TEST(HdrTables, GridHoldsEveryNodeWithAValue) {
     }
     ASSERT_EQ(csv.Rows.size(), inside);
     const int zenith = csv.Column("viewing_zenith_deg");
-    const int value = csv.Column("relative_reflectance");
+    const int value = csv.Column("relative_reflectance_factor_R");
     for (const auto& row : csv.Rows) {
         const auto x = static_cast<float>(row[0]), y = static_cast<float>(row[1]);
         EXPECT_EQ(static_cast<float>(row[value]), data.PlotValueAt(12.0f, x, y));
         EXPECT_EQ(row[zenith], DirectionOfPlotPoint(x, y).ZenithDegrees);
+    }
+
+    // As a photometer reads it: R x cos of the viewing zenith, named so in the
+    // columns, every node the plot's R times the cosine of its zenith.
+    p.State.PhotometerReading = true;
+    p.State.UpdatePlot(p.State.IllumAzimuth, p.State.IllumZenith);
+    const auto tables = MakeHdrTables(p.Settings, p.State);
+    const auto photometer = testing::ParseCsv(CsvText(tables.Grid));
+    const int reading = photometer.Column("relative_R_cos_viewing_zenith");
+    ASSERT_EQ(photometer.Rows.size(), csv.Rows.size());
+    for (size_t k = 0; k < csv.Rows.size(); ++k) {
+        const double cosine = std::cos(csv.Rows[k][zenith] * std::acos(-1.0) / 180.0);
+        EXPECT_NEAR(photometer.Rows[k][reading], csv.Rows[k][value] * cosine,
+                    1e-5 * std::max(1.0, std::fabs(csv.Rows[k][value])))
+            << k;
+    }
+    EXPECT_EQ(testing::ParseCsv(CsvText(tables.Section)).Columns.back(),
+              "relative_R_cos_viewing_zenith");
+    for (const auto& [name, text] : HdrCaptionNotes(p.Settings, p.State)) {
+        if (name == "unit") EXPECT_EQ(text, "photometer reading R × cos θv (1 towards the zenith)");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "common/random.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
+#include "hdr/incidence_chart.h"
 #include "hdr/measured_import.h"
 #include "hdr/relief_data_dialog.h"
 #include "tests/hdr/analytic_merl.h"
@@ -71,9 +72,22 @@ TEST(HdrWindowData, OpensAMeasuredBrdfAndShowsIt) {
         return testing_support::FramePixels(w.OGLPanel1, [&] { w.rysowanie(w.OGLPanel1); });
     };
     const QImage examplePicture = frame();
+    w.ShowSection(true);
+    const auto chartShowsTheData = [&] {
+        const auto section = w.State.IncidenceSection();
+        if (w.SectionChart->Section().size() != section.size()) return false;
+        for (size_t k = 0; k < section.size(); ++k) {
+            if (w.SectionChart->Section()[k].Relative != section[k].Relative) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(chartShowsTheData());
+    EXPECT_EQ(w.HeadingShown(), Tform_hdr::Heading::RidgedRelief);
 
     ASSERT_NE(w.OpenMeasuredItem, nullptr);
     w.OpenMeasuredItem->trigger();
+    // The section chart follows the new data at once.
+    EXPECT_TRUE(chartShowsTheData());
     EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
     EXPECT_EQ(filters.value(1), Tform_hdr::kMeasuredFilter);
     const QString imported = temp.path() + "/glossy-reflectance";
@@ -91,6 +105,22 @@ TEST(HdrWindowData, OpensAMeasuredBrdfAndShowsIt) {
               5.0f);
     const QImage measuredPicture = frame();
     EXPECT_NE(measuredPicture, examplePicture);
+    // The heading names the material, and no relief is drawn for it: the
+    // left of the picture, where the lit relief stood, is white paper.
+    EXPECT_EQ(w.HeadingShown(), Tform_hdr::Heading::OwnTitle);
+    EXPECT_EQ(w.OwnHeadingText(), "Measured: glossy.binary");
+    const auto inkAt = [](const QImage& picture, QRect area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 200;
+        }
+        return ink;
+    };
+    const QRect reliefArea(10, measuredPicture.height() / 2, measuredPicture.width() / 5,
+                           measuredPicture.height() / 3);
+    EXPECT_GT(inkAt(examplePicture, reliefArea), 100);
+    EXPECT_EQ(inkAt(measuredPicture, reliefArea), 0);
 
     // A file cut short is named; nothing is written and the material stays.
     w.OpenMeasuredItem->trigger();

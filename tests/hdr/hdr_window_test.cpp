@@ -659,6 +659,117 @@ TEST(HdrWindow, FastFramesDrawThePlainDrawingsPixels) {
     w.FastFrames = true;
 }
 
+// View -> As a photometer reads it: off at first; on, the plot, the chart and
+// the readout show R x cos of the viewing zenith and say so; off again, R.
+TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
+    const WorkingFolderGuard folder;
+    QLocale::setDefault(QLocale::c());
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    ASSERT_NE(w.PhotometerItem, nullptr);
+    EXPECT_TRUE(w.PhotometerItem->isCheckable());
+    EXPECT_FALSE(w.PhotometerItem->isChecked());
+    EXPECT_EQ(w.PhotometerItem->text(), QString::fromUtf8("As a photometer reads it (× cos θv)"));
+    w.ShowSection(true);
+    EXPECT_EQ(w.SectionChart->Quantity(), "reflectance factor R (1 towards the zenith)");
+    const auto plain = w.State.Plot;
+    const auto plainSection = w.State.IncidenceSection();
+    const QImage plainPicture = host.FramePixels();
+    EXPECT_EQ(w.ScaleNameText, "R");  // the height scale's name
+    PlotReading reading{46.8f, 59.2f, 0.871f};
+    EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), false)
+                    .contains("reflectance factor R 0.871 (1 towards the zenith)"));
+
+    w.PhotometerItem->trigger();
+    EXPECT_TRUE(w.State.PhotometerReading);
+    for (int i = 0; i < didactics::kPlotSide; ++i) {
+        for (int j = 0; j < didactics::kPlotSide; ++j) {
+            const auto& p = plain[i][j];
+            EXPECT_FLOAT_EQ(w.State.Plot[i][j].Value,
+                            p.Value * std::sqrt(std::max(0.0f, 1.0f - p.X * p.X - p.Y * p.Y)));
+        }
+    }
+    EXPECT_EQ(w.SectionChart->Quantity(),
+              QString::fromUtf8("photometer reading R × cos θv (1 towards the zenith)"));
+    // The chart's section: R x cos of its signed viewing zenith.
+    const auto section = w.SectionChart->Section();
+    ASSERT_EQ(section.size(), plainSection.size());
+    for (size_t k = 0; k < section.size(); ++k) {
+        EXPECT_EQ(section[k].HasValue, plainSection[k].HasValue) << k;
+        EXPECT_NEAR(section[k].Relative,
+                    plainSection[k].Relative *
+                        std::cos(plainSection[k].SignedZenithDegrees * std::acos(-1.0) / 180.0),
+                    1e-5)
+            << k;
+    }
+    EXPECT_NE(host.FramePixels(), plainPicture);
+    EXPECT_EQ(w.ScaleNameText, QString::fromUtf8("R × cos θv"));
+    EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
+                    .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
+
+    w.PhotometerItem->trigger();
+    EXPECT_FALSE(w.State.PhotometerReading);
+    EXPECT_EQ(w.State.Plot[20][30].Value, plain[20][30].Value);
+    EXPECT_EQ(host.FramePixels(), plainPicture);
+}
+
+// A flat section at 1 (a white matte material) does not lie on the chart's
+// top border: the axis leaves room above the highest value.
+TEST(HdrWindow, TheSectionChartLeavesRoomAboveTheHighestValue) {
+    TIncidenceChart chart(nullptr);
+    for (const float value : {1.0f, 0.5f, 2.0f, 1.37f}) {
+        std::vector<SectionPoint> flat(30);
+        for (size_t k = 0; k < flat.size(); ++k) {
+            flat[k] = {static_cast<float>(k) * 5.0f - 72.0f, value, true};
+        }
+        chart.SetSection(flat, 50.0f, {}, {});
+        EXPECT_GE(chart.TopValue(),
+                  std::max(1.0f, value) * (1.0 + TIncidenceChart::kHeadroom) - 1e-9)
+            << value;
+        EXPECT_LT(chart.TopValue(), std::max(1.0f, value) * 2.0) << value;
+    }
+}
+
+// A drawn angle with decimals shows its decimal point: the digits image has
+// none, so the point is drawn in the cell between the digits.
+TEST(HdrWindow, AnAngleWithDecimalsShowsItsPoint) {
+    const WorkingFolderGuard folder;
+    QLocale::setDefault(QLocale::c());  // a point as the separator
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    // The darkest grey in the point's place: the third cell of the zenith's
+    // number (drawn from x = -2.5 at y = 1.8, cells 0.25 wide, in the
+    // overlay's plane 6 units before the camera's 50-degree view).
+    const auto darkestInThePointsPlace = [&](float zenith) {
+        didactics::HdrSettings s = w.Settings();
+        s.IllumZenithDegrees = zenith;
+        w.Apply(s);
+        const QImage picture = w.RenderPicture().convertToFormat(QImage::Format_RGB32);
+        const double half = 6.0 * std::tan(25.0 * std::acos(-1.0) / 180.0);
+        const double aspect = static_cast<double>(picture.width()) / picture.height();
+        const auto column = [&](double x) {
+            return (x / (half * aspect) + 1.0) / 2.0 * picture.width();
+        };
+        const auto row = [&](double y) { return (1.0 - y / half) / 2.0 * picture.height(); };
+        int darkest = 255;
+        for (int r = static_cast<int>(row(1.8 + 0.07)); r <= static_cast<int>(row(1.8 + 0.035));
+             ++r) {
+            for (int c = static_cast<int>(column(-1.875 - 0.015));
+                 c <= static_cast<int>(column(-1.875 + 0.015)); ++c) {
+                darkest = std::min(darkest, qGray(picture.pixel(c, r)));
+            }
+        }
+        return darkest;
+    };
+    EXPECT_LT(darkestInThePointsPlace(47.5f), 100);  // "47.5°"
+    EXPECT_GT(darkestInThePointsPlace(48.0f), 200);  // "48°": nothing there
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST(HdrWindow, SavedPictureIsThePanelsFrame) {
     const WorkingFolderGuard folder;
     QTemporaryDir dir;
@@ -914,7 +1025,12 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
         ASSERT_TRUE(w.SectionChart->IllumZenith().has_value());
         EXPECT_EQ(*w.SectionChart->IllumZenith(), w.State.PlottedIllumination()->Zenith) << step;
         for (const SectionPoint& p : section) {
-            if (p.HasValue) EXPECT_LE(p.Relative, w.SectionChart->TopValue()) << step;
+            // Room above the highest value: no curve on the chart's border.
+            if (p.HasValue) {
+                EXPECT_LE(p.Relative * (1.0 + TIncidenceChart::kHeadroom),
+                          w.SectionChart->TopValue() + 1e-9)
+                    << step;
+            }
         }
         const QImage chart = w.SectionChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // The curve passes through 1 at the zenith; the light's line stands at

@@ -193,6 +193,36 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     EXPECT_EQ(rebuilds.builds, 2);
 }
 
+// Readings at the top of the instrument's range are marked in the table: red
+// on pink with a tip, every "1" of a channel and nothing else.
+TEST(TPlot_ed, SaturatedReadingsAreMarkedInTheTable) {
+    TPlot_ed window;
+    ChooseExample(window, TPlot_ed::kFirstExample);  // the clear sky, sun at 50 degrees
+    const TStringGridModel* cells = window.StringGrid1->Cells();
+    ASSERT_EQ(cells->rowCount(), 720);
+    int marked[6] = {};
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < TStringGridModel::kColumns; ++column) {
+            const QModelIndex index = cells->index(row, column);
+            const bool saturated = cells->Saturated(column, row + 1);
+            EXPECT_EQ(saturated, column >= 2 && cells->Cell(column, row + 1) == "1")
+                << row << " " << column;
+            EXPECT_EQ(cells->data(index, Qt::ToolTipRole).toString().contains("Saturated"),
+                      saturated);
+            EXPECT_EQ(cells->data(index, Qt::ForegroundRole).isValid(), saturated);
+            marked[column] += saturated;
+        }
+    }
+    EXPECT_EQ(marked[4], 307);  // 650 nm
+    EXPECT_EQ(marked[2], 0);    // 450 nm never
+    // The status line says so of a point that blends a saturated reading.
+    didactics::PickedPoint point{0, 0, 0, 93.91, 45.0, 0.0615f};
+    EXPECT_FALSE(TPlot_ed::PointText(point).contains("saturated"));
+    point.Saturated = true;
+    EXPECT_TRUE(TPlot_ed::PointText(point).endsWith(", saturated (at the top of the range)"))
+        << TPlot_ed::PointText(point).toStdString();
+}
+
 TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
     TPlot_ed window;
     EXPECT_FALSE(window.Data->Loaded);  // nothing before the window opens

@@ -72,9 +72,16 @@ TEST(PlotTables, MeasurementIsTheExampleFileCalibrated) {
                 const float calibrated = (raw * scale[channel] + offset[channel]) / 1000.0f;
                 EXPECT_FLOAT_EQ(static_cast<float>(row[5 + channel]), calibrated)
                     << sweep << " " << position << " " << channel;
+                // The saturated column: the reading at the top of the range.
+                EXPECT_EQ(row[9 + channel], raw >= 1.0f ? 1.0 : 0.0)
+                    << sweep << " " << position << " " << channel;
             }
         }
     }
+    EXPECT_EQ(csv.Columns[11], "saturated_650nm");
+    int saturatedRed = 0;
+    for (const auto& row : csv.Rows) saturatedRed += row[11] == 1.0;
+    EXPECT_EQ(saturatedRed, 307);  // the red channel of the clear sky stops at 1 near the sun
     // The plots' zenith: the middle of the span read at 18/41, the horizon at 36/41.
     EXPECT_NEAR(PositionZenithDeg(0, kColumns), -90.0, 1e-9);
     EXPECT_NEAR(PositionZenithDeg(29, kColumns), 90.0 * (2.0 * 41.0 / 36.0 - 1.0), 1e-9);
@@ -89,7 +96,12 @@ TEST(PlotTables, GridIsThePlottedChannelsLookups) {
         TMDatas data;
         LoadPlotMeasurement(data, settings);
         const auto csv = testing::ParseCsv(CsvText(MakePlotTables(settings, data).Grid));
-        EXPECT_EQ(csv.Columns.back(), "radiance_650nm_W_m-2_sr-1_nm-1");
+        EXPECT_EQ(csv.Columns[4], "radiance_650nm_W_m-2_sr-1_nm-1");
+        EXPECT_EQ(csv.Columns[5], "saturated");
+        // A reading of 1 calibrates to the channel's top; a node that blends
+        // only readings below 1 lies below it, one at the top is marked.
+        const float top = (1.0f * 61.0f + 0.49f) / 1000.0f;
+        int saturated = 0, unsaturated = 0;
         if (type == 0) EXPECT_EQ(csv.Rows.size(), 38u * 38u);
         if (type == 1) EXPECT_LT(csv.Rows.size(), 38u * 38u);
         for (const auto& row : csv.Rows) {
@@ -97,7 +109,17 @@ TEST(PlotTables, GridIsThePlottedChannelsLookups) {
             const float value = type == 0 ? data.ValueAt(2, 1, (y + 1.0f) / 2.0f, (x + 1.0f) / 2.0f)
                                           : data.SphericalValueAt(2, 1, (y + 1.0f) / 2.0f, x);
             EXPECT_EQ(static_cast<float>(row[4]), value);
+            if (row[5] == 1.0) {
+                ++saturated;
+            } else {
+                ++unsaturated;
+                EXPECT_EQ(row[5], 0.0);
+                EXPECT_LT(static_cast<float>(row[4]), top);
+            }
+            if (static_cast<float>(row[4]) >= top) EXPECT_EQ(row[5], 1.0);
         }
+        EXPECT_GT(saturated, 100) << type;
+        EXPECT_GT(unsaturated, 100) << type;
     }
 }
 
