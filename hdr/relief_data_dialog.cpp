@@ -26,16 +26,21 @@ namespace {
 constexpr size_t kMaxNodes = 8;
 
 // The lists are written as the person writes numbers: where the decimal
-// separator is a comma ("0,75"), the items stand between semicolons.
+// separator is a comma ("0,75"), the items stand between semicolons. A list
+// with points and no semicolon ("0.5,1") is the point form, commas between
+// its items, as everywhere else.
 bool CommaDecimals() {
     return QLocale().decimalPoint() == QStringLiteral(",");
 }
-char ListSeparator() {
-    return CommaDecimals() ? ';' : ',';
+bool SemicolonList(const QString& text) {
+    return CommaDecimals() && (text.contains(';') || !text.contains('.'));
 }
-// A point is always taken; the person's comma as well where it is theirs.
-std::string_view Points() {
-    return CommaDecimals() ? std::string_view(".,") : std::string_view(".");
+char ListSeparator(const QString& text) {
+    return SemicolonList(text) ? ';' : ',';
+}
+// A point is always taken; the person's comma as well in their own form.
+std::string_view Points(const QString& text) {
+    return SemicolonList(text) ? std::string_view(".,") : std::string_view(".");
 }
 
 QString Joined(const auto& values) {
@@ -51,15 +56,16 @@ QString Joined(const auto& values) {
 // The typed list without the blanks round its separators.
 std::string ListText(const QString& text) {
     QString list = text.trimmed();
-    const QString separator(QChar::fromLatin1(ListSeparator()));
+    const QString separator(QChar::fromLatin1(ListSeparator(list)));
     list.replace(QRegularExpression("\\s*" + QRegularExpression::escape(separator) + "\\s*"),
                  separator);
     return list.toStdString();
 }
 
 std::vector<float> Amplitudes(const QString& what, const QString& text) {
-    const std::vector<double> values = didactics::cli::NumberList(
-        what.toStdString(), ListText(text), 0.0, 2.0, kMaxNodes, ListSeparator(), Points());
+    const std::vector<double> values =
+        didactics::cli::NumberList(what.toStdString(), ListText(text), 0.0, 2.0, kMaxNodes,
+                                   ListSeparator(text.trimmed()), Points(text.trimmed()));
     std::set<long> names;
     std::vector<float> amplitudes;
     for (const double value : values) {
@@ -111,7 +117,7 @@ examples::DataFolderPlan ReliefDataDialog::Plan() const {
     plan.BumpAmplitudes = Amplitudes(tr("Bump amplitudes"), Bumps->text());
     plan.Shininess =
         didactics::cli::IntegerList(tr("Shininess").toStdString(), ListText(Shininess->text()), 1,
-                                    1000, kMaxNodes, ListSeparator());
+                                    1000, kMaxNodes, ListSeparator(Shininess->text().trimmed()));
     std::vector<int> sorted = plan.Shininess;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {

@@ -198,6 +198,9 @@ TEST(Messages, TheNewReliefDialogReadsTheNumbersAsThePersonWritesThem) {
         const auto plan = dialog.Plan();
         EXPECT_EQ(plan.ReliefAmplitudes, (std::vector<float>{0.75f, 1.5f}));
         EXPECT_EQ(plan.Shininess, (std::vector<int>{30, 90}));
+        // The point form is read as well: points, commas between the items.
+        dialog.Relief->setText("0.25,0.75");
+        EXPECT_EQ(dialog.Plan().ReliefAmplitudes, (std::vector<float>{0.25f, 0.75f}));
         dialog.Relief->setText("0,75; 3");
         EXPECT_EQ(Shown([&] { dialog.Plan(); }), "Amplitudy reliefu: '3' leży poza zakresem 0..2");
         dialog.Relief->setText("0,5; 0,501");
