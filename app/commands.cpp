@@ -59,6 +59,8 @@ std::string HelpText() {
                "  hdr-data [OPTIONS] --output FOLDER\n"
                "        Computes directional-reflectance data sets into a folder that the\n"
                "        HDR Directivity tool opens.\n"
+               "  fit FOLDER --model NAME\n"
+               "        Fits an analytic reflectance model to an HDR Directivity data set.\n"
                "  lesson check FILE\n"
                "        Checks a lesson file (.didactics) without opening a window.\n"
                "\n"
@@ -132,6 +134,7 @@ int RunCommand(int argc, char** argv) {
     if (first == "figure") return RunFigure(argc, argv, rest);
     if (first == "data") return RunData(rest);
     if (first == "hdr-data") return RunHdrData(rest);
+    if (first == "fit") return RunFit(rest);
     if (first == "lesson") return RunLesson(rest);
     const QString message =
         first.starts_with("-")

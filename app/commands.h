@@ -15,6 +15,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/command_line.h"
 
 namespace app {
 
@@ -41,6 +45,17 @@ std::string ToolOptionsHelp(std::string_view tool);
 // The data-set command, on its words (after "hdr-data"). Progress goes to
 // standard error when it is a terminal.
 int RunHdrData(std::span<const std::string> words);
+
+// The fit command, on its words (after "fit"): an analytic model fitted to
+// a data folder.
+int RunFit(std::span<const std::string> words);
+// The model parameters' option names (every model's, once each), the
+// (name, value) pairs of those given, and a line per model with its
+// parameters for a command's --help.
+std::vector<std::string> ModelParameterNames();
+std::vector<std::pair<std::string, std::string>> ModelParameterWords(
+    const didactics::cli::Words& parsed);
+std::string ModelsHelp();
 
 // The data command, on its words (after "data"): a tool's tables as CSV.
 int RunData(std::span<const std::string> words);

@@ -18,9 +18,12 @@
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
 #include "plot/plot_editor_window.h"
+#include "shell/accessible.h"
 #include "shell/controls.h"
 #include "shell/help_window.h"
+#include "shell/keyboard.h"
 #include "shell/language.h"
+#include "shell/quit_question.h"
 #include "shell/tool_window.h"
 #include "view/view_editor_window.h"
 
@@ -34,6 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(tr("Didactics Menu"));
     setObjectName("Form1");
     setFixedSize(457, 562);
+    shell::ExposeAsWindow(this);
 
     BitBtn1 = AddTool("BitBtn1", 8, tr("Geometric Directivity"), {160, 64},
                       menu_pictures::GeometricDirectivity, &TForm1::BitBtn1Click, Titles[0]);
@@ -53,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    shell::LessonIsOpen = nullptr;
     // The tool windows and the help window have no parent (each is a window of
     // its own), so the menu deletes them; their OpenGL resources go with them.
     delete GeometricWindow;
@@ -72,6 +77,8 @@ QPushButton* TForm1::AddTool(const char* name, int y, const QString& label, cons
     button->setIcon(menu_pictures::DrawnIcon(picture));
     button->setIconSize(QSize(kPictureSizePx, kPictureSizePx));
     button->setToolTip(label);
+    // The picture button is named by its tool, as its title beside it.
+    button->setAccessibleName(label);
 
     // The title is a button drawn as plain text, so a click on it (or Enter
     // with it focused) opens the tool as the picture does.
@@ -141,7 +148,20 @@ void TForm1::BuildMenu() {
     ExampleLessons = File1->addMenu(tr("Example lessons"));
     connect(ExampleLessons, &QMenu::aboutToShow, this, [this] { FillExampleLessons(); });
     FillExampleLessons();
+    // Esc in Geometric or HDR asks before ending the program while something
+    // would be lost; ticked, it ends it at once, as the question's "Don't ask
+    // again" does.
+    File1->addSeparator();
+    QAction* dontAsk = File1->addAction(tr("Esc quits without asking"));
+    dontAsk->setObjectName("DontAskBeforeQuitting");
+    dontAsk->setCheckable(true);
+    dontAsk->setChecked(shell::DontAskBeforeQuitting());
+    connect(File1, &QMenu::aboutToShow, dontAsk,
+            [dontAsk] { dontAsk->setChecked(shell::DontAskBeforeQuitting()); });
+    connect(dontAsk, &QAction::toggled, this, [](bool on) { shell::SetDontAskBeforeQuitting(on); });
+    shell::LessonIsOpen = [this] { return !CurrentLesson.Title.empty(); };
     BuildLanguageMenu();
+    shell::AddMnemonics(MainMenu);
     // The menu bar sits above the buttons: everything else moves down by its
     // height, and the window grows by as much.
     const int barHeight = MainMenu->sizeHint().height();

@@ -183,6 +183,45 @@ void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& his
     glEnd();
 }
 
+void DrawReferenceProfile(const std::array<float, RoughSurface::kProfileSamples>& profile,
+                          float cutCos, float cutSin) {
+    const gl::DrawingScope keep;
+    glLineWidth(3.0f);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(kReferenceDashFactor, kReferenceDashes);
+    glColor3f(kReferenceColour.R, kReferenceColour.G, kReferenceColour.B);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
+        const float t = static_cast<float>(i / 128.0 - 1.0);
+        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
+    }
+    glEnd();
+}
+
+void DrawReferenceRing(const std::array<float, RoughSurface::kHistorySlots>& history) {
+    const gl::DrawingScope keep;
+    glLineWidth(2.0f);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(kReferenceDashFactor, kReferenceDashes);
+    glColor3f(kReferenceColour.R, kReferenceColour.G, kReferenceColour.B);
+    // One strip per run of measured slots: the dashes run on along a strip,
+    // where separate segments would each start a dash afresh.
+    bool open = false;
+    for (int k = 0; k < RoughSurface::kHistorySlots; ++k) {
+        if (history[k] == 0.0f) {
+            if (open) glEnd();
+            open = false;
+            continue;
+        }
+        if (!open) glBegin(GL_LINE_STRIP);
+        open = true;
+        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
+        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
+                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
+    }
+    if (open) glEnd();
+}
+
 namespace {
 
 // The legend's own space: a perspective of its own whatever the camera, the

@@ -53,9 +53,15 @@ struct SceneColour {
 };
 inline constexpr SceneColour kProfileColour{1.0f, 0.0f, 0.0f};
 inline constexpr SceneColour kRingColour{0.0f, 0.0f, 1.0f};
-// The kept reference's profile, ring and legend line: an orange that neither
-// the surface, the live lines nor the range band use.
-inline constexpr SceneColour kReferenceColour{1.0f, 0.55f, 0.0f};
+// The kept reference's profile, ring and legend line: the Okabe-Ito reddish
+// purple, which stays apart from the live red profile and blue ring for every
+// kind of colour vision (CIE76 difference 64 or more under the Machado
+// simulations of protanopia, deuteranopia and tritanopia).
+inline constexpr SceneColour kReferenceColour{0xCC / 255.0f, 0x79 / 255.0f, 0xA7 / 255.0f};
+// The reference's lines are dashed and thinner than the live ones, so the two
+// differ by more than colour.
+inline constexpr GLushort kReferenceDashes = 0x0F0F;  // 4 on, 4 off (times the factor)
+inline constexpr GLint kReferenceDashFactor = 3;
 
 // The profile along the cut (red; a reference's in its own colour).
 void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
@@ -69,6 +75,12 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
 // neighbouring slots are both measured.
 void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history,
                        SceneColour colour = kRingColour);
+
+// The reference's profile and ring in kReferenceColour, dashed and thinner
+// than the live ones.
+void DrawReferenceProfile(const std::array<float, RoughSurface::kProfileSamples>& profile,
+                          float cutCos, float cutSin);
+void DrawReferenceRing(const std::array<float, RoughSurface::kHistorySlots>& history);
 
 // The legend in the top left corner: a darkened panel and the four labels of
 // the legend texture, tinted like the elements they name.

@@ -1,6 +1,8 @@
 #include "geom/geom_settings.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "common/translatable.h"
 
@@ -11,6 +13,8 @@ namespace {
 using S = GeometricSettings;
 
 constexpr float kTurn = kGeometricAngleLimitDegrees;
+constexpr std::string_view kRingNames[] = {"f", "Ra", "Rq", "Rz", "RDq"};
+static_assert(std::size(kRingNames) == kRingQuantities);
 
 const Field<S> kFields[] = {
     {{"a",
@@ -101,12 +105,25 @@ const Field<S> kFields[] = {
       DIDACTICS_TR_NOOP("didactics::Settings", "the band of recorded roughness (key D)")},
      [](const S& s) -> FieldValue { return s.ShowRange; },
      [](S& s, const FieldValue& v) { s.ShowRange = AsSwitch(v); }},
+    {{"ring", FieldKind::Choice, 0, 0, kRingNames,
+      DIDACTICS_TR_NOOP("didactics::Settings",
+                        "what the ring records: the mean square f, or Ra, Rq, Rz, RDq")},
+     [](const S& s) -> FieldValue { return std::string(kRingNames[static_cast<int>(s.Ring)]); },
+     [](S& s, const FieldValue& v) {
+         for (size_t q = 0; q < std::size(kRingNames); ++q) {
+             if (AsText(v) == kRingNames[q]) s.Ring = static_cast<RingQuantity>(q);
+         }
+     }},
 };
 
 }  // namespace
 
 std::span<const Field<GeometricSettings>> GeometricFields() {
     return kFields;
+}
+
+std::span<const std::string_view> RingQuantityNames() {
+    return kRingNames;
 }
 
 std::optional<FieldError> Validate(const GeometricSettings& settings) {

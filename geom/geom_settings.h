@@ -26,7 +26,8 @@ struct GeometricSettings {
     float ViewTurnDegrees = 0.0f;
     float CameraDistance = kDistanceFar;
     bool ShowCutPlane = true;
-    bool ShowRange = false;  // the band of recorded roughness
+    bool ShowRange = false;                        // the band of recorded roughness
+    RingQuantity Ring = RingQuantity::MeanSquare;  // what the ring records (View menu)
     bool operator==(const GeometricSettings&) const = default;
 };
 
@@ -34,6 +35,10 @@ struct GeometricSettings {
 inline constexpr float kGeometricAngleLimitDegrees = 360.0f;
 
 std::span<const Field<GeometricSettings>> GeometricFields();
+
+// The ring field's words, in the order of RingQuantity: "f", "Ra", "Rq",
+// "Rz", "RDq".
+std::span<const std::string_view> RingQuantityNames();
 
 // The first field out of range or not finite, or a combination the window
 // cannot show (the cut cannot turn while the surface is split).

@@ -8,8 +8,12 @@
 // measured here for the settings' surface, as a full turn of the cut records
 // it, whatever part of it the window has recorded so far.
 //
+// Beside them the standard parameters: per cut Ra, Rq, Rz and RDq (ISO 4287,
+// relief/surface_texture.h), and for the whole surface Sq, Sdq, Str and Std
+// (ISO 25178-2; Std as the azimuth of the cut along the lay) as notes.
+//
 // The profile: the heights along the cut at the settings' azimuth, with the
-// mean value d_R.
+// mean value d_R; its Ra, Rq, Rz and RDq as notes.
 //
 // Lengths are in the scene's units (the patch is 10 units across).
 #pragma once
@@ -26,6 +30,7 @@ namespace didactics {
 struct CutMeasure {
     float MeanSquare = 0.0f;  // f~, the roughness value
     float MeanValue = 0.0f;   // d_R, the mean height
+    ProfileTexture Standard;  // Ra, Rq, Rz, RDq of the same profile (ISO 4287)
 };
 
 // Slot k of a full turn stands for azimuth k/4 degrees (k = 0..1439). A cut at

@@ -2,15 +2,20 @@
 
 #include <GL/glu.h>
 
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <chrono>
 
 #include "common/errors.h"
 #include "geom/directivity_state.h"
+#include "geom/geom_accessible.h"
+#include "geom/geom_keyboard.h"
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_tables.h"
 #include "geom/legend_image.h"
@@ -71,7 +76,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     mouse->WheelUp = [this] { kolko_gora(); };
     mouse->WheelDown = [this] { koloko_down(); };
     KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
-        nacienieto_przycisk(key, modifiers);
+        if (!GeometricViewKey(*this, key, modifiers)) nacienieto_przycisk(key, modifiers);
         return true;
     };
     FormCreate();
@@ -87,6 +92,40 @@ TKier_geom::TKier_geom(QWidget* parent)
         ClearRing();
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    QMenu* view = new QMenu(tr("View"), this);
+    menuBar()->insertMenu(Help1->menuAction(), view);
+    QMenu* ring = view->addMenu(tr("Ring shows"));
+    auto* group = new QActionGroup(this);
+    const QString names[] = {tr("Mean square f̃ (the legend's)"),
+                             tr("Ra, arithmetic mean deviation"),
+                             tr("Rq, root mean square deviation"), tr("Rz, peak to valley"),
+                             tr("RΔq, root mean square slope")};
+    for (int q = 0; q < kRingQuantities; ++q) {
+        QAction* item = ring->addAction(names[q]);
+        item->setCheckable(true);
+        item->setChecked(q == 0);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, q] {
+            ShowOnRing(static_cast<RingQuantity>(q));
+            if (StateChanged) StateChanged();
+        });
+        RingItems.push_back(item);
+    }
+    ReferenceKept = [this] { return Reference.has_value(); };
+    SetUpGeometricAccessibility(*this);
+}
+
+void TKier_geom::ShowOnRing(RingQuantity quantity) {
+    RingItems[static_cast<int>(quantity)]->setChecked(true);
+    if (Model.Ring == quantity) return;
+    Model.Ring = quantity;
+    // A ring of one quantity does not go on in another.
+    ClearRing();
+    static const char* const kNames[] = {"R<sub>q</sub>", "R<sub>a</sub>", "R<sub>q</sub>",
+                                         "R<sub>z</sub>", "R<sub>Δq</sub>"};
+    if (StandardName) StandardName->setText(QString::fromUtf8(kNames[static_cast<int>(quantity)]));
+    ShowReadout();
+    OGLPanel1->RequestFrame();
 }
 
 void TKier_geom::BuildReadout(QWidget* parent) {
@@ -118,6 +157,9 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     ParamAText = add(1, 0, tr("A  ridges"));
     ParamBText = add(1, 1, tr("B  mounds"));
     ParamCText = add(1, 2, tr("C  bumps"));
+    StandardText = add(1, 3, QStringLiteral("R<sub>q</sub>"));
+    StandardName = qobject_cast<QLabel*>(
+        grid->itemAtPosition(1, 6) ? grid->itemAtPosition(1, 6)->widget() : nullptr);
     parent->layout()->addWidget(readout);
 }
 
@@ -218,8 +260,8 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
     DrawMeanAndRoughness(Model.ProfileMean, Model.Roughness, Model.CutCos, Model.CutSin);
     DrawRoughnessRing(Model.History);
     if (Reference) {
-        DrawProfile(Reference->Profile, Reference->CutCos, Reference->CutSin, kReferenceColour);
-        DrawRoughnessRing(Reference->History, kReferenceColour);
+        DrawReferenceProfile(Reference->Profile, Reference->CutCos, Reference->CutSin);
+        DrawReferenceRing(Reference->History);
     }
     glDisable(GL_DEPTH_TEST);
 
@@ -257,6 +299,7 @@ GeometricSettings TKier_geom::Settings() const {
     settings.CameraDistance = Distance;
     settings.ShowCutPlane = ShowCutPlane;
     settings.ShowRange = ShowRange;
+    settings.Ring = Model.Ring;
     return settings;
 }
 
@@ -273,6 +316,7 @@ void TKier_geom::Apply(const GeometricSettings& settings) {
         ClearRing();
         RebuildSurface();
     }
+    if (settings.Ring != Model.Ring) ShowOnRing(settings.Ring);
     if (cutMoved) {
         Azimuth = settings.CutAzimuthDegrees;
         Model.HistoryIndex = HistorySlotOf(Azimuth);
@@ -378,10 +422,13 @@ void TKier_geom::ShowReadout() {
         number(Model.ParamA, 4),
         number(Model.ParamB, 4),
         number(Model.ParamC, 4),
+        number(RingValue(Model.Ring == RingQuantity::MeanSquare ? RingQuantity::Rq : Model.Ring,
+                         Model.Roughness, Model.ProfileParameters()),
+               4),
     };
     QLabel* labels[] = {CutAzimuthText, MeanText,   RoughnessText, DirectivityText,
-                        ParamAText,     ParamBText, ParamCText};
-    for (int i = 0; i < 7; ++i) {
+                        ParamAText,     ParamBText, ParamCText,    StandardText};
+    for (int i = 0; i < 8; ++i) {
         // Labels are laid out again only when their text changes.
         if (labels[i]->text() != texts[i]) labels[i]->setText(texts[i]);
     }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "geom/directivity_state.h"
 #include "geom/geom_settings.h"
@@ -30,6 +31,7 @@
 #include "relief/plane_mesh.h"
 #include "shell/tool_window.h"
 
+class QAction;
 class QLabel;
 class TOGLPanel;
 
@@ -54,6 +56,15 @@ public:
     QLabel* ParamAText = nullptr;
     QLabel* ParamBText = nullptr;
     QLabel* ParamCText = nullptr;
+    // The standard parameter the ring records, for the profile shown (R_q
+    // while the ring records the design's f~); its name is StandardName.
+    QLabel* StandardName = nullptr;
+    QLabel* StandardText = nullptr;
+    // "View / Ring shows": the quantity the ring records, one item per
+    // didactics::RingQuantity (f~ checked at first). A change starts the
+    // ring afresh.
+    std::vector<QAction*> RingItems;
+    void ShowOnRing(didactics::RingQuantity quantity);
 
     // --- the surface, its plane and what is measured on it (ParamA..C,
     //     RoughnessTable, Profile, History, HistoryIndex, CutCos, CutSin)

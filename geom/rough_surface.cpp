@@ -1,12 +1,29 @@
 #include "geom/rough_surface.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/random.h"
 #include "relief/height_field.h"
 #include "relief/plane_mesh.h"
 
 namespace didactics {
+
+float RingValue(RingQuantity quantity, float meanSquare, const ProfileTexture& standard) {
+    switch (quantity) {
+        case RingQuantity::MeanSquare:
+            return meanSquare;
+        case RingQuantity::Ra:
+            return static_cast<float>(standard.Ra);
+        case RingQuantity::Rq:
+            return static_cast<float>(standard.Rq);
+        case RingQuantity::Rz:
+            return static_cast<float>(standard.Rz);
+        case RingQuantity::RDq:
+            return static_cast<float>(standard.RDq);
+    }
+    return meanSquare;
+}
 
 void RoughSurface::InitRoughnessTable() {
     PseudoRandom& generator = SharedRandom();
@@ -45,8 +62,34 @@ void RoughSurface::UpdateProfile() {
     }
     Roughness = static_cast<float>(std::sqrt(static_cast<double>(squares)) / 10.0);
 
-    History[HistoryIndex] = Roughness;
-    History[(HistoryIndex + kOppositeSlotOffset) % kHistorySlots] = Roughness;
+    const float recorded = Ring == RingQuantity::MeanSquare
+                               ? Roughness
+                               : RingValue(Ring, Roughness, ProfileParameters());
+    History[HistoryIndex] = recorded;
+    History[(HistoryIndex + kOppositeSlotOffset) % kHistorySlots] = recorded;
+}
+
+ProfileTexture RoughSurface::ProfileParameters() const {
+    return ProfileTextureOf(Profile, 2.0 * Tnapis::kDiscRadius / (kProfileSamples - 1));
+}
+
+ArealTexture RoughSurface::ArealParameters() const {
+    constexpr int n = kArealSide;
+    constexpr double side = 2.0 * Tnapis::kDiscRadius;
+    const double spacing = side / n;
+    std::vector<float> heights(static_cast<size_t>(n) * n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float x = static_cast<float>(-Tnapis::kDiscRadius + (i + 0.5) * spacing);
+            const float y = static_cast<float>(-Tnapis::kDiscRadius + (j + 0.5) * spacing);
+            heights[static_cast<size_t>(j) * n + i] = SurfaceHeight(x, y);
+        }
+    }
+    ArealTexture texture = ArealTextureOf(heights, n, spacing);
+    // From the x axis towards y to the cut's azimuth: the lay's direction
+    // (cos t, sin t) is the cut's (sin a, -cos a) for a = t + 90 degrees.
+    texture.StdDegrees = std::fmod(texture.StdDegrees + 90.0, 180.0);
+    return texture;
 }
 
 }  // namespace didactics

@@ -21,10 +21,20 @@
 #include <array>
 
 #include "relief/surface_heights.h"
+#include "relief/surface_texture.h"
 
 namespace didactics {
 
 class Tnapis;
+
+// What the ring records for every cut: the legend's mean square f~ (the
+// window's own measure, the default) or one of the standard profile
+// parameters of ISO 4287.
+enum class RingQuantity { MeanSquare, Ra, Rq, Rz, RDq };
+inline constexpr int kRingQuantities = 5;
+// The value of the quantity for a profile whose f~ and standard parameters
+// are these.
+float RingValue(RingQuantity quantity, float meanSquare, const ProfileTexture& standard);
 
 class RoughSurface {
 public:
@@ -59,8 +69,9 @@ public:
     std::array<float, kProfileSamples> Profile{};
     float ProfileMean = 0.0f;
     float Roughness = 0.0f;
-    std::array<float, kHistorySlots> History{};  // 0 means "not measured yet"
-    int HistoryIndex = 0;                        // the current slot, 0..1440
+    std::array<float, kHistorySlots> History{};    // 0 means "not measured yet"
+    RingQuantity Ring = RingQuantity::MeanSquare;  // what History records
+    int HistoryIndex = 0;                          // the current slot, 0..1440
 
     // Fills the table from the shared generator after seeding it with 2.
     void InitRoughnessTable();
@@ -79,8 +90,21 @@ public:
     void WriteHeights(Tnapis& plane) const;
 
     // Samples the profile along the current cut, its mean and roughness value,
-    // and records the roughness in the slots of the cut's two azimuths.
+    // and records the ring's quantity (the roughness value f~ unless Ring
+    // says otherwise) in the slots of the cut's two azimuths.
     void UpdateProfile();
+
+    // The standard parameters (ISO 4287) of the last profile: its 257
+    // samples over the 10 units from rim to rim as one sampling length.
+    ProfileTexture ProfileParameters() const;
+
+    // The standard areal parameters (ISO 25178-2) of the surface: its heights
+    // on kArealSide x kArealSide points over the square of the plane
+    // (|x|, |y| <= 5). Std is returned as the azimuth of the cut that runs
+    // along the lay (the cut at azimuth a runs along (sin a, -cos a)), in
+    // [0, 180) degrees.
+    static constexpr int kArealSide = 64;
+    ArealTexture ArealParameters() const;
 };
 
 }  // namespace didactics

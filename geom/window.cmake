@@ -3,6 +3,8 @@
 # and the window with its keys, mouse and animation.
 add_library(geom_window STATIC
   geom_window.cpp
+  geom_accessible.cpp
+  geom_keyboard.cpp
   geom_scene_draw.cpp
   static_layer_cache.cpp
   legend_image.cpp)

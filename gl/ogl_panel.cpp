@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -317,6 +318,50 @@ bool TOGLPanel::Render() {
     return drawn;
 }
 
+namespace {
+
+// Four strips along the edges of the bound draw framebuffer, with the scissor
+// and clear state put back as they were.
+void ClearEdges(QOpenGLFunctions* gl, QSize sizePx, int widthPx, const float rgb[3]) {
+    GLfloat clear[4] = {};
+    GLint box[4] = {};
+    gl->glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    gl->glGetIntegerv(GL_SCISSOR_BOX, box);
+    const GLboolean scissor = gl->glIsEnabled(GL_SCISSOR_TEST);
+    gl->glEnable(GL_SCISSOR_TEST);
+    gl->glClearColor(rgb[0], rgb[1], rgb[2], 1.0f);
+    const int w = sizePx.width(), h = sizePx.height();
+    const int strips[4][4] = {{0, 0, w, widthPx},
+                              {0, h - widthPx, w, widthPx},
+                              {0, 0, widthPx, h},
+                              {w - widthPx, 0, widthPx, h}};
+    for (const auto& s : strips) {
+        gl->glScissor(s[0], s[1], s[2], s[3]);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+    }
+    gl->glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    gl->glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor) gl->glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+void TOGLPanel::DrawFocusFrame(QSize sizePx) {
+    const int widthPx =
+        std::max(1, static_cast<int>(std::lround(kFocusFramePx * devicePixelRatioF())));
+    ClearEdges(context_->functions(), sizePx, widthPx, kFocusFrameRgb);
+}
+
+void TOGLPanel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (ShowFocusFrame) RequestFrame();
+}
+
+void TOGLPanel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (ShowFocusFrame) RequestFrame();
+}
+
 void TOGLPanel::DrawFrame() {
     if (WriteME && MakeContext() && context_->makeCurrent(surface_) && BindTarget()) {
         // Without a redraw handler nothing is shown.
@@ -328,6 +373,7 @@ void TOGLPanel::DrawFrame() {
             gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
             gl->glBlitFramebuffer(0, 0, sizePx.width(), sizePx.height(), 0, 0, sizePx.width(),
                                   sizePx.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (ShowFocusFrame && hasFocus()) DrawFocusFrame(sizePx);
             context_->swapBuffers(surface_);
             target_->bind();
             emit FrameDrawn();

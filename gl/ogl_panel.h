@@ -76,6 +76,16 @@ public:
     bool WriteME = false;
     bool FirstPaint = true;
 
+    // While true and the panel has the focus, the frame shown on the screen
+    // carries a focus frame over its edges: drawn into the window's back
+    // buffer after the copy, never into the panel's framebuffer, so nothing
+    // read back or saved holds it. Off by default.
+    bool ShowFocusFrame = false;
+    static constexpr int kFocusFramePx = 3;
+    // Okabe-Ito blue: clear against the pictures' white and greys, and for
+    // every kind of colour vision.
+    static constexpr float kFocusFrameRgb[3] = {0.0f, 0x72 / 255.0f, 0xB2 / 255.0f};
+
     // Whether the picture moves by itself; asked after every frame.
     std::function<bool()> Animating;
 
@@ -143,6 +153,9 @@ protected:
     // The toolkit asks the panel to paint (update(), the window around it
     // exposed): one frame.
     void paintEvent(QPaintEvent* event) override;
+    // The focus frame comes and goes with the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Surface;
@@ -168,6 +181,8 @@ private:
     // One frame into the back buffer with the context current: the viewport,
     // the set-up when due, the redraw. True when the redraw ran to its end.
     bool Render();
+    // The focus frame into the window's back buffer (bound for drawing).
+    void DrawFocusFrame(QSize sizePx);
     // Draws one frame and shows it; then asks for the next when animating.
     void DrawFrame();
 

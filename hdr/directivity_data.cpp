@@ -1,5 +1,7 @@
 #include "hdr/directivity_data.h"
 
+#include "reflectance/reflectance_figures.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -308,6 +310,53 @@ void TDatas::LoadSamples() {
                              Message(DIDACTICS_TR_NOOP(
                                  "Message", "holds files other than those it was written with")));
                 }
+            }
+        }
+    }
+    if (CarriesViewCosine(Title)) RemoveViewCosine();
+}
+
+double TDatas::CurrentAlbedo() const {
+    std::vector<reflectance::Vec3> directions;
+    for (const SphereDirection& d : Sphere->Directions) {
+        const double z = d.Zenith, a = d.Azimuth;
+        directions.push_back({std::sin(z) * std::cos(a), std::sin(z) * std::sin(a), std::cos(z)});
+    }
+    std::vector<std::array<int, 3>> triangles;
+    for (size_t t = 0; 3 * t + 2 < Sphere->Triangles.size(); ++t) {
+        const SphereVertex* v = &Sphere->Triangles[3 * t];
+        triangles.push_back(
+            {static_cast<int>(v[0].Z), static_cast<int>(v[1].Z), static_cast<int>(v[2].Z)});
+    }
+    const std::vector<double> weights = reflectance::LumpedSolidAngles(directions, triangles);
+    return reflectance::DirectionalAlbedo(directions, weights, Current);
+}
+
+double TDatas::ReciprocityError() const {
+    if (Mixed.size() < static_cast<size_t>(kSources) * kCrossings) return 0.0;
+    return reflectance::ReciprocityError(kSources, [&](int a, int b) {
+        return static_cast<double>(Mixed[static_cast<size_t>(a) * kCrossings + SourcePoints[b]]);
+    });
+}
+
+bool TDatas::CarriesViewCosine(const std::string& title) {
+    return std::find(std::begin(kCosineTitles), std::end(kCosineTitles), title) !=
+           std::end(kCosineTitles);
+}
+
+void TDatas::RemoveViewCosine() {
+    // Those sets were computed at 85 degrees for every lower direction, and
+    // below the horizon the reflectance factor is 0.
+    const double limit = 85.0 * std::numbers::pi / 180.0;
+    for (int v = 0; v < kCrossings; ++v) {
+        const double zenith = Sphere->Directions[v].Zenith;
+        const bool below = zenith > 0.5 * std::numbers::pi + 1e-6;
+        const double cosine = std::cos(std::min(zenith, limit));
+        for (size_t block = 0; block * kBlockValues < Samples.size(); ++block) {
+            for (int cs = 0; cs < kComponents * kSources; ++cs) {
+                float& value =
+                    Samples[block * kBlockValues + static_cast<size_t>(cs) * kCrossings + v];
+                value = below ? 0.0f : static_cast<float>(value / cosine);
             }
         }
     }

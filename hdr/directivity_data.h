@@ -107,8 +107,24 @@ public:
     // adds the file to checksum when one is given.
     static void ReadSampleFile(const std::string& fileName, float* out,
                                SampleChecksum* checksum = nullptr);
+    // Relief data sets written before the files held the reflectance factor
+    // itself carried R * cos(theta_V); they are known by their title line,
+    // and LoadSamples divides the cosine out.
+    static constexpr const char* kCosineTitles[] = {
+        "Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess",
+        "Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess"};
+    static bool CarriesViewCosine(const std::string& title);
+    void RemoveViewCosine();
     // The values of one sample file from its bytes; false when too short.
     static bool DecodeSampleBytes(const unsigned char* bytes, size_t size, float* out);
+
+    // What the set sends back for the illumination of the last SelectSource:
+    // the directional albedo of Current on the set's own mesh (see
+    // reflectance/reflectance_figures.h).
+    double CurrentAlbedo() const;
+    // The mean |R(a, b) - R(b, a)| of the mixed values over the pairs of
+    // sources (each pair's directions are both in the set).
+    double ReciprocityError() const;
 
     void CollapseParameters(float t3, float t2, float t1);
     void MixComponents(float x);

@@ -179,6 +179,8 @@ void DrawReferenceWire(const PlotGrid& plot) {
     BeginPlotStrokes();
     glColor3fv(kHdrReferenceColour);
     glLineWidth(1.5f);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(kHdrReferenceDashFactor, kHdrReferenceDashes);
     for (int i = 0; i <= 64; i += 4) {
         glBegin(GL_LINE_STRIP);
         for (int j = 0; j <= 64; j += 2) {

@@ -45,10 +45,15 @@ void CompilePin();
 // and, wider, its section in the plane of incidence (column 32). Points
 // without a value (0 or not a number) are left out of the strips.
 void DrawPlotSurface(const PlotGrid& plot);
-// A kept reference plot as a wire in its own colour (green, as the section
-// chart draws its section): every fourth row and column, and its section in
-// the plane of incidence wider.
-inline constexpr float kHdrReferenceColour[3] = {0.0f, 0.59f, 0.24f};
+// A kept reference plot as a dashed wire in its own colour (the Okabe-Ito
+// vermillion, as the section chart draws its section; a CIE76 difference of 54
+// or more from the plot's grey wire, and 97 from the chart's blue section,
+// under the Machado simulations of protanopia, deuteranopia and tritanopia):
+// every fourth row and column, and its section in the plane of incidence
+// wider.
+inline constexpr float kHdrReferenceColour[3] = {0xD5 / 255.0f, 0x5E / 255.0f, 0.0f};
+inline constexpr GLushort kHdrReferenceDashes = 0x0F0F;  // 4 on, 4 off (times the factor)
+inline constexpr GLint kHdrReferenceDashFactor = 2;
 void DrawReferenceWire(const PlotGrid& plot);
 // The unit circle: the horizon of the hemisphere.
 void DrawHorizon();

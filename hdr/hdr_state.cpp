@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/angles.h"
+#include "hdr/model_data_set.h"
 
 namespace didactics {
 
@@ -25,6 +26,29 @@ void HdrState::LoadDataSets(const std::string& folder) {
     DataSet2 = std::move(second);
     selected_ = {};
     Reference.reset();
+}
+
+void HdrState::ShowModel(const reflectance::AnalyticModel& model) {
+    // The first set ends at 75 degrees of azimuth and the second is folded
+    // about 45; a model covers every direction, so both show the same.
+    DataSet1 = ModelData(model);
+    DataSet2 = ModelData(model);
+    selected_ = {};
+}
+
+void HdrState::KeepModelReference(const reflectance::AnalyticModel& model) {
+    std::unique_ptr<TDatas>& shown = FirstSet ? DataSet1 : DataSet2;
+    if (!shown) return;
+    // Every set holds the reflectance factor R, so the model is drawn as R too.
+    std::unique_ptr<TDatas> modelData = ModelData(model);
+    const auto selected = selected_;
+    std::swap(shown, modelData);
+    UpdatePlot(IllumAzimuth, IllumZenith);
+    KeepReference();
+    std::swap(shown, modelData);
+    selected_ = selected;
+    UpdatePlot(IllumAzimuth, IllumZenith);
+    Reference->Model = reflectance::Rounded(model, 4).Description();
 }
 
 void HdrState::ResetRelief() {

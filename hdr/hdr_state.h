@@ -7,11 +7,13 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hdr/directivity_data.h"
 #include "hdr/plot_pick.h"
 #include "hdr/relief.h"
+#include "reflectance/analytic_models.h"
 
 namespace didactics {
 
@@ -60,6 +62,9 @@ struct HdrReference {
     std::vector<SectionPoint> Section;
     bool FirstSet = true;
     IllumDirection Illumination;  // the plotted one (the chosen one if none was)
+    // An analytic model's description when the reference is a model's plot
+    // (a fit's, or one kept by KeepModelReference); empty for a data set's.
+    std::string Model;
 };
 
 // cos of the viewing zenith a point (x, y) of the plot's disc stands for.
@@ -157,6 +162,16 @@ public:
     // Keeps the plot as it is now; nothing without data.
     void KeepReference();
     void ClearReference() { Reference.reset(); }
+
+    // An analytic model shown as both data sets, in memory ("New model data
+    // set"). The reference stays: a relief's or a measured set's kept plot
+    // is seen over the model.
+    void ShowModel(const reflectance::AnalyticModel& model);
+    // The plot a model gives for the illumination shown kept as the
+    // reference, named by the model; the data sets stay as they are. Over a
+    // relief's set, which holds R cos(theta_v), the model is drawn as
+    // R cos(theta_v) too.
+    void KeepModelReference(const reflectance::AnalyticModel& model);
 
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();

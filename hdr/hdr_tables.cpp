@@ -22,6 +22,12 @@ void AddNotes(CsvTable& table, const HdrSettings& settings, const HdrState& stat
         table.Notes.emplace_back("plotted_illumination_azimuth", CsvNumber(plotted->Azimuth));
         table.Notes.emplace_back("plotted_illumination_zenith", CsvNumber(plotted->Zenith));
     }
+    // What the set sends back of the plotted illumination's light, and how far
+    // its values are from reciprocity.
+    if (const TDatas* data = state.ActiveData()) {
+        table.Notes.emplace_back("directional_albedo", CsvNumber(data->CurrentAlbedo()));
+        table.Notes.emplace_back("reciprocity_error", CsvNumber(data->ReciprocityError()));
+    }
 }
 
 }  // namespace
@@ -61,6 +67,10 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
     CsvTable table;
     AddNotes(table, settings, state);
     if (const TDatas* data = state.ActiveData()) table.Notes.emplace_back("title", data->Title);
+    // A fitted or predicted model drawn as the reference wire is named too.
+    if (state.Reference && !state.Reference->Model.empty()) {
+        table.Notes.emplace_back("reference_model", state.Reference->Model);
+    }
     table.Notes.emplace_back("unit", PlottedQuantity(state.PhotometerReading));
     return std::move(table.Notes);
 }

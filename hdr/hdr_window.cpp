@@ -21,8 +21,10 @@
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
+#include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
 #include "hdr/hdr_images.h"
+#include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
@@ -67,7 +69,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     mouse->Leave = [this] { ShowStatus(DataSetText()); };
     // Moves without a button say what lies under the cursor.
     OGLPanel1->setMouseTracking(true);
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (HdrViewKey(*this, readingPoint_, key, modifiers)) return true;
         if (key == Qt::Key_S) {
             ShowSectionItem->toggle();
         } else {
@@ -99,6 +102,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
         return didactics::HdrCaptionNotes(Settings(), State);
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    AddModelItems();
+    ReferenceKept = [this] { return State.Reference.has_value(); };
     QMenu* view = new QMenu(tr("View"), this);
     menuBar()->insertMenu(Help1->menuAction(), view);
     // The key goes through the window's key handler, like the arrows.
@@ -111,6 +116,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     PhotometerItem->setChecked(false);
     connect(PhotometerItem, &QAction::toggled, this,
             [this](bool on) { ShowPhotometerReading(on); });
+    SetUpHdrAccessibility(*this);
 }
 
 void Tform_hdr::ShowPhotometerReading(bool on) {
@@ -151,12 +157,18 @@ void Tform_hdr::UpdateSection() {
                              plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
                              reference ? State.Reference->Section : std::vector<SectionPoint>{},
                              reference ? ReferenceText() : QString());
+    const TDatas* data = DataReady ? State.ActiveData() : nullptr;
+    SectionChart->SetAlbedo(data && plotted ? std::optional<double>(data->CurrentAlbedo())
+                                            : std::nullopt);
 }
 
 QString Tform_hdr::ReferenceText() const {
     if (!State.Reference) return {};
     const QLocale locale;
     const HdrReference& reference = *State.Reference;
+    if (!reference.Model.empty()) {
+        return tr("model %1").arg(QString::fromStdString(reference.Model));
+    }
     return tr("set %1, light azimuth %2°, zenith %3°")
         .arg(reference.FirstSet ? 1 : 2)
         .arg(locale.toString(static_cast<double>(reference.Illumination.Azimuth), 'g', 4),
@@ -376,8 +388,11 @@ void Tform_hdr::nacisnieto_p(int key) {
     if (result.RebuildSurface && Surface) RebuildSurface();
     // The chart follows the light and the set whoever pressed the key.
     UpdateSection();
-    // The status line names the data set shown, which Space switches.
-    if (hdrKey == HdrKey::Space) ShowStatus(DataSetText());
+    // The status line names the data set shown, which Space switches, and
+    // what it sends back of the light, which the arrows change.
+    if (hdrKey == HdrKey::Space || hdrKey == HdrKey::Left || hdrKey == HdrKey::Right ||
+        hdrKey == HdrKey::Up || hdrKey == HdrKey::Down)
+        ShowStatus(DataSetText());
     if (result.Terminate) Terminate();
 }
 

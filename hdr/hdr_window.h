@@ -48,11 +48,13 @@
 #include "hdr/raw_texture.h"
 #include "relief/plane_mesh.h"
 #include "shell/file_chooser.h"
+#include "shell/keyboard.h"
 #include "shell/tool_window.h"
 
 class QAction;
 class TIncidenceChart;
 class TOGLPanel;
+class ModelDataDialog;
 class ReliefDataDialog;
 class ReliefDataJob;
 
@@ -154,7 +156,7 @@ public:
     float SurfaceHeight(float x, float y) const { return State.Surface.SurfaceHeight(x, y); }
     void RebuildSurface();
     // Keep as reference / Clear reference (Reference menu): the plot as it
-    // is now kept in State.Reference, drawn as a green wire and named in the
+    // is now kept in State.Reference, drawn as a dashed orange-red wire and named in the
     // status line and the section chart.
     void KeepReference();
     void ClearReference();
@@ -215,8 +217,47 @@ public:
     // line of the data set shown and its folder.
     QString DataSetText() const;
 
+    // --- analytic models (hdr_window_data.cpp)
+    // "File / New model data set…": a model chosen and its parameters set on
+    // sliders in a dialog beside the window; the model is shown at once as
+    // both data sets, in memory, and follows every move. Save… writes it as
+    // a data folder (a new one, or an earlier import or model there is
+    // replaced), which the window then shows. A reference kept before stays.
+    static constexpr char kModelFolderFilter[] = QT_TR_NOOP("Data folder|*");
+    QAction* NewModelItem = nullptr;
+    ModelDataDialog* ModelDialog = nullptr;
+    bool ModelShown = false;  // the sets shown are the dialog's model, not saved
+    void NewModelDataSet();
+    void ShowModel(const didactics::reflectance::AnalyticModel& model);
+    void SaveModelDataSet();
+    // "Reference / Fit a model to this data set…": the model asked for
+    // (AskFitModel: its index in the models' table, -1 when cancelled) is
+    // fitted to the data set shown (didactics::reflectance::FitModel); its
+    // parameters and residual are told (TellFit) and its plot is kept as the
+    // reference. A fit that does not converge is reported, and the data set
+    // and the reference stay as they were.
+    QAction* FitModelItem = nullptr;
+    // "Reference / Model predicted by the relief's slopes": the relief shown
+    // (State.Surface) measured (SlopesOf), its predicted roughness told
+    // (TellFit) and Oren-Nayar's law with sigma as predicted - the albedo
+    // fitted to the data set shown - kept as the reference, beside which a
+    // fit with sigma free and the computed lobe can be compared.
+    QAction* PredictedModelItem = nullptr;
+    void KeepPredictedModel();
+    // "File / Export data set as MERL BRDF…": the data set shown written as
+    // a MERL BRDF file (hdr/merl_export.h), for renderers and viewers that
+    // read the format; the status line tells how many cells have a value.
+    static constexpr char kMerlFilter[] = QT_TR_NOOP("MERL BRDF|*.binary");
+    QAction* ExportMerlItem = nullptr;
+    void ExportMerl();
+    std::function<int()> AskFitModel;
+    std::function<void(const QString& report)> TellFit;
+    void FitModelToDataSet();
+
 private:
+    shell::ReadingPoint readingPoint_;  // the keys' stand-in for the pointer
     void AddDataItems();
+    void AddModelItems();
     void LoadEverything(const QString& folder);
     // Start-up from a data-set folder without asking; false (reported) when
     // it cannot be loaded.

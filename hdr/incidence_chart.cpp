@@ -1,5 +1,7 @@
 #include "hdr/incidence_chart.h"
 
+#include "hdr/hdr_draw.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -41,6 +43,18 @@ double HighestValue(const std::vector<SectionPoint>& section) {
 TIncidenceChart::TIncidenceChart(QWidget* parent) : QWidget(parent) {
     setFixedWidth(kWidth);
     setAutoFillBackground(false);
+}
+
+void TIncidenceChart::SetAlbedo(std::optional<double> albedo) {
+    if (albedo == albedo_) return;
+    albedo_ = albedo;
+    update();
+}
+
+QString TIncidenceChart::AlbedoText() const {
+    if (!albedo_) return {};
+    return QCoreApplication::translate("TIncidenceChart", "sends back %1 % of the light")
+        .arg(QLocale().toString(std::lround(100.0 * *albedo_)));
 }
 
 void TIncidenceChart::SetSection(std::vector<SectionPoint> section,
@@ -151,9 +165,20 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
+    // What the relief sends back of this light, above the reference's name.
+    if (albedo_) {
+        const double line = reference_.empty() ? 1.0 : 2.0;
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(0, height() - line * (metrics.height() + 4), width(), metrics.height()),
+            Qt::AlignHCenter, AlbedoText());
+    }
     if (!reference_.empty()) {
-        curve(reference_, QPen(QColor(0, 150, 60), 2, Qt::DashLine));
-        painter.setPen(QColor(0, 150, 60));
+        const QColor referenceColour =
+            QColor::fromRgbF(didactics::kHdrReferenceColour[0], didactics::kHdrReferenceColour[1],
+                             didactics::kHdrReferenceColour[2]);
+        curve(reference_, QPen(referenceColour, 2, Qt::DashLine));
+        painter.setPen(referenceColour);
         // The whole line, in a smaller font where it would not fit the chart
         // (a Polish line is longer): never cut at its ends.
         const QString line =

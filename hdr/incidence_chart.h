@@ -39,6 +39,12 @@ public:
                     std::vector<didactics::SectionPoint> reference = {},
                     const QString& referenceName = {});
 
+    // The directional albedo of the plotted illumination, written under the
+    // chart as "sends back 31 % of the light" (nothing when empty).
+    void SetAlbedo(std::optional<double> albedo);
+    std::optional<double> Albedo() const { return albedo_; }
+    QString AlbedoText() const;
+
     const std::vector<didactics::SectionPoint>& Section() const { return section_; }
     std::optional<float> IllumZenith() const { return illumZenith_; }
     // The top of the value axis: a round number at or above every value shown
@@ -57,6 +63,7 @@ protected:
 private:
     std::vector<didactics::SectionPoint> section_, reference_;
     std::optional<float> illumZenith_;
+    std::optional<double> albedo_;
     QString referenceName_;
     QString quantity_ = "reflectance factor R (1 towards the zenith)";
     double top_ = 1.0, step_ = 0.2;

@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
-#include "hdr/measured_brdf.h"
-#include "hdr/reflectance_table.h"
+#include "reflectance/measured_brdf.h"
+#include "reflectance/reflectance_table.h"
 
 namespace didactics {
 

@@ -10,20 +10,19 @@ add_library(hdr_model STATIC
   image_lookup.cpp
   plot_pick.cpp
   hdr_settings.cpp
-  measured_brdf.cpp
-  reflectance_table.cpp
   measured_import.cpp
   data_set_manifest.cpp
   data_set_writer.cpp
-  hdr_tables.cpp)
+  hdr_tables.cpp
+  model_data_set.cpp
+  merl_export.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})
 # The relief's height and the plane it is written onto are shared with the
-# Geometric Directivity window.
-target_link_libraries(hdr_model PUBLIC common relief_model)
+# Geometric Directivity window; the measured readers come from reflectance/.
+target_link_libraries(hdr_model PUBLIC common relief_model reflectance)
 
 # The example data sets, computed from the window's own relief (see
 # hdr/reflectance_generator.h).
-find_package(Threads REQUIRED)
 add_library(hdr_reflectance STATIC reflectance_generator.cpp)
 target_include_directories(hdr_reflectance PUBLIC ${DIDACTICS_ROOT})
-target_link_libraries(hdr_reflectance PUBLIC hdr_model Threads::Threads)
+target_link_libraries(hdr_reflectance PUBLIC hdr_model reflectance)

@@ -20,6 +20,10 @@ struct Relief {
     float ReliefAmplitude = 1.0f;
     float ReliefCross = 0.0f;  // 0: ridges varying along x; 1: crossed pattern
     float BumpAmplitude = 0.25f;
+    // Long V-grooves (VGrooveHeight of relief/surface_heights.h, the
+    // amplitude their height) instead of the ridges: along y, or along x
+    // when crossed; the bumps on top alike.
+    bool VGrooves = false;
     BumpHeightTable BumpTable{};
 
     // 100 uniform draws for the 10 x 10 tile (j inner), then the tile repeated.

@@ -157,6 +157,9 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
     // The data folder is written whole: a cancelled or failed run leaves no
     // folder behind, and a killed one only a scratch folder that the next
     // writer of the same folder removes.
+    // The transport asks between directions, so Cancel takes effect within a
+    // fraction of a second.
+    plan.StopRequested = [this] { return cancel_.load(); };
     worker_ = std::thread([this, plan, target] {
         bool ok = false;
         QString message;
@@ -168,6 +171,7 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
             });
             ok = true;
         } catch (const Cancelled&) {
+        } catch (const didactics::reflectance::TransportStopped&) {
         } catch (const std::exception& e) {
             message = QString::fromStdString(didactics::ShownText(e));
         }
@@ -183,7 +187,7 @@ ReliefDataJob::~ReliefDataJob() {
 
 void ReliefDataJob::Cancel() {
     cancel_ = true;
-    if (Progress) Progress->setLabelText(tr("Cancelling after the relief being computed…"));
+    if (Progress) Progress->setLabelText(tr("Cancelling…"));
 }
 
 void ReliefDataJob::Step(int done, int total) {

@@ -2,8 +2,11 @@
 # with its start-up, keys and mouse.
 add_library(hdr_window STATIC
   hdr_window.cpp
+  hdr_accessible.cpp
+  hdr_keyboard.cpp
   hdr_window_data.cpp
   relief_data_dialog.cpp
+  model_data_dialog.cpp
   hdr_draw.cpp
   incidence_chart.cpp
   raw_texture.cpp)

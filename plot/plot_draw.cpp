@@ -149,6 +149,13 @@ void EmitPlotCommands(const didactics::PlotCommands& commands) {
             case PlotOp::Lines:
                 EmitVertices(GL_LINES, commands, c);
                 break;
+            case PlotOp::Dashed:
+                glEnable(GL_LINE_STIPPLE);
+                glLineStipple(didactics::kPlotReferenceDashFactor, didactics::kPlotReferenceDashes);
+                break;
+            case PlotOp::Solid:
+                glDisable(GL_LINE_STIPPLE);
+                break;
         }
     }
 }

@@ -30,6 +30,7 @@
 #include "plot/examples.h"
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_accessible.h"
 #include "plot/plot_draw.h"
 #include "plot/plot_tables.h"
 #include "plot/string_grid.h"
@@ -127,7 +128,13 @@ TPlot_ed::TPlot_ed(QWidget* parent)
     BuildControls(client);
     // "APPLY" is the window's default button: Enter presses it wherever the
     // focus is, unless the focused control used the key itself.
-    KeyDown = [this](int key, Qt::KeyboardModifiers) {
+    KeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        // Ctrl+arrows move the keys' reading point over the plot (the
+        // pointer's readout); no control of the window uses them first.
+        if (readingPoint_.Move(key, modifiers, OGLPanel1->size())) {
+            ShowPointUnderCursor(readingPoint_.At().x(), readingPoint_.At().y());
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         Button2Click();
         return true;
@@ -160,6 +167,8 @@ TPlot_ed::TPlot_ed(QWidget* parent)
         return notes;
     });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return Reference.has_value(); };
+    SetUpPlotAccessibility(*this);
 }
 
 TPlot_ed::~TPlot_ed() {
@@ -386,7 +395,7 @@ void TPlot_ed::ClearReference() {
 
 QString TPlot_ed::ReferenceText() const {
     if (!Reference) return {};
-    return tr("Reference (magenta wire): channel %1 nm, %2 measurement")
+    return tr("Reference (dashed light blue wire): channel %1 nm, %2 measurement")
         .arg(RadioButtons2->button(Reference->Channel)->text(),
              Reference->Measurement == 0 ? tr("first") : tr("second"));
 }

@@ -26,6 +26,7 @@
 #include "plot/plot_pick.h"
 #include "plot/plot_settings.h"
 #include "shell/file_chooser.h"
+#include "shell/keyboard.h"
 #include "shell/tool_window.h"
 
 class QButtonGroup;
@@ -125,7 +126,7 @@ public:
     didactics::PlotSettings BuiltPlot;
 
     // Keep as reference / Clear reference (Reference menu): the channel and
-    // measurement shown now, kept, are drawn as a magenta wire over the plot
+    // measurement shown now, kept, are drawn as a light blue wire over the plot
     // of whichever is chosen next (ReferenceList, rebuilt with PlotList);
     // another measurement loaded clears it.
     std::optional<didactics::PlotReference> Reference;
@@ -164,6 +165,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    shell::ReadingPoint readingPoint_;  // the keys' stand-in for the pointer
     void FormCreate();
     void BuildControls(QWidget* client);
     void BuildDataPage();

@@ -107,6 +107,24 @@ void WireGrid(Recorder& rec, const Heights& h, bool positiveOnly) {
     }
 }
 
+// Every step-th line of the grid each way, and the last: a sparser grid over
+// the same nodes.
+void SparseWireGrid(Recorder& rec, const Heights& h, bool positiveOnly, int step) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kPlotNodes; ++i) {
+            if (i % step != 0 && i != kPlotNodes - 1) continue;
+            rec.Begin(PlotOp::LineStrip);
+            for (int j = 0; j < kPlotNodes; ++j) {
+                const float height = pass == 0 ? h[i][j] : h[j][i];
+                if (!positiveOnly || height > 0.0f) {
+                    rec.Vertex(pass == 0 ? PlotCoordinate(i) : PlotCoordinate(j),
+                               pass == 0 ? PlotCoordinate(j) : PlotCoordinate(i), height);
+                }
+            }
+        }
+    }
+}
+
 // F(H): 37 triangle strips of 38 vertex pairs. With positiveOnly a pair is sent
 // only where all four corners of its cell lie above 0.
 void Surface(Recorder& rec, const Heights& h, bool positiveOnly) {
@@ -226,10 +244,12 @@ void BuildReferenceWire(const TMDatas& data, PlotCommands& out, int plotType,
     Recorder rec(out, heightScale);
     rec.Op(PlotOp::DepthLessOrEqual);
     rec.Color(kPlotReferenceColour[0], kPlotReferenceColour[1], kPlotReferenceColour[2]);
+    rec.Op(PlotOp::Dashed);
     rec.Op(PlotOp::PushMatrix);
     rec.Translate(0.0f, 0.0f, kWireLift);
-    WireGrid(rec, h, spherical);
+    SparseWireGrid(rec, h, spherical, kPlotReferenceWireStep);
     rec.Op(PlotOp::PopMatrix);
+    rec.Op(PlotOp::Solid);
     rec.Op(PlotOp::DepthLess);
 }
 

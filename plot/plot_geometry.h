@@ -31,6 +31,8 @@ enum class PlotOp : uint8_t {
     LineStrip,      // Vertices[First, First + Count)
     TriangleStrip,  // Vertices[First, First + Count)
     Lines,          // separate segments, two vertices each (one isoline)
+    Dashed,         // lines dashed from here on (the reference's wire)
+    Solid,          // lines solid again
 };
 
 struct PlotVertex {
@@ -80,14 +82,24 @@ struct PlotReference {
     int Measurement = 0;  // 0 or 1
     bool operator==(const PlotReference&) const = default;
 };
-// Magenta: none of the isolines' blue-to-red colours, nor the grey and black
-// of the plot.
-inline constexpr float kPlotReferenceColour[3] = {0.85f, 0.0f, 0.85f};
+// A light sky blue (#77BBFF): apart from every one of the isolines'
+// blue-to-red colours and the plot's grey and black wire for every kind of
+// colour vision (a CIE76 difference of 41 or more under the Machado
+// simulations of protanopia, deuteranopia and tritanopia), and seen on the
+// white surface.
+inline constexpr float kPlotReferenceColour[3] = {0x77 / 255.0f, 0xBB / 255.0f, 1.0f};
+// The reference's wire takes every second line of the grid (and the last) and
+// is dashed, so the live plot shows through it and the two differ by more
+// than colour.
+inline constexpr int kPlotReferenceWireStep = 2;
+inline constexpr unsigned short kPlotReferenceDashes = 0x0F0F;  // 4 on, 4 off (times the factor)
+inline constexpr int kPlotReferenceDashFactor = 2;
 
-// The reference as a wire grid of the same plot type and height scale as the
-// plot it is compared with (the spherical one within the disc), lifted like
-// the plot's own grid, in kPlotReferenceColour; no surface, so the plot shows
-// through it. The commands replace out's content.
+// The reference as a sparser, dashed wire grid (kPlotReferenceWireStep) of the same
+// plot type and height scale as the plot it is compared with (the spherical
+// one within the disc), lifted like the plot's own grid, in
+// kPlotReferenceColour; no surface, so the plot shows through it. The
+// commands replace out's content.
 void BuildReferenceWire(const TMDatas& data, PlotCommands& out, int plotType,
                         const PlotReference& reference, float heightScale = 1.0f);
 

@@ -5,7 +5,8 @@ add_library(plot_window STATIC
   label_image.cpp
   string_grid.cpp
   isoline_key.cpp
-  plot_editor_window.cpp)
+  plot_editor_window.cpp
+  plot_accessible.cpp)
 target_include_directories(plot_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(plot_window PUBLIC
   plot_model shell gl imageio

@@ -90,4 +90,11 @@ float ReliefHeight(const ReliefShape& shape, const BumpHeightTable& bumps, float
                               0.5 + static_cast<double>(shape.BumpAmplitude) * bump);
 }
 
+float VGrooveHeight(float height, float x) {
+    const double period = kReliefPeriod;
+    const double offset = static_cast<double>(x) - period * std::round(x / period);
+    return static_cast<float>(static_cast<double>(height) * std::fabs(offset) / (0.5 * period) -
+                              0.5);
+}
+
 }  // namespace didactics

@@ -47,4 +47,11 @@ inline constexpr float kReliefPeriod = 2.6f;
 float RoughSurfaceHeight(const ReliefShape& shape, const BumpHeightTable& bumps, float x, float y);
 float ReliefHeight(const ReliefShape& shape, const BumpHeightTable& bumps, float x, float y);
 
+// Long symmetric V-grooves along y, of the ridges' period: flat facets rising
+// from a valley at every multiple of the period to a sharp ridge of the
+// given height halfway between, lowered by 0.5 like the ridges. The facets'
+// slope is height / (period / 2). Its reflectance has a closed form (the
+// facets' lit and seen fractions), against which the transport is checked.
+float VGrooveHeight(float height, float x);
+
 }  // namespace didactics

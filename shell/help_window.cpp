@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "common/errors.h"
 #include "common/text_file.h"
+#include "shell/accessible.h"
 
 namespace {
 
@@ -108,6 +110,15 @@ TAbout::TAbout(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Brows);
+    // A screen reader finds the help as a window, its page by name and the
+    // page's links as links it can follow.
+    shell::ExposeAsWindow(this);
+    // Esc puts the help away, back to the window it was opened from.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::hide);
+    Brows->setAccessibleName(tr("Help page"));
+    Brows->viewport()->setAccessibleName(tr("Links of the page"));
+    shell::ExposeLinks(Brows, [this](const QString& href) { FollowLink(QUrl(href)); });
 }
 
 void TAbout::FollowLink(const QUrl& link) {

@@ -1,5 +1,9 @@
 #include "shell/tool_window.h"
 
+#include "shell/accessible.h"
+#include "shell/keyboard.h"
+#include "shell/quit_question.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -62,6 +66,7 @@ void HandlerRan(QObject* context) {
     QWidget* widget = qobject_cast<QWidget*>(context);
     auto* tool = widget ? qobject_cast<TToolWindow*>(widget->window()) : nullptr;
     if (tool && tool->StateChanged) didactics::Guarded(tool->StateChanged);
+    if (tool) RefreshDescriptions(tool);
 }
 
 }  // namespace shell
@@ -93,10 +98,18 @@ QString ProgramDataFolder(const char* subFolder) {
 
 TToolWindow::TToolWindow(const QString& helpItemCaption, const QString& helpPage, QWidget* parent)
     : QMainWindow(parent), helpPage_(helpPage) {
+    Terminate = [this] { shell::QuitAskingFirst(this); };
     Help1 = menuBar()->addMenu(tr("Help"));
     HelpItem = Help1->addAction(helpItemCaption);
+    // F1 anywhere in the window; asked for, the help takes the focus, so
+    // its page scrolls by the keys at once (and Esc closes it).
+    HelpItem->setShortcut(QKeySequence::HelpContents);
+    HelpItem->setShortcutContext(Qt::WindowShortcut);
     connect(HelpItem, &QAction::triggered, this,
-            [this] { didactics::Guarded([this] { ShowHelp(); }); });
+            [this] { didactics::Guarded([this] { ShowHelpWithFocus({}); }); });
+    KeyboardHelpItem = Help1->addAction(tr("Keyboard"));
+    connect(KeyboardHelpItem, &QAction::triggered, this,
+            [this] { didactics::Guarded([this] { ShowHelpWithFocus("keyboard"); }); });
     SaveFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (SaveFolder.isEmpty() || !QDir(SaveFolder).exists()) SaveFolder = QDir::homePath();
     // A window still open when the program ends keeps its place too.
@@ -150,6 +163,14 @@ void TToolWindow::ShowHelp() {
     // Asked for, the page is seen: in front of the tools it may share the
     // screen with.
     HelpWindow->raise();
+}
+
+void TToolWindow::ShowHelpWithFocus(const QString& anchor) {
+    ShowHelp();
+    if (!HelpWindow) return;
+    if (!anchor.isEmpty()) HelpWindow->Brows->scrollToAnchor(anchor);
+    HelpWindow->activateWindow();
+    HelpWindow->Brows->setFocus();
 }
 
 void TToolWindow::FormActivate() {
@@ -354,7 +375,10 @@ void TToolWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         Place();
+        // Every menu is there by the first showing.
+        shell::AddMnemonics(menuBar());
     }
+    shell::RefreshDescriptions(this);
     QMainWindow::showEvent(event);
 }
 

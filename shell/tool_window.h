@@ -3,11 +3,11 @@
 // The menu hands each tool window the shared help window, the start-up folder
 // and its own window (Anchor) on every press of its button, asks it to prepare
 // (PrepareToShow) and shows it only when it is ready. The window's Help menu
-// holds one item that opens its page, StartDir + page (for example
+// holds an item that opens its page, StartDir + page (for example
 // "/Helps/G_dir.htm"), in the help window, placed beside the tool so it does
-// not cover it. The first time the window becomes active the page opens by
-// itself; Tag marks that this has happened and stays 1 for the window's life,
-// so hiding and showing the window again does not bring the help back.
+// not cover it, and "Keyboard", the same page at its list of keys. The first time the window
+// becomes active the page opens by itself; Tag marks that this has happened and stays 1 for the
+// window's life, so hiding and showing the window again does not bring the help back.
 //
 // Placement: a window reopens where it was last, also in a later run (the
 // platform's settings store, under the window's object name); the first time
@@ -75,11 +75,17 @@ public:
     QWidget* Anchor = nullptr;
 
     QMenu* Help1 = nullptr;
-    QAction* HelpItem = nullptr;  // the one item of the Help menu
+    QAction* HelpItem = nullptr;  // the Help menu's page of the tool (F1)
+    // The Help menu's "Keyboard": the page at its list of keys.
+    QAction* KeyboardHelpItem = nullptr;
     QString HelpPage() const { return helpPage_; }
 
     // Ends the program (Esc in the 3D tools); tests replace it.
-    std::function<void()> Terminate = QuitProgram;
+    // By default it asks first when something would be lost
+    // (shell/quit_question.h).
+    std::function<void()> Terminate;
+    // Whether the window keeps a reference now (its Reference menu's).
+    std::function<bool()> ReferenceKept;
 
     // The window's key handler: a key that reached the window (no control
     // used it), run guarded. It says whether it used the key; one it leaves
@@ -98,6 +104,9 @@ public:
     // program's language where there is one, shell/language.h), shown in the help window.
     // The page is not checked for existence; the browser shows what it can.
     void ShowHelp();
+    // The same asked for (the Help menu, F1): the page scrolled to anchor
+    // when one is given, and the focus in the help, so the keys scroll it.
+    void ShowHelpWithFocus(const QString& anchor);
     // Activation: help on the first activation only.
     void FormActivate();
 

@@ -240,6 +240,84 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Ring: no direction measured yet.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Surface: ridges A %1, mounds B %2, bumps C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Rough surface and its cut</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>No data set is loaded.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>The plot has no values for this illumination.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>A reference is kept: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Section in the plane of incidence: no values.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Illumination zenith %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Reflectance plot</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Section chart</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</translation>
+    </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>It sends back %1 % of the light.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -892,6 +970,111 @@
         <source>{entry}: no Polish text (the English one is shown)</source>
         <translation>{entry}: no Polish text (the English one is shown)</translation>
     </message>
+    <message>
+        <source>&apos;{name}&apos; is none of {models}</source>
+        <translation>&apos;{name}&apos; is none of {models}</translation>
+    </message>
+    <message>
+        <source>no parameter of {model} (it has {names})</source>
+        <translation>no parameter of {model} (it has {names})</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>no model named</source>
+        <translation>no model named</translation>
+    </message>
+    <message>
+        <source>&apos;{word}&apos; is not PARAMETER=VALUE</source>
+        <translation>&apos;{word}&apos; is not PARAMETER=VALUE</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>New model data set</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 at azimuth %3°, zenith angle %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>No measurement is loaded.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Spherical plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Plot of channel %1 nm, measurement %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Highest: %1. Lowest: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>A reference is kept.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Quit Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc ends the program and closes every window.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Other tool windows are open.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>A kept reference would be lost.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>A lesson is open.</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -955,8 +1138,8 @@
         <translation>New relief data set</translation>
     </message>
     <message>
-        <source>Cancelling after the relief being computed…</source>
-        <translation>Cancelling after the relief being computed…</translation>
+        <source>Cancelling…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1151,14 @@
     <message>
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Links of the page</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1219,10 @@
         <source>Lesson</source>
         <translation>Lesson</translation>
     </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc quits without asking</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -1050,6 +1245,10 @@
     <message>
         <source>reference: %1</source>
         <translation>reference: %1</translation>
+    </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>sends back %1 % of the light</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1299,34 @@
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Reference: A = %1, B = %2, C = %3</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Ring shows</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Mean square f̃ (the legend&apos;s)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, arithmetic mean deviation</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, root mean square deviation</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, peak to valley</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, root mean square slope</translation>
     </message>
 </context>
 <context>
@@ -1253,10 +1480,6 @@
         <translation>Nothing to keep: no measurement is loaded</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Reference (magenta wire): channel %1 nm, %2 measurement</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>first</translation>
     </message>
@@ -1275,6 +1498,10 @@
     <message>
         <source>Date: %1</source>
         <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Reference (dashed light blue wire): channel %1 nm, %2 measurement</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1553,10 @@
     <message>
         <source>Clear reference</source>
         <translation>Clear reference</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
     </message>
 </context>
 <context>
@@ -1474,8 +1705,52 @@
         <translation>set %1, light azimuth %2°, zenith %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; green wire: reference data %1</translation>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Data folder|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — not saved</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>New model data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Fit a model to this data set…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Fit a model</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. The data set and the reference stay as they were.</translation>
+    </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Export data set as MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>MERL BRDF written to %1 (%2 of %3 cells with a value)</translation>
+    </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model predicted by the relief&apos;s slopes</translation>
     </message>
     <message>
         <source>Ridged relief</source>
@@ -1533,6 +1808,75 @@
         <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
         <translation>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
     </message>
+    <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; dashed orange-red wire: reference data %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; dashed orange-red wire: %1</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</translation>
+    </message>
+    <message>
+        <source>; sends back %1 % of the light; reciprocity error %2</source>
+        <translation>; sends back %1 % of the light; reciprocity error %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Nothing rendered yet.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>The settings have changed since; RENDER draws them.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Save the basic unit</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Rendered picture</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Reference picture</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>The picture kept as reference, its settings at its foot.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>No reference is kept.</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -1551,66 +1895,6 @@
 </context>
 <context>
     <name>app::Commands</name>
-    <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</translation>
-    </message>
     <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: unknown option &apos;%1&apos; (see didactics --help)</translation>
@@ -1754,80 +2038,6 @@ the second file; without it only the first is written.
         <translation>the picture could not be drawn</translation>
     </message>
     <message>
-        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</source>
-        <translation>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</translation>
-    </message>
-    <message>
         <source>--output FOLDER is required</source>
         <translation>--output FOLDER is required</translation>
     </message>
@@ -1922,12 +2132,307 @@ quantities measured, their unit and the channel.
         <translation>FILE.csv</translation>
     </message>
     <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</translation>
+    </message>
+    <message>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 does not go with --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 needs --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>one data folder is needed</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAME is required</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(see didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl needs a file name</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl needs --model, --from or --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set goes with --output-merl and --set only</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set goes with --data-set</translation>
+    </message>
+    <message>
         <source>%1: warning: %2</source>
         <translation>%1: warning: %2</translation>
     </message>
     <message>
         <source>tool</source>
         <translation>tool</translation>
+    </message>
+    <message>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges or v-grooves, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrees</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, qualitative form</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, normalised</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, isotropic</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, Beckmann facets</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, GGX facets</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2580,66 @@ quantities measured, their unit and the channel.
     <message>
         <source>turn of the view, degrees</source>
         <translation>turn of the view, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>the diffuse albedo rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>the facets&apos; albedo rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>the standard deviation of the facets&apos; slope angle, degrees</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>the diffuse albedo kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>the lobe&apos;s albedo ks for light along the normal</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>the lobe&apos;s exponent m (larger: narrower)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>the diffuse albedo rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>the lobe&apos;s weight rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>the lobe&apos;s width alpha, an RMS slope</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>the facets&apos; reflectance F0 at normal incidence</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>the facets&apos; RMS slope m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>the GGX roughness alpha</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>the albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</translation>
+    </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,84 @@
     </message>
 </context>
 <context>
+    <name>GeometricAccessible</name>
+    <message>
+        <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
+        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2; średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
+    </message>
+    <message>
+        <source>Ring: no direction measured yet.</source>
+        <translation>Pierścień: nie zmierzono jeszcze żadnego kierunku.</translation>
+    </message>
+    <message>
+        <source>Ring: %1 of 360 degrees measured; smoothest towards %2° (%3), roughest towards %4° (%5).</source>
+        <translation>Pierścień: zmierzono %1 z 360 stopni; najgładszy kierunek %2° (%3), najbardziej szorstki %4° (%5).</translation>
+    </message>
+    <message>
+        <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
+        <translation>Powierzchnia: grzbiety A %1; pagórki B %2; guzki C %3.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Rough surface and its cut</source>
+        <translation>Szorstka powierzchnia i jej przekrój</translation>
+    </message>
+</context>
+<context>
+    <name>HdrAccessible</name>
+    <message>
+        <source>No data set is loaded.</source>
+        <translation>Nie wczytano żadnego zbioru danych.</translation>
+    </message>
+    <message>
+        <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
+        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2; azymut %3.</translation>
+    </message>
+    <message>
+        <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
+        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1; azymut %2.</translation>
+    </message>
+    <message>
+        <source>The plot has no values for this illumination.</source>
+        <translation>Wykres nie ma wartości dla tego oświetlenia.</translation>
+    </message>
+    <message>
+        <source>A reference is kept: %1.</source>
+        <translation>Zachowano odniesienie: %1.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: no values.</source>
+        <translation>Przekrój w płaszczyźnie padania: brak wartości.</translation>
+    </message>
+    <message>
+        <source>Illumination zenith %1.</source>
+        <translation>Kąt zenitalny oświetlenia %1.</translation>
+    </message>
+    <message>
+        <source>Reflectance plot</source>
+        <translation>Wykres odbicia</translation>
+    </message>
+    <message>
+        <source>Section chart</source>
+        <translation>Wykres przekroju</translation>
+    </message>
+    <message>
+        <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
+        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2; azymutu %3: %4.</translation>
+    </message>
+    <message>
+        <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
+        <translation>Przekrój w płaszczyźnie padania: %1 jest największy przy zenitalnym kącie obserwacji %2 (dodatnim po stronie oświetlenia): %3.</translation>
+    </message>
+    <message>
+        <source>It sends back %1 % of the light.</source>
+        <translation>Odsyła %1 % światła.</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Mean square </source>
@@ -892,6 +970,111 @@
         <source>{entry}: no Polish text (the English one is shown)</source>
         <translation>{entry}: brak tekstu polskiego (pokazywany jest angielski)</translation>
     </message>
+    <message>
+        <source>&apos;{name}&apos; is none of {models}</source>
+        <translation>&apos;{name}&apos; nie jest żadnym z modeli: {models}</translation>
+    </message>
+    <message>
+        <source>no parameter of {model} (it has {names})</source>
+        <translation>to nie jest parametr modelu {model} (ma on: {names})</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>no model named</source>
+        <translation>nie podano modelu</translation>
+    </message>
+    <message>
+        <source>&apos;{word}&apos; is not PARAMETER=VALUE</source>
+        <translation>&apos;{word}&apos; nie ma postaci PARAMETR=WARTOŚĆ</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDataDialog</name>
+    <message>
+        <source>New model data set</source>
+        <translation>Nowy zbiór danych modelu</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>The model&apos;s reflectance factor (π × BRDF) towards the data set&apos;s directions, shown at once; Save… writes it as a data folder.</source>
+        <translation>Współczynnik odbicia modelu (π × BRDF) w kierunkach zbioru danych, pokazany od razu; Zapisz… zapisuje go jako folder danych.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAccessible</name>
+    <message>
+        <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
+        <translation>%1 %2 przy azymucie %3°; kącie zenitalnym %4°</translation>
+    </message>
+    <message>
+        <source>No measurement is loaded.</source>
+        <translation>Nie wczytano żadnego pomiaru.</translation>
+    </message>
+    <message>
+        <source>Spherical plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres sferyczny kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Plot of channel %1 nm, measurement %2.</source>
+        <translation>Wykres kanału %1 nm, pomiar %2.</translation>
+    </message>
+    <message>
+        <source>Highest: %1. Lowest: %2.</source>
+        <translation>Najwyżej: %1. Najniżej: %2.</translation>
+    </message>
+    <message>
+        <source>A reference is kept.</source>
+        <translation>Zachowano odniesienie.</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+</context>
+<context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quit Didactics?</source>
+        <translation>Zakończyć program Didactics?</translation>
+    </message>
+    <message>
+        <source>Esc ends the program and closes every window.</source>
+        <translation>Esc kończy program i zamyka wszystkie okna.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Other tool windows are open.</source>
+        <translation>Otwarte są okna innych narzędzi.</translation>
+    </message>
+    <message>
+        <source>A kept reference would be lost.</source>
+        <translation>Zachowane odniesienie zostałoby utracone.</translation>
+    </message>
+    <message>
+        <source>A lesson is open.</source>
+        <translation>Otwarta jest lekcja.</translation>
+    </message>
 </context>
 <context>
     <name>ReliefDataDialog</name>
@@ -955,8 +1138,8 @@
         <translation>Nowy zbiór danych reliefu</translation>
     </message>
     <message>
-        <source>Cancelling after the relief being computed…</source>
-        <translation>Anulowanie po ukończeniu obliczanego reliefu…</translation>
+        <source>Cancelling…</source>
+        <translation>Anulowanie…</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1151,14 @@
     <message>
         <source>The lesson&apos;s link %1 is not followed: a lesson links only to the tools and to pages in its own folder</source>
         <translation>Łącze lekcji %1 nie zostało otwarte: lekcja prowadzi tylko do narzędzi i do stron we własnym folderze</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+    <message>
+        <source>Links of the page</source>
+        <translation>Odnośniki strony</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1219,10 @@
         <source>Lesson</source>
         <translation>Lekcja</translation>
     </message>
+    <message>
+        <source>Esc quits without asking</source>
+        <translation>Esc kończy program bez pytania</translation>
+    </message>
 </context>
 <context>
     <name>TIncidenceChart</name>
@@ -1050,6 +1245,10 @@
     <message>
         <source>reference: %1</source>
         <translation>odniesienie: %1</translation>
+    </message>
+    <message>
+        <source>sends back %1 % of the light</source>
+        <translation>odsyła %1 % światła</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1299,34 @@
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
         <translation>Odniesienie: A = %1; B = %2; C = %3</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Ring shows</source>
+        <translation>Pierścień pokazuje</translation>
+    </message>
+    <message>
+        <source>Mean square f̃ (the legend&apos;s)</source>
+        <translation>Średni kwadrat f̃ (z legendy)</translation>
+    </message>
+    <message>
+        <source>Ra, arithmetic mean deviation</source>
+        <translation>Ra, średnie arytmetyczne odchylenie</translation>
+    </message>
+    <message>
+        <source>Rq, root mean square deviation</source>
+        <translation>Rq, odchylenie średniokwadratowe</translation>
+    </message>
+    <message>
+        <source>Rz, peak to valley</source>
+        <translation>Rz, od wierzchołka do doliny</translation>
+    </message>
+    <message>
+        <source>RΔq, root mean square slope</source>
+        <translation>RΔq, średniokwadratowe nachylenie</translation>
     </message>
 </context>
 <context>
@@ -1253,10 +1480,6 @@
         <translation>Nie ma czego zachować: nie wczytano pomiaru</translation>
     </message>
     <message>
-        <source>Reference (magenta wire): channel %1 nm, %2 measurement</source>
-        <translation>Odniesienie (purpurowa siatka): kanał %1 nm, %2 pomiar</translation>
-    </message>
-    <message>
         <source>first</source>
         <translation>pierwszy</translation>
     </message>
@@ -1275,6 +1498,10 @@
     <message>
         <source>Date: %1</source>
         <translation>Z dnia: %1</translation>
+    </message>
+    <message>
+        <source>Reference (dashed light blue wire): channel %1 nm, %2 measurement</source>
+        <translation>Odniesienie (przerywana jasnoniebieska siatka): kanał %1 nm, %2 pomiar</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1553,10 @@
     <message>
         <source>Clear reference</source>
         <translation>Usuń odniesienie</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
     </message>
 </context>
 <context>
@@ -1474,8 +1705,52 @@
         <translation>zbiór %1; azymut światła %2°; kąt zenitalny %3°</translation>
     </message>
     <message>
-        <source>; green wire: reference data %1</source>
-        <translation>; zielona siatka: dane odniesienia – %1</translation>
+        <source>model %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>Data folder|*</source>
+        <translation>Folder danych|*</translation>
+    </message>
+    <message>
+        <source>%1 — not saved</source>
+        <translation>%1 — niezapisany</translation>
+    </message>
+    <message>
+        <source>New model data set…</source>
+        <translation>Nowy zbiór danych modelu…</translation>
+    </message>
+    <message>
+        <source>Fit a model to this data set…</source>
+        <translation>Dopasuj model do tego zbioru danych…</translation>
+    </message>
+    <message>
+        <source>Fit a model</source>
+        <translation>Dopasowanie modelu</translation>
+    </message>
+    <message>
+        <source>Model to fit by least squares, each pair of directions weighing cos θi · cos θr:</source>
+        <translation>Model do dopasowania metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:</translation>
+    </message>
+    <message>
+        <source>%1. The data set and the reference stay as they were.</source>
+        <translation>%1. Zbiór danych i odniesienie pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>MERL BRDF|*.binary</source>
+        <translation>MERL BRDF|*.binary</translation>
+    </message>
+    <message>
+        <source>Export data set as MERL BRDF…</source>
+        <translation>Eksportuj zbiór danych jako MERL BRDF…</translation>
+    </message>
+    <message>
+        <source>MERL BRDF written to %1 (%2 of %3 cells with a value)</source>
+        <translation>Zapisano MERL BRDF do %1 (%2 z %3 komórek z wartością)</translation>
+    </message>
+    <message>
+        <source>Model predicted by the relief&apos;s slopes</source>
+        <translation>Model przewidziany z nachyleń reliefu</translation>
     </message>
     <message>
         <source>Ridged relief</source>
@@ -1533,6 +1808,75 @@
         <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
         <translation>Relief skrzyżowany: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
     </message>
+    <message>
+        <source>; dashed orange-red wire: reference data %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: dane odniesienia – %1</translation>
+    </message>
+    <message>
+        <source>; dashed orange-red wire: %1</source>
+        <translation>; przerywana pomarańczowoczerwona siatka: %1</translation>
+    </message>
+    <message>
+        <source>The relief&apos;s slopes: Sdq %1 (the RMS gradient), RΔq %2 along x (across the ridges) and %3 along y, the facets&apos; RMS tilt %4°.
+Microfacet theory predicts Beckmann m = Sdq = %1, GGX α taken equal to m, and Oren–Nayar σ = the RMS tilt = %4°.
+
+Kept as the reference (dashed orange-red wire), σ as predicted and the albedo fitted to %5:
+%6</source>
+        <translation>Nachylenia reliefu: Sdq %1 (średniokwadratowy gradient), RΔq %2 wzdłuż x (w poprzek grzbietów) i %3 wzdłuż y, średniokwadratowe pochylenie mikrościanek %4°.
+Teoria mikrościanek przewiduje m Beckmanna = Sdq = %1, α GGX przyjęte równe m oraz σ Orena–Nayara = średniokwadratowe pochylenie = %4°.
+
+Zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka), z σ jak przewidziano i albedo dopasowanym do: %5:
+%6</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 by least squares, each pair of directions weighing cos θi · cos θr:
+%2
+
+The model&apos;s plot is kept as the reference (dashed orange-red wire).</source>
+        <translation>Dopasowano do: %1, metodą najmniejszych kwadratów, każda para kierunków z wagą cos θi · cos θr:
+%2
+
+Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatka).</translation>
+    </message>
+    <message>
+        <source>; sends back %1 % of the light; reciprocity error %2</source>
+        <translation>; odsyła %1 % światła; błąd wzajemności %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessible</name>
+    <message>
+        <source>Nothing rendered yet.</source>
+        <translation>Jeszcze nic nie wyrenderowano.</translation>
+    </message>
+    <message>
+        <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
+        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1; samej powierzchni %2 (0 czerń, 255 biel).</translation>
+    </message>
+    <message>
+        <source>The settings have changed since; RENDER draws them.</source>
+        <translation>Ustawienia zmieniły się od tego czasu; RENDERUJ je narysuje.</translation>
+    </message>
+    <message>
+        <source>Save the basic unit</source>
+        <translation>Zapisz jednostkę podstawową</translation>
+    </message>
+    <message>
+        <source>Rendered picture</source>
+        <translation>Wyrenderowany obraz</translation>
+    </message>
+    <message>
+        <source>Reference picture</source>
+        <translation>Obraz odniesienia</translation>
+    </message>
+    <message>
+        <source>The picture kept as reference, its settings at its foot.</source>
+        <translation>Obraz zachowany jako odniesienie, jego ustawienia u dołu.</translation>
+    </message>
+    <message>
+        <source>No reference is kept.</source>
+        <translation>Nie zachowano odniesienia.</translation>
+    </message>
 </context>
 <context>
     <name>ViewPicture</name>
@@ -1551,67 +1895,6 @@
 </context>
 <context>
     <name>app::Commands</name>
-    <message>
-        <source>Usage: didactics [COMMAND [OPTIONS]]
-
-A teaching tool about how rough surfaces send light back in different
-directions. Without a command it opens the &quot;Didactics Menu&quot; window.
-
-With a lesson file (FILE.didactics) it opens the menu and the lesson.
-
-Commands:
-  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
-        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
-        or JPEG file (by its extension), with no display needed.
-  data TOOL [OPTIONS] --output FILE.csv
-        Writes the data of a tool as CSV tables, as its File &gt; Export data...
-        item does, with no display needed.
-  hdr-data [OPTIONS] --output FOLDER
-        Computes directional-reflectance data sets into a folder that the
-        HDR Directivity tool opens.
-  lesson check FILE
-        Checks a lesson file (.didactics) without opening a window.
-
-Options:
-  -h, --help     Shows this text and ends.
-      --version  Shows the version and ends.
-      --data     Shows where the help pages and example data are found;
-                 status 1 when one of them is missing.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
---help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
-</source>
-        <translation>Użycie: didactics [POLECENIE [OPCJE]]
-
-Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
-w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
-
-Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
-
-Polecenia:
-  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
-        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
-        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
-  data NARZĘDZIE [OPCJE] --output PLIK.csv
-        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
-        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
-  hdr-data [OPCJE] --output FOLDER
-        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
-        który otwiera narzędzie Kierunkowość HDR.
-  lesson check PLIK
-        Sprawdza plik lekcji (.didactics) bez otwierania okna.
-
-Opcje:
-  -h, --help     Wyświetla ten tekst i kończy.
-      --version  Wyświetla wersję i kończy.
-      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
-                 kod 1, gdy któregoś z nich brakuje.
-
-&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
---help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
-1 niepowodzenie, 2 błędne opcje.
-</translation>
-    </message>
     <message>
         <source>didactics: unknown option &apos;%1&apos; (see didactics --help)</source>
         <translation>didactics: nieznana opcja &apos;%1&apos; (zob. didactics --help)</translation>
@@ -1756,83 +2039,6 @@ zapisywana jest tylko pierwsza.
         <translation>nie udało się narysować obrazu</translation>
     </message>
     <message>
-        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
-       didactics hdr-data --from FILE --output FOLDER
-
-Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
-relief for every combination of the chosen parameters and writes both data
-sets with the tool&apos;s three images into FOLDER (made when missing), ready to
-open in the tool. No display is needed. The folder is written whole: an
-earlier data folder there is replaced only once the new one is complete, and
-a folder holding other files is refused.
-
-  --output FOLDER       where the data sets go (required)
-  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
-  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
-  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
-  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
-                        300..2500 nm, diffuse and specular albedo 0..1 with a
-                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
-                        650:0.55:0.02)
-  --samples N           sample points per side of the relief, 2..200 (default
-                        40; the time grows with its square)
-  --threads N           threads, 1..64 (default: the processor&apos;s cores)
-  --quiet               no progress display
-
-Lists are separated by commas and use a point as the decimal separator.
-Amplitudes must differ in their hundredths (they name the sample folders).
-
-With --from, FILE is a measured reflectance instead: a MERL BRDF file
-(90 x 90 x 180 samples) or a table with one measurement per line:
-illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
-in degrees, then one to three BRDF values (wavebands), separated by commas
-or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
-directions as one data set (stored as pi x BRDF) and written to FOLDER,
-which must be new, empty or an earlier import; directions the input does
-not cover are filled from measured neighbours and counted in its title.
-Open Measured.Example there. No other option goes with --from.
-</source>
-        <translation>Użycie: didactics hdr-data [OPCJE] --output FOLDER
-        didactics hdr-data --from PLIK --output FOLDER
-
-Oblicza współczynnik odbicia reliefu z grzbietami i reliefu skrzyżowanego
-narzędzia Kierunkowość HDR dla każdego zestawienia wybranych parametrów
-i zapisuje oba zbiory danych wraz z trzema obrazami narzędzia do FOLDERU
-(tworzonego, gdy go brak), gotowe do otwarcia w narzędziu. Ekran nie jest
-potrzebny. Folder jest zapisywany w całości: wcześniejszy folder danych
-zostaje zastąpiony dopiero, gdy nowy jest kompletny, a folder zawierający
-inne pliki jest odrzucany.
-
-  --output FOLDER       dokąd trafiają zbiory danych (wymagane)
-  --relief LISTA        amplitudy reliefu, 0..2, do 8 (domyślnie 0.5,1)
-  --bumps LISTA         amplitudy wybrzuszeń, 0..2, do 8 (domyślnie 0.25,0.5)
-  --shininess LISTA     wykładniki połysku, 1..1000, do 8 (domyślnie 20,60,180)
-  --wavebands B,G,R     trzy pasma jako NM:ROZPROSZONE:ZWIERCIADLANE, długość
-                        fali 300..2500 nm, albedo rozproszone i zwierciadlane
-                        0..1 o sumie najwyżej 1 (domyślnie 450:0.35:0.02,
-                        550:0.45:0.02,650:0.55:0.02)
-  --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
-                        40; czas rośnie z jego kwadratem)
-  --threads N           wątki, 1..64 (domyślnie: rdzenie procesora)
-  --quiet               bez wskaźnika postępu
-
-Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
-kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
-próbek).
-
-Z opcją --from PLIK oznacza natomiast zmierzony współczynnik odbicia: plik
-MERL BRDF (90 x 90 x 180 próbek) lub tabelę z jednym pomiarem w wierszu:
-kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
-azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
-(pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
-Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
-(zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
-pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
-są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
-Measured.Example. Z opcją --from nie łączy się żadna inna opcja.
-</translation>
-    </message>
-    <message>
         <source>--output FOLDER is required</source>
         <translation>--output FOLDER jest wymagane</translation>
     </message>
@@ -1928,12 +2134,312 @@ wielkościami, ich jednostką i kanałem.
         <translation>PLIK.csv</translation>
     </message>
     <message>
+        <source>Usage: didactics [COMMAND [OPTIONS]]
+
+A teaching tool about how rough surfaces send light back in different
+directions. Without a command it opens the &quot;Didactics Menu&quot; window.
+
+With a lesson file (FILE.didactics) it opens the menu and the lesson.
+
+Commands:
+  figure TOOL [--lesson FILE] [OPTIONS] --output FILE
+        Draws the picture of a tool (geometric, view, plot or hdr) into a PNG
+        or JPEG file (by its extension), with no display needed.
+  data TOOL [OPTIONS] --output FILE.csv
+        Writes the data of a tool as CSV tables, as its File &gt; Export data...
+        item does, with no display needed.
+  hdr-data [OPTIONS] --output FOLDER
+        Computes directional-reflectance data sets into a folder that the
+        HDR Directivity tool opens.
+  fit FOLDER --model NAME
+        Fits an analytic reflectance model to an HDR Directivity data set.
+  lesson check FILE
+        Checks a lesson file (.didactics) without opening a window.
+
+Options:
+  -h, --help     Shows this text and ends.
+      --version  Shows the version and ends.
+      --data     Shows where the help pages and example data are found;
+                 status 1 when one of them is missing.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; and &apos;didactics hdr-data
+--help&apos; list the options of each command. Exit status: 0 done, 1 failed, 2 wrong options.
+</source>
+        <translation>Użycie: didactics [POLECENIE [OPCJE]]
+
+Program dydaktyczny o tym, jak chropowate powierzchnie odsyłają światło
+w różnych kierunkach. Bez polecenia otwiera okno „Menu programu Didactics”.
+
+Z plikiem lekcji (PLIK.didactics) otwiera menu i lekcję.
+
+Polecenia:
+  figure NARZĘDZIE [--lesson PLIK] [OPCJE] --output PLIK
+        Rysuje obraz narzędzia (geometric, view, plot lub hdr) do pliku PNG
+        lub JPEG (według rozszerzenia), bez potrzeby ekranu.
+  data NARZĘDZIE [OPCJE] --output PLIK.csv
+        Zapisuje dane narzędzia jako tabele CSV, tak jak jego pozycja
+        Plik &gt; Eksportuj dane..., bez potrzeby ekranu.
+  hdr-data [OPCJE] --output FOLDER
+        Oblicza zbiory danych kierunkowego współczynnika odbicia do folderu,
+        który otwiera narzędzie Kierunkowość HDR.
+  fit FOLDER --model NAZWA
+        Dopasowuje analityczny model odbicia do zbioru danych Kierunkowości HDR.
+  lesson check PLIK
+        Sprawdza plik lekcji (.didactics) bez otwierania okna.
+
+Opcje:
+  -h, --help     Wyświetla ten tekst i kończy.
+      --version  Wyświetla wersję i kończy.
+      --data     Pokazuje, gdzie znajdują się strony pomocy i przykładowe dane;
+                 kod 1, gdy któregoś z nich brakuje.
+
+&apos;didactics figure --help&apos;, &apos;didactics data --help&apos; i &apos;didactics hdr-data
+--help&apos; wymieniają opcje każdego polecenia. Kod wyjścia: 0 wykonano,
+1 niepowodzenie, 2 błędne opcje.
+</translation>
+    </message>
+    <message>
+        <source>
+With --model NAME the data set is an analytic model&apos;s reflectance factor
+(pi x BRDF) towards the tool&apos;s directions, written as an import is; each
+parameter is given as --PARAMETER VALUE, the others keep their defaults.
+Models and their parameters (range, default):
+</source>
+        <translation>
+Z --model NAZWA zbiór danych to współczynnik odbicia modelu analitycznego
+(pi x BRDF) w kierunkach narzędzia, zapisany tak jak import; każdy parametr
+podaje się jako --PARAMETR WARTOŚĆ, pozostałe mają wartości domyślne.
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --model</source>
+        <translation>--%1 nie łączy się z --model</translation>
+    </message>
+    <message>
+        <source>--%1 needs --model</source>
+        <translation>--%1 wymaga --model</translation>
+    </message>
+    <message>
+        <source>Usage: didactics fit FOLDER --model NAME [--set first|second] [--PARAMETER START ...]
+
+Fits an analytic reflectance model to a data set of the HDR Directivity tool
+(the folder it opens) by non-linear least squares: every illumination and
+viewing pair above the horizon weighs cos(illumination zenith) x cos(viewing
+zenith). Prints the fitted parameters, the weighted RMS residual of the
+reflectance factor and the model in the form --model takes. The fit starts
+from the parameters given, the others at their defaults. Status 1 when the
+fit does not converge.
+
+Models and their parameters (range, default):
+</source>
+        <translation>Użycie: didactics fit FOLDER --model NAZWA [--set first|second] [--PARAMETR START ...]
+
+Dopasowuje analityczny model odbicia do zbioru danych narzędzia Kierunkowość
+HDR (folderu, który ono otwiera) nieliniową metodą najmniejszych kwadratów:
+każda para kierunków oświetlenia i obserwacji nad horyzontem ma wagę
+cos(zenit oświetlenia) x cos(zenit obserwacji). Wypisuje dopasowane parametry,
+ważony błąd średniokwadratowy współczynnika odbicia i model w postaci, jaką
+przyjmuje --model. Dopasowanie zaczyna od podanych parametrów, pozostałe od
+wartości domyślnych. Kod 1, gdy dopasowanie nie jest zbieżne.
+
+Modele i ich parametry (zakres, wartość domyślna):
+</translation>
+    </message>
+    <message>
+        <source>one data folder is needed</source>
+        <translation>potrzebny jest jeden folder danych</translation>
+    </message>
+    <message>
+        <source>--model NAME is required</source>
+        <translation>--model NAZWA jest wymagane</translation>
+    </message>
+    <message>
+        <source>(see didactics fit --help)</source>
+        <translation>(zobacz didactics fit --help)</translation>
+    </message>
+    <message>
+        <source>
+With --output-merl FILE the data set of --model or --from is also (or, without
+--output, only) written as a MERL BRDF file, as is the data set a data folder
+shows with --data-set FOLDER [--set first|second]: values towards the format&apos;s
+cell centres, interpolated as the tool does, the illumination in the data set&apos;s
+plane of azimuth 0; cells below the horizon or beyond the data set&apos;s
+illuminations are marked as not measured.
+</source>
+        <translation>
+Z --output-merl PLIK zbiór danych z --model lub --from jest zapisywany także
+(a bez --output tylko) jako plik MERL BRDF, podobnie jak zbiór danych, który
+pokazuje folder danych, z --data-set FOLDER [--set first|second]: wartości
+w kierunkach środków komórek formatu, interpolowane tak jak w narzędziu,
+oświetlenie w płaszczyźnie azymutu 0 zbioru danych; komórki pod horyzontem lub
+poza oświetleniami zbioru danych są oznaczone jako niezmierzone.
+</translation>
+    </message>
+    <message>
+        <source>--output-merl needs a file name</source>
+        <translation>--output-merl wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>--output-merl needs --model, --from or --data-set</source>
+        <translation>--output-merl wymaga --model, --from lub --data-set</translation>
+    </message>
+    <message>
+        <source>--data-set goes with --output-merl and --set only</source>
+        <translation>--data-set łączy się tylko z --output-merl i --set</translation>
+    </message>
+    <message>
+        <source>--set goes with --data-set</source>
+        <translation>--set łączy się z --data-set</translation>
+    </message>
+    <message>
         <source>%1: warning: %2</source>
         <translation>%1: ostrzeżenie: %2</translation>
     </message>
     <message>
         <source>tool</source>
         <translation>narzędzie</translation>
+    </message>
+    <message>
+        <source>Usage: didactics hdr-data [OPTIONS] --output FOLDER
+       didactics hdr-data --from FILE --output FOLDER
+
+Computes the reflectance of the HDR Directivity tool&apos;s ridged and crossed
+relief for every combination of the chosen parameters and writes both data
+sets with the tool&apos;s three images into FOLDER (made when missing), ready to
+open in the tool. No display is needed. The folder is written whole: an
+earlier data folder there is replaced only once the new one is complete, and
+a folder holding other files is refused.
+
+  --output FOLDER       where the data sets go (required)
+  --relief LIST         relief amplitudes, 0..2, up to 8 (default 0.5,1)
+  --bumps LIST          bump amplitudes, 0..2, up to 8 (default 0.25,0.5)
+  --shininess LIST      gloss exponents, 1..1000, up to 8 (default 20,60,180)
+  --wavebands B,G,R     the three wavebands as NM:DIFFUSE:SPECULAR, wavelength
+                        300..2500 nm, diffuse and specular albedo 0..1 with a
+                        sum of at most 1 (default 450:0.35:0.02,550:0.45:0.02,
+                        650:0.55:0.02)
+  --samples N           sample points per side of the relief, 2..200 (default
+                        80; the time grows with its square)
+  --shape SHAPE         ridges (default: the ridged and the crossed relief) or
+                        v-grooves (long V-grooves along and across, of the
+                        ridges&apos; period, --relief giving their height)
+  --bounces N           how many times the light may be reflected on its way
+                        from the source to the viewer, 1..64 (default 64, all
+                        of it; 1: reflected once, without the light that one
+                        slope sends onto another)
+  --threads N           threads, 1..64 (default: the processor&apos;s cores; the
+                        values are the same for every count)
+  --quiet               no progress display
+
+Lists are separated by commas and use a point as the decimal separator.
+Amplitudes must differ in their hundredths (they name the sample folders).
+
+With --from, FILE is a measured reflectance instead: a MERL BRDF file
+(90 x 90 x 180 samples) or a table with one measurement per line:
+illumination zenith, illumination azimuth, viewing zenith, viewing azimuth
+in degrees, then one to three BRDF values (wavebands), separated by commas
+or blanks, &apos;#&apos; starting a comment. It is resampled onto the tool&apos;s
+directions as one data set (stored as pi x BRDF) and written to FOLDER,
+which must be new, empty or an earlier import; directions the input does
+not cover are filled from measured neighbours and counted in its title.
+Open Measured.Example there. No other option goes with --from.
+</source>
+        <translation>Użycie: didactics hdr-data [OPCJE] --output FOLDER
+        didactics hdr-data --from PLIK --output FOLDER
+
+Oblicza współczynnik odbicia reliefu z grzbietami i reliefu skrzyżowanego
+narzędzia Kierunkowość HDR dla każdego zestawienia wybranych parametrów
+i zapisuje oba zbiory danych wraz z trzema obrazami narzędzia do FOLDERU
+(tworzonego, gdy go brak), gotowe do otwarcia w narzędziu. Ekran nie jest
+potrzebny. Folder jest zapisywany w całości: wcześniejszy folder danych
+zostaje zastąpiony dopiero, gdy nowy jest kompletny, a folder zawierający
+inne pliki jest odrzucany.
+
+  --output FOLDER       dokąd trafiają zbiory danych (wymagane)
+  --relief LISTA        amplitudy reliefu, 0..2, do 8 (domyślnie 0.5,1)
+  --bumps LISTA         amplitudy wybrzuszeń, 0..2, do 8 (domyślnie 0.25,0.5)
+  --shininess LISTA     wykładniki połysku, 1..1000, do 8 (domyślnie 20,60,180)
+  --wavebands B,G,R     trzy pasma jako NM:ROZPROSZONE:ZWIERCIADLANE, długość
+                        fali 300..2500 nm, albedo rozproszone i zwierciadlane
+                        0..1 o sumie najwyżej 1 (domyślnie 450:0.35:0.02,
+                        550:0.45:0.02,650:0.55:0.02)
+  --samples N           punkty próbkowania na bok reliefu, 2..200 (domyślnie
+                        80; czas rośnie z jego kwadratem)
+  --shape KSZTAŁT       ridges (domyślnie: relief z grzbietami i relief
+                        skrzyżowany) albo v-grooves (długie rowki w kształcie V
+                        wzdłuż i w poprzek, o okresie grzbietów; --relief
+                        podaje ich wysokość)
+  --bounces N           ile razy światło może się odbić w drodze od źródła
+                        do obserwatora, 1..64 (domyślnie 64, całe światło;
+                        1: odbite raz, bez światła, które jedno zbocze
+                        rzuca na drugie)
+  --threads N           wątki, 1..64 (domyślnie: rdzenie procesora; wartości
+                        są takie same dla każdej liczby)
+  --quiet               bez wskaźnika postępu
+
+Elementy list oddziela się przecinkami, a separatorem dziesiętnym jest
+kropka. Amplitudy muszą się różnić w setnych częściach (nazywają foldery
+próbek).
+
+Z --from PLIK jest natomiast zmierzonym współczynnikiem odbicia: plikiem
+MERL BRDF (90 x 90 x 180 próbek) lub tabelą z jednym pomiarem w wierszu:
+kąt zenitalny oświetlenia, azymut oświetlenia, kąt zenitalny obserwacji,
+azymut obserwacji w stopniach, potem od jednej do trzech wartości BRDF
+(pasma), oddzielone przecinkami lub odstępami, &apos;#&apos; rozpoczyna komentarz.
+Dane są przepróbkowywane na kierunki narzędzia jako jeden zbiór danych
+(zapisany jako pi x BRDF) i zapisywane do FOLDERU, który musi być nowy,
+pusty albo być wcześniejszym importem; kierunki nieobjęte danymi wejściowymi
+są uzupełniane z sąsiednich pomiarów i liczone w jego tytule. Otwórz tam
+Measured.Example. Z --from nie łączy się żadna inna opcja.
+</translation>
+    </message>
+    <message>
+        <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
+        <translation>--shape: ridges albo v-grooves, nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>stopni</translation>
+    </message>
+</context>
+<context>
+    <name>didactics::Models</name>
+    <message>
+        <source>Lambert</source>
+        <translation>Lambert</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar (1994)</source>
+        <translation>Oren-Nayar (1994)</translation>
+    </message>
+    <message>
+        <source>Oren-Nayar, qualitative form</source>
+        <translation>Oren-Nayar, postać jakościowa</translation>
+    </message>
+    <message>
+        <source>Phong, normalised</source>
+        <translation>Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Blinn-Phong, normalised</source>
+        <translation>Blinn-Phong, znormalizowany</translation>
+    </message>
+    <message>
+        <source>Ward, isotropic</source>
+        <translation>Ward, izotropowy</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, Beckmann facets</source>
+        <translation>Cook-Torrance, mikrościanki Beckmanna</translation>
+    </message>
+    <message>
+        <source>Cook-Torrance, GGX facets</source>
+        <translation>Cook-Torrance, mikrościanki GGX</translation>
+    </message>
+    <message>
+        <source>Minnaert</source>
+        <translation>Minnaert</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2587,66 @@ wielkościami, ich jednostką i kanałem.
     <message>
         <source>turn of the view, degrees</source>
         <translation>obrót widoku, w stopniach</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho</source>
+        <translation>albedo rozproszenia rho</translation>
+    </message>
+    <message>
+        <source>the facets&apos; albedo rho</source>
+        <translation>albedo mikrościanek rho</translation>
+    </message>
+    <message>
+        <source>the standard deviation of the facets&apos; slope angle, degrees</source>
+        <translation>odchylenie standardowe kąta nachylenia mikrościanek, stopnie</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo kd</source>
+        <translation>albedo rozproszenia kd</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s albedo ks for light along the normal</source>
+        <translation>albedo płata ks dla światła wzdłuż normalnej</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s exponent m (larger: narrower)</source>
+        <translation>wykładnik płata m (większy: węższy płat)</translation>
+    </message>
+    <message>
+        <source>the diffuse albedo rho_d</source>
+        <translation>albedo rozproszenia rho_d</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s weight rho_s</source>
+        <translation>waga płata rho_s</translation>
+    </message>
+    <message>
+        <source>the lobe&apos;s width alpha, an RMS slope</source>
+        <translation>szerokość płata alfa, średniokwadratowe nachylenie</translation>
+    </message>
+    <message>
+        <source>the facets&apos; reflectance F0 at normal incidence</source>
+        <translation>współczynnik odbicia mikrościanek F0 przy padaniu prostopadłym</translation>
+    </message>
+    <message>
+        <source>the facets&apos; RMS slope m</source>
+        <translation>średniokwadratowe nachylenie mikrościanek m</translation>
+    </message>
+    <message>
+        <source>the GGX roughness alpha</source>
+        <translation>chropowatość GGX alfa</translation>
+    </message>
+    <message>
+        <source>the albedo rho</source>
+        <translation>albedo rho</translation>
+    </message>
+    <message>
+        <source>Minnaert&apos;s exponent k (1: Lambert, below 1: brighter at grazing angles)</source>
+        <translation>wykładnik Minnaerta k (1: Lambert, poniżej 1: jaśniej przy kątach ślizgowych)</translation>
+    </message>
+    <message>
+        <source>what the ring records: the mean square f, or Ra, Rq, Rz, RDq</source>
+        <translation>co zapisuje pierścień: średni kwadrat f albo Ra, Rq, Rz, RDq</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "imageio/jpeg_export.h"
 #include "shell/controls.h"
 #include "view/typed_number.h"
+#include "view/view_accessible.h"
 #include "view/view_picture.h"
 #include "view/view_tables.h"
 
@@ -101,6 +102,8 @@ TView_Ed::TView_Ed(QWidget* parent)
     });
     AddResetItem([this] { Apply(didactics::ViewSettings{}); });
     AddReferenceItems([this] { KeepReference(); }, [this] { ClearReference(); });
+    ReferenceKept = [this] { return ReferenceSettings.has_value(); };
+    SetUpViewAccessibility(*this);
 }
 
 std::optional<didactics::ViewSettings> TView_Ed::RenderedSettings() const {

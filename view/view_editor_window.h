@@ -143,6 +143,8 @@ public:
     // The mean grey level of the last render (MeanGrey), shown in the status
     // line; negative before the first render.
     double MeanBrightness = -1.0;
+    // The same for the surface alone, without the sky.
+    double MeanSurfaceBrightness() const { return meanSurfaceBrightness_; }
 
     // The settings as the controls show them now.
     didactics::TRenderSettings ReadRenderSettings() const;

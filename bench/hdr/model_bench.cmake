@@ -9,3 +9,7 @@ endif()
 # Importing measured reflectance (a full MERL file, a table).
 didactics_benchmark(hdr_import_bench import_bench.cpp)
 target_link_libraries(hdr_import_bench PRIVATE hdr_model)
+
+# Analytic models: a parameter change redrawn, and fits.
+didactics_benchmark(hdr_model_data_set_bench model_data_set_bench.cpp)
+target_link_libraries(hdr_model_data_set_bench PRIVATE hdr_reflectance)

@@ -13,7 +13,7 @@
 #include "common/errors.h"
 #include "hdr/directivity_data.h"
 #include "hdr/measured_import.h"
-#include "hdr/reflectance_table.h"
+#include "reflectance/reflectance_table.h"
 
 using namespace didactics;
 

@@ -28,9 +28,11 @@
 #include "geom/geom_tables.h"
 #include "hdr/hdr_state.h"
 #include "hdr/hdr_tables.h"
+#include "hdr/model_data_set.h"
 #include "plot/measurements.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_tables.h"
+#include "reflectance/model_fit.h"
 #include "view/render.h"
 
 namespace {
@@ -456,6 +458,37 @@ const std::vector<StepClaim>& StepClaims() {
          }},
         {"H_dir.htm", 5, "The view spins", "Widok się obraca", "the view spinning",
          [](const ToolSettings& s) { return Is(s.Hdr.Spinning, "spinning"); }},
+        {"H_dir.htm", 6,
+         "the dashed orange-red wire is first the best Oren–Nayar lobe, then the one the relief's "
+         "slopes "
+         "predict",
+         "przerywana pomarańczowoczerwona siatka to najpierw najlepszy płat Orena–Nayara, a potem "
+         "ten, który "
+         "przewidują nachylenia reliefu",
+         "weighted RMS residual of the Oren-Nayar fit (albedo and sigma free) and of the "
+         "slopes' prediction (sigma = the RMS tilt, the albedo fitted)",
+         [](const ToolSettings& s) {
+             namespace r = didactics::reflectance;
+             didactics::HdrState state;
+             didactics::PrepareHdrState(
+                 state, s.Hdr, s.Hdr.DataFolder.empty() ? HDR_EXAMPLE_DIR : s.Hdr.DataFolder);
+             const auto samples = didactics::DataSetSamples(*state.ActiveData());
+             const r::FitResult best =
+                 r::FitModel(samples, r::AnalyticModel(r::ModelKind::OrenNayar));
+             const didactics::ReliefSlopes slopes = didactics::SlopesOf(state.Surface);
+             r::FitOptions fixed;
+             fixed.Fixed[1] = true;
+             const r::FitResult predicted = r::FitModel(
+                 samples,
+                 r::AnalyticModel(r::ModelKind::OrenNayar,
+                                  std::vector{0.5, std::min(90.0, slopes.OrenNayarSigmaDegrees)}),
+                 fixed);
+             return Is(best.Converged && predicted.Converged && best.Residual <= predicted.Residual,
+                       "fit: sigma " + Number(best.Model.Value(1)) + "°, residual " +
+                           Number(best.Residual) + "; predicted: sigma " +
+                           Number(predicted.Model.Value(1)) + "°, residual " +
+                           Number(predicted.Residual));
+         }},
 
         // View Editor: the rendered picture of the surface.
         {"V_ed.htm", 1, "every shadow hides behind the blob that casts it: no cast shadow is seen",

@@ -19,9 +19,9 @@
 
 #include "hdr/directivity_data.h"
 #include "hdr/hdr_state.h"
-#include "hdr/measured_brdf.h"
 #include "hdr/measured_import.h"
 #include "hdr/raw_image.h"
+#include "reflectance/measured_brdf.h"
 #include "tests/hdr/analytic_merl.h"
 #include "tests/support/file_faults.h"
 
@@ -178,6 +178,31 @@ TEST(HdrDataCommand, ABadMeasuredFileIsNamedAndNothingIsWritten) {
     EXPECT_NE(text.find(file.string() + ": 12 bytes where a MERL BRDF"), std::string::npos) << text;
     // Options of the relief computation do not go with an import.
     EXPECT_NE(RunProgram("hdr-data --from x --samples 3 --output y > /dev/null"), 0);
+}
+
+// --shape v-grooves writes the grooves along and across as the two data sets;
+// a shape, a bounce count or a samples count it does not know is refused
+// before anything is written.
+TEST(HdrDataCommand, VGroovesAndBouncesAreItsOptions) {
+    const Folder output;
+    ASSERT_EQ(RunProgram("hdr-data --shape v-grooves --relief 1.3 --bumps 0 --shininess 20 "
+                         "--samples 4 --bounces 2 --threads 2 --quiet --output '" +
+                         output.Path.string() + "'"),
+              0);
+    HdrState state;
+    ASSERT_NO_THROW(state.LoadDataSets(output.Path.string()));
+    EXPECT_EQ(state.DataSet1->Title.rfind("V-grooves: reflectance factor R", 0), 0u);
+    EXPECT_EQ(state.DataSet2->Title.rfind("V-grooves across: reflectance factor R", 0), 0u);
+    EXPECT_EQ(state.DataSet1->Folder(0, 0, 0), "vgrooves_relief130_bumps000_shine020");
+    const std::string refused[] = {"--shape cones", "--bounces 0", "--bounces 65", "--bounces two",
+                                   "--shape"};
+    for (const std::string& options : refused) {
+        const fs::path other = output.Path.parent_path() / "refused";
+        EXPECT_NE(
+            RunProgram("hdr-data " + options + " --output '" + other.string() + "' > /dev/null"), 0)
+            << options;
+        EXPECT_FALSE(fs::exists(other)) << options;
+    }
 }
 
 // A run killed at any moment over an earlier data folder leaves that folder

@@ -89,7 +89,7 @@ TEST(TForm1, EachButtonOpensItsToolWindow) {
         ASSERT_NE(tool.window, nullptr) << tool.caption;
         EXPECT_TRUE(tool.window->isVisible());
         EXPECT_EQ(tool.window->windowTitle(), tool.caption);
-        EXPECT_EQ(tool.window->Help1->title(), "Help");
+        EXPECT_EQ(tool.window->Help1->title().remove(QChar('&')), "Help");
         EXPECT_EQ(tool.window->HelpItem->text(), tool.helpItem);
         EXPECT_EQ(tool.window->HelpPage(), tool.page);
         EXPECT_EQ(tool.window->HelpWindow, menu.HelpWindow);

@@ -29,10 +29,10 @@
 #include "common/settings_fields.h"
 #include "geom/geom_settings.h"
 #include "hdr/directivity_data.h"
-#include "hdr/reflectance_table.h"
 #include "hdr/relief_data_dialog.h"
 #include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
+#include "reflectance/reflectance_table.h"
 #include "shell/file_chooser.h"
 #include "shell/language.h"
 #include "tests/support/file_faults.h"
@@ -315,6 +315,18 @@ const std::map<QString, const char*> kFormatWords = {
     {"example", "the data folder's HDR.Example and Measured.Example files"},
     {"measured", "the data folder's HDR.Example and Measured.Example files"},
     {"didactics", "the program's name"},
+    {"lambert", "part of a model's name on the command line (--model)"},
+    {"oren", "part of a model's name on the command line (--model)"},
+    {"nayar", "part of a model's name on the command line (--model)"},
+    {"qualitative", "part of a model's name on the command line (--model)"},
+    {"phong", "part of a model's name on the command line (--model)"},
+    {"blinn", "part of a model's name on the command line (--model)"},
+    {"ward", "part of a model's name on the command line (--model)"},
+    {"cook", "part of a model's name on the command line (--model)"},
+    {"torrance", "part of a model's name on the command line (--model)"},
+    {"beckmann", "part of a model's name on the command line (--model)"},
+    {"ggx", "part of a model's name on the command line (--model)"},
+    {"minnaert", "part of a model's name on the command line (--model)"},
 };
 
 // The words of a catalogue's sources or translations, lower case, letters

@@ -759,15 +759,17 @@ TEST(GeomWindow, TheRingDescribesTheSurfaceShown) {
     EXPECT_EQ(measured(), 0);
 }
 
-// Pixels the reference colour's orange has in a but not in b.
-int OrangeOnlyIn(const QImage& a, const QImage& b) {
-    const auto orange = [](QRgb c) {
-        return qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 190 && qBlue(c) < 90;
+// Pixels of the reference's colour in a but not in b.
+int ReferenceColourOnlyIn(const QImage& a, const QImage& b) {
+    // The reference's reddish purple (#CC79A7), shaded a little by the scene.
+    const auto inReferenceColour = [](QRgb c) {
+        return qRed(c) > 150 && qGreen(c) > 70 && qGreen(c) < 160 && qBlue(c) > 110 &&
+               qBlue(c) < 210 && qRed(c) > qBlue(c) && qBlue(c) > qGreen(c) + 20;
     };
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            count += orange(a.pixel(x, y)) && !orange(b.pixel(x, y));
+            count += inReferenceColour(a.pixel(x, y)) && !inReferenceColour(b.pixel(x, y));
         }
     }
     return count;
@@ -813,13 +815,13 @@ TEST(GeomWindow, AKeptReferenceIsDrawnInItsColourUntilCleared) {
                   .arg(QLocale().toString(1.0), QLocale().toString(0.0), QLocale().toString(0.25)));
 
     // The surface changes: the live ring starts afresh, the reference stays
-    // in orange (its profile, its ring and its line under the legend).
+    // in its colour (its profile, its ring and its line under the legend).
     w.Apply(later);
     EXPECT_EQ(w.Reference->A, 1.0f);
     const QImage withReference = host.FramePixels();
-    EXPECT_GT(OrangeOnlyIn(withReference, plain), 400);
+    EXPECT_GT(ReferenceColourOnlyIn(withReference, plain), 400);
     // The legend's line, in the top left quarter.
-    EXPECT_GT(OrangeOnlyIn(
+    EXPECT_GT(ReferenceColourOnlyIn(
                   withReference.copy(0, 0, withReference.width() / 2, withReference.height() / 3),
                   plain.copy(0, 0, plain.width() / 2, plain.height() / 3)),
               50);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hdr/measured_brdf.h"
+#include "reflectance/measured_brdf.h"
 
 namespace analytic_merl {
 

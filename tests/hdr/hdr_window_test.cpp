@@ -537,11 +537,23 @@ TEST(HdrWindow, PlottedAnglesAndHeightScaleAreSwitchableAdditions) {
     EXPECT_TRUE(ruler.contains(scale));
     EXPECT_GT(scale.height(), 100);
     // The colour bar keeps its own colours: red at the top, blue at the base.
+    // Grazing reflectance factors can reach far above the zenith's value, so
+    // the top may lie beyond the frame; then the highest point shown counts.
     const QImage withScale = frameWith(false, true);
-    const QColor top = withScale.pixelColor(qRound(layout->TopEnd.X), qRound(layout->TopEnd.Y) + 4);
+    double topX = layout->TopEnd.X, topY = layout->TopEnd.Y;
+    if (topY < 2.0) {
+        const double t = (layout->Base.Y - 2.0) / (layout->Base.Y - layout->TopEnd.Y);
+        topX = layout->Base.X + t * (layout->TopEnd.X - layout->Base.X);
+        topY = 2.0;
+    }
+    const QColor top = withScale.pixelColor(qRound(topX), qRound(topY) + 4);
     const QColor base = withScale.pixelColor(qRound(layout->Base.X), qRound(layout->Base.Y) - 4);
-    EXPECT_GT(top.red(), 200);
-    EXPECT_LT(top.blue(), 80);
+    if (topY == layout->TopEnd.Y) {
+        EXPECT_GT(top.red(), 200);
+        EXPECT_LT(top.blue(), 80);
+    } else {
+        EXPECT_LT(top.blue(), 80) << top.name().toStdString();  // past the blue base
+    }
     EXPECT_GT(base.blue(), 200);
     EXPECT_LT(base.red(), 80);
 
@@ -1040,6 +1052,17 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
         EXPECT_TRUE(InkNear(chart, w.SectionChart->At(light, w.SectionChart->TopValue() * 0.5),
                             qRgb(230, 150, 0), 1))
             << step;
+        // What the set sends back of this light, under the chart and in the
+        // status line alike.
+        ASSERT_TRUE(w.SectionChart->Albedo().has_value()) << step;
+        EXPECT_EQ(*w.SectionChart->Albedo(), w.State.ActiveData()->CurrentAlbedo()) << step;
+        EXPECT_GT(*w.SectionChart->Albedo(), 0.2) << step;
+        EXPECT_LT(*w.SectionChart->Albedo(), 0.6) << step;
+        const QString sent = QString("sends back %1 % of the light")
+                                 .arg(std::lround(100.0 * *w.SectionChart->Albedo()));
+        EXPECT_EQ(w.SectionChart->AlbedoText(), sent) << step;
+        EXPECT_TRUE(w.statusBar()->currentMessage().contains(sent))
+            << step << " " << w.statusBar()->currentMessage().toStdString();
     };
     expectShowing("start");
     const std::vector<SectionPoint> before = w.SectionChart->Section();
@@ -1071,7 +1094,7 @@ TEST(HdrWindow, SectionChartFollowsTheLightAndSwitchesOff) {
     EXPECT_EQ(w.size(), wide);
 }
 
-TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
+TEST(HdrWindow, AKeptReferenceIsADashedOrangeRedWireUntilCleared) {
     const WorkingFolderGuard folder;
     HdrHost host;
     Tform_hdr& w = host.window;
@@ -1091,16 +1114,19 @@ TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
         << w.ReferenceText().toStdString();
     step(Qt::Key_Up);
     const QImage withReference = host.FramePixels();
-    const auto green = [](QRgb c) {
-        return qGreen(c) > 110 && qRed(c) < 80 && qBlue(c) < 120 && qGreen(c) > qBlue(c) + 40;
+    // The reference's vermillion (#D55E00).
+    const auto vermillion = [](QRgb c) {
+        return qRed(c) > 170 && qGreen(c) > 50 && qGreen(c) < 140 && qBlue(c) < 60 &&
+               qRed(c) > qGreen(c) + 70;
     };
-    int greenOnly = 0;
+    int referenceOnly = 0;
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x) {
-            greenOnly += green(withReference.pixel(x, y)) && !green(plain.pixel(x, y));
+            referenceOnly +=
+                vermillion(withReference.pixel(x, y)) && !vermillion(plain.pixel(x, y));
         }
     }
-    EXPECT_GT(greenOnly, 500);
+    EXPECT_GT(referenceOnly, 500);
 
     // The section chart draws the reference's section beside the live one.
     w.ShowSectionItem->trigger();
@@ -1109,7 +1135,7 @@ TEST(HdrWindow, AKeptReferenceIsAGreenWireUntilCleared) {
     const SectionPoint& kept = w.State.Reference->Section[HdrState::kSectionSamples * 3 / 4];
     ASSERT_TRUE(kept.HasValue);
     EXPECT_TRUE(InkNear(chart, w.SectionChart->At(kept.SignedZenithDegrees, kept.Relative),
-                        qRgb(0, 150, 60), 6));
+                        qRgb(0xD5, 0x5E, 0x00), 6));
     w.ShowSectionItem->trigger();
 
     w.ClearReferenceItem->trigger();

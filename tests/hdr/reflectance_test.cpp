@@ -11,6 +11,7 @@
 
 #include "common/angles.h"
 #include "hdr/directivity_data.h"
+#include "tests/reflectance/v_groove_closed_form.h"
 #include "tests/support/file_faults.h"
 
 using namespace didactics;
@@ -79,8 +80,11 @@ TEST(Reflectance, FlatReliefGivesTheLocalLawExactly) {
     }
     // The specular peak: light and view mirrored about the normal.
     const Vec3 l = Direction(0, 40), v = Direction(180, 40);
-    EXPECT_NEAR(LocalReflectance(kWavebands[1], 60, up, l, v),
-                kWavebands[1].Diffuse + kWavebands[1].Specular * 31.0, 1e-12);
+    EXPECT_NEAR(
+        LocalReflectance(kWavebands[1], 60, up, l, v),
+        kWavebands[1].Diffuse + kWavebands[1].Specular * reflectance::GlossLobeOf(60)(up, l, v),
+        1e-12);
+    EXPECT_GT(reflectance::GlossLobeOf(60)(up, l, v), 0.9 * reflectance::GlossNormalisation(60));
 }
 
 TEST(Reflectance, LocalLawIsReciprocal) {
@@ -143,8 +147,11 @@ double MirrorDifference(const Relief& relief, bool acrossRidges) {
 
 TEST(Reflectance, RidgesWithoutBumpsAreMirrorSymmetricAndBumpsBreakIt) {
     const Relief smooth = ExampleRelief(1.0f, 0.0f, 0.0f);
-    EXPECT_LT(MirrorDifference(smooth, false), 1e-6);
-    EXPECT_LT(MirrorDifference(smooth, true), 1e-6);
+    // The sample points sit staggered in their cells (so that no ridge sees
+    // them in columns), which leaves the point set itself a little short of
+    // mirror symmetric.
+    EXPECT_LT(MirrorDifference(smooth, false), 6e-3);
+    EXPECT_LT(MirrorDifference(smooth, true), 6e-3);
     const Relief bumpy = ExampleRelief(1.0f, 0.0f, 0.5f);
     EXPECT_GT(MirrorDifference(bumpy, false), 0.01);
     EXPECT_GT(MirrorDifference(bumpy, true), 0.01);
@@ -172,24 +179,59 @@ TEST(Reflectance, BlocksAreTheSameWhateverTheThreadCount) {
     }
 }
 
-TEST(Reflectance, StoredValuesAreReciprocalOnceTheViewCosineIsRemoved) {
+TEST(Reflectance, StoredValuesAreTheReciprocalReflectanceFactor) {
     const TDatas mesh;
-    const auto blocks = ComputeBlocks(ExampleRelief(1.0f, 0.0f, 0.25f), 8, 2);
+    const auto blocks =
+        ComputeBlocks(ExampleRelief(1.0f, 0.0f, 0.25f), 8, 2, {20, 60, 180}, kWavebands, 1);
     const auto stored = [&](int c, int s, int v) {
         return static_cast<double>(
             blocks[1][(static_cast<size_t>(c) * TDatas::kSources + s) * TDatas::kCrossings + v]);
-    };
-    const auto viewCosine = [&](int v) {
-        return std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, Radians(85.0)));
     };
     for (int a = 0; a < TDatas::kSources; a += 7) {
         for (int b = a + 3; b < TDatas::kSources; b += 11) {
             const int va = mesh.SourcePoints[a], vb = mesh.SourcePoints[b];
             for (int c = 0; c < 3; ++c) {
-                const double ab = stored(c, a, vb) / viewCosine(vb);
-                const double ba = stored(c, b, va) / viewCosine(va);
+                const double ab = stored(c, a, vb), ba = stored(c, b, va);
                 EXPECT_NEAR(ab, ba, 1e-6 * ab) << a << " " << b << " " << c;
             }
+        }
+    }
+    // Below the horizon nothing.
+    for (int v = 0; v < TDatas::kCrossings; ++v) {
+        if (mesh.Sphere->Directions[v].Zenith > Radians(90.5)) EXPECT_EQ(stored(0, 0, v), 0.0);
+    }
+}
+
+// A white Lambertian plane computed as a relief and the same material read
+// as an older data set that carried the view cosine give the same values.
+TEST(Reflectance, OlderDataSetsHaveTheirViewCosineRemoved) {
+    const TDatas mesh;
+    const Wavebands white = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const auto blocks = ComputeBlocks(ExampleRelief(0.0f, 0.0f, 0.0f), 4, 2, {20}, white);
+    TDatas old;
+    old.Count1 = old.Count2 = old.Count3 = 1;
+    old.Samples.assign(TDatas::kBlockValues, 0.0f);
+    for (int v = 0; v < TDatas::kCrossings; ++v) {
+        const double cosine =
+            std::cos(std::min<double>(mesh.Sphere->Directions[v].Zenith, Radians(85.0)));
+        for (int cs = 0; cs < 3 * TDatas::kSources; ++cs) {
+            old.Samples[static_cast<size_t>(cs) * TDatas::kCrossings + v] =
+                static_cast<float>(cosine);
+        }
+    }
+    ASSERT_TRUE(TDatas::CarriesViewCosine(TDatas::kCosineTitles[0]));
+    ASSERT_FALSE(TDatas::CarriesViewCosine(
+        "Ridged relief: reflectance factor R (pi x BRDF) over relief amplitude, bump amplitude "
+        "and shininess"));
+    old.RemoveViewCosine();
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        // A source below the horizon lights nothing (the older sets lit it at 85).
+        if (mesh.Sphere->Directions[mesh.SourcePoints[s]].Zenith > Radians(90.5)) continue;
+        for (int v = 0; v < TDatas::kCrossings; ++v) {
+            const size_t i = static_cast<size_t>(s) * TDatas::kCrossings + v;
+            EXPECT_NEAR(old.Samples[i], blocks[0][i], 0.01 * std::max(1e-3f, blocks[0][i]))
+                << s << " " << v;
         }
     }
 }
@@ -241,7 +283,104 @@ TEST(Reflectance, ExampleFolderLoadsAndRegeneratesByteForByte) {
         EXPECT_GT(data.ValueAt(0.0f, 0.0f), 0.0f);
     }
     fs::current_path(before);
-    fs::remove_all(base);
+}
+
+double mesh_zenith(const TDatas& data, int s) {
+    return data.Sphere->Directions[data.SourcePoints[s]].Zenith * 180.0 / std::numbers::pi;
+}
+
+// The figures shown for every data set: a white Lambertian set sends back
+// all the light and is reciprocal; a flat white matte relief computed here
+// does the same within the mesh's quadrature.
+TEST(Reflectance, AlbedoAndReciprocityErrorOfWhiteSets) {
+    TDatas white;
+    white.Mixed.assign(static_cast<size_t>(TDatas::kSources) * TDatas::kCrossings, 1.0f);
+    white.Current.fill(1.0f);
+    EXPECT_NEAR(white.CurrentAlbedo(), 1.0, 1e-12);
+    EXPECT_EQ(white.ReciprocityError(), 0.0);
+
+    const Wavebands matte = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const auto blocks = ComputeBlocks(ExampleRelief(0.0f, 0.0f, 0.0f), 4, 2, {20}, matte);
+    TDatas flat;
+    flat.Mixed.resize(static_cast<size_t>(TDatas::kSources) * TDatas::kCrossings);
+    std::copy(blocks[0].begin(), blocks[0].begin() + flat.Mixed.size(), flat.Mixed.begin());
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        if (mesh_zenith(flat, s) > 90.5) continue;
+        std::copy(flat.Mixed.begin() + static_cast<long>(s) * TDatas::kCrossings,
+                  flat.Mixed.begin() + static_cast<long>(s + 1) * TDatas::kCrossings,
+                  flat.Current.begin());
+        EXPECT_NEAR(flat.CurrentAlbedo(), 1.0, 1e-6) << s;
+    }
+    EXPECT_LT(flat.ReciprocityError(), 0.02);
+}
+
+// The help page's white furnace: a white matte relief computed by the
+// command sends back all the light at every illumination the window offers.
+TEST(Reflectance, WhiteMatteReliefSendsBackAllTheLightOnTheMesh) {
+    const test_support::ScratchFolder scratch("hdr_white_furnace");
+    DataFolderPlan plan;
+    plan.ReliefAmplitudes = {1.0f};
+    plan.BumpAmplitudes = {0.25f};
+    plan.Shininess = {20};
+    plan.Bands = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0}, Waveband{650, 1.0, 0.0}};
+    plan.SamplesPerSide = 80;
+    plan.Threads = 3;
+    WriteDataFolder((scratch.Path() / "white").string(), plan);
+    int shown = 0;
+    for (const char* index : {"Inter_dat.ttxt.txt", "Inter_dat2.ttxt.txt"}) {
+        TDatas data;
+        data.DataFolder = (scratch.Path() / "white").string();
+        data.LoadIndex((scratch.Path() / "white" / index).string());
+        data.LoadSamples();
+        data.CollapseParameters(0.0f, 0.0f, 0.0f);
+        data.MixComponents(0.5f);
+        for (float zenith : {20.0f, 40.0f, 56.0f, 70.0f}) {
+            for (float azimuth : {0.0f, 30.0f, 60.0f}) {
+                // Some illuminations lie outside the sources' triangles.
+                if (!data.SelectSource(azimuth, zenith)) continue;
+                ++shown;
+                EXPECT_NEAR(data.CurrentAlbedo(), 1.0, 0.02)
+                    << index << " " << zenith << " " << azimuth;
+            }
+        }
+    }
+}
+
+// The V-groove data set hdr-data offers, at the default sampling, agrees with
+// the grooves' closed form at every source node of the mesh and every viewing
+// direction up to 85 degrees (one bounce, white Lambertian facets; the horizon
+// itself is 0 / 0 in the closed form).
+TEST(Reflectance, VGrooveDataSetAgreesWithTheClosedFormAtEverySourceNode) {
+    const TDatas mesh;
+    const Wavebands white = {Waveband{450, 1.0, 0.0}, Waveband{550, 1.0, 0.0},
+                             Waveband{650, 1.0, 0.0}};
+    const float height = 1.3f;
+    const auto blocks = ComputeBlocks(ExampleRelief(height, 0.0f, 0.0f, true),
+                                      reflectance::kDefaultSamplesPerSide, 3, {20}, white, 1);
+    const double slope = height / (0.5 * Relief::kPeriod);
+    const auto direction = [&](int v) {
+        const SphereDirection& d = mesh.Sphere->Directions[v];
+        return MeshDirection(d.Azimuth, d.Zenith);
+    };
+    double worst = 0.0;
+    int compared = 0;
+    for (int s = 0; s < TDatas::kSources; ++s) {
+        const int source = mesh.SourcePoints[s];
+        if (mesh.Sphere->Directions[source].Zenith > Radians(85.5)) continue;
+        for (int v = 0; v < TDatas::kCrossings; ++v) {
+            if (mesh.Sphere->Directions[v].Zenith > Radians(85.5)) continue;
+            const double expected =
+                test_support::VGrooveClosedForm(slope, direction(source), direction(v));
+            const double got =
+                blocks[0][(static_cast<size_t>(1) * TDatas::kSources + s) * TDatas::kCrossings + v];
+            worst = std::max(worst, std::fabs(got - expected) / std::max(expected, 0.05));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_LT(worst, 0.01);
+    RecordProperty("worst_relative_difference", std::to_string(worst));
 }
 
 }  // namespace

@@ -1042,12 +1042,14 @@ TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
 
 namespace {
 
-int MagentaPixels(const QImage& image) {
+int ReferenceBluePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            count += qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 90;
+            // The reference's light sky blue (#77BBFF).
+            count += qBlue(c) > 220 && qGreen(c) > 150 && qGreen(c) < 225 && qRed(c) > 70 &&
+                     qRed(c) < 170;
         }
     }
     return count;
@@ -1055,7 +1057,7 @@ int MagentaPixels(const QImage& image) {
 
 }  // namespace
 
-TEST(TPlot_ed, AKeptChannelIsAMagentaWireUntilCleared) {
+TEST(TPlot_ed, AKeptChannelIsADashedLightBlueWireUntilCleared) {
     TPlot_ed window;
     ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
     const auto frame = [&] {
@@ -1064,19 +1066,19 @@ TEST(TPlot_ed, AKeptChannelIsAMagentaWireUntilCleared) {
     };
     window.RadioButtons2->button(3)->click();  // 1650 nm, the dimmest
     const QImage plain = frame();
-    EXPECT_EQ(MagentaPixels(plain), 0);
+    EXPECT_EQ(ReferenceBluePixels(plain), 0);
     window.RadioButtons2->button(1)->click();  // 550 nm
     ASSERT_NE(window.KeepReferenceItem, nullptr);
     window.KeepReferenceItem->trigger();
     ASSERT_TRUE(window.Reference.has_value());
     EXPECT_EQ(*window.Reference, (didactics::PlotReference{1, 0}));
     EXPECT_EQ(window.statusBar()->currentMessage(),
-              "Reference (magenta wire): channel 550 nm, first measurement");
+              "Reference (dashed light blue wire): channel 550 nm, first measurement");
     window.RadioButtons2->button(3)->click();
-    EXPECT_GT(MagentaPixels(frame()), 300);
+    EXPECT_GT(ReferenceBluePixels(frame()), 300);
     // The saved picture carries it too.
     window.RenderPicture();
-    EXPECT_GT(MagentaPixels(window.ExportBitmap), 1000);
+    EXPECT_GT(ReferenceBluePixels(window.ExportBitmap), 1000);
 
     window.ClearReferenceItem->trigger();
     EXPECT_FALSE(window.Reference.has_value());

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -476,8 +480,25 @@ namespace didactics {
 namespace {
 
 // The reference: the kept channel's wire alone, at the plot's height scale,
-// in its own colour, with no surface to hide the plot under it.
+// in its own colour, dashed, every second line of the grid and the last, with
+// no surface to hide the plot under it.
 TEST_F(PlotGeometry, ReferenceWireIsTheKeptChannelsGridAlone) {
+    // The grid's line coordinates, from the normal plot, where every line has
+    // all its nodes.
+    std::vector<float> lines;
+    {
+        PlotCommands normal;
+        BuildNormalPlot(data, normal, 2, 0, 1, 0.5f);
+        std::set<float> coordinates;
+        for (const PlotCommand& c : normal.Commands) {
+            if (c.Op != PlotOp::LineStrip || c.Count < 6) continue;  // the frame has 5
+            for (uint32_t k = c.First; k < c.First + c.Count; ++k) {
+                coordinates.insert(normal.Vertices[k].X);
+            }
+        }
+        lines.assign(coordinates.begin(), coordinates.end());
+    }
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kPlotNodes));
     for (const int plotType : {0, 1}) {
         const PlotReference reference{2, 1};
         BuildReferenceWire(data, list, plotType, reference, 0.5f);
@@ -488,28 +509,44 @@ TEST_F(PlotGeometry, ReferenceWireIsTheKeptChannelsGridAlone) {
             BuildSphericalPlot(data, plot, 2, 0, 1, 0.5f);
         }
         int strips = 0;
-        bool magenta = false;
+        bool coloured = false, dashed = false, solidAgain = false;
         for (const PlotCommand& c : list.Commands) {
             EXPECT_NE(c.Op, PlotOp::TriangleStrip);
             strips += c.Op == PlotOp::LineStrip;
             if (c.Op == PlotOp::Color) {
-                magenta = c.Values[0] == kPlotReferenceColour[0] &&
-                          c.Values[1] == kPlotReferenceColour[1] &&
-                          c.Values[2] == kPlotReferenceColour[2];
+                coloured = c.Values[0] == kPlotReferenceColour[0] &&
+                           c.Values[1] == kPlotReferenceColour[1] &&
+                           c.Values[2] == kPlotReferenceColour[2];
             }
+            if (c.Op == PlotOp::Dashed) dashed = strips == 0;  // before the first line
+            if (c.Op == PlotOp::Solid) solidAgain = true;
         }
-        EXPECT_TRUE(magenta) << plotType;
-        EXPECT_EQ(strips, 2 * kPlotNodes) << plotType;
-        // The same grid as the plot of that channel and measurement draws.
-        std::vector<PlotVertex> plotGrid;
+        EXPECT_TRUE(coloured) << plotType;
+        EXPECT_TRUE(dashed && solidAgain) << plotType;
+        const int linesEachWay = (kPlotNodes - 1) / kPlotReferenceWireStep + 1 +
+                                 ((kPlotNodes - 1) % kPlotReferenceWireStep != 0 ? 1 : 0);
+        EXPECT_EQ(strips, 2 * linesEachWay) << plotType;
+        // The same nodes, at the same heights, as the plot of that channel and
+        // measurement draws in its grid, on its every kPlotReferenceWireStep-th
+        // line (and the last) one way or the other.
+        std::map<std::pair<float, float>, float> plotNodes;
         for (const PlotCommand& c : plot.Commands) {
             if (c.Op != PlotOp::LineStrip || c.Count < 6) continue;  // the frame has 5
-            plotGrid.insert(plotGrid.end(), plot.Vertices.begin() + c.First,
-                            plot.Vertices.begin() + c.First + c.Count);
+            for (uint32_t k = c.First; k < c.First + c.Count; ++k) {
+                const PlotVertex& v = plot.Vertices[k];
+                plotNodes[{v.X, v.Y}] = v.Z;
+            }
         }
-        ASSERT_EQ(list.Vertices.size(), plotGrid.size()) << plotType;
-        for (size_t k = 0; k < plotGrid.size(); ++k) {
-            ASSERT_EQ(list.Vertices[k].Z, plotGrid[k].Z) << plotType << " " << k;
+        const auto onSparseLine = [&](float x) {
+            const auto at = std::find(lines.begin(), lines.end(), x) - lines.begin();
+            return at % kPlotReferenceWireStep == 0 || at == static_cast<long>(lines.size()) - 1;
+        };
+        ASSERT_FALSE(list.Vertices.empty()) << plotType;
+        for (const PlotVertex& v : list.Vertices) {
+            const auto node = plotNodes.find({v.X, v.Y});
+            ASSERT_NE(node, plotNodes.end()) << plotType;
+            ASSERT_EQ(node->second, v.Z) << plotType;
+            ASSERT_TRUE(onSparseLine(v.X) || onSparseLine(v.Y)) << plotType;
         }
     }
 }

@@ -1,3 +1,3 @@
-didactics_gui_test(view_window_tests view_editor_window_test.cpp)
+didactics_gui_test(view_window_tests view_editor_window_test.cpp view_keyboard_test.cpp)
 target_include_directories(view_window_tests PRIVATE ${TURBOJPEG_INCLUDE_DIR})
 target_link_libraries(view_window_tests PRIVATE view_window ${TURBOJPEG_LIBRARY})

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     }
     QGuiApplication application(argc, argv);
     try {
-        const int samples = argc > 2 ? didactics::StrToInt(argv[2]) : 40;
+        const int samples = argc > 2 ? didactics::StrToInt(argv[2])
+                                     : didactics::reflectance::kDefaultSamplesPerSide;
         const int threads = argc > 3 ? didactics::StrToInt(argv[3])
                                      : static_cast<int>(std::thread::hardware_concurrency());
         if (samples < 2 || samples > 1000 || threads < 1 || threads > 64) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/errors.h"
-#include "hdr/measured_brdf.h"
+#include "reflectance/measured_brdf.h"
 
 using didactics::MerlBrdf;
 

@@ -1,4 +1,4 @@
-#include "hdr/measured_brdf.h"
+#include "reflectance/measured_brdf.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hdr/reflectance_table.h"
+#include "reflectance/reflectance_table.h"
 
 #include <cmath>
 #include <optional>

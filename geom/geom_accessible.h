@@ -1,0 +1,13 @@
+// What a screen reader learns of the Geometric Directivity window: the scene
+// as an image whose description is made from the model (the cut's azimuth,
+// the readout's quantities, the ring's smoothest and roughest directions).
+#pragma once
+#include <QString>
+
+class TKier_geom;
+
+// The scene's description as it is now, in the window's language.
+QString DescribeGeometricScene(const TKier_geom& window);
+// Names the scene and hooks its description to the window; once, as the
+// window is built.
+void SetUpGeometricAccessibility(TKier_geom& window);

@@ -1,0 +1,499 @@
+#include "reflectance/relief_transport.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <thread>
+
+#include "reflectance/counter_random.h"
+
+namespace didactics::reflectance {
+
+namespace {
+
+// The height field is tabulated over three periods and continued
+// periodically, which is where the rays go. A block of the coarse map is
+// kBlock x kBlock table cells.
+constexpr int kTable = 768;
+constexpr int kBlock = 16;
+constexpr int kBlocks = kTable / kBlock;
+static_assert(kTable % kBlock == 0);
+constexpr double kLift = 1e-3;  // start of a ray above its point
+// The map of where each light reaches has this many cells per sample point
+// along each side.
+constexpr int kLightMapScale = 4;
+// Beyond this length a rising ray is taken as free (it has crossed dozens of
+// periods without meeting the relief).
+constexpr double kMaxLength = 2000.0;
+// The plain marcher's steps.
+constexpr double kMarchStep = 0.04;
+constexpr double kMarchLength = 20.0;
+// A direction on the horizon is computed this far above it.
+const double kHorizonZenith = (90.0 - 0.5) * std::numbers::pi / 180.0;
+// Offsets of the points inside their cells, row by row and column by column
+// (the fractional parts of multiples of two irrational numbers).
+constexpr double kRowShift = 0.6180339887498949;
+constexpr double kColumnShift = 0.7548776662466927;
+
+int Wrap(long i, int n) {
+    const long m = i % n;
+    return static_cast<int>(m < 0 ? m + n : m);
+}
+
+// A ray's start: just above the surface.
+Vec3 Lifted(const Vec3& p, const Vec3&) {
+    return {p.x, p.y, p.z + kLift};
+}
+
+double Fraction(double x) {
+    return x - std::floor(x);
+}
+
+// A direction drawn with the density cos / pi about unit n.
+Vec3 CosineDirection(const Vec3& n, double u1, double u2) {
+    const double sign = std::copysign(1.0, n.z);
+    const double a = -1.0 / (sign + n.z);
+    const double b = n.x * n.y * a;
+    const Vec3 t{1.0 + sign * n.x * n.x * a, sign * b, -sign * n.x};
+    const Vec3 s{b, sign + n.y * n.y * a, -n.y};
+    const double r = std::sqrt(u1), phi = 2.0 * std::numbers::pi * u2;
+    const double c = r * std::cos(phi), d = r * std::sin(phi), e = std::sqrt(1.0 - u1);
+    return {t.x * c + s.x * d + n.x * e, t.y * c + s.y * d + n.y * e, t.z * c + s.z * d + n.z * e};
+}
+
+// The local law with its gloss lobes looked up once.
+struct Law {
+    const Wavebands& bands;
+    std::vector<const GlossLobe*> lobes;
+    Law(const Wavebands& b, const std::vector<int>& m) : bands(b) {
+        for (int value : m) lobes.push_back(&GlossLobeOf(value));
+    }
+    // pi f for every shininess k and waveband c into out[k * 3 + c].
+    void Into(const Vec3& n, const Vec3& l, const Vec3& v, double* out) const {
+        for (size_t k = 0; k < lobes.size(); ++k) {
+            const double lobe = (*lobes[k])(n, l, v);
+            for (int c = 0; c < 3; ++c)
+                out[k * 3 + c] = bands[c].Diffuse + bands[c].Specular * lobe;
+        }
+    }
+};
+
+}  // namespace
+
+void OnThreads(int threads, const std::function<void(int)>& work) {
+    threads = std::max(1, threads);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& thread : pool) thread.join();
+}
+
+ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int samplesPerSide)
+    : height_(height), period_(period), side_(samplesPerSide) {
+    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    table_ = TabulateHeights(height, kTable, -tableHalf, tableStep);
+    maxHeight_ = -INFINITY;
+    for (const float h : table_) maxHeight_ = std::max(maxHeight_, static_cast<double>(h));
+    cellMax_.resize(table_.size());
+    blockMax_.assign(static_cast<size_t>(kBlocks) * kBlocks, -INFINITY);
+    for (int i = 0; i < kTable; ++i) {
+        for (int j = 0; j < kTable; ++j) {
+            const auto at = [&](int a, int b) {
+                return table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)];
+            };
+            const float top = std::max({at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+            cellMax_[static_cast<size_t>(i) * kTable + j] = top;
+            float& block = blockMax_[static_cast<size_t>(i / kBlock) * kBlocks + j / kBlock];
+            block = std::max(block, top);
+        }
+    }
+    const double half = period_;
+    const double step = 2.0 * half / samplesPerSide;
+    for (int i = 0; i < samplesPerSide; ++i) {
+        for (int j = 0; j < samplesPerSide; ++j) {
+            const double x = -half + (i + Fraction(0.5 + j * kRowShift)) * step;
+            const double y = -half + (j + Fraction(0.5 + i * kColumnShift)) * step;
+            Point point;
+            point.n = TableNormal(x, y);
+            point.weight = 1.0 / point.n.z;
+            point.p = Lifted({x, y, TableHeight(x, y)}, point.n);
+            points_.push_back(point);
+        }
+    }
+}
+
+Vec3 ReliefPatch::NormalAt(double x, double y) const {
+    const double e = 1e-3;
+    const auto h = [&](double u, double v) {
+        return static_cast<double>(height_(static_cast<float>(u), static_cast<float>(v)));
+    };
+    const double hx = (h(x + e, y) - h(x - e, y)) / (2 * e);
+    const double hy = (h(x, y + e) - h(x, y - e)) / (2 * e);
+    return Normalised({-hx, -hy, 1.0});
+}
+
+Vec3 ReliefPatch::TableNormal(double x, double y) const {
+    // The gradient of the bilinear surface the rays meet, in the cell of (x, y).
+    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double fx = (x + tableHalf) / tableStep, fy = (y + tableHalf) / tableStep;
+    const double ix = std::floor(fx), iy = std::floor(fy);
+    const double tx = fx - ix, ty = fy - iy;
+    const long i = static_cast<long>(ix), j = static_cast<long>(iy);
+    const auto at = [&](long a, long b) {
+        return static_cast<double>(
+            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+    };
+    const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
+    const double hx = ((h10 - h00) * (1 - ty) + (h11 - h01) * ty) / tableStep;
+    const double hy = ((h01 - h00) * (1 - tx) + (h11 - h10) * tx) / tableStep;
+    return Normalised({-hx, -hy, 1.0});
+}
+
+int ReliefPatch::CellOf(double x, double y) const {
+    const double width = 2.0 * period_, step = width / side_;
+    const auto index = [&](double u) {
+        const double inside = u + period_ - std::floor((u + period_) / width) * width;
+        return std::clamp(static_cast<int>(inside / step), 0, side_ - 1);
+    };
+    return index(x) * side_ + index(y);
+}
+
+double ReliefPatch::TableHeight(double x, double y) const {
+    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double fx = (x + tableHalf) / tableStep, fy = (y + tableHalf) / tableStep;
+    const double ix = std::floor(fx), iy = std::floor(fy);
+    const double tx = fx - ix, ty = fy - iy;
+    const long i = static_cast<long>(ix), j = static_cast<long>(iy);
+    const auto at = [&](long a, long b) {
+        return static_cast<double>(
+            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+    };
+    return (at(i, j) * (1 - tx) + at(i + 1, j) * tx) * (1 - ty) +
+           (at(i, j + 1) * (1 - tx) + at(i + 1, j + 1) * tx) * ty;
+}
+
+bool ReliefPatch::PlainMarchClear(const Vec3& from, const Vec3& d) const {
+    for (double t = kMarchStep; t <= kMarchLength; t += kMarchStep) {
+        const double z = from.z + t * d.z;
+        if (z > maxHeight_) return true;
+        if (TableHeight(from.x + t * d.x, from.y + t * d.y) > z) return false;
+    }
+    return true;
+}
+
+bool ReliefPatch::CellHit(long i, long j, const Vec3& from, const Vec3& d, double t0, double t1,
+                          double* hit) const {
+    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const auto at = [&](long a, long b) {
+        return static_cast<double>(
+            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+    };
+    const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
+    // Height of the bilinear surface over the ray less the ray's height: a
+    // quadratic in t, known exactly from three values.
+    const auto g = [&](double t) {
+        const double a = (from.x + t * d.x + tableHalf) / tableStep - static_cast<double>(i);
+        const double b = (from.y + t * d.y + tableHalf) / tableStep - static_cast<double>(j);
+        const double h = (h00 * (1 - a) + h10 * a) * (1 - b) + (h01 * (1 - a) + h11 * a) * b;
+        return h - (from.z + t * d.z);
+    };
+    const double g0 = g(t0), gm = g(0.5 * (t0 + t1)), g1 = g(t1);
+    const double qa = 2.0 * (g1 - 2.0 * gm + g0), qb = g1 - g0 - qa;
+    double top = 1.0, gTop = g1;
+    if (g0 >= gTop) top = 0.0, gTop = g0;
+    if (qa < 0.0) {
+        const double vertex = -qb / (2.0 * qa);
+        if (vertex > 0.0 && vertex < 1.0) {
+            const double value = g0 + vertex * (qb + vertex * qa);
+            if (value > gTop) top = vertex, gTop = value;
+        }
+    }
+    if (gTop <= 0.0) return false;
+    if (hit) {
+        double lo = 0.0, hi = top;
+        if (g0 > 0.0) {
+            hi = 0.0;
+        } else {
+            for (int n = 0; n < 30; ++n) {
+                const double mid = 0.5 * (lo + hi);
+                (g0 + mid * (qb + mid * qa) > 0.0 ? hi : lo) = mid;
+            }
+        }
+        *hit = t0 + hi * (t1 - t0);
+    }
+    return true;
+}
+
+bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) const {
+    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    double tEnd = kMaxLength;
+    if (d.z > 0.0) tEnd = std::min(tEnd, (maxHeight_ - from.z) / d.z);
+    if (tEnd <= 0.0) return false;
+    // Position in table cells along the ray: X0 + t DX.
+    const double X0 = (from.x + tableHalf) / tableStep, Y0 = (from.y + tableHalf) / tableStep;
+    const double DX = d.x / tableStep, DY = d.y / tableStep;
+    const double inf = std::numeric_limits<double>::infinity();
+
+    // Steps through the cells of size `size` that the ray crosses in
+    // [tStart, tStop], handing each cell (ix, iy) and its stretch to visit;
+    // visit returns true to stop.
+    const auto walk = [&](double size, double tStart, double tStop, long loX, long loY, long hiX,
+                          long hiY, const auto& visit) {
+        long ix = std::clamp(static_cast<long>(std::floor((X0 + tStart * DX) / size)), loX, hiX);
+        long iy = std::clamp(static_cast<long>(std::floor((Y0 + tStart * DY) / size)), loY, hiY);
+        const long stepX = DX > 0 ? 1 : -1, stepY = DY > 0 ? 1 : -1;
+        const auto next = [&](long cell, double origin, double slope) {
+            if (slope > 0) return ((cell + 1) * size - origin) / slope;
+            if (slope < 0) return (cell * size - origin) / slope;
+            return inf;
+        };
+        double nextX = next(ix, X0, DX), nextY = next(iy, Y0, DY);
+        double t = tStart;
+        while (t < tStop) {
+            const double out = std::min({nextX, nextY, tStop});
+            if (visit(ix, iy, t, std::max(out, t))) return true;
+            t = out;
+            if (nextX <= nextY) {
+                ix += stepX;
+                nextX = next(ix, X0, DX);
+            } else {
+                iy += stepY;
+                nextY = next(iy, Y0, DY);
+            }
+            if (ix < loX || ix > hiX || iy < loY || iy > hiY) break;
+        }
+        return false;
+    };
+    constexpr long kFar = std::numeric_limits<long>::max() / 4;
+    return walk(
+        kBlock, 0.0, tEnd, -kFar, -kFar, kFar, kFar, [&](long bx, long by, double t0, double t1) {
+            const double low = from.z + std::min(t0 * d.z, t1 * d.z);
+            if (low >
+                blockMax_[static_cast<size_t>(Wrap(bx, kBlocks)) * kBlocks + Wrap(by, kBlocks)])
+                return false;
+            return walk(
+                1.0, t0, t1, bx * kBlock, by * kBlock, bx * kBlock + kBlock - 1,
+                by * kBlock + kBlock - 1, [&](long cx, long cy, double u0, double u1) {
+                    const double lowCell = from.z + std::min(u0 * d.z, u1 * d.z);
+                    if (lowCell >
+                        cellMax_[static_cast<size_t>(Wrap(cx, kTable)) * kTable + Wrap(cy, kTable)])
+                        return false;
+                    return CellHit(cx, cy, from, d, u0, u1, hitDistance);
+                });
+        });
+}
+
+void ReliefPatch::PrepareDirections(const std::vector<Vec3>& directions, int threads,
+                                    const std::function<bool()>& stopRequested) {
+    directions_ = directions;
+    for (Vec3& d : directions_) {
+        if (d.z <= 0.0 && d.z > -1e-6) {
+            const double across = std::hypot(d.x, d.y);
+            const double s = std::sin(kHorizonZenith) / across;
+            d = {d.x * s, d.y * s, std::cos(kHorizonZenith)};
+        }
+    }
+    const size_t count = points_.size();
+    visible_.assign(directions_.size() * count, 0);
+    std::atomic<bool> stopped{false};
+    OnThreads(threads, [&](int t) {
+        for (size_t d = t; d < directions_.size(); d += std::max(1, threads)) {
+            if (stopped || (stopRequested && stopRequested())) {
+                stopped = true;
+                return;
+            }
+            if (directions_[d].z <= 0.0) continue;  // below the horizon: nothing
+            for (size_t p = 0; p < count; ++p) {
+                visible_[d * count + p] = RayClear(points_[p].p, directions_[d]) ? 1 : 0;
+            }
+        }
+    });
+    if (stopped) throw TransportStopped{};
+}
+
+double ReliefPatch::LitFraction(int direction) const {
+    const Vec3& l = directions_[direction];
+    if (l.z <= 0.0) return 0.0;
+    double lit = 0.0;
+    for (size_t p = 0; p < points_.size(); ++p) {
+        const double nl = Dot(points_[p].n, l);
+        if (Visible(direction, static_cast<int>(p)) && nl > 0.0) lit += nl * points_[p].weight;
+    }
+    return lit / (static_cast<double>(points_.size()) * l.z);
+}
+
+bool ReliefPatch::Visible(int direction, int point) const {
+    return visible_[static_cast<size_t>(direction) * points_.size() + point] != 0;
+}
+
+void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shininess,
+                              std::vector<std::array<double, 3>>& out,
+                              const Wavebands& bands) const {
+    const Vec3& l = directions_[light];
+    const Vec3& v = directions_[view];
+    out.assign(shininess.size(), {0.0, 0.0, 0.0});
+    if (l.z <= 0.0 || v.z <= 0.0) return;
+    std::vector<const GlossLobe*> lobes;
+    for (int m : shininess) lobes.push_back(&GlossLobeOf(m));
+    const size_t count = points_.size();
+    const uint8_t* lit = &visible_[static_cast<size_t>(light) * count];
+    const uint8_t* seen = &visible_[static_cast<size_t>(view) * count];
+    double diffuse = 0.0;
+    std::vector<double> lobe(shininess.size(), 0.0);
+    for (size_t p = 0; p < count; ++p) {
+        if (!lit[p] || !seen[p]) continue;
+        const Point& point = points_[p];
+        const double nl = Dot(point.n, l), nv = Dot(point.n, v);
+        if (nl <= 0.0 || nv <= 0.0) continue;
+        const double w = nl * nv * point.weight;
+        diffuse += w;
+        for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * (*lobes[k])(point.n, l, v);
+    }
+    const double area = static_cast<double>(count) * l.z * v.z;
+    for (size_t k = 0; k < shininess.size(); ++k) {
+        for (size_t c = 0; c < bands.size(); ++c) {
+            out[k][c] = bands[c].Diffuse * diffuse / area + bands[c].Specular * lobe[k] / area;
+        }
+    }
+}
+
+std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
+                                           const std::vector<int>& shininess,
+                                           const Wavebands& bands,
+                                           const TransportOptions& options) const {
+    const size_t nL = lights.size(), nD = directions_.size(), K = shininess.size();
+    const size_t values = K * 3;
+    std::vector<double> result(values * nL * nD, 0.0);
+    const Law law(bands, shininess);
+    const size_t count = points_.size();
+    const int threads = std::max(1, options.Threads);
+    const int paths = std::max(1, options.PathsPerPoint);
+    std::atomic<bool> stopped{false};
+    // Where paths meet the relief, whether each light reaches the spot is
+    // looked up in a map of the patch finer than its sample points.
+    const int fine = kLightMapScale * side_;
+    const double fineStep = 2.0 * period_ / fine;
+    std::vector<uint8_t> lightMap;
+    if (options.Bounces > 1) {
+        lightMap.assign(nL * fine * fine, 0);
+        OnThreads(threads, [&](int thread) {
+            for (size_t row = thread; row < nL * fine; row += threads) {
+                if (stopped || (options.StopRequested && options.StopRequested())) {
+                    stopped = true;
+                    return;
+                }
+                const size_t li = row / fine;
+                const Vec3& l = directions_[static_cast<size_t>(lights[li])];
+                if (l.z <= 0.0) continue;
+                const double x = -period_ + (static_cast<double>(row % fine) + 0.5) * fineStep;
+                for (int j = 0; j < fine; ++j) {
+                    const double y = -period_ + (j + 0.5) * fineStep;
+                    const Vec3 from = Lifted({x, y, TableHeight(x, y)}, TableNormal(x, y));
+                    lightMap[row * fine + j] = RayClear(from, l) ? 1 : 0;
+                }
+            }
+        });
+        if (stopped) throw TransportStopped{};
+    }
+    const auto fineCell = [&](double x, double y) {
+        const double width = 2.0 * period_;
+        const auto index = [&](double u) {
+            const double inside = u + period_ - std::floor((u + period_) / width) * width;
+            return static_cast<size_t>(
+                std::clamp(static_cast<int>(inside / fineStep), 0, fine - 1));
+        };
+        return index(x) * fine + index(y);
+    };
+    OnThreads(threads, [&](int thread) {
+        std::vector<std::array<double, 3>> single;
+        std::vector<double> multi(nL * values);
+        std::vector<double> weight(values), local(values);
+        for (size_t v = thread; v < nD; v += threads) {
+            if (stopped || (options.StopRequested && options.StopRequested())) {
+                stopped = true;
+                return;
+            }
+            const Vec3& view = directions_[v];
+            if (view.z <= 0.0) continue;
+            const auto store = [&](size_t light, size_t value, double r) {
+                const size_t k = value / 3, c = value % 3;
+                result[((k * 3 + c) * nL + light) * nD + v] = r;
+            };
+            for (size_t li = 0; li < nL; ++li) {
+                Reflectance(lights[li], static_cast<int>(v), shininess, single, bands);
+                for (size_t k = 0; k < K; ++k) {
+                    for (int c = 0; c < 3; ++c) store(li, k * 3 + c, single[k][c]);
+                }
+            }
+            if (options.Bounces <= 1) continue;
+
+            std::fill(multi.begin(), multi.end(), 0.0);
+            const uint8_t* seen = &visible_[v * count];
+            for (size_t p = 0; p < count; ++p) {
+                const Point& start = points_[p];
+                const double nv = Dot(start.n, view);
+                if (!seen[p] || nv <= 0.0) continue;
+                const double base = nv * start.weight;
+                for (int j = 0; j < paths; ++j) {
+                    const uint64_t key = StreamKey(options.Seed, v, p, static_cast<uint64_t>(j));
+                    uint32_t counter = 0;
+                    Vec3 dir = CosineDirection(start.n, CounterUniform(key, counter),
+                                               CounterUniform(key, counter + 1));
+                    counter += 2;
+                    law.Into(start.n, dir, view, weight.data());
+                    Vec3 from = start.p;
+                    for (int bounce = 2; bounce <= options.Bounces; ++bounce) {
+                        double distance = 0.0;
+                        if (!RayHit(from, dir, &distance)) break;
+                        const Vec3 q{from.x + distance * dir.x, from.y + distance * dir.y,
+                                     from.z + distance * dir.z};
+                        const Vec3 n = TableNormal(q.x, q.y);
+                        const Vec3 in{-dir.x, -dir.y, -dir.z};
+                        if (Dot(n, in) <= 0.0) break;
+                        const size_t cell = fineCell(q.x, q.y);
+                        for (size_t li = 0; li < nL; ++li) {
+                            const Vec3& l = directions_[static_cast<size_t>(lights[li])];
+                            if (l.z <= 0.0 || !lightMap[li * fine * fine + cell]) continue;
+                            const double nl = Dot(n, l);
+                            if (nl <= 0.0) continue;
+                            law.Into(n, l, in, local.data());
+                            double* sum = &multi[li * values];
+                            for (size_t value = 0; value < values; ++value) {
+                                sum[value] += base * weight[value] * local[value] * nl;
+                            }
+                        }
+                        if (bounce == options.Bounces) break;
+                        if (bounce >= 3) {
+                            const double survive =
+                                std::min(1.0, *std::max_element(weight.begin(), weight.end()));
+                            if (CounterUniform(key, counter++) >= survive) break;
+                            for (double& w : weight) w /= survive;
+                        }
+                        dir = CosineDirection(n, CounterUniform(key, counter),
+                                              CounterUniform(key, counter + 1));
+                        counter += 2;
+                        law.Into(n, dir, in, local.data());
+                        for (size_t value = 0; value < values; ++value)
+                            weight[value] *= local[value];
+                        from = Lifted({q.x, q.y, TableHeight(q.x, q.y)}, n);
+                    }
+                }
+            }
+            for (size_t li = 0; li < nL; ++li) {
+                const Vec3& l = directions_[static_cast<size_t>(lights[li])];
+                if (l.z <= 0.0) continue;
+                const double area = static_cast<double>(count) * paths * l.z * view.z;
+                for (size_t value = 0; value < values; ++value) {
+                    const size_t k = value / 3, c = value % 3;
+                    result[((k * 3 + c) * nL + li) * nD + v] += multi[li * values + value] / area;
+                }
+            }
+        }
+    });
+    if (stopped) throw TransportStopped{};
+    return result;
+}
+
+}  // namespace didactics::reflectance
