@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -92,12 +94,21 @@ int ShowDataFolders() {
         fs::path(kLessonFolder) / "ridges.didactics",
     };
     int missing = 0;
-    std::printf("data folder: %s\n", folder.c_str());
+    std::printf("%s\n", shell::CatalogueText("app::Commands", "data folder: %1")
+                            .arg(QString::fromStdString(folder.string()))
+                            .toStdString()
+                            .c_str());
+    // The two words padded to one width, so the names stand in a column.
+    const QString foundWord = shell::CatalogueText("app::Commands", "found");
+    const QString missingWord = shell::CatalogueText("app::Commands", "MISSING");
+    const qsizetype width = std::max<qsizetype>(8, std::max(foundWord.size(), missingWord.size()));
     for (const fs::path& file : needed) {
         std::error_code error;
         const bool found = fs::is_regular_file(folder / file, error);
         missing += found ? 0 : 1;
-        std::printf("%-8s %s\n", found ? "found" : "MISSING", (folder / file).c_str());
+        std::printf("%s %s\n",
+                    (found ? foundWord : missingWord).leftJustified(width).toStdString().c_str(),
+                    (folder / file).c_str());
     }
     return missing == 0 ? 0 : kExitFailed;
 }
@@ -109,6 +120,8 @@ bool IsLessonFileWord(int argc, char** argv) {
 }
 
 int RunCommand(int argc, char** argv) {
+    // The commands' messages speak the windows' language.
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     std::vector<std::string> words(argv + 1, argv + argc);
     const std::string& first = words.front();
     if (first == "--help" || first == "-h") {

@@ -80,7 +80,9 @@ Tables HdrData(const cli::Words& words, std::span<const std::string_view> own) {
     if (!settings.DataFolder.empty()) {
         std::error_code error;
         if (!fs::is_directory(settings.DataFolder, error)) {
-            throw didactics::Error("Cannot open folder " + settings.DataFolder);
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
+                    .Text("folder", settings.DataFolder));
         }
         settings.DataFolder = fs::absolute(settings.DataFolder).string();
         folder = settings.DataFolder;
@@ -138,8 +140,9 @@ std::string HelpText(const ToolData* only) {
         if (only && only != &data) continue;
         text += "\n" + std::string(data.Tool) + ": --output " + Said(data.First) + "\n";
         if (!data.Second.empty()) {
-            text +=
-                "  --" + std::string(data.Second) + " FILE.csv   " + Said(data.SecondText) + "\n";
+            text += "  --" + std::string(data.Second) + " " +
+                    shell::CatalogueText("app::Commands", "FILE.csv").toStdString() + "   " +
+                    Said(data.SecondText) + "\n";
         }
         text += ToolOptionsHelp(data.Tool);
     }
@@ -185,7 +188,9 @@ int RunData(std::span<const std::string> words) {
         known.AddFields(didactics::HdrFields());
         parsed = cli::Parse(words, known.List());
         if (!parsed.Others.empty()) {
-            data = &DataOf(kTools[cli::Choice("tool", parsed.Others[0], kTools)]);
+            data = &DataOf(
+                kTools[cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
+                                   parsed.Others[0], kTools)]);
         }
         if (parsed.Has("help")) {
             std::fputs(HelpText(data).c_str(), stdout);
@@ -221,13 +226,13 @@ int RunData(std::span<const std::string> words) {
         }
         tables = data->Make(parsed, own);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics data: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics data: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics data --help)")
                          .toStdString()
                          .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics data: %s\n", e.what());
+        std::fprintf(stderr, "didactics data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     try {
@@ -235,7 +240,7 @@ int RunData(std::span<const std::string> words) {
         if (!second.empty() && tables.Second) files.push_back({second, &*tables.Second});
         didactics::WriteCsvFiles(files);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics data: %s\n", e.what());
+        std::fprintf(stderr, "didactics data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

@@ -110,7 +110,10 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
     auto settings = SettingsOf(words, didactics::HdrFields(), "hdr", start.Hdr);
     if (!settings.DataFolder.empty()) {
         const QFileInfo folder(QFile::decodeName(settings.DataFolder.c_str()));
-        if (!folder.isDir()) throw didactics::Error("Cannot open folder " + settings.DataFolder);
+        if (!folder.isDir())
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
+                    .Text("folder", settings.DataFolder));
         settings.DataFolder = QFile::encodeName(folder.absoluteFilePath()).toStdString();
     }
     if (notes) {
@@ -190,7 +193,9 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         known.AddFields(didactics::HdrFields());
         parsed = cli::Parse(words, known.List());
         if (!parsed.Others.empty()) {
-            const size_t tool = cli::Choice("tool", parsed.Others[0], app::kToolNames);
+            const size_t tool =
+                cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
+                            parsed.Others[0], app::kToolNames);
             figure = &FigureOf(app::kToolNames[tool]);
         }
         if (parsed.Has("help")) {
@@ -229,7 +234,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
             try {
                 start = app::ReadLesson(QFile::decodeName(lesson->c_str())).Settings;
             } catch (const didactics::Error& e) {
-                std::fprintf(stderr, "didactics figure: %s\n", e.what());
+                std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
                 return kExitFailed;
             }
         }
@@ -242,7 +247,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
                     .toStdString());
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics figure --help)")
                          .toStdString()
                          .c_str());
@@ -258,6 +263,10 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     });
     gl::PrepareHeadlessApplication();
     QApplication application(argc, argv);
+    // The picture's words in the windows' language; the messages keep the
+    // command line's point.
+    shell::InstallTranslations(shell::ProgramLanguage());
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     const std::string problem = gl::StartHeadlessContext();
     if (!problem.empty()) {
         std::fprintf(stderr, "didactics figure: %s\n",
@@ -278,13 +287,13 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics figure --help)")
                          .toStdString()
                          .c_str());
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "didactics figure: %s\n", e.what());
+        std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

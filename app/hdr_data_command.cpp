@@ -113,7 +113,10 @@ std::vector<float> Amplitudes(const char* what, const std::string& text) {
     for (double value : values) {
         const float amplitude = static_cast<float>(value);
         if (!names.insert(std::lround(amplitude * 100.0f)).second) {
-            throw cli::UsageError(std::string(what) + ": two values with the same hundredths");
+            throw cli::UsageError(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "{option}: two values with the same hundredths"))
+                    .Text("option", what));
         }
         amplitudes.push_back(amplitude);
     }
@@ -126,23 +129,30 @@ examples::Wavebands ReadWavebands(const std::string& text) {
     for (size_t c = 0; c < bands.size(); ++c) {
         const size_t comma = text.find(',', start);
         if ((c + 1 < bands.size()) == (comma == std::string::npos)) {
-            throw cli::UsageError("--wavebands: three wavebands, separated by commas");
+            throw cli::UsageError(didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "--wavebands: three wavebands, separated by commas")));
         }
         const std::string band = text.substr(start, comma - start);
         start = comma + 1;
         const size_t first = band.find(':');
         const size_t second = first == std::string::npos ? first : band.find(':', first + 1);
         if (second == std::string::npos) {
-            throw cli::UsageError("--wavebands: '" + didactics::Printable(band) +
-                                  "' is not NM:DIFFUSE:SPECULAR");
+            throw cli::UsageError(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message",
+                                      "--wavebands: '{band}' is not NM:DIFFUSE:SPECULAR"))
+                    .Text("band", band));
         }
         bands[c].Nanometres = cli::Integer("--wavebands", band.substr(0, first), 300, 2500);
         bands[c].Diffuse =
             cli::Number("--wavebands", band.substr(first + 1, second - first - 1), 0.0, 1.0);
         bands[c].Specular = cli::Number("--wavebands", band.substr(second + 1), 0.0, 1.0);
         if (bands[c].Diffuse + bands[c].Specular > 1.0) {
-            throw cli::UsageError("--wavebands: '" + didactics::Printable(band) +
-                                  "' reflects more light than it receives");
+            throw cli::UsageError(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message",
+                                      "--wavebands: '{band}' reflects more light than it receives"))
+                    .Text("band", band));
         }
     }
     return bands;
@@ -203,7 +213,7 @@ int ImportMeasured(const std::string& file, const std::string& folder, const std
         WriteSet(data, folder, merlFile, quiet);
     } catch (const std::exception& e) {
         if (terminal) std::fputc('\n', stderr);
-        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        std::fprintf(stderr, "didactics hdr-data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;
@@ -349,7 +359,7 @@ int RunHdrData(std::span<const std::string> words) {
         quiet = parsed.Has("quiet");
     } catch (const didactics::Error& e) {
         // Usage errors and model parameters outside their ranges alike.
-        std::fprintf(stderr, "didactics hdr-data: %s %s\n", e.what(),
+        std::fprintf(stderr, "didactics hdr-data: %s %s\n", didactics::ShownText(e).c_str(),
                      shell::CatalogueText("app::Commands", "(see didactics hdr-data --help)")
                          .toStdString()
                          .c_str());
@@ -395,7 +405,7 @@ int RunHdrData(std::span<const std::string> words) {
         examples::WriteDataFolder(folder, plan, progress, images);
     } catch (const std::exception& e) {
         if (terminal) std::fputc('\n', stderr);
-        std::fprintf(stderr, "didactics hdr-data: %s\n", e.what());
+        std::fprintf(stderr, "didactics hdr-data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     if (!quiet)

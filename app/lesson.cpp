@@ -61,12 +61,28 @@ decltype(auto) OnTool(Tool tool, Settings& all, Fn&& fn) {
 
 // A field's error as the lesson names it: "geometric.a: 7 is outside 0..2".
 didactics::Error ToolFieldError(const std::string& where, Tool tool, const FieldError& error) {
-    return didactics::Error(where + ": " + std::string(ToolName(tool)) + "." + error.Field() +
-                            ": " + error.Problem());
+    return didactics::Error(
+        didactics::Message(DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: {problem}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", error.Field())
+            .Part("problem", error.Problem()));
 }
 
-std::string ToolList() {
-    return "geometric, view, plot or hdr";
+// "{where}: {tool}.{name}: not a setting of {tool}".
+didactics::Error NotASetting(const std::string& where, Tool tool, const std::string& name) {
+    return didactics::Error(
+        didactics::Message(
+            DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: not a setting of {tool}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", name));
+}
+
+didactics::Message ToolList() {
+    return didactics::Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
+        .Text("some", "geometric, view, plot")
+        .Text("last", "hdr");
 }
 
 // A JSON value as a field's value: numbers, switches and texts as they are;
@@ -95,9 +111,7 @@ void ReadTool(const QJsonObject& object, std::span<const Field<Settings>> fields
         const std::string name = it.key().toStdString();
         const Field<Settings>* field = didactics::FindField(fields, name);
         if (!field) {
-            throw didactics::Error(fileName + ": " + std::string(ToolName(tool)) + "." +
-                                   didactics::Printable(name) + ": not a setting of " +
-                                   std::string(ToolName(tool)));
+            throw NotASetting(fileName, tool, name);
         }
         try {
             didactics::SetField(*field, settings, JsonFieldValue(*field, it.value()));
@@ -143,52 +157,69 @@ std::string FromLessonFolder(const QString& lessonPath, const std::string& name)
 
 // "where: hdr.folder: what", as a field's error reads.
 didactics::Error NamedFileError(const std::string& where, Tool tool, const char* field,
-                                const std::string& what) {
-    return didactics::Error(where + ": " + std::string(ToolName(tool)) + "." + field + ": " + what);
+                                didactics::Message what) {
+    return didactics::Error(
+        didactics::Message(DIDACTICS_TR_NOOP("Message", "{where}: {tool}.{field}: {problem}"))
+            .Text("where", where)
+            .Text("tool", std::string(ToolName(tool)))
+            .Text("field", field)
+            .Part("problem", std::move(what)));
 }
 
 // The HDR tool's folder must hold a data set's index; it is opened as every
 // reader opens files, so a pipe, a device or a folder in its place is refused
 // at once rather than read (the tool reads the data set itself when it opens).
 void CheckHdrFolder(const std::string& where, const std::string& folder) {
-    const std::string shown = didactics::Printable(folder);
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        throw NamedFileError(where, Tool::Hdr, "folder", "there is no folder " + shown);
+        throw NamedFileError(
+            where, Tool::Hdr, "folder",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "there is no folder {name}"))
+                .Text("name", folder));
     }
     if (!S_ISDIR(info.st_mode)) {
         throw NamedFileError(
             where, Tool::Hdr, "folder",
-            shown + " is " + didactics::KindOfNonRegularFile(info.st_mode) + ", not a folder");
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{name} is {kind}, not a folder"))
+                .Text("name", folder)
+                .Part("kind", didactics::Message(didactics::KindOfNonRegularFile(info.st_mode))));
     }
     const std::string index = folder + "/Inter_dat.ttxt.txt";
     if (::stat(index.c_str(), &info) != 0) {
-        throw NamedFileError(where, Tool::Hdr, "folder",
-                             shown + " holds no data set (Inter_dat.ttxt.txt)");
+        throw NamedFileError(
+            where, Tool::Hdr, "folder",
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{name} holds no data set (Inter_dat.ttxt.txt)"))
+                .Text("name", folder));
     }
     try {
         ::close(didactics::OpenRegularFile(index));
     } catch (const didactics::Error& e) {
-        throw NamedFileError(where, Tool::Hdr, "folder", e.what());
+        throw NamedFileError(where, Tool::Hdr, "folder", e.What());
     }
 }
 
 // The Plot Editor's file must be a measurement; it is read here as the tool
 // reads it, so a file the tool would refuse is refused before anything opens.
 void CheckPlotFile(const std::string& where, const std::string& file) {
-    const std::string shown = didactics::Printable(file);
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
-        throw NamedFileError(where, Tool::Plot, "file", "there is no file " + shown);
+        throw NamedFileError(
+            where, Tool::Plot, "file",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "there is no file {name}"))
+                .Text("name", file));
     }
     didactics::TMDatas data;
     try {
         data.LoadFromFile(file);
     } catch (const didactics::Error& e) {
-        throw NamedFileError(where, Tool::Plot, "file", e.what());
+        throw NamedFileError(where, Tool::Plot, "file", e.What());
     }
     if (!data.Loaded) {
-        throw NamedFileError(where, Tool::Plot, "file", shown + " is not a measurement");
+        throw NamedFileError(
+            where, Tool::Plot, "file",
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{name} is not a measurement"))
+                .Text("name", file));
     }
 }
 
@@ -257,61 +288,105 @@ std::vector<std::string> Lesson::PlotFiles() const {
 
 namespace {
 
+using Fail = std::function<didactics::Error(didactics::Message)>;
+
 // The "open" list of a lesson or a step, each tool once.
-void ReadOpen(const QJsonValue& open, std::vector<Tool>& tools,
-              const std::function<didactics::Error(const std::string&)>& fail) {
+void ReadOpen(const QJsonValue& open, std::vector<Tool>& tools, const Fail& fail) {
     if (open.isUndefined()) return;
-    if (!open.isArray()) throw fail("open: a list of tools is expected");
+    if (!open.isArray())
+        throw fail(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "open: a list of tools is expected")));
     for (const QJsonValue& entry : open.toArray()) {
         const std::optional<Tool> tool =
             entry.isString() ? ToolNamed(entry.toString().toStdString()) : std::nullopt;
         if (!tool) {
-            const std::string shown =
-                entry.isString() ? "'" + didactics::Printable(entry.toString().toStdString()) + "'"
-                                 : "an entry";
-            throw fail("open: " + shown + " is not a tool (" + ToolList() + ")");
+            if (!entry.isString()) {
+                throw fail(
+                    didactics::Message(
+                        DIDACTICS_TR_NOOP("Message", "open: an entry is not a tool ({tools})"))
+                        .Part("tools", ToolList()));
+            }
+            throw fail(didactics::Message(
+                           DIDACTICS_TR_NOOP("Message", "open: '{entry}' is not a tool ({tools})"))
+                           .Text("entry", entry.toString().toStdString())
+                           .Part("tools", ToolList()));
         }
         if (std::find(tools.begin(), tools.end(), *tool) == tools.end()) tools.push_back(*tool);
     }
 }
 
+// A warning of the lesson, or of its step (1 and on; 0 for the lesson itself),
+// in the language messages are shown in.
+std::string Warning(didactics::Message what, size_t step) {
+    if (step == 0) return didactics::ShownText(what);
+    return didactics::ShownText(
+        didactics::Message(DIDACTICS_TR_NOOP("Message", "step {step}: {what}"))
+            .Whole("step", static_cast<long long>(step))
+            .Part("what", std::move(what)));
+}
+
 // A title or notes: a text, or an object of texts by language. The chosen
 // language's text, or the other's, goes to shown; what is sound but worth a
-// look goes to warnings (prefix names the step, if any).
+// look goes to warnings.
 void ReadLessonText(const char* name, const QJsonValue& value, std::string_view language,
                     std::string& shown, LessonText& both, std::vector<std::string>& warnings,
-                    const std::string& prefix,
-                    const std::function<didactics::Error(const std::string&)>& fail) {
+                    size_t step, const Fail& fail) {
     if (value.isString()) {
         shown = value.toString().toStdString();
-        warnings.push_back(prefix + name +
-                           ": one text for both languages (English and Polish "
-                           "texts are written {\"en\": ..., \"pl\": ...})");
+        warnings.push_back(Warning(
+            didactics::Message(DIDACTICS_TR_NOOP("Message",
+                                                 "{entry}: one text for both languages (English "
+                                                 "and Polish texts are written {texts})"))
+                .Text("entry", name)
+                .Text("texts", "{\"en\": ..., \"pl\": ...}"),
+            step));
         return;
     }
     if (!value.isObject()) {
-        throw fail(std::string(name) +
-                   ": a text is expected, or texts by language ({\"en\": ..., "
-                   "\"pl\": ...})");
+        throw fail(didactics::Message(DIDACTICS_TR_NOOP("Message",
+                                                        "{entry}: a text is expected, or texts by "
+                                                        "language ({texts})"))
+                       .Text("entry", name)
+                       .Text("texts", "{\"en\": ..., \"pl\": ...}"));
     }
     const QJsonObject texts = value.toObject();
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         const std::string key = it.key().toStdString();
         if (std::find(kLessonLanguages.begin(), kLessonLanguages.end(), key) ==
             kLessonLanguages.end()) {
-            throw fail(std::string(name) + "." + didactics::Printable(key) +
-                       ": not a language of the program (en, pl)");
+            throw fail(
+                didactics::Message(DIDACTICS_TR_NOOP("Message",
+                                                     "{entry}.{language}: not a language of the "
+                                                     "program (en, pl)"))
+                    .Text("entry", name)
+                    .Text("language", key));
         }
-        if (!it.value().isString())
-            throw fail(std::string(name) + "." + key + ": a text is expected");
+        if (!it.value().isString()) {
+            throw fail(didactics::Message(
+                           DIDACTICS_TR_NOOP("Message", "{entry}.{language}: a text is expected"))
+                           .Text("entry", name)
+                           .Text("language", key));
+        }
         (key == "en" ? both.English : both.Polish) = it.value().toString().toStdString();
     }
-    if (both.Empty()) throw fail(std::string(name) + ": no text in any language");
+    if (both.Empty()) {
+        throw fail(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{entry}: no text in any language"))
+                .Text("entry", name));
+    }
     if (both.English.empty()) {
-        warnings.push_back(prefix + name + ": no English text (the Polish one is shown)");
+        warnings.push_back(Warning(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{entry}: no English text (the Polish one is shown)"))
+                .Text("entry", name),
+            step));
     }
     if (both.Polish.empty()) {
-        warnings.push_back(prefix + name + ": no Polish text (the English one is shown)");
+        warnings.push_back(Warning(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{entry}: no Polish text (the English one is shown)"))
+                .Text("entry", name),
+            step));
     }
     shown = both.In(language);
 }
@@ -319,14 +394,17 @@ void ReadLessonText(const char* name, const QJsonValue& value, std::string_view 
 // The tool objects of a lesson or a step, set over settings; where names the
 // lesson (and the step) in messages.
 void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings& settings,
-               std::array<bool, 4>& given,
-               const std::function<didactics::Error(const std::string&)>& fail) {
+               std::array<bool, 4>& given, const Fail& fail) {
     for (Tool tool : kTools) {
         const QJsonValue part =
             object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
         if (part.isUndefined()) continue;
-        if (!part.isObject())
-            throw fail(std::string(ToolName(tool)) + ": an object of settings is expected");
+        if (!part.isObject()) {
+            throw fail(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "{tool}: an object of settings is expected"))
+                    .Text("tool", std::string(ToolName(tool))));
+        }
         OnTool(tool, settings, [&](auto& toolSettings, auto fields) {
             ReadTool(part.toObject(), fields, tool, where, toolSettings);
         });
@@ -336,30 +414,46 @@ void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings
 
 LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
                     const std::string& fileName, std::string_view language) {
-    const std::string where = fileName + ": step " + std::to_string(index + 1);
-    const auto fail = [&](const std::string& what) {
-        return didactics::Error(where + ": " + what);
+    const long long number = static_cast<long long>(index + 1);
+    // The step named in messages: "lesson.didactics: step 2".
+    const std::string where =
+        didactics::ShownText(didactics::Message(DIDACTICS_TR_NOOP("Message", "{file}: step {step}"))
+                                 .Text("file", fileName)
+                                 .Whole("step", number));
+    const Fail fail = [&](didactics::Message what) {
+        return didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{file}: step {step}: {what}"))
+                .Text("file", fileName)
+                .Whole("step", number)
+                .Part("what", std::move(what)));
     };
-    if (!value.isObject()) throw fail("an object (title, notes, tools) is expected");
+    if (!value.isObject()) {
+        throw fail(didactics::Message(
+            DIDACTICS_TR_NOOP("Message", "an object (title, notes, tools) is expected")));
+    }
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
         if (std::find(std::begin(kStepEntries), std::end(kStepEntries), key) ==
             std::end(kStepEntries)) {
-            throw fail(didactics::Printable(key) +
-                       ": not a step entry (title, notes, open, or a tool: " + ToolList() + ")");
+            throw fail(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{entry}: not a step entry (title, notes, open, or a tool: {tools})"))
+                    .Text("entry", key)
+                    .Part("tools", ToolList()));
         }
     }
     LessonStep step;
     step.Settings = lesson.Settings;
-    const std::string prefix = "step " + std::to_string(index + 1) + ": ";
     if (object.contains("title")) {
         ReadLessonText("title", object.value("title"), language, step.Title, step.Titles,
-                       lesson.Warnings, prefix, fail);
+                       lesson.Warnings, index + 1, fail);
     }
     if (object.contains("notes")) {
         ReadLessonText("notes", object.value("notes"), language, step.Notes, step.NotesTexts,
-                       lesson.Warnings, prefix, fail);
+                       lesson.Warnings, index + 1, fail);
     }
     ReadOpen(object.value("open"), step.Open, fail);
     ReadTools(object, where, step.Settings, step.Given, fail);
@@ -370,57 +464,76 @@ LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
 
 Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
                    std::string_view language) {
-    const std::function<didactics::Error(const std::string&)> fail = [&](const std::string& what) {
-        return didactics::Error(fileName + ": " + what);
+    const Fail fail = [&](didactics::Message what) {
+        return didactics::Error(didactics::Message(DIDACTICS_TR_NOOP("Message", "{file}: {what}"))
+                                    .Text("file", fileName)
+                                    .Part("what", std::move(what)));
     };
+    const auto failWith = [&](const char* sentence) { return fail(didactics::Message(sentence)); };
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        throw fail("not a lesson: the JSON is broken at byte " + std::to_string(parseError.offset) +
-                   " (" + parseError.errorString().toStdString() + ")");
+        throw fail(didactics::Message(
+                       DIDACTICS_TR_NOOP(
+                           "Message", "not a lesson: the JSON is broken at byte {byte} ({reason})"))
+                       .Whole("byte", parseError.offset)
+                       .Text("reason", parseError.errorString().toStdString()));
     }
-    if (!document.isObject()) throw fail("not a lesson: a lesson is one JSON object");
+    if (!document.isObject())
+        throw failWith(DIDACTICS_TR_NOOP("Message", "not a lesson: a lesson is one JSON object"));
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
         if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
-            throw fail(didactics::Printable(key) +
-                       ": not a lesson entry (version, title, notes, open, steps, or a tool: " +
-                       ToolList() + ")");
+            throw fail(didactics::Message(DIDACTICS_TR_NOOP("Message",
+                                                            "{entry}: not a lesson entry (version, "
+                                                            "title, notes, open, steps, or a tool: "
+                                                            "{tools})"))
+                           .Text("entry", key)
+                           .Part("tools", ToolList()));
         }
     }
 
     const QJsonValue version = object.value("version");
-    if (version.isUndefined()) throw fail("version: missing (1 is expected)");
+    if (version.isUndefined())
+        throw failWith(DIDACTICS_TR_NOOP("Message", "version: missing (1 is expected)"));
     if (!version.isDouble() || version.toDouble() < 1 ||
         version.toDouble() != std::trunc(version.toDouble())) {
-        throw fail("version: a whole number from 1 is expected");
+        throw failWith(DIDACTICS_TR_NOOP("Message", "version: a whole number from 1 is expected"));
     }
     if (version.toDouble() > kLessonVersion) {
-        throw fail("version: " + didactics::ShortestText(version.toDouble()) +
-                   " is newer than this program reads (" + std::to_string(kLessonVersion) +
-                   "); a newer Didactics opens it");
+        throw fail(
+            didactics::Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "version: {version} is newer than this program reads ({newest}); a newer "
+                    "Didactics opens it"))
+                .Number("version", version.toDouble())
+                .Whole("newest", kLessonVersion));
     }
 
     Lesson lesson;
     const QJsonValue title = object.value("title");
-    if (title.isUndefined()) throw fail("title: missing");
-    ReadLessonText("title", title, language, lesson.Title, lesson.Titles, lesson.Warnings, "",
-                   fail);
+    if (title.isUndefined()) throw failWith(DIDACTICS_TR_NOOP("Message", "title: missing"));
+    ReadLessonText("title", title, language, lesson.Title, lesson.Titles, lesson.Warnings, 0, fail);
     const QJsonValue notes = object.value("notes");
     if (!notes.isUndefined()) {
         ReadLessonText("notes", notes, language, lesson.Notes, lesson.NotesTexts, lesson.Warnings,
-                       "", fail);
+                       0, fail);
     }
     ReadOpen(object.value("open"), lesson.Open, fail);
     ReadTools(object, fileName, lesson.Settings, lesson.Given, fail);
     const QJsonValue steps = object.value("steps");
     if (!steps.isUndefined()) {
-        if (!steps.isArray()) throw fail("steps: a list of steps is expected");
+        if (!steps.isArray())
+            throw failWith(DIDACTICS_TR_NOOP("Message", "steps: a list of steps is expected"));
         const QJsonArray list = steps.toArray();
         if (static_cast<size_t>(list.size()) > kLessonStepsMax) {
-            throw fail("steps: " + std::to_string(list.size()) + " steps, a lesson holds at most " +
-                       std::to_string(kLessonStepsMax));
+            throw fail(didactics::Message(
+                           DIDACTICS_TR_NOOP("Message",
+                                             "steps: {count} steps, a lesson holds at most {most}"))
+                           .Whole("count", static_cast<long long>(list.size()))
+                           .Whole("most", static_cast<long long>(kLessonStepsMax)));
         }
         for (qsizetype i = 0; i < list.size(); ++i) {
             lesson.Steps.push_back(
@@ -438,14 +551,27 @@ Lesson ReadLesson(const QString& path, std::string_view language) {
     try {
         bytes = didactics::ReadWholeFile(name, kLessonBytesMax);
     } catch (const didactics::Error& e) {
-        const std::string what = e.what();
-        const size_t detail = what.find(": it is ");
-        throw didactics::Error("Cannot read file " + name +
-                               (detail == std::string::npos ? "" : what.substr(detail)));
+        // What the file is, when the reader said so ("it is a folder").
+        if (const didactics::Message* detail = e.What().PartNamed("detail")) {
+            throw didactics::Error(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "Cannot read file {file}: {detail}"))
+                    .Text("file", name)
+                    .Part("detail", *detail));
+        }
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
+                .Text("file", name));
     }
     if (!bytes) {
-        throw didactics::Error(name + ": not a lesson: " + std::to_string(QFileInfo(path).size()) +
-                               " bytes, a lesson holds at most " + std::to_string(kLessonBytesMax));
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}"))
+                .Text("file", name)
+                .Whole("bytes", QFileInfo(path).size())
+                .Whole("most", kLessonBytesMax));
     }
     Lesson lesson = ParseLesson(QByteArray::fromStdString(*bytes), name, language);
     lesson.Folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
@@ -580,16 +706,25 @@ QByteArray ReadDataFile(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw didactics::Error("Cannot read file " + name);
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
+                .Text("file", name));
     }
     if (file.size() > kDataFileBytesMax) {
-        throw didactics::Error(name + ": " + std::to_string(file.size()) +
-                               " bytes, more than a lesson's data file may hold (" +
-                               std::to_string(kDataFileBytesMax) + ")");
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message",
+                                  "{file}: {bytes} bytes, more than a lesson's data file may hold "
+                                  "({most})"))
+                .Text("file", name)
+                .Whole("bytes", static_cast<long long>(file.size()))
+                .Whole("most", static_cast<long long>(kDataFileBytesMax)));
     }
     const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
-        throw didactics::Error("Cannot read file " + name);
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot read file {file}"))
+                .Text("file", name));
     }
     return bytes;
 }
@@ -629,7 +764,9 @@ QString WriteLessonWithData(const QString& folder, const Lesson& lesson) {
     for (const std::string& name : lesson.HdrFolders()) {
         const QString source = QFileInfo(QFile::decodeName(name.c_str())).absoluteFilePath();
         if (!QFileInfo(source).isDir()) {
-            throw didactics::Error("Cannot open folder " + name);
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
+                    .Text("folder", name));
         }
         const QString inside = "data/" + FreeDataName(QFileInfo(source).fileName(), taken);
         const QDir from(source);
@@ -668,13 +805,18 @@ QString WriteLessonWithData(const QString& folder, const Lesson& lesson) {
 ToolLink ParseToolLink(const std::string& link) {
     const QUrl url(QString::fromStdString(link), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != "didactics") {
-        throw didactics::Error(didactics::Printable(link) + ": not a link to a tool");
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "{link}: not a link to a tool"))
+                .Text("link", link));
     }
     const std::optional<Tool> tool = ToolNamed(url.path().toStdString());
     if (!tool) {
-        throw didactics::Error(didactics::Printable(link) + ": '" +
-                               didactics::Printable(url.path().toStdString()) +
-                               "' is not a tool (" + ToolList() + ")");
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message", "{link}: '{name}' is not a tool ({tools})"))
+                .Text("link", link)
+                .Text("name", url.path().toStdString())
+                .Part("tools", ToolList()));
     }
     ToolLink result;
     result.Target = *tool;
@@ -692,9 +834,7 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
         for (const auto& [name, text] : link.Values) {
             const auto* field = didactics::FindField(fields, name);
             if (!field) {
-                throw didactics::Error(where + ": " + std::string(ToolName(link.Target)) + "." +
-                                       didactics::Printable(name) + ": not a setting of " +
-                                       std::string(ToolName(link.Target)));
+                throw NotASetting(where, link.Target, name);
             }
             try {
                 didactics::SetField(*field, toolSettings, didactics::ParseFieldText(*field, text));

@@ -1,5 +1,6 @@
 // didactics lesson check FILE: a lesson file read and checked as the menu
 // opens it, with no window; the message is the one the menu would show.
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -37,6 +38,14 @@ int RunLesson(std::span<const std::string> words) {
                          .c_str());
         return kExitUsage;
     }
+    // Qt names a fault of the JSON through its own catalogue, which needs an
+    // application object; the messages keep the command line's point.
+    int argc = 1;
+    char name[] = "didactics";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    shell::InstallTranslations(shell::ProgramLanguage());
+    shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
     try {
         const Lesson lesson =
             ReadLesson(QFile::decodeName(words[1].c_str()),
@@ -55,7 +64,7 @@ int RunLesson(std::span<const std::string> words) {
                         .toStdString()
                         .c_str());
     } catch (const didactics::Error& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", didactics::ShownText(e).c_str());
         return kExitFailed;
     }
     return 0;

@@ -56,8 +56,11 @@ std::string ModelsHelp() {
             text += "..";
             text += didactics::ShortestText(parameter.Field.Max);
             if (!parameter.Unit.empty()) {
+                // The unit in the command line's language.
                 text += ' ';
-                text += parameter.Unit;
+                text += parameter.Unit == "degrees"
+                            ? shell::CatalogueText("app::Commands", "degrees").toStdString()
+                            : parameter.Unit;
             }
             text += " (";
             text += didactics::ShortestText(parameter.Default);

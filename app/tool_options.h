@@ -18,7 +18,10 @@ Settings SettingsFromOptions(const didactics::cli::Words& words,
                              std::string_view tool, Settings settings = {}) {
     didactics::cli::ApplyOptions(words, fields, commandOptions, tool, settings);
     if (auto error = Validate(settings)) {
-        throw didactics::cli::UsageError("--" + error->Field() + ": " + error->Problem());
+        throw didactics::cli::UsageError(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "--{option}: {problem}"))
+                .Text("option", error->Field())
+                .Part("problem", error->Problem()));
     }
     return settings;
 }

@@ -347,7 +347,9 @@ void WriteWorksheet(const Lesson& lesson, const QString& path, const QPageSize& 
             NotesAndQuestions(flow, step.Notes, question);
         }
         if (!painter.end()) {
-            throw didactics::Error("Cannot write file " + QFile::encodeName(path).toStdString());
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot write file {file}"))
+                    .Text("file", QFile::encodeName(path).toStdString()));
         }
     }
     const QByteArray& bytes = buffer.data();

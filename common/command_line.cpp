@@ -10,22 +10,24 @@ namespace didactics::cli {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "'" + Printable(std::string(text)) + "'";
+// "<what>: <problem>", what naming the option ("--example").
+[[noreturn]] void Refuse(std::string_view what, Message problem) {
+    throw UsageError(Message(DIDACTICS_TR_NOOP("Message", "{option}: {problem}"))
+                         .Text("option", std::string(what))
+                         .Part("problem", std::move(problem)));
 }
 
-// Numbers in messages: as short as they are exact enough for a person.
-std::string Shown(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+[[noreturn]] void TooMany(std::string_view what, size_t maxCount, size_t count) {
+    Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "at most {most} values, not {count}"))
+                     .Whole("most", static_cast<long long>(maxCount))
+                     .Whole("count", static_cast<long long>(count)));
 }
 
-std::vector<std::string_view> Split(std::string_view text) {
+std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (true) {
-        const size_t comma = text.find(',', start);
+        const size_t comma = text.find(separator, start);
         parts.push_back(
             text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (comma == std::string_view::npos) break;
@@ -60,12 +62,18 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
             words.Others.push_back(word);
             continue;
         }
-        if (word[1] != '-') throw UsageError("unknown option " + Quoted(word));
+        if (word[1] != '-') {
+            throw UsageError(Message(DIDACTICS_TR_NOOP("Message", "unknown option '{option}'"))
+                                 .Text("option", word));
+        }
         const size_t equals = word.find('=');
         const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
         const auto found = std::find_if(known.begin(), known.end(),
                                         [&](const KnownOption& s) { return s.Name == name; });
-        if (found == known.end()) throw UsageError("unknown option " + Quoted("--" + name));
+        if (found == known.end()) {
+            throw UsageError(Message(DIDACTICS_TR_NOOP("Message", "unknown option '{option}'"))
+                                 .Text("option", "--" + name));
+        }
         Option option{name, {}};
         if (found->TakesValue) {
             if (equals != std::string::npos) {
@@ -73,14 +81,22 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
             } else if (i + 1 < args.size()) {
                 option.Value = args[++i];
             } else {
-                throw UsageError("option --" + name + " needs a value");
+                throw UsageError(
+                    Message(DIDACTICS_TR_NOOP("Message", "option --{option} needs a value"))
+                        .Text("option", name));
             }
         } else if (equals != std::string::npos) {
-            throw UsageError("option --" + name + " takes no value");
+            throw UsageError(
+                Message(DIDACTICS_TR_NOOP("Message", "option --{option} takes no value"))
+                    .Text("option", name));
         }
         // An option given twice would leave one of its values unused without
         // a word, so it is refused; so are a switch and its "no-" form.
-        if (words.Has(name)) throw UsageError("option --" + name + " is given more than once");
+        if (words.Has(name)) {
+            throw UsageError(
+                Message(DIDACTICS_TR_NOOP("Message", "option --{option} is given more than once"))
+                    .Text("option", name));
+        }
         if (!found->TakesValue) {
             const bool negative = name.starts_with("no-");
             const std::string other = negative ? name.substr(3) : "no-" + name;
@@ -88,8 +104,12 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
                 return s.Name == other && !s.TakesValue;
             });
             if (counterpart != known.end() && words.Has(other)) {
-                throw UsageError("options --" + other + " and --" + name +
-                                 " are both given; one of them is meant");
+                throw UsageError(Message(DIDACTICS_TR_NOOP(
+                                             "Message",
+                                             "options --{other} and --{option} are both given; one "
+                                             "of them is meant"))
+                                     .Text("other", other)
+                                     .Text("option", name));
             }
         }
         words.Options.push_back(std::move(option));
@@ -102,46 +122,46 @@ int Integer(std::string_view what, std::string_view text, int low, int high) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
-        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not a whole number");
+        Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a whole number"))
+                         .Text("text", std::string(text)));
     }
     if (result.ec == std::errc::result_out_of_range || value < low || value > high) {
-        throw UsageError(std::string(what) + ": " + Quoted(text) + " is outside " +
-                         std::to_string(low) + ".." + std::to_string(high));
+        Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is outside {range}"))
+                         .Text("text", std::string(text))
+                         .Range("range", low, high));
     }
     return value;
 }
 
-double Number(std::string_view what, std::string_view text, double low, double high) {
-    const DecimalScan scan = ScanDecimal(text, DecimalRules{});
+double Number(std::string_view what, std::string_view text, double low, double high,
+              std::string_view points) {
+    const DecimalScan scan = ScanDecimal(text, DecimalRules{.Points = points});
     if (scan.Status == DecimalStatus::Malformed || scan.Status == DecimalStatus::TooLarge) {
-        throw UsageError(std::string(what) + ": " + Quoted(text) + " is not a number");
+        Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a number"))
+                         .Text("text", std::string(text)));
     }
     if (!(scan.Value >= low && scan.Value <= high)) {
-        throw UsageError(std::string(what) + ": " + Quoted(text) + " is outside " + Shown(low) +
-                         ".." + Shown(high));
+        Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is outside {range}"))
+                         .Text("text", std::string(text))
+                         .Range("range", low, high));
     }
     return scan.Value;
 }
 
 std::vector<double> NumberList(std::string_view what, std::string_view text, double low,
-                               double high, size_t maxCount) {
-    const std::vector<std::string_view> parts = Split(text);
-    if (parts.size() > maxCount) {
-        throw UsageError(std::string(what) + ": at most " + std::to_string(maxCount) +
-                         " values, not " + std::to_string(parts.size()));
-    }
+                               double high, size_t maxCount, char separator,
+                               std::string_view points) {
+    const std::vector<std::string_view> parts = Split(text, separator);
+    if (parts.size() > maxCount) TooMany(what, maxCount, parts.size());
     std::vector<double> values;
-    for (std::string_view part : parts) values.push_back(Number(what, part, low, high));
+    for (std::string_view part : parts) values.push_back(Number(what, part, low, high, points));
     return values;
 }
 
 std::vector<int> IntegerList(std::string_view what, std::string_view text, int low, int high,
-                             size_t maxCount) {
-    const std::vector<std::string_view> parts = Split(text);
-    if (parts.size() > maxCount) {
-        throw UsageError(std::string(what) + ": at most " + std::to_string(maxCount) +
-                         " values, not " + std::to_string(parts.size()));
-    }
+                             size_t maxCount, char separator) {
+    const std::vector<std::string_view> parts = Split(text, separator);
+    if (parts.size() > maxCount) TooMany(what, maxCount, parts.size());
     std::vector<int> values;
     for (std::string_view part : parts) values.push_back(Integer(what, part, low, high));
     return values;
@@ -154,7 +174,9 @@ size_t Choice(std::string_view what, std::string_view text,
         if (choices[i] == text) return i;
         listed += (i ? ", " : "") + std::string(choices[i]);
     }
-    throw UsageError(std::string(what) + ": " + Quoted(text) + " is not one of " + listed);
+    Refuse(what, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not one of {choices}"))
+                     .Text("text", std::string(text))
+                     .Text("choices", listed));
 }
 
 }  // namespace didactics::cli

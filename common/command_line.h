@@ -47,13 +47,19 @@ Words Parse(std::span<const std::string> args, std::span<const KnownOption> know
 
 // A whole number in [low, high]; "what" names it in the message ("--example").
 int Integer(std::string_view what, std::string_view text, int low, int high);
-// A decimal number in [low, high] (a point as the decimal separator).
-double Number(std::string_view what, std::string_view text, double low, double high);
-// Comma-separated numbers, 1..maxCount of them, each in [low, high].
+// A decimal number in [low, high]; points are the characters that may stand
+// as the decimal separator (a point on the command line; a dialog may take
+// the person's comma as well).
+double Number(std::string_view what, std::string_view text, double low, double high,
+              std::string_view points = ".");
+// Numbers separated by commas (or by the given separator: a semicolon where
+// the comma is the decimal separator), 1..maxCount of them, each in
+// [low, high].
 std::vector<double> NumberList(std::string_view what, std::string_view text, double low,
-                               double high, size_t maxCount);
+                               double high, size_t maxCount, char separator = ',',
+                               std::string_view points = ".");
 std::vector<int> IntegerList(std::string_view what, std::string_view text, int low, int high,
-                             size_t maxCount);
+                             size_t maxCount, char separator = ',');
 // One of the given words; the message lists them.
 size_t Choice(std::string_view what, std::string_view text,
               std::span<const std::string_view> choices);

@@ -31,7 +31,8 @@ bool ReadTimeField(std::string_view s, size_t& pos, int limit, int& value) {
 
 int StrToInt(const std::string& text) {
     auto fail = [&]() -> int {
-        throw Error("'" + Printable(text) + "' is not a valid integer value");
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a valid integer value"))
+                        .Text("text", text));
     };
     const std::string_view s(text);
     size_t pos = 0;
@@ -50,7 +51,10 @@ int StrToInt(const std::string& text) {
 }
 
 double StrToTime(const std::string& text) {
-    auto fail = [&]() -> double { throw Error("'" + Printable(text) + "' is not a valid time"); };
+    auto fail = [&]() -> double {
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a valid time"))
+                        .Text("text", text));
+    };
     const std::string_view s(text);
     size_t pos = 0;
     while (pos < s.size() && IsBlank(s[pos])) ++pos;
@@ -75,7 +79,9 @@ double StrToFloat(const std::string& text, char decimalSeparator) {
     if (scan.Status == DecimalStatus::Read || scan.Status == DecimalStatus::TooSmall) {
         return scan.Value;
     }
-    throw Error("'" + Printable(text) + "' is not a valid floating point value");
+    throw Error(
+        Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a valid floating point value"))
+            .Text("text", text));
 }
 
 }  // namespace didactics

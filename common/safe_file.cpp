@@ -30,7 +30,9 @@ std::string BaseNameOf(const std::string& path) {
 }
 
 [[noreturn]] void Refuse(const std::string& target, const char* reason) {
-    throw Error("Cannot write file " + FileNameWithFolder(target) + ": " + reason);
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write file {file}: {reason}"))
+                    .Text("file", FileNameWithFolder(target))
+                    .Part("reason", Message(reason)));
 }
 
 // A fresh name next to the target; with O_EXCL the file made is always our
@@ -55,21 +57,25 @@ struct PendingFile {
 };
 
 PendingFile WriteTemporary(const std::string& target, std::span<const std::byte> bytes) {
-    if (target.find('\0') != std::string::npos) Refuse(target, "the name holds a NUL character");
-    if (target.empty() || target.back() == '/') Refuse(target, "the name is not a file name");
+    if (target.find('\0') != std::string::npos)
+        Refuse(target, DIDACTICS_TR_NOOP("Message", "the name holds a NUL character"));
+    if (target.empty() || target.back() == '/')
+        Refuse(target, DIDACTICS_TR_NOOP("Message", "the name is not a file name"));
 
     // The target is only looked at, never opened: opening a named pipe would
     // wait for a reader for ever, and a device must not be replaced.
     std::string finalName = target;
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) Refuse(target, "it is not a regular file");
+    if (exists && !S_ISREG(existing.st_mode))
+        Refuse(target, DIDACTICS_TR_NOOP("Message", "it is not a regular file"));
     // Writing a new file over one that may not be written would go round
     // its protection through the folder's.
-    if (exists && ::access(target.c_str(), W_OK) != 0) Refuse(target, "it is read-only");
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        Refuse(target, DIDACTICS_TR_NOOP("Message", "it is read-only"));
     struct stat link {};
     if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        if (!exists) Refuse(target, "it is a link to nothing");
+        if (!exists) Refuse(target, DIDACTICS_TR_NOOP("Message", "it is a link to nothing"));
         // Replace the file the link points at and keep the link.
         char resolved[PATH_MAX];
         if (!::realpath(target.c_str(), resolved)) ThrowWriteFailedBecause(target, errno);

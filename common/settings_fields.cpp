@@ -9,21 +9,18 @@ namespace didactics {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "'" + Printable(std::string(text)) + "'";
-}
-
-std::string RangeText(const FieldSpec& field) {
-    return ShortestText(field.Min) + ".." + ShortestText(field.Max);
-}
-
-std::string ChoicesText(const FieldSpec& field) {
-    std::string text;
-    for (size_t i = 0; i < field.Choices.size(); ++i) {
-        if (i > 0) text += i + 1 == field.Choices.size() ? " or " : ", ";
-        text += field.Choices[i];
-    }
-    return text;
+// "a, b or c": the choices are the words typed in options and lessons, the
+// joining words belong to the language.
+Message ChoicesText(const FieldSpec& field) {
+    const auto& choices = field.Choices;
+    if (choices.size() < 2)
+        return Message::Verbatim(choices.empty() ? "" : std::string(choices[0]));
+    std::string some;
+    for (size_t i = 0; i + 1 < choices.size(); ++i)
+        some += (i ? ", " : "") + std::string(choices[i]);
+    return Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
+        .Text("some", some)
+        .Text("last", std::string(choices.back()));
 }
 
 // Whether two numbers are one float. Most settings keep floats, and a limit
@@ -63,10 +60,14 @@ FieldValue ParseFieldText(const FieldSpec& field, std::string_view text) {
                 !text.empty() && text.front() == '+' ? text.data() + 1 : text.data();
             const auto result = std::from_chars(begin, end, number);
             if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
-                throw FieldError(name, Quoted(text) + " is not a number");
+                throw FieldError(name,
+                                 Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a number"))
+                                     .Text("text", std::string(text)));
             }
             if (result.ec == std::errc::result_out_of_range || !std::isfinite(number)) {
-                throw FieldError(name, Quoted(text) + " is not a finite number");
+                throw FieldError(
+                    name, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not a finite number"))
+                              .Text("text", std::string(text)));
             }
             return number;
         }
@@ -75,7 +76,9 @@ FieldValue ParseFieldText(const FieldSpec& field, std::string_view text) {
             static constexpr std::string_view kOff[] = {"false", "off", "no", "0"};
             if (std::find(std::begin(kOn), std::end(kOn), text) != std::end(kOn)) return true;
             if (std::find(std::begin(kOff), std::end(kOff), text) != std::end(kOff)) return false;
-            throw FieldError(name, Quoted(text) + " is neither true nor false");
+            throw FieldError(
+                name, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is neither true nor false"))
+                          .Text("text", std::string(text)));
         }
         case FieldKind::Choice:
         case FieldKind::Text:
@@ -90,33 +93,47 @@ void CheckFieldValue(const FieldSpec& field, const FieldValue& value) {
         case FieldKind::Number:
         case FieldKind::Integer: {
             const double* number = std::get_if<double>(&value);
-            if (!number) throw FieldError(name, "a number is expected");
-            if (!std::isfinite(*number)) throw FieldError(name, "the number is not finite");
+            if (!number)
+                throw FieldError(name, DIDACTICS_TR_NOOP("Message", "a number is expected"));
+            if (!std::isfinite(*number))
+                throw FieldError(name, DIDACTICS_TR_NOOP("Message", "the number is not finite"));
             if (field.Kind == FieldKind::Integer && std::trunc(*number) != *number) {
-                throw FieldError(name, ShortestText(*number) + " is not a whole number");
+                throw FieldError(
+                    name, Message(DIDACTICS_TR_NOOP("Message", "{value} is not a whole number"))
+                              .Number("value", *number));
             }
             if ((*number < field.Min && !SameFloat(*number, field.Min)) ||
                 (*number > field.Max && !SameFloat(*number, field.Max))) {
-                throw FieldError(name, ShortestText(*number) + " is outside " + RangeText(field));
+                throw FieldError(name,
+                                 Message(DIDACTICS_TR_NOOP("Message", "{value} is outside {range}"))
+                                     .Number("value", *number)
+                                     .Range("range", field.Min, field.Max));
             }
             return;
         }
         case FieldKind::Switch:
             if (!std::holds_alternative<bool>(value))
-                throw FieldError(name, "true or false is expected");
+                throw FieldError(name, DIDACTICS_TR_NOOP("Message", "true or false is expected"));
             return;
         case FieldKind::Choice: {
             const std::string* text = std::get_if<std::string>(&value);
-            if (!text) throw FieldError(name, "one of " + ChoicesText(field) + " is expected");
+            if (!text) {
+                throw FieldError(
+                    name, Message(DIDACTICS_TR_NOOP("Message", "one of {choices} is expected"))
+                              .Part("choices", ChoicesText(field)));
+            }
             if (std::find(field.Choices.begin(), field.Choices.end(), *text) ==
                 field.Choices.end()) {
-                throw FieldError(name, Quoted(*text) + " is not one of " + ChoicesText(field));
+                throw FieldError(
+                    name, Message(DIDACTICS_TR_NOOP("Message", "'{text}' is not one of {choices}"))
+                              .Text("text", *text)
+                              .Part("choices", ChoicesText(field)));
             }
             return;
         }
         case FieldKind::Text:
             if (!std::holds_alternative<std::string>(value))
-                throw FieldError(name, "a text is expected");
+                throw FieldError(name, DIDACTICS_TR_NOOP("Message", "a text is expected"));
             return;
     }
 }
@@ -140,18 +157,23 @@ std::string FieldHelpLine(const FieldSpec& field, HelpTranslator translate) {
             left = "  --" + std::string(field.Name) + ", --no-" + std::string(field.Name);
             break;
         case FieldKind::Choice:
-            left += " " + ChoicesText(field);
+            left += " " + ShownText(ChoicesText(field));
             break;
         case FieldKind::Text:
-            left += " NAME";
+            left += " " + ShownText(Message(DIDACTICS_TR_NOOP("Message", "NAME")));
             break;
     }
     std::string right = translate ? translate(field.Help) : std::string(field.Help);
     if (field.Kind == FieldKind::Number || field.Kind == FieldKind::Integer) {
-        right += " (" + RangeText(field) + ")";
+        // The range with the person's decimal separator; nothing to translate.
+        right += " (" + ShownText(Message("{range}").Range("range", field.Min, field.Max)) + ")";
     }
-    if (left.size() < 26)
-        left.resize(26, ' ');
+    // Columns by characters, not bytes: a translated placeholder may hold
+    // letters of two bytes.
+    size_t width = 0;
+    for (const unsigned char c : left) width += (c & 0xC0) != 0x80;
+    if (width < 26)
+        left.append(26 - width, ' ');
     else
         left += "  ";
     return left + right + "\n";

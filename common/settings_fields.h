@@ -48,19 +48,24 @@ struct Field : FieldSpec {
     void (*Set)(Settings&, const FieldValue&) = nullptr;
 };
 
-// A value that a field does not take. Field() is the field's name, what() is
-// "NAME: WHAT IS WRONG" ("a: 7 is outside 0..1.5").
+// A value that a field does not take. Field() is the field's name, the
+// message is "NAME: WHAT IS WRONG" ("a: 7 is outside 0..1.5").
 class FieldError : public Error {
 public:
-    FieldError(std::string field, const std::string& problem)
-        : Error(field + ": " + problem), field_(std::move(field)), problem_(problem) {}
+    FieldError(std::string field, Message problem)
+        : Error(Message(DIDACTICS_TR_NOOP("Message", "{field}: {problem}"))
+                    .Text("field", field)
+                    .Part("problem", problem)),
+          field_(std::move(field)),
+          problem_(std::move(problem)) {}
+    FieldError(std::string field, const char* problem) : FieldError(field, Message(problem)) {}
     const std::string& Field() const { return field_; }
     // What is wrong, without the name ("7 is outside 0..1.5").
-    const std::string& Problem() const { return problem_; }
+    const Message& Problem() const { return problem_; }
 
 private:
     std::string field_;
-    std::string problem_;
+    Message problem_;
 };
 
 // A number as messages and files show it: the shortest text that reads back

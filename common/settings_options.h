@@ -66,8 +66,10 @@ void ApplyOptions(const Words& words, std::span<const Field<Settings>> fields,
             if (field && field->Kind != FieldKind::Switch) field = nullptr;
         }
         if (!field) {
-            throw UsageError("option --" + option.Name + " is not one of " + std::string(tool) +
-                             "'s");
+            throw UsageError(
+                Message(DIDACTICS_TR_NOOP("Message", "option --{option} is not one of {tool}'s"))
+                    .Text("option", option.Name)
+                    .Text("tool", std::string(tool)));
         }
         try {
             FieldValue value;
@@ -78,7 +80,9 @@ void ApplyOptions(const Words& words, std::span<const Field<Settings>> fields,
             }
             SetField(*field, settings, value);
         } catch (const FieldError& error) {
-            throw UsageError("--" + option.Name + ": " + error.Problem());
+            throw UsageError(Message(DIDACTICS_TR_NOOP("Message", "--{option}: {problem}"))
+                                 .Text("option", option.Name)
+                                 .Part("problem", error.Problem()));
         }
     }
 }

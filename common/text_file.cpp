@@ -10,19 +10,20 @@
 
 namespace didactics {
 
-std::string KindOfNonRegularFile(unsigned mode) {
+const char* KindOfNonRegularFile(unsigned mode) {
     if (S_ISREG(mode)) return "";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no regular file";
+    if (S_ISDIR(mode)) return DIDACTICS_TR_NOOP("Message", "a folder");
+    if (S_ISFIFO(mode)) return DIDACTICS_TR_NOOP("Message", "a named pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return DIDACTICS_TR_NOOP("Message", "a device");
+    if (S_ISSOCK(mode)) return DIDACTICS_TR_NOOP("Message", "a socket");
+    return DIDACTICS_TR_NOOP("Message", "no regular file");
 }
 
 namespace {
 
 [[noreturn]] void ThrowNotAFile(const std::string& fileName, unsigned mode) {
-    ThrowCannotOpen(fileName, "it is " + KindOfNonRegularFile(mode) + ", not a file");
+    ThrowCannotOpen(fileName, Message(DIDACTICS_TR_NOOP("Message", "it is {kind}, not a file"))
+                                  .Part("kind", Message(KindOfNonRegularFile(mode))));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace didactics {
 // What a file that is no regular file is, as a message says it ("a folder",
 // "a named pipe (FIFO)", "a device", "a socket"), or "" for a regular file.
 // mode is st_mode of stat().
-std::string KindOfNonRegularFile(unsigned mode);
+// A noun of the catalogue, so a sentence of any language can hold it.
+const char* KindOfNonRegularFile(unsigned mode);
 
 // Opens fileName for reading when it is a regular file (a link to one is
 // one) and gives its descriptor. Anything else is refused before it is read,

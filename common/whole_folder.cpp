@@ -31,16 +31,22 @@ std::function<void(int)>& StepHook() {
     return hook;
 }
 
-[[noreturn]] void Refuse(const std::string& target, const std::string& reason) {
-    throw Error("Cannot write folder " + Printable(target) + ": " + reason);
+[[noreturn]] void Refuse(const std::string& target, Message reason) {
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write folder {folder}: {reason}"))
+                    .Text("folder", target)
+                    .Part("reason", std::move(reason)));
 }
 
 // With the system's reason when one is given (a full disk found at the
 // flush, a read-only file system, a folder that may not be written).
 [[noreturn]] void FolderFailed(const std::string& target, int reason = 0) {
-    std::string message = "Cannot write folder " + Printable(target);
-    if (reason != 0) message += ": " + SystemReason(reason);
-    throw Error(message);
+    if (reason != 0) {
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write folder {folder}: {reason}"))
+                        .Text("folder", target)
+                        .Text("reason", SystemReason(reason)));
+    }
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Cannot write folder {folder}"))
+                    .Text("folder", target));
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -126,15 +132,17 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
     : target_(target), run_(NewRunId()) {
     std::string path = target;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.empty()) Refuse(target, "the name is empty");
-    if (path.find('\0') != std::string::npos) Refuse(target, "the name holds a NUL character");
-    if (path == "/") Refuse(target, "it is the root folder");
+    if (path.empty()) Refuse(target, Message(DIDACTICS_TR_NOOP("Message", "the name is empty")));
+    if (path.find('\0') != std::string::npos)
+        Refuse(target, Message(DIDACTICS_TR_NOOP("Message", "the name holds a NUL character")));
+    if (path == "/") Refuse(target, Message(DIDACTICS_TR_NOOP("Message", "it is the root folder")));
 
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         // Replace the folder the link points at and keep the link.
         char resolved[PATH_MAX];
-        if (!::realpath(path.c_str(), resolved)) Refuse(target, "it is a link to nothing");
+        if (!::realpath(path.c_str(), resolved))
+            Refuse(target, Message(DIDACTICS_TR_NOOP("Message", "it is a link to nothing")));
         path = resolved;
     }
     const fs::path finalPath = fs::absolute(fs::path(path)).lexically_normal();
@@ -144,16 +152,25 @@ WholeFolderWriter::WholeFolderWriter(const std::string& target, const std::strin
 
     struct stat existing {};
     const bool exists = ::stat(finalPath_.c_str(), &existing) == 0;
-    if (exists && !S_ISDIR(existing.st_mode)) Refuse(target, "it is not a folder");
+    if (exists && !S_ISDIR(existing.st_mode))
+        Refuse(target, Message(DIDACTICS_TR_NOOP("Message", "it is not a folder")));
     if (exists) {
         std::error_code error;
         const bool empty = fs::is_empty(clean, error);
         if (error) FolderFailed(target, error.value());
         const bool marked = !marker.empty() && fs::is_regular_file(clean / marker, error);
         if (!empty && !marked) {
-            Refuse(target, "it holds other files" +
-                               (marker.empty() ? std::string() : " and no " + marker) +
-                               "; choose a new or an empty folder");
+            if (marker.empty()) {
+                Refuse(target,
+                       Message(DIDACTICS_TR_NOOP(
+                           "Message", "it holds other files; choose a new or an empty folder")));
+            }
+            Refuse(target,
+                   Message(DIDACTICS_TR_NOOP(
+                               "Message",
+                               "it holds other files and no {marker}; choose a new or an empty "
+                               "folder"))
+                       .Text("marker", marker));
         }
     }
 
@@ -230,7 +247,8 @@ void WholeFolderWriter::Commit() {
     std::string old;
     struct stat existing {};
     if (::lstat(finalPath_.c_str(), &existing) == 0) {
-        if (!S_ISDIR(existing.st_mode)) Refuse(target_, "it is not a folder");
+        if (!S_ISDIR(existing.st_mode))
+            Refuse(target_, Message(DIDACTICS_TR_NOOP("Message", "it is not a folder")));
         // One step: the new folder takes the target's name and the old one
         // the scratch folder's.
         if (::renameat2(AT_FDCWD, scratch_.c_str(), AT_FDCWD, finalPath_.c_str(),

@@ -129,7 +129,9 @@ std::span<const std::string_view> RingQuantityNames() {
 std::optional<FieldError> Validate(const GeometricSettings& settings) {
     if (auto error = CheckFields(GeometricFields(), settings)) return error;
     if (settings.Split && settings.Turning) {
-        return FieldError("turning", "the cut cannot turn while the surface is split");
+        return FieldError(
+            "turning",
+            DIDACTICS_TR_NOOP("Message", "the cut cannot turn while the surface is split"));
     }
     return std::nullopt;
 }

@@ -13,10 +13,12 @@ namespace {
 
 constexpr char kFirstLine[] = "Didactics data set manifest";
 
-[[noreturn]] void ThrowBadManifest(const std::string& fileName, size_t line,
-                                   const std::string& what) {
-    throw Error("Invalid manifest file " + Printable(fileName) + ": line " + std::to_string(line) +
-                " " + what);
+[[noreturn]] void ThrowBadManifest(const std::string& fileName, size_t line, Message what) {
+    throw Error(
+        Message(DIDACTICS_TR_NOOP("Message", "Invalid manifest file {file}: line {line} {what}"))
+            .Text("file", fileName)
+            .Whole("line", static_cast<long long>(line))
+            .Part("what", std::move(what)));
 }
 
 // A run name or a folder name: one or more characters, no blanks or controls.
@@ -82,13 +84,19 @@ std::string FormatManifest(const DataSetManifest& manifest) {
 DataSetManifest ParseManifest(const std::string& text, const std::string& fileName) {
     const std::vector<std::string_view> lines = SplitLines(text, LineEnds::LfOrCrLf);
     if (lines.empty() || lines[0] != kFirstLine) {
-        ThrowBadManifest(fileName, 1, "is not \"" + std::string(kFirstLine) + "\"");
+        ThrowBadManifest(
+            fileName, 1,
+            Message(DIDACTICS_TR_NOOP("Message", "is not \"{first}\"")).Text("first", kFirstLine));
     }
     DataSetManifest manifest;
-    if (lines.size() < 2) ThrowBadManifest(fileName, 2, "is missing (the run)");
+    if (lines.size() < 2)
+        ThrowBadManifest(fileName, 2,
+                         Message(DIDACTICS_TR_NOOP("Message", "is missing (the run)")));
     const std::vector<std::string_view> run = Words(lines[1]);
     if (run.size() != 2 || run[0] != "run" || !IsName(run[1])) {
-        ThrowBadManifest(fileName, 2, "is not \"run\" and the run's name");
+        ThrowBadManifest(
+            fileName, 2,
+            Message(DIDACTICS_TR_NOOP("Message", "is not \"run\" and the run's name")));
     }
     manifest.RunId = std::string(run[1]);
     for (size_t n = 2; n < lines.size(); ++n) {
@@ -97,11 +105,14 @@ DataSetManifest ParseManifest(const std::string& text, const std::string& fileNa
         if (words.size() != 4 || words[0] != "folder" || !IsName(words[1]) ||
             !ReadNumber(words[2], folder.FileCount, 10) || folder.FileCount < 0 ||
             words[3].size() != 16 || !ReadNumber(words[3], folder.Checksum, 16)) {
-            ThrowBadManifest(fileName, n + 1,
-                             "is not \"folder\", a folder's name, its file count and checksum");
+            ThrowBadManifest(
+                fileName, n + 1,
+                Message(DIDACTICS_TR_NOOP(
+                    "Message", "is not \"folder\", a folder's name, its file count and checksum")));
         }
         if (!manifest.Folders.emplace(std::string(words[1]), folder).second) {
-            ThrowBadManifest(fileName, n + 1, "names a folder listed before");
+            ThrowBadManifest(fileName, n + 1,
+                             Message(DIDACTICS_TR_NOOP("Message", "names a folder listed before")));
         }
     }
     return manifest;

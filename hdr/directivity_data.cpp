@@ -44,11 +44,19 @@ int CountFiles(const std::string& folder) {
     return files;
 }
 
-[[noreturn]] void ThrowBadIndex(const std::string& fileName, const std::string& what) {
-    throw Error("Invalid index file " + FileNameWithFolder(fileName) + ": " + what);
+[[noreturn]] void ThrowBadIndex(const std::string& fileName, Message what) {
+    throw Error(Message(DIDACTICS_TR_NOOP("Message", "Invalid index file {file}: {what}"))
+                    .Text("file", FileNameWithFolder(fileName))
+                    .Part("what", std::move(what)));
 }
 
-constexpr const char* kCountNames[3] = {"the first count", "the second count", "the third count"};
+constexpr const char* kCountNames[3] = {DIDACTICS_TR_NOOP("Message", "the first count"),
+                                        DIDACTICS_TR_NOOP("Message", "the second count"),
+                                        DIDACTICS_TR_NOOP("Message", "the third count")};
+constexpr const char* kCountMissing[3] = {
+    DIDACTICS_TR_NOOP("Message", "the first count is missing"),
+    DIDACTICS_TR_NOOP("Message", "the second count is missing"),
+    DIDACTICS_TR_NOOP("Message", "the third count is missing")};
 
 }  // namespace
 
@@ -94,11 +102,16 @@ void TDatas::LoadIndex(const std::string& fileName) {
     std::error_code error;
     const fs::path folder = fs::absolute(fs::path(fileName), error).parent_path();
     if (!error && IsUnfinishedFolderName(folder.filename().string())) {
-        throw Error("The data set " + fileName + " is in the folder " + folder.string() +
-                    ", which a run writing data sets left unfinished");
+        throw Error(
+            Message(DIDACTICS_TR_NOOP("Message",
+                                      "The data set {file} is in the folder {folder}, which "
+                                      "a run writing data sets left unfinished"))
+                .Text("file", fileName)
+                .Text("folder", folder.string()));
     }
     const std::optional<std::string> text = ReadWholeFile(fileName, kMaxIndexBytes);
-    if (!text) ThrowBadIndex(fileName, "the file is too large");
+    if (!text)
+        ThrowBadIndex(fileName, Message(DIDACTICS_TR_NOOP("Message", "the file is too large")));
     ParseIndex(*text, fileName);
     indexName_ = fileName;
     manifest_.reset();
@@ -106,7 +119,11 @@ void TDatas::LoadIndex(const std::string& fileName) {
     const std::string manifestName = ManifestNameOf(fileName);
     if (fs::exists(fs::path(manifestName), error)) {
         const std::optional<std::string> manifest = ReadWholeFile(manifestName, kMaxIndexBytes);
-        if (!manifest) throw Error("Invalid manifest file " + manifestName + ": it is too large");
+        if (!manifest) {
+            throw Error(Message(DIDACTICS_TR_NOOP("Message",
+                                                  "Invalid manifest file {file}: it is too large"))
+                            .Text("file", manifestName));
+        }
         manifest_ = ParseManifest(*manifest, manifestName);
         RunId = manifest_->RunId;
     }
@@ -116,9 +133,12 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     // Only LF (or CR LF) ends a line of an index; a lone CR stays in its line.
     const std::vector<std::string_view> lines = SplitLines(text, LineEnds::LfOrCrLf);
     if (lines.size() < 2) {
-        ThrowInText(fileName, lines.size() + 1, "",
-                    lines.empty() ? "Read beyond end of file; the file is empty"
-                                  : "Read beyond end of file; the three counts are missing");
+        ThrowInText(
+            fileName, lines.size() + 1, nullptr,
+            Message(lines.empty()
+                        ? DIDACTICS_TR_NOOP("Message", "Read beyond end of file; the file is empty")
+                        : DIDACTICS_TR_NOOP(
+                              "Message", "Read beyond end of file; the three counts are missing")));
     }
     Title = std::string(lines[0]);
     // Counts: the first two end at the first and second blank, the third is
@@ -134,14 +154,18 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     // A count that is not there is named as missing; one that is there but is
     // no number keeps the conversion's message, with its place.
     const std::string* texts[3] = {&first, &second, &third};
-    if (line.empty()) ThrowInText(fileName, 2, "", "the three counts are missing");
+    if (line.empty())
+        ThrowInText(fileName, 2, nullptr,
+                    Message(DIDACTICS_TR_NOOP("Message", "the three counts are missing")));
     if (blank1 == std::string::npos) {
-        ThrowInText(fileName, 2, "", "the second and third counts are missing");
+        ThrowInText(
+            fileName, 2, nullptr,
+            Message(DIDACTICS_TR_NOOP("Message", "the second and third counts are missing")));
     }
-    if (blank2 == std::string::npos) ThrowInText(fileName, 2, "", "the third count is missing");
+    if (blank2 == std::string::npos) ThrowInText(fileName, 2, nullptr, Message(kCountMissing[2]));
     for (int k = 0; k < 3; ++k) {
         if (texts[k]->empty()) {
-            ThrowInText(fileName, 2, "", std::string(kCountNames[k]) + " is missing");
+            ThrowInText(fileName, 2, nullptr, Message(kCountMissing[k]));
         }
     }
     int counts[3];
@@ -150,20 +174,26 @@ void TDatas::ParseIndex(const std::string& text, const std::string& fileName) {
     }
     const int count1 = counts[0], count2 = counts[1], count3 = counts[2];
     if (count1 < 1 || count2 < 1 || count3 < 1) {
-        ThrowInText(fileName, 2, "", "every count must be at least 1");
+        ThrowInText(fileName, 2, nullptr,
+                    Message(DIDACTICS_TR_NOOP("Message", "every count must be at least 1")));
     }
     const size_t maxBlocks = std::min(SampleByteLimit, kMaxSampleBytes) / kBlockBytes;
     const size_t blocks = static_cast<size_t>(count1) * static_cast<size_t>(count2);
     if (blocks > maxBlocks || blocks * static_cast<size_t>(count3) > maxBlocks) {
-        ThrowInText(fileName, 2, "",
-                    "the counts ask for more than " +
-                        std::to_string(std::min(SampleByteLimit, kMaxSampleBytes) >> 20) +
-                        " MiB of samples");
+        ThrowInText(
+            fileName, 2, nullptr,
+            Message(DIDACTICS_TR_NOOP("Message",
+                                      "the counts ask for more than {mebibytes} MiB of samples"))
+                .Whole("mebibytes",
+                       static_cast<long long>(std::min(SampleByteLimit, kMaxSampleBytes) >> 20)));
     }
     if (lines.size() < 2 + blocks) {
-        ThrowInText(fileName, lines.size() + 1, "",
-                    "Read beyond end of file; the counts promise " + std::to_string(blocks) +
-                        " lines of folder names, lines 3 to " + std::to_string(2 + blocks));
+        ThrowInText(fileName, lines.size() + 1, nullptr,
+                    Message(DIDACTICS_TR_NOOP("Message",
+                                              "Read beyond end of file; the counts promise {count} "
+                                              "lines of folder names, lines 3 to {last}"))
+                        .Whole("count", static_cast<long long>(blocks))
+                        .Whole("last", static_cast<long long>(2 + blocks)));
     }
 
     std::vector<std::string> folders(blocks * count3);
@@ -215,8 +245,11 @@ void TDatas::ReadSampleFile(const std::string& fileName, float* out, SampleCheck
     const bool sized = ::fstat(::fileno(file), &info) == 0;
     std::fclose(file);
     if (!DecodeSampleBytes(bytes, got, out)) {
-        ThrowReadBeyondEnd(fileName, "it holds " + std::to_string(got) + " bytes, a sample file " +
-                                         std::to_string(kSampleFileBytes));
+        ThrowReadBeyondEnd(
+            fileName,
+            Message(DIDACTICS_TR_NOOP("Message", "it holds {got} bytes, a sample file {size}"))
+                .Whole("got", static_cast<long long>(got))
+                .Whole("size", static_cast<long long>(kSampleFileBytes)));
     }
     if (checksum) {
         if (!sized) ThrowCannotOpen(fileName);
@@ -230,9 +263,14 @@ std::string TDatas::ResolvedFolder(const std::string& folder) const {
 }
 
 void TDatas::LoadSamples() {
-    const auto mismatch = [&](const std::string& folder, const std::string& what) {
-        throw Error("The data set " + indexName_ + " does not match its manifest: folder " +
-                    Printable(folder) + " " + what);
+    const auto mismatch = [&](const std::string& folder, Message what) {
+        throw Error(
+            Message(DIDACTICS_TR_NOOP(
+                        "Message",
+                        "The data set {file} does not match its manifest: folder {folder} {what}"))
+                .Text("file", indexName_)
+                .Text("folder", folder)
+                .Part("what", std::move(what)));
     };
     for (int a = 0; a < Count1; ++a) {
         for (int b = 0; b < Count2; ++b) {
@@ -242,13 +280,20 @@ void TDatas::LoadSamples() {
                 const ManifestFolder* expected = nullptr;
                 if (manifest_) {
                     const auto entry = manifest_->Folders.find(folder);
-                    if (entry == manifest_->Folders.end()) mismatch(path, "is not listed in it");
+                    if (entry == manifest_->Folders.end())
+                        mismatch(path,
+                                 Message(DIDACTICS_TR_NOOP("Message", "is not listed in it")));
                     expected = &entry->second;
                     const int files = CountFiles(path);
                     if (files != expected->FileCount) {
-                        mismatch(path, "holds " + std::to_string(files) + " files, not the " +
-                                           std::to_string(expected->FileCount) +
-                                           " it was written with");
+                        mismatch(
+                            path,
+                            Message(
+                                DIDACTICS_TR_NOOP(
+                                    "Message",
+                                    "holds {count} files, not the {written} it was written with"))
+                                .Whole("count", files)
+                                .Whole("written", expected->FileCount));
                     }
                 }
                 SampleChecksum checksum;
@@ -261,7 +306,9 @@ void TDatas::LoadSamples() {
                     }
                 }
                 if (expected && checksum.Value() != expected->Checksum) {
-                    mismatch(path, "holds files other than those it was written with");
+                    mismatch(path,
+                             Message(DIDACTICS_TR_NOOP(
+                                 "Message", "holds files other than those it was written with")));
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -28,6 +29,18 @@ void Centred(QPainter& painter, const atlas::Glyph& glyph, const QString& text, 
     painter.setFont(font);
     painter.drawText(QRect(r.X0 + 1, r.Y0 + 1, r.X1 - r.X0 - 1, r.Y1 - r.Y0 - 1), Qt::AlignCenter,
                      text);
+}
+
+// The font at its size, or smaller until a translated word fits the width
+// the glyph's cell leaves it. The English words keep the size the image was
+// first drawn with, whatever they overhang.
+QFont Fitting(const atlas::Glyph& glyph, const QString& text, const QString& english, QFont font) {
+    if (text == english) return font;
+    const int width = glyph.Ink.X1 - glyph.Ink.X0 - 1;
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 // Text at the left of a glyph's ink rectangle, centred up and down.
@@ -57,6 +70,20 @@ QImage Black(int width, int height) {
     return image;
 }
 
+// The four words of the digit image, each in its cell.
+void DrawWords(QPainter& painter, const didactics::examples::GlyphWords& words) {
+    const didactics::examples::GlyphWords english;
+    painter.setPen(Qt::white);
+    Centred(painter, atlas::kFirstTitle, words.FirstTitle,
+            Fitting(atlas::kFirstTitle, words.FirstTitle, english.FirstTitle, SerifFont(26)));
+    Centred(painter, atlas::kSecondTitle, words.SecondTitle,
+            Fitting(atlas::kSecondTitle, words.SecondTitle, english.SecondTitle, SerifFont(26)));
+    LeftAligned(painter, atlas::kZenithCaption, words.Zenith,
+                Fitting(atlas::kZenithCaption, words.Zenith, english.Zenith, SerifFont(13)));
+    LeftAligned(painter, atlas::kAzimuthCaption, words.Azimuth,
+                Fitting(atlas::kAzimuthCaption, words.Azimuth, english.Azimuth, SerifFont(11)));
+}
+
 QImage Digits() {
     QImage image = Black(256, 256);
     QPainter painter(&image);
@@ -71,10 +98,7 @@ QImage Digits() {
     const atlas::TexelRect& ring = atlas::kDegreeSign.Ink;
     painter.drawEllipse(QRectF(ring.X0 + 0.5, ring.Y0 + 0.5, ring.X1 - ring.X0, ring.Y1 - ring.Y0));
     painter.setPen(Qt::white);
-    Centred(painter, atlas::kFirstTitle, "Ridged relief", SerifFont(26));
-    Centred(painter, atlas::kSecondTitle, "Crossed relief", SerifFont(26));
-    LeftAligned(painter, atlas::kZenithCaption, "Zenith", SerifFont(13));
-    LeftAligned(painter, atlas::kAzimuthCaption, "Azimuth", SerifFont(11));
+    DrawWords(painter, didactics::examples::GlyphWords{});
     return image;
 }
 
@@ -107,6 +131,24 @@ QImage ColourBar() {
 }  // namespace
 
 namespace didactics::examples {
+
+void RedrawGlyphWords(std::vector<uint8_t>& rgb, const GlyphWords& words) {
+    constexpr int kSide = atlas::kImageSide;
+    if (rgb.size() < static_cast<size_t>(kSide) * kSide * 3) return;
+    QImage image(rgb.data(), kSide, kSide, kSide * 3, QImage::Format_RGB888);
+    {
+        QPainter painter(&image);
+        // The words' cells emptied (they hold nothing but the word; the rows
+        // the titles share are black in both).
+        for (const atlas::Glyph* glyph : {&atlas::kFirstTitle, &atlas::kSecondTitle,
+                                          &atlas::kZenithCaption, &atlas::kAzimuthCaption}) {
+            const atlas::TexelRect& r = glyph->Cell;
+            painter.fillRect(QRect(r.X0, r.Y0, r.X1 - r.X0 + 1, r.Y1 - r.Y0 + 1), Qt::black);
+        }
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        DrawWords(painter, words);
+    }
+}
 
 std::vector<DataFolderFile> HdrImageFiles() {
     return {Raw(Digits(), "cyfry.raw"), Raw(DegreeLabels(), "stopnie.raw"),

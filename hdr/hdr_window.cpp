@@ -25,6 +25,7 @@
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
+#include "hdr/hdr_images.h"
 #include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
 #include "hdr/image_lookup.h"
@@ -301,7 +302,7 @@ bool Tform_hdr::StartFrom(const QString& folder) {
         // stays closed, and the next start-up loads everything afresh from
         // whatever folder is chosen then.
         DiscardLoaded();
-        ReportError(e.what());
+        ReportError(didactics::ShownText(e));
         return false;
     }
     DataFolder = folder;
@@ -331,7 +332,19 @@ void Tform_hdr::LoadEverything(const QString& folder) {
         return FindWindowImage(name, dataFolder, exampleFolder);
     };
     TOGLPanel::MakeSharedContextCurrent();
-    if (!Digits) Digits = std::make_unique<TTex>(image("cyfry.raw"));
+    if (!Digits) {
+        // The image's words are English; in another language they are drawn
+        // again in the same look, the digits kept as the folder has them.
+        std::vector<uint8_t> digits = ReadRawImage(image("cyfry.raw"), kGlyphImageBytes);
+        const didactics::examples::GlyphWords english;
+        const didactics::examples::GlyphWords words{tr("Ridged relief"), tr("Crossed relief"),
+                                                    tr("Zenith"), tr("Azimuth")};
+        if (words.FirstTitle != english.FirstTitle || words.SecondTitle != english.SecondTitle ||
+            words.Zenith != english.Zenith || words.Azimuth != english.Azimuth) {
+            didactics::examples::RedrawGlyphWords(digits, words);
+        }
+        Digits = std::make_unique<TTex>(std::move(digits));
+    }
     if (!Surface) Surface = std::make_unique<Tnapis>();
     // Without glBlendEquation darkening falls back to multiplication; the
     // lookup says so once.

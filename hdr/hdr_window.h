@@ -186,6 +186,8 @@ public:
     // The status line's reading of the plot under the panel position (x, y),
     // cleared off the plot.
     void ShowReading(int x, int y);
+    // A data set's title as the status line shows it.
+    static QString DataSetTitle(const std::string& title);
     static QString ReadingText(const didactics::PlotReading& reading, const QLocale& locale,
                                bool photometer = false);
     // View -> As a photometer reads it: the plot, its readout, chart and tables

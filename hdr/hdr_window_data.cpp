@@ -92,7 +92,7 @@ void Tform_hdr::NewReliefDataSet() {
             break;
         } catch (const Error& e) {
             // The dialog comes back with the values as they were typed.
-            ReportError(e.what());
+            ReportError(didactics::ShownText(e));
         }
     }
     ReliefJob->Finished = [this](bool ok, const QString& folder, const QString& message) {
@@ -117,7 +117,7 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
         }
     } catch (const std::exception& e) {
         if (!ready) DiscardLoaded();
-        ReportError(e.what());
+        ReportError(didactics::ShownText(e));
         return false;
     }
     DataFolder = folder;
@@ -131,13 +131,33 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
     return true;
 }
 
+QString Tform_hdr::DataSetTitle(const std::string& title) {
+    // The titles the program writes into its data sets, in the window's
+    // language; any other title as the data set has it.
+    if (title ==
+        "Ridged relief: reflectance factor over relief amplitude, bump amplitude and "
+        "shininess") {
+        return tr(
+            "Ridged relief: reflectance factor over relief amplitude, bump amplitude and "
+            "shininess");
+    }
+    if (title ==
+        "Crossed relief: reflectance factor over relief amplitude, bump amplitude and "
+        "shininess") {
+        return tr(
+            "Crossed relief: reflectance factor over relief amplitude, bump amplitude and "
+            "shininess");
+    }
+    return QString::fromStdString(title);
+}
+
 QString Tform_hdr::DataSetText() const {
     const TDatas* data = State.ActiveData();
     if (!data) return {};
     // How much of the plotted illumination's light the set sends back, and
     // how far its values are from reciprocity (0 for a reciprocal set).
     const QLocale locale;
-    const QString described = QString::fromStdString(data->Title) +
+    const QString described = DataSetTitle(data->Title) +
                               tr("; sends back %1 % of the light; reciprocity error %2")
                                   .arg(locale.toString(std::lround(100.0 * data->CurrentAlbedo())))
                                   .arg(locale.toString(data->ReciprocityError(), 'g', 2));

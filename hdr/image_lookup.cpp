@@ -24,8 +24,12 @@ std::string FindWindowImage(const std::string& name, const std::string& dataFold
     const fs::path example = fs::path(exampleFolder) / name;
     if (!exampleFolder.empty() && IsFile(example)) return example.string();
     if (exampleFolder.empty()) ThrowCannotOpen(beside.string());
-    throw Error("Cannot open file " + FileNameWithFolder(beside.string()) + " (nor " +
-                FileNameWithFolder(example.string()) + " in the program's example folder)");
+    throw Error(
+        Message(DIDACTICS_TR_NOOP(
+                    "Message",
+                    "Cannot open file {file} (nor {example} in the program's example folder)"))
+            .Text("file", FileNameWithFolder(beside.string()))
+            .Text("example", FileNameWithFolder(example.string())));
 }
 
 }  // namespace didactics

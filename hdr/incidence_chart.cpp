@@ -123,8 +123,10 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(0, tick.y() - metrics.height() / 2.0, kLeft - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
-    painter.drawText(QRectF(0, area.bottom() + 6 + metrics.height(), width(), metrics.height()),
-                     Qt::AlignHCenter, QString::fromUtf8("viewing zenith (°), light's side +"));
+    painter.drawText(
+        QRectF(0, area.bottom() + 6 + metrics.height(), width(), metrics.height()),
+        Qt::AlignHCenter,
+        QCoreApplication::translate("TIncidenceChart", "viewing zenith (°), light's side +"));
     painter.drawText(QRectF(0, 8 + metrics.height(), width(), metrics.height()), Qt::AlignHCenter,
                      quantity_);
 
@@ -134,11 +136,12 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(230, 150, 0), 2));
         painter.drawLine(At(zenith, 0), At(zenith, top_));
         painter.drawText(QRectF(At(zenith, top_).x() - 40, area.top() + 2, 80, metrics.height()),
-                         Qt::AlignHCenter, "light");
+                         Qt::AlignHCenter, QCoreApplication::translate("TIncidenceChart", "light"));
         painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
         painter.drawLine(At(-zenith, 0), At(-zenith, top_));
         painter.drawText(QRectF(At(-zenith, top_).x() - 40, area.top() + 2, 80, metrics.height()),
-                         Qt::AlignHCenter, "mirror");
+                         Qt::AlignHCenter,
+                         QCoreApplication::translate("TIncidenceChart", "mirror"));
     }
 
     // The curves, broken where the plot has no value.
@@ -176,8 +179,18 @@ void TIncidenceChart::paintEvent(QPaintEvent*) {
                              didactics::kHdrReferenceColour[2]);
         curve(reference_, QPen(referenceColour, 2, Qt::DashLine));
         painter.setPen(referenceColour);
+        // The whole line, in a smaller font where it would not fit the chart
+        // (a Polish line is longer): never cut at its ends.
+        const QString line =
+            QCoreApplication::translate("TIncidenceChart", "reference: %1").arg(referenceName_);
+        QFont small = font;
+        while (small.pixelSize() > 7 && QFontMetrics(small).horizontalAdvance(line) > width() - 8) {
+            small.setPixelSize(small.pixelSize() - 1);
+        }
+        painter.setFont(small);
         painter.drawText(QRectF(0, height() - metrics.height() - 4, width(), metrics.height()),
-                         Qt::AlignHCenter, "reference: " + referenceName_);
+                         Qt::AlignHCenter | Qt::AlignBottom, line);
+        painter.setFont(font);
     }
     curve(section_, QPen(QColor(0, 60, 200), 2));
 }

@@ -179,11 +179,16 @@ int FillFromNeighbours(Resampled& data, const std::string& name) {
         }
     }
     if (unreachable > 0) {
-        throw Error(name + ": too few measured directions to fill the grid: " +
-                    std::to_string(unreachable) + " of " + std::to_string(MeasuredDataSet::kPairs) +
-                    " illumination and viewing pairs lie more than " +
-                    std::to_string(static_cast<int>(kFillReachDegrees)) +
-                    " degrees from any measured one");
+        throw Error(
+            Message(DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{file}: too few measured directions to fill the grid: {count} of "
+                        "{pairs} illumination and viewing pairs lie more than {reach} degrees "
+                        "from any measured one"))
+                .Text("file", name)
+                .Whole("count", static_cast<long long>(unreachable))
+                .Whole("pairs", static_cast<long long>(MeasuredDataSet::kPairs))
+                .Whole("reach", static_cast<long long>(kFillReachDegrees)));
     }
     for (const auto& [pair, value] : filled) data.Values[pair] = value;
     return static_cast<int>(filled.size());
@@ -220,10 +225,13 @@ MeasuredDataSet Finish(Resampled& data, const std::string& sourceName, const std
         }
     }
     if (notFinite > 0) {
-        throw Error(Printable(sourceName) + ": " + std::to_string(notFinite) + " of " +
-                    std::to_string(out.Block.size()) +
-                    " imported values are not finite (beyond the range of the data set's "
-                    "numbers); no data set is made");
+        throw Error(Message(DIDACTICS_TR_NOOP(
+                                "Message",
+                                "{file}: {count} of {total} imported values are not finite (beyond "
+                                "the range of the data set's numbers); no data set is made"))
+                        .Text("file", sourceName)
+                        .Whole("count", static_cast<long long>(notFinite))
+                        .Whole("total", static_cast<long long>(out.Block.size())));
     }
     out.Title = "Measured: " + TitleName(sourceName) + " (" + kind +
                 "), reflectance factor pi x BRDF; " + std::to_string(out.Filled) + " of " +
@@ -331,7 +339,8 @@ constexpr char kSampleFolder[] = "measured";
 }  // namespace
 
 void WriteMeasuredDataSet(const MeasuredDataSet& data, const std::string& folder) {
-    if (data.Block.size() != TDatas::kBlockValues) throw Error("No data set to write");
+    if (data.Block.size() != TDatas::kBlockValues)
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "No data set to write")));
     // Only a folder of its own is ever replaced: an empty one or an earlier
     // import, told by its marker.
     DataFolderWriter writer(folder, kMeasuredMarker);

@@ -13,8 +13,11 @@ std::vector<uint8_t> ReadRawImage(const std::string& fileName, size_t bytes) {
     const size_t got = std::fread(pixels.data(), 1, bytes, file);
     std::fclose(file);
     if (got != bytes) {
-        ThrowReadBeyondEnd(fileName, "it holds " + std::to_string(got) + " bytes, the image " +
-                                         std::to_string(bytes));
+        ThrowReadBeyondEnd(
+            fileName,
+            Message(DIDACTICS_TR_NOOP("Message", "it holds {got} bytes, the image {size}"))
+                .Whole("got", static_cast<long long>(got))
+                .Whole("size", static_cast<long long>(bytes)));
     }
     return pixels;
 }

@@ -18,7 +18,10 @@ GLuint MakeRgbTexture(const uint8_t* pixels, int width, int height, bool clampT)
     return gl::MakeTexture(image);
 }
 
-TTex::TTex(const std::string& fileName) : Pixels(ReadRawImage(fileName, kGlyphImageBytes)) {
+TTex::TTex(const std::string& fileName) : TTex(ReadRawImage(fileName, kGlyphImageBytes)) {}
+
+TTex::TTex(std::vector<uint8_t> pixels) : Pixels(std::move(pixels)) {
+    Pixels.resize(kGlyphImageBytes);
     // The upload works from a copy; Pixels stays as read.
     const std::vector<uint8_t> copy = Pixels;
     TextureName = MakeRgbTexture(copy.data(), 256, 256, false);

@@ -16,6 +16,8 @@ public:
     // Raises didactics::Error naming the file when it cannot be opened or holds
     // fewer than 196 608 bytes.
     explicit TTex(const std::string& fileName);
+    // From an image already read (kGlyphImageBytes of it).
+    explicit TTex(std::vector<uint8_t> pixels);
 
     std::vector<uint8_t> Pixels;  // the image as read, kept for the object's life
     GLuint TextureName = 0;

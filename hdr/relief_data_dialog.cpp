@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <algorithm>
@@ -23,22 +25,57 @@ namespace {
 
 constexpr size_t kMaxNodes = 8;
 
-QString Joined(const auto& values) {
-    QStringList parts;
-    for (const auto value : values) parts << QString::number(static_cast<double>(value));
-    return parts.join(',');
+// The lists are written as the person writes numbers: where the decimal
+// separator is a comma ("0,75"), the items stand between semicolons. A list
+// with points and no semicolon ("0.5,1") is the point form, commas between
+// its items, as everywhere else.
+bool CommaDecimals() {
+    return QLocale().decimalPoint() == QStringLiteral(",");
+}
+bool SemicolonList(const QString& text) {
+    return CommaDecimals() && (text.contains(';') || !text.contains('.'));
+}
+char ListSeparator(const QString& text) {
+    return SemicolonList(text) ? ';' : ',';
+}
+// A point is always taken; the person's comma as well in their own form.
+std::string_view Points(const QString& text) {
+    return SemicolonList(text) ? std::string_view(".,") : std::string_view(".");
 }
 
-std::vector<float> Amplitudes(const char* what, const QString& text) {
+QString Joined(const auto& values) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList parts;
+    for (const auto value : values) {
+        parts << locale.toString(static_cast<double>(value), 'g', QLocale::FloatingPointShortest);
+    }
+    return parts.join(CommaDecimals() ? QStringLiteral("; ") : QStringLiteral(","));
+}
+
+// The typed list without the blanks round its separators.
+std::string ListText(const QString& text) {
+    QString list = text.trimmed();
+    const QString separator(QChar::fromLatin1(ListSeparator(list)));
+    list.replace(QRegularExpression("\\s*" + QRegularExpression::escape(separator) + "\\s*"),
+                 separator);
+    return list.toStdString();
+}
+
+std::vector<float> Amplitudes(const QString& what, const QString& text) {
     const std::vector<double> values =
-        didactics::cli::NumberList(what, text.trimmed().toStdString(), 0.0, 2.0, kMaxNodes);
+        didactics::cli::NumberList(what.toStdString(), ListText(text), 0.0, 2.0, kMaxNodes,
+                                   ListSeparator(text.trimmed()), Points(text.trimmed()));
     std::set<long> names;
     std::vector<float> amplitudes;
     for (const double value : values) {
         const float amplitude = static_cast<float>(value);
         // They name the sample folders by their hundredths.
         if (!names.insert(std::lround(amplitude * 100.0f)).second) {
-            throw didactics::Error(std::string(what) + ": two values with the same hundredths");
+            throw didactics::Error(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP("Message", "{option}: two values with the same hundredths"))
+                    .Text("option", what.toStdString()));
         }
         amplitudes.push_back(amplitude);
     }
@@ -61,7 +98,7 @@ ReliefDataDialog::ReliefDataDialog(QWidget* parent) : QDialog(parent) {
     Samples->setValue(defaults.SamplesPerSide);
     QString home = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (home.isEmpty()) home = QDir::homePath();
-    Folder = new QLineEdit(QDir::toNativeSeparators(home + "/HDR relief data"), this);
+    Folder = new QLineEdit(QDir::toNativeSeparators(home + "/" + tr("HDR relief data")), this);
     auto* form = new QFormLayout(this);
     form->addRow(tr("Relief amplitudes (0 to 2):"), Relief);
     form->addRow(tr("Bump amplitudes (0 to 2):"), Bumps);
@@ -76,10 +113,11 @@ ReliefDataDialog::ReliefDataDialog(QWidget* parent) : QDialog(parent) {
 
 examples::DataFolderPlan ReliefDataDialog::Plan() const {
     examples::DataFolderPlan plan;
-    plan.ReliefAmplitudes = Amplitudes("Relief amplitudes", Relief->text());
-    plan.BumpAmplitudes = Amplitudes("Bump amplitudes", Bumps->text());
-    plan.Shininess = didactics::cli::IntegerList(
-        "Shininess", Shininess->text().trimmed().toStdString(), 1, 1000, kMaxNodes);
+    plan.ReliefAmplitudes = Amplitudes(tr("Relief amplitudes"), Relief->text());
+    plan.BumpAmplitudes = Amplitudes(tr("Bump amplitudes"), Bumps->text());
+    plan.Shininess =
+        didactics::cli::IntegerList(tr("Shininess").toStdString(), ListText(Shininess->text()), 1,
+                                    1000, kMaxNodes, ListSeparator(Shininess->text().trimmed()));
     std::vector<int> sorted = plan.Shininess;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
@@ -96,8 +134,11 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
     std::error_code error;
     if (fs::exists(target, error) &&
         (!fs::is_directory(target, error) || !fs::is_empty(target, error))) {
-        throw didactics::Error(folder_.toStdString() +
-                               ": choose a new or empty folder for the data set");
+        throw didactics::Error(
+            didactics::Message(
+                DIDACTICS_TR_NOOP("Message",
+                                  "{folder}: choose a new or empty folder for the data set"))
+                .Text("folder", folder_.toStdString()));
     }
     const int total =
         static_cast<int>(2 * plan.ReliefAmplitudes.size() * plan.BumpAmplitudes.size());
@@ -132,7 +173,7 @@ ReliefDataJob::ReliefDataJob(examples::DataFolderPlan plan, QString folder, QWid
         } catch (const Cancelled&) {
         } catch (const didactics::reflectance::TransportStopped&) {
         } catch (const std::exception& e) {
-            message = QString::fromStdString(e.what());
+            message = QString::fromStdString(didactics::ShownText(e));
         }
         QMetaObject::invokeMethod(
             this, [this, ok, message] { Finish(ok, message); }, Qt::QueuedConnection);

@@ -12,7 +12,7 @@ add_library(hdr_window STATIC
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(hdr_window PUBLIC
-  hdr_model hdr_reflectance relief_draw gl shell
+  hdr_model hdr_reflectance hdr_images relief_draw gl shell
   Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets OpenGL::GL ${GLU_LIBRARY})
 
 # The raw images, drawn with the program's font: for the example folder and

@@ -1,9 +1,13 @@
 #include "imageio/caption_strip.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <charconv>
+
+#include "common/translatable.h"
 
 namespace imageio {
 
@@ -19,14 +23,100 @@ QFont CaptionFont(int widthPx) {
     return font;
 }
 
+// The names and the fixed values of the notes, for the catalogue: the strip
+// speaks the program's language (in English, the names as the data files
+// write them).
+[[maybe_unused]] constexpr const char* kCaptionWords[] = {
+    // The settings (the option names).
+    DIDACTICS_TR_NOOP("CaptionStrip", "a"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "b"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "c"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "azimuth"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "split"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "turning"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "tilt"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "turn"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "distance"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "cut-plane"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "range"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "sun-zenith"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "sun-azimuth"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "view-zenith"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "view-azimuth"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "caption"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "example"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "file"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "type"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "channel"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "measurement"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "isolines"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "maximum"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "minimum"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "fit"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "folder"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "set"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "zenith"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "spin"),
+    // The quantities and the other notes.
+    DIDACTICS_TR_NOOP("CaptionStrip", "directivity_factor_D_R"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "mean_square_f"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "mean_value_d_R"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "unit"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "data_set"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "plotted_illumination_azimuth"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "plotted_illumination_zenith"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "title"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "date"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "sweeps"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "positions"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "mean_grey_picture"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "mean_grey_surface"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "reference"),
+    // Values that are words.
+    DIDACTICS_TR_NOOP("CaptionStrip", "true"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "false"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "first"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "second"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "normal"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "spherical"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "scene units (the patch is 10 across)"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "reflectance factor R (1 towards the zenith)"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "photometer reading R × cos θv (1 towards the zenith)"),
+    DIDACTICS_TR_NOOP("CaptionStrip", "grey level, 0 black .. 255 white"),
+    DIDACTICS_TR_NOOP("CaptionStrip",
+                      "Ridged relief: reflectance factor over relief amplitude, bump amplitude "
+                      "and shininess"),
+    DIDACTICS_TR_NOOP("CaptionStrip",
+                      "Crossed relief: reflectance factor over relief amplitude, bump amplitude "
+                      "and shininess"),
+    // The decimal separator of the numbers (a comma in Polish).
+    DIDACTICS_TR_NOOP("CaptionStrip", "."),
+};
+
+QString Translated(const std::string& text) {
+    return QCoreApplication::translate("CaptionStrip", text.c_str());
+}
+
+// A value that is a number takes the language's decimal separator; any other
+// value is looked up whole (a word or a unit) and kept as it is otherwise.
+QString ShownValue(const std::string& value) {
+    double number = 0.0;
+    const char* end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, number);
+    if (!value.empty() && read.ec == std::errc() && read.ptr == end) {
+        return QString::fromStdString(value).replace('.', Translated("."));
+    }
+    return Translated(value);
+}
+
 }  // namespace
 
 QStringList CaptionItems(const CaptionNotes& notes) {
     QStringList items;
     for (const auto& [name, value] : notes) {
-        QString text = QString::fromStdString(value);
+        QString text = ShownValue(value);
         text.replace('\r', ' ').replace('\n', ' ');
-        items << QString::fromStdString(name) + " = " + text;
+        items << Translated(name) + " = " + text;
     }
     return items;
 }

@@ -139,9 +139,10 @@ void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& 
     const std::string_view rowsText =
         x == std::string_view::npos ? resolution : resolution.substr(x + 1);
     // Messages count lines from 1, as an editor shows them.
-    Columns = ReadField(fileName, 3, "the positions per sweep",
+    Columns = ReadField(fileName, 3, DIDACTICS_TR_NOOP("Message", "the positions per sweep"),
                         [&] { return StrToInt(std::string(columnsText)); });
-    Rows = ReadField(fileName, 3, "the sweeps", [&] { return StrToInt(std::string(rowsText)); });
+    Rows = ReadField(fileName, 3, DIDACTICS_TR_NOOP("Message", "the sweeps"),
+                     [&] { return StrToInt(std::string(rowsText)); });
     // A scan has at least one sweep of one position, and no real one is larger
     // than kMaxSamples: anything else is not a measurement.
     if (Rows <= 0 || Columns <= 0 ||
@@ -154,10 +155,12 @@ void TMDatas::Parse(std::span<const std::string_view> lines, const std::string& 
         std::string_view line = lines[k + 4];
         FieldSample& sample = Samples[k];
         const std::string time(TakeField(line));
-        sample.TimeOfDay = ReadField(fileName, k + 5, "the time", [&] { return StrToTime(time); });
+        sample.TimeOfDay = ReadField(fileName, k + 5, DIDACTICS_TR_NOOP("Message", "the time"),
+                                     [&] { return StrToTime(time); });
         const std::string position(TakeField(line));
         sample.VerticalPosition =
-            ReadField(fileName, k + 5, "the position", [&] { return StrToInt(position); });
+            ReadField(fileName, k + 5, DIDACTICS_TR_NOOP("Message", "the position"),
+                      [&] { return StrToInt(position); });
         for (int channel = 0; channel < 3; ++channel) {
             sample.ChannelValues[static_cast<size_t>(channel)] = ReadChannelValue(TakeField(line));
         }
@@ -256,14 +259,37 @@ bool TMDatas::CellSaturated(int column, int row) const {
         Samples[static_cast<size_t>(row - 1)].ChannelValues[static_cast<size_t>(column - 2)]);
 }
 
+namespace {
+constexpr std::string_view kDateLabel = "Z dnia";
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+}  // namespace
+
+bool TMDatas::DateIsLabelled() const {
+    std::string_view text = Trimmed(DateText);
+    if (!text.starts_with(kDateLabel)) return false;
+    text = Trimmed(text.substr(kDateLabel.size()));
+    return !text.empty() && text.front() == ':';
+}
+
+std::string TMDatas::Date() const {
+    std::string_view text = Trimmed(DateText);
+    if (DateIsLabelled()) text = Trimmed(Trimmed(text.substr(kDateLabel.size())).substr(1));
+    return std::string(text);
+}
+
 std::string TMDatas::CellText(int column, int row, char decimalSeparator) const {
     // The table's headings, translated where the window shows them.
     static constexpr const char* kHeadings[kTableColumns] = {DIDACTICS_TR_NOOP("TPlot_ed", "Czas"),
                                                              DIDACTICS_TR_NOOP("TPlot_ed", "Numer"),
-                                                             "450nm",
-                                                             "550nm",
-                                                             "650nm",
-                                                             "1650nm"};
+                                                             "450 nm",
+                                                             "550 nm",
+                                                             "650 nm",
+                                                             "1650 nm"};
     if (!Loaded || column < 0 || column >= kTableColumns || row < 0 || row >= TableRowCount()) {
         return {};
     }

@@ -85,6 +85,11 @@ public:
     int32_t Rows = 0;     // sweeps
     int32_t Columns = 0;  // positions per sweep
     std::string DateText;
+    // The date of DateText: what follows "Z dnia" and its colon, the blanks
+    // round it dropped ("2004-03-31"); a line of another form, trimmed.
+    std::string Date() const;
+    // Whether DateText is of the form " Z dnia : <date>".
+    bool DateIsLabelled() const;
     float Maximum = 1.0f;             // upper bound of the isoline levels
     float Minimum = 0.0f;             // lower bound of the isoline levels
     std::unique_ptr<NodeGrid> Nodes;  // [i][j] = (X_i, Y_j, height); filled by the plots

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,11 +36,20 @@
 #include "plot/plot_tables.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
+#include "shell/language.h"
 #include "shell/panel_mouse.h"
 
 using shell::FontPx;
 
 namespace {
+
+// A whole number as a caption shows it: in Polish with the minus sign (the
+// English captions keep the hyphen they have always shown).
+QString SignedNumber(int value) {
+    QString text = QString::number(value);
+    if (shell::CurrentLanguage() == shell::Language::Polish) text.replace('-', QChar(0x2212));
+    return text;
+}
 
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
@@ -276,14 +286,20 @@ void TPlot_ed::BuildPlotsPage() {
     Edit2->setGeometry(288, 104, 97, 29);
     Button2 = new QPushButton(tr("APPLY"), TabSheet2);
     Button2->setFont(SerifPx(13));
-    Button2->setGeometry(392, 64, 65, 25);
+    // As wide as its word in the window's language ("ZASTOSUJ" is longer
+    // than "APPLY"), never narrower than the design's button.
+    Button2->setGeometry(
+        392, 64,
+        std::max(65, QFontMetrics(Button2->font()).horizontalAdvance(Button2->text()) + 12), 25);
     Button2->setDefault(true);
     CheckBox1 = new QCheckBox(tr("Fit height to data"), TabSheet2);
     CheckBox1->setGeometry(176, 140, 289, 28);
     CheckBox1->setChecked(false);
-    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(-45), 176, 176);
+    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(SignedNumber(-45)), 176,
+                               176);
     TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
-    Label6 = shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(-45), 176, 232);
+    Label6 =
+        shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(SignedNumber(-45)), 176, 232);
     TrackBar3 = shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -90, 90, 10, -45);
     Button3 = new QPushButton(tr("-SAVE-"), TabSheet2);
     Button3->setGeometry(176, 296, 89, 25);
@@ -410,7 +426,9 @@ void TPlot_ed::ShowLoadResult() {
             }
         }
         StringGrid1->Cells()->SetSaturated(std::move(saturated));
-        Label1->setText(MeasurementText(Data->DateText));
+        // The file's "Z dnia : <date>" as the window's language writes it.
+        Label1->setText(Data->DateIsLabelled() ? tr("Date: %1").arg(MeasurementText(Data->Date()))
+                                               : MeasurementText(Data->DateText));
         Wykres();
     } else {
         StringGrid1->Cells()->SetRowCount(1);
@@ -427,6 +445,13 @@ void TPlot_ed::Button1Click() {
     LoadedFile = fileName;
     Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
     ShowLoadResult();
+    // A file that opens but is no measurement is named, as the other tools
+    // name a file they cannot read.
+    if (!Data->Loaded) {
+        throw didactics::Error(
+            didactics::Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                .Text("file", QFile::encodeName(fileName).toStdString()));
+    }
 }
 
 int TPlot_ed::ComboItemIndex() const {
@@ -515,12 +540,12 @@ void TPlot_ed::TrackBar1Change() {
 }
 
 void TPlot_ed::TrackBar2Change() {
-    Label5->setText(tr("Horizontal rotation: %1").arg(TrackBar2->value()));
+    Label5->setText(tr("Horizontal rotation: %1").arg(SignedNumber(TrackBar2->value())));
     Label5->adjustSize();
 }
 
 void TPlot_ed::TrackBar3Change() {
-    Label6->setText(tr("Vertical rotation: %1").arg(TrackBar3->value()));
+    Label6->setText(tr("Vertical rotation: %1").arg(SignedNumber(TrackBar3->value())));
     Label6->adjustSize();
 }
 
@@ -653,7 +678,11 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
         // window as it was.
         didactics::TMDatas probe;
         probe.LoadFromFile(settings.File);
-        if (!probe.Loaded) throw didactics::Error(tr("Invalid Data: %1").arg(file).toStdString());
+        if (!probe.Loaded) {
+            throw didactics::Error(
+                didactics::Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                    .Text("file", settings.File));
+        }
     }
     {
         // One rebuild at the end, not one per control.

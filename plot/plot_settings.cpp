@@ -113,13 +113,11 @@ std::optional<FieldError> Validate(const PlotEditorSettings& settings) {
     // The isolines run from the lower bound up to the upper one.
     if (settings.Maximum < settings.Minimum) {
         // The floats' own shortest texts, so 0.1 reads as 0.1.
-        const auto text = [](float value) {
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            return std::string(buffer, result.ptr);
-        };
         return FieldError(
-            "maximum", text(settings.Maximum) + " is below the minimum " + text(settings.Minimum));
+            "maximum",
+            Message(DIDACTICS_TR_NOOP("Message", "{maximum} is below the minimum {minimum}"))
+                .Single("maximum", settings.Maximum)
+                .Single("minimum", settings.Minimum));
     }
     return std::nullopt;
 }

@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, std::string>> PlotCaptionNotes(
     const PlotEditorSettings& settings, const TMDatas& data) {
     CsvTable table;
     AddSettingsNotes(table, PlotEditorFields(), settings);
-    table.Notes.emplace_back("date", data.DateText);
+    table.Notes.emplace_back("date", data.Date());
     table.Notes.emplace_back("sweeps", std::to_string(data.Rows));
     table.Notes.emplace_back("positions", std::to_string(data.Columns));
     table.Notes.emplace_back("unit", kCalibratedUnit);
@@ -48,7 +48,7 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
     PlotTables tables;
     for (CsvTable* table : {&tables.Measurement, &tables.Grid}) {
         AddSettingsNotes(*table, PlotEditorFields(), settings);
-        table->Notes.emplace_back("date", data.DateText);
+        table->Notes.emplace_back("date", data.Date());
         table->Notes.emplace_back("sweeps", std::to_string(data.Rows));
         table->Notes.emplace_back("positions", std::to_string(data.Columns));
     }
@@ -103,11 +103,15 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
 void LoadPlotMeasurement(TMDatas& data, const PlotEditorSettings& settings) {
     if (!settings.File.empty()) {
         data.LoadFromFile(settings.File);
-        if (!data.Loaded) throw Error("Invalid Data: " + settings.File);
+        if (!data.Loaded) {
+            throw Error(Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: {file}"))
+                            .Text("file", settings.File));
+        }
         return;
     }
     data.LoadFromLines(ExampleMeasurement(settings.Example - 1));
-    if (!data.Loaded) throw Error("Invalid Data: the example measurement");
+    if (!data.Loaded)
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "Invalid Data: the example measurement")));
 }
 
 }  // namespace didactics

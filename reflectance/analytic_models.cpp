@@ -426,7 +426,9 @@ AnalyticModel ModelFromWords(std::string_view name,
     const ModelInfo* info = FindModel(name);
     if (!info) {
         throw FieldError("model",
-                         "'" + Printable(std::string(name)) + "' is none of " + ModelNames());
+                         Message(DIDACTICS_TR_NOOP("Message", "'{name}' is none of {models}"))
+                             .Text("name", std::string(name))
+                             .Text("models", ModelNames()));
     }
     AnalyticModel model(info->Kind);
     std::vector<bool> given(info->Parameters.size(), false);
@@ -438,11 +440,13 @@ AnalyticModel ModelFromWords(std::string_view name,
             for (const ModelParameter& known : info->Parameters) {
                 names += (names.empty() ? "" : ", ") + std::string(known.Field.Name);
             }
-            throw FieldError(Printable(parameter), std::string("no parameter of ") +
-                                                       std::string(info->Name) + " (it has " +
-                                                       names + ")");
+            throw FieldError(
+                Printable(parameter),
+                Message(DIDACTICS_TR_NOOP("Message", "no parameter of {model} (it has {names})"))
+                    .Text("model", std::string(info->Name))
+                    .Text("names", names));
         }
-        if (given[i]) throw FieldError(parameter, "given twice");
+        if (given[i]) throw FieldError(parameter, DIDACTICS_TR_NOOP("Message", "given twice"));
         given[i] = true;
         const FieldValue value = ParseFieldText(info->Parameters[i].Field, text);
         model.SetValue(i, AsNumber(value));
@@ -461,13 +465,14 @@ AnalyticModel ParseModelText(std::string_view text) {
         if (end > at) words.push_back(text.substr(at, end - at));
         at = end;
     }
-    if (words.empty()) throw FieldError("model", "no model named");
+    if (words.empty()) throw FieldError("model", DIDACTICS_TR_NOOP("Message", "no model named"));
     std::vector<std::pair<std::string, std::string>> values;
     for (size_t w = 1; w < words.size(); ++w) {
         const size_t equals = words[w].find('=');
         if (equals == 0 || equals == std::string_view::npos) {
-            throw FieldError("model",
-                             "'" + Printable(std::string(words[w])) + "' is not PARAMETER=VALUE");
+            throw FieldError(
+                "model", Message(DIDACTICS_TR_NOOP("Message", "'{word}' is not PARAMETER=VALUE"))
+                             .Text("word", std::string(words[w])));
         }
         values.emplace_back(std::string(words[w].substr(0, equals)),
                             std::string(words[w].substr(equals + 1)));

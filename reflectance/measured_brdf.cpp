@@ -123,20 +123,38 @@ HalfDiffAngles MerlBrdf::CellCentre(int thetaHalf, int thetaDiff, int phiDiff) {
 MerlBrdf MerlBrdf::FromBytes(std::span<const std::byte> bytes, const std::string& fileName) {
     const std::string name = Printable(fileName);
     if (bytes.size() < kHeaderBytes) {
-        throw Error(name + ": too short for a MERL BRDF (" + std::to_string(bytes.size()) +
-                    " bytes, the header alone has 12)");
+        throw Error(
+            Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)"))
+                .Text("file", name)
+                .Whole("bytes", static_cast<long long>(bytes.size())));
     }
     const int32_t counts[3] = {Int32At(&bytes[0]), Int32At(&bytes[4]), Int32At(&bytes[8])};
     if (counts[0] != kThetaHalf || counts[1] != kThetaDiff || counts[2] != kPhiDiff) {
-        throw Error(name + ": a MERL BRDF of " + std::to_string(counts[0]) + " x " +
-                    std::to_string(counts[1]) + " x " + std::to_string(counts[2]) +
-                    " samples; only 90 x 90 x 180 can be read");
+        throw Error(
+            Message(DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x "
+                        "90 x 180 can be read"))
+                .Text("file", name)
+                .Whole("first", counts[0])
+                .Whole("second", counts[1])
+                .Whole("third", counts[2]));
     }
     if (bytes.size() != kFileBytes) {
         throw Error(
-            name + ": " + std::to_string(bytes.size()) + " bytes where a MERL BRDF of " +
-            "90 x 90 x 180 samples has " + std::to_string(kFileBytes) +
-            (bytes.size() < kFileBytes ? " (the file is cut short)" : " (the file is too long)"));
+            Message(bytes.size() < kFileBytes
+                        ? DIDACTICS_TR_NOOP("Message",
+                                            "{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x "
+                                            "180 samples has {size} (the file is cut short)")
+                        : DIDACTICS_TR_NOOP("Message",
+                                            "{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x "
+                                            "180 samples has {size} (the file is too long)"))
+                .Text("file", name)
+                .Whole("bytes", static_cast<long long>(bytes.size()))
+                .Whole("size", static_cast<long long>(kFileBytes)));
     }
     MerlBrdf brdf;
     brdf.samples_.resize(3 * kSamples);
@@ -144,9 +162,18 @@ MerlBrdf MerlBrdf::FromBytes(std::span<const std::byte> bytes, const std::string
     for (size_t k = 0; k < brdf.samples_.size(); ++k, p += sizeof(double)) {
         const double value = DoubleAt(p);
         if (!std::isfinite(value)) {
-            static const char* const kChannels[] = {"red", "green", "blue"};
-            throw Error(name + ": sample " + std::to_string(k % kSamples) + " of the " +
-                        kChannels[k / kSamples] + " channel is not a finite number");
+            static const char* const kChannels[] = {
+                DIDACTICS_TR_NOOP(
+                    "Message", "{file}: sample {sample} of the red channel is not a finite number"),
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "{file}: sample {sample} of the green channel is not a finite number"),
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "{file}: sample {sample} of the blue channel is not a finite number")};
+            throw Error(Message(kChannels[k / kSamples])
+                            .Text("file", name)
+                            .Whole("sample", static_cast<long long>(k % kSamples)));
         }
         brdf.samples_[k] = value;
     }
@@ -159,8 +186,12 @@ MerlBrdf MerlBrdf::ReadFile(const std::string& fileName) {
     const std::optional<std::string> bytes =
         ReadWholeFile(fileName, static_cast<int64_t>(kFileBytes));
     if (!bytes) {
-        throw Error(Printable(fileName) + ": larger than a MERL BRDF of 90 x 90 x 180 samples (" +
-                    std::to_string(kFileBytes) + " bytes)");
+        throw Error(
+            Message(DIDACTICS_TR_NOOP(
+                        "Message",
+                        "{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)"))
+                .Text("file", fileName)
+                .Whole("size", static_cast<long long>(kFileBytes)));
     }
     return FromBytes(std::as_bytes(std::span(bytes->data(), bytes->size())), fileName);
 }

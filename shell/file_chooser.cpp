@@ -57,6 +57,8 @@ QString FileChooser::SaveFileName(QWidget* parent, const QString& filter) {
     const QStringList extensions = FilterExtensions(filter);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The menu item's own word ("Save picture…"), not Qt's "Save As".
+    dialog.setWindowTitle(QCoreApplication::translate("FileChooser", "Save"));
     dialog.setNameFilters(filters);
     if (!Folder.isEmpty()) dialog.setDirectory(Folder);
     if (!SuggestedName.isEmpty()) dialog.selectFile(SuggestedName);

@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "common/errors.h"
+
 namespace {
 
 // Where the build puts the program's catalogues (shell/CMakeLists.txt).
@@ -92,6 +94,27 @@ void InstallTranslations(Language language) {
     if (installed.Program) QCoreApplication::installTranslator(installed.Program.get());
     installed.Language = language;
     installed.Done = true;
+    InstallMessageStyle(language);
+}
+
+void InstallMessageStyle(Language language, MessageNumbers numbers) {
+    didactics::MessageStyle style;
+    if (language != Language::English) {
+        // One catalogue read for every message, shared by the style's copies.
+        std::shared_ptr<QTranslator> catalogue = ProgramCatalogue(language);
+        style.Translate = [catalogue](const std::string& sentence) {
+            const QString text =
+                catalogue ? catalogue->translate("Message", sentence.c_str()) : QString();
+            return text.isEmpty() ? sentence : text.toStdString();
+        };
+    }
+    const QString point = QLocale().decimalPoint();
+    if (numbers == MessageNumbers::PersonsSeparator && point.size() == 1 &&
+        point.at(0).unicode() < 0x80) {
+        style.Decimal = point.at(0).toLatin1();
+    }
+    if (style.Decimal == ',') style.ListSeparator = "; ";
+    didactics::SetMessageStyle(std::move(style));
 }
 
 Language CurrentLanguage() {

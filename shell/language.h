@@ -53,6 +53,16 @@ Language ProgramLanguage();
 // Polish catalogue. Needs a QCoreApplication.
 void InstallTranslations(Language language);
 
+// Messages of the models (didactics::Message) shown in the language: each
+// sentence whole from the catalogue (context "Message"), numbers with the
+// person's decimal separator (the locale's, as the windows write numbers)
+// and, where that is a comma, "; " between the items of a list of numbers.
+// InstallTranslations does this too. The command line asks for points: its
+// numbers are typed with a point, and a message shows them as they are typed.
+enum class MessageNumbers { PersonsSeparator, Point };
+void InstallMessageStyle(Language language,
+                         MessageNumbers numbers = MessageNumbers::PersonsSeparator);
+
 // The language installed last (English before any installation).
 Language CurrentLanguage();
 

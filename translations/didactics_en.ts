@@ -2,10 +2,241 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>azimuth</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>split</translation>
+    </message>
+    <message>
+        <source>turning</source>
+        <translation>turning</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>tilt</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>turn</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>cut-plane</source>
+        <translation>cut-plane</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>sun-zenith</source>
+        <translation>sun-zenith</translation>
+    </message>
+    <message>
+        <source>sun-azimuth</source>
+        <translation>sun-azimuth</translation>
+    </message>
+    <message>
+        <source>view-zenith</source>
+        <translation>view-zenith</translation>
+    </message>
+    <message>
+        <source>view-azimuth</source>
+        <translation>view-azimuth</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>caption</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>example</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>measurement</translation>
+    </message>
+    <message>
+        <source>isolines</source>
+        <translation>isolines</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>zenith</source>
+        <translation>zenith</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>spin</translation>
+    </message>
+    <message>
+        <source>directivity_factor_D_R</source>
+        <translation>directivity_factor_D_R</translation>
+    </message>
+    <message>
+        <source>mean_square_f</source>
+        <translation>mean_square_f</translation>
+    </message>
+    <message>
+        <source>mean_value_d_R</source>
+        <translation>mean_value_d_R</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>data_set</source>
+        <translation>data_set</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_azimuth</source>
+        <translation>plotted_illumination_azimuth</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_zenith</source>
+        <translation>plotted_illumination_zenith</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>sweeps</source>
+        <translation>sweeps</translation>
+    </message>
+    <message>
+        <source>positions</source>
+        <translation>positions</translation>
+    </message>
+    <message>
+        <source>mean_grey_picture</source>
+        <translation>mean_grey_picture</translation>
+    </message>
+    <message>
+        <source>mean_grey_surface</source>
+        <translation>mean_grey_surface</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>false</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>spherical</source>
+        <translation>spherical</translation>
+    </message>
+    <message>
+        <source>scene units (the patch is 10 across)</source>
+        <translation>scene units (the patch is 10 across)</translation>
+    </message>
+    <message>
+        <source>grey level, 0 black .. 255 white</source>
+        <translation>grey level, 0 black .. 255 white</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>reflectance factor R (1 towards the zenith)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>photometer reading R × cos θv (1 towards the zenith)</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -99,6 +330,697 @@
     <message>
         <source>Directivity factor</source>
         <translation>Directivity factor</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>{option}: {problem}</source>
+        <translation>{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>at most {most} values, not {count}</source>
+        <translation>at most {most} values, not {count}</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;{option}&apos;</source>
+        <translation>unknown option &apos;{option}&apos;</translation>
+    </message>
+    <message>
+        <source>option --{option} needs a value</source>
+        <translation>option --{option} needs a value</translation>
+    </message>
+    <message>
+        <source>option --{option} takes no value</source>
+        <translation>option --{option} takes no value</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a whole number</source>
+        <translation>&apos;{text}&apos; is not a whole number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is outside {range}</source>
+        <translation>&apos;{text}&apos; is outside {range}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a number</source>
+        <translation>&apos;{text}&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not one of {choices}</source>
+        <translation>&apos;{text}&apos; is not one of {choices}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid integer value</source>
+        <translation>&apos;{text}&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid time</source>
+        <translation>&apos;{text}&apos; is not a valid time</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid floating point value</source>
+        <translation>&apos;{text}&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}</source>
+        <translation>Cannot open file {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}</source>
+        <translation>Read beyond end of file {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}: {detail}</source>
+        <translation>Read beyond end of file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}</source>
+        <translation>Cannot write file {file}</translation>
+    </message>
+    <message>
+        <source>line {line}, {field}</source>
+        <translation>line {line}, {field}</translation>
+    </message>
+    <message>
+        <source>line {line}</source>
+        <translation>line {line}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}, {field}</source>
+        <translation>{file}, line {line}, {field}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}</source>
+        <translation>{file}, line {line}</translation>
+    </message>
+    <message>
+        <source>{place}: {what}</source>
+        <translation>{place}: {what}</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}: {reason}</source>
+        <translation>Cannot write file {file}: {reason}</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character</source>
+        <translation>the name holds a NUL character</translation>
+    </message>
+    <message>
+        <source>the name is not a file name</source>
+        <translation>the name is not a file name</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>it is a link to nothing</translation>
+    </message>
+    <message>
+        <source>{some} or {last}</source>
+        <translation>{some} or {last}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a finite number</source>
+        <translation>&apos;{text}&apos; is not a finite number</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is neither true nor false</source>
+        <translation>&apos;{text}&apos; is neither true nor false</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>a number is expected</translation>
+    </message>
+    <message>
+        <source>the number is not finite</source>
+        <translation>the number is not finite</translation>
+    </message>
+    <message>
+        <source>{value} is not a whole number</source>
+        <translation>{value} is not a whole number</translation>
+    </message>
+    <message>
+        <source>{value} is outside {range}</source>
+        <translation>{value} is outside {range}</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>true or false is expected</translation>
+    </message>
+    <message>
+        <source>one of {choices} is expected</source>
+        <translation>one of {choices} is expected</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>a text is expected</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>{field}: {problem}</source>
+        <translation>{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>option --{option} is not one of {tool}&apos;s</source>
+        <translation>option --{option} is not one of {tool}&apos;s</translation>
+    </message>
+    <message>
+        <source>--{option}: {problem}</source>
+        <translation>--{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}: {reason}</source>
+        <translation>Cannot write folder {folder}: {reason}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}</source>
+        <translation>Cannot write folder {folder}</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>it is the root folder</source>
+        <translation>it is the root folder</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>it holds other files; choose a new or an empty folder</source>
+        <translation>it holds other files; choose a new or an empty folder</translation>
+    </message>
+    <message>
+        <source>it holds other files and no {marker}; choose a new or an empty folder</source>
+        <translation>it holds other files and no {marker}; choose a new or an empty folder</translation>
+    </message>
+    <message>
+        <source>Cannot open folder {folder}</source>
+        <translation>Cannot open folder {folder}</translation>
+    </message>
+    <message>
+        <source>{option}: two values with the same hundredths</source>
+        <translation>{option}: two values with the same hundredths</translation>
+    </message>
+    <message>
+        <source>--wavebands: three wavebands, separated by commas</source>
+        <translation>--wavebands: three wavebands, separated by commas</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</source>
+        <translation>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; reflects more light than it receives</source>
+        <translation>--wavebands: &apos;{band}&apos; reflects more light than it receives</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: {problem}</source>
+        <translation>{where}: {tool}.{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: not a setting of {tool}</source>
+        <translation>{where}: {tool}.{field}: not a setting of {tool}</translation>
+    </message>
+    <message>
+        <source>{file}: {what}</source>
+        <translation>{file}: {what}</translation>
+    </message>
+    <message>
+        <source>not a lesson: the JSON is broken at byte {byte} ({reason})</source>
+        <translation>not a lesson: the JSON is broken at byte {byte} ({reason})</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is one JSON object</source>
+        <translation>not a lesson: a lesson is one JSON object</translation>
+    </message>
+    <message>
+        <source>version: missing (1 is expected)</source>
+        <translation>version: missing (1 is expected)</translation>
+    </message>
+    <message>
+        <source>version: a whole number from 1 is expected</source>
+        <translation>version: a whole number from 1 is expected</translation>
+    </message>
+    <message>
+        <source>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</source>
+        <translation>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</translation>
+    </message>
+    <message>
+        <source>title: missing</source>
+        <translation>title: missing</translation>
+    </message>
+    <message>
+        <source>open: a list of tools is expected</source>
+        <translation>open: a list of tools is expected</translation>
+    </message>
+    <message>
+        <source>open: an entry is not a tool ({tools})</source>
+        <translation>open: an entry is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>open: &apos;{entry}&apos; is not a tool ({tools})</source>
+        <translation>open: &apos;{entry}&apos; is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>{tool}: an object of settings is expected</source>
+        <translation>{tool}: an object of settings is expected</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}</source>
+        <translation>Cannot read file {file}</translation>
+    </message>
+    <message>
+        <source>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</source>
+        <translation>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</translation>
+    </message>
+    <message>
+        <source>{link}: not a link to a tool</source>
+        <translation>{link}: not a link to a tool</translation>
+    </message>
+    <message>
+        <source>{link}: &apos;{name}&apos; is not a tool ({tools})</source>
+        <translation>{link}: &apos;{name}&apos; is not a tool ({tools})</translation>
+    </message>
+    <message>
+        <source>the cut cannot turn while the surface is split</source>
+        <translation>the cut cannot turn while the surface is split</translation>
+    </message>
+    <message>
+        <source>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</source>
+        <translation>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</translation>
+    </message>
+    <message>
+        <source>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</source>
+        <translation>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</translation>
+    </message>
+    <message>
+        <source>A depth map of {count} blobs is outside 0 .. {most}</source>
+        <translation>A depth map of {count} blobs is outside 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>A depth map size exponent of {exponent} is outside 1 .. {most}</source>
+        <translation>A depth map size exponent of {exponent} is outside 1 .. {most}</translation>
+    </message>
+    <message>
+        <source>{count} suns are outside 0 .. {most}</source>
+        <translation>{count} suns are outside 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>the positions per sweep</source>
+        <translation>the positions per sweep</translation>
+    </message>
+    <message>
+        <source>the sweeps</source>
+        <translation>the sweeps</translation>
+    </message>
+    <message>
+        <source>the time</source>
+        <translation>the time</translation>
+    </message>
+    <message>
+        <source>the position</source>
+        <translation>the position</translation>
+    </message>
+    <message>
+        <source>Invalid Data: {file}</source>
+        <translation>Invalid Data: {file}</translation>
+    </message>
+    <message>
+        <source>Invalid Data: the example measurement</source>
+        <translation>Invalid Data: the example measurement</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: line {line} {what}</source>
+        <translation>Invalid manifest file {file}: line {line} {what}</translation>
+    </message>
+    <message>
+        <source>is not &quot;{first}&quot;</source>
+        <translation>is not &quot;{first}&quot;</translation>
+    </message>
+    <message>
+        <source>is missing (the run)</source>
+        <translation>is missing (the run)</translation>
+    </message>
+    <message>
+        <source>is not &quot;run&quot; and the run&apos;s name</source>
+        <translation>is not &quot;run&quot; and the run&apos;s name</translation>
+    </message>
+    <message>
+        <source>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</source>
+        <translation>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</translation>
+    </message>
+    <message>
+        <source>names a folder listed before</source>
+        <translation>names a folder listed before</translation>
+    </message>
+    <message>
+        <source>Invalid index file {file}: {what}</source>
+        <translation>Invalid index file {file}: {what}</translation>
+    </message>
+    <message>
+        <source>the first count</source>
+        <translation>the first count</translation>
+    </message>
+    <message>
+        <source>the second count</source>
+        <translation>the second count</translation>
+    </message>
+    <message>
+        <source>the third count</source>
+        <translation>the third count</translation>
+    </message>
+    <message>
+        <source>the first count is missing</source>
+        <translation>the first count is missing</translation>
+    </message>
+    <message>
+        <source>the second count is missing</source>
+        <translation>the second count is missing</translation>
+    </message>
+    <message>
+        <source>the third count is missing</source>
+        <translation>the third count is missing</translation>
+    </message>
+    <message>
+        <source>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</source>
+        <translation>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: it is too large</source>
+        <translation>Invalid manifest file {file}: it is too large</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the file is empty</source>
+        <translation>Read beyond end of file; the file is empty</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the three counts are missing</source>
+        <translation>Read beyond end of file; the three counts are missing</translation>
+    </message>
+    <message>
+        <source>the three counts are missing</source>
+        <translation>the three counts are missing</translation>
+    </message>
+    <message>
+        <source>the second and third counts are missing</source>
+        <translation>the second and third counts are missing</translation>
+    </message>
+    <message>
+        <source>every count must be at least 1</source>
+        <translation>every count must be at least 1</translation>
+    </message>
+    <message>
+        <source>the counts ask for more than {mebibytes} MiB of samples</source>
+        <translation>the counts ask for more than {mebibytes} MiB of samples</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</source>
+        <translation>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, a sample file {size}</source>
+        <translation>it holds {got} bytes, a sample file {size}</translation>
+    </message>
+    <message>
+        <source>The data set {file} does not match its manifest: folder {folder} {what}</source>
+        <translation>The data set {file} does not match its manifest: folder {folder} {what}</translation>
+    </message>
+    <message>
+        <source>is not listed in it</source>
+        <translation>is not listed in it</translation>
+    </message>
+    <message>
+        <source>holds {count} files, not the {written} it was written with</source>
+        <translation>holds {count} files, not the {written} it was written with</translation>
+    </message>
+    <message>
+        <source>holds files other than those it was written with</source>
+        <translation>holds files other than those it was written with</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file} (nor {example} in the program&apos;s example folder)</source>
+        <translation>Cannot open file {file} (nor {example} in the program&apos;s example folder)</translation>
+    </message>
+    <message>
+        <source>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</source>
+        <translation>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</translation>
+    </message>
+    <message>
+        <source>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</source>
+        <translation>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</source>
+        <translation>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</source>
+        <translation>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the red channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the red channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the green channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the green channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the blue channel is not a finite number</source>
+        <translation>{file}: sample {sample} of the blue channel is not a finite number</translation>
+    </message>
+    <message>
+        <source>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</source>
+        <translation>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</translation>
+    </message>
+    <message>
+        <source>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</source>
+        <translation>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</translation>
+    </message>
+    <message>
+        <source>No data set to write</source>
+        <translation>No data set to write</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, the image {size}</source>
+        <translation>it holds {got} bytes, the image {size}</translation>
+    </message>
+    <message>
+        <source>more than seven numbers</source>
+        <translation>more than seven numbers</translation>
+    </message>
+    <message>
+        <source>four angles and one to three values are needed, the line has {count} numbers</source>
+        <translation>four angles and one to three values are needed, the line has {count} numbers</translation>
+    </message>
+    <message>
+        <source>{count} values where the first measurement has {first}</source>
+        <translation>{count} values where the first measurement has {first}</translation>
+    </message>
+    <message>
+        <source>illumination zenith out of range (0 to 90 degrees)</source>
+        <translation>illumination zenith out of range (0 to 90 degrees)</translation>
+    </message>
+    <message>
+        <source>viewing zenith out of range (0 to 90 degrees)</source>
+        <translation>viewing zenith out of range (0 to 90 degrees)</translation>
+    </message>
+    <message>
+        <source>illumination azimuth out of range (-360 to 360 degrees)</source>
+        <translation>illumination azimuth out of range (-360 to 360 degrees)</translation>
+    </message>
+    <message>
+        <source>viewing azimuth out of range (-360 to 360 degrees)</source>
+        <translation>viewing azimuth out of range (-360 to 360 degrees)</translation>
+    </message>
+    <message>
+        <source>{file}: more than {most} measurements</source>
+        <translation>{file}: more than {most} measurements</translation>
+    </message>
+    <message>
+        <source>{file}: no measurement in the table</source>
+        <translation>{file}: no measurement in the table</translation>
+    </message>
+    <message>
+        <source>{file}: larger than the {megabytes} MB a reflectance table may have</source>
+        <translation>{file}: larger than the {megabytes} MB a reflectance table may have</translation>
+    </message>
+    <message>
+        <source>{folder}: choose a new or empty folder for the data set</source>
+        <translation>{folder}: choose a new or empty folder for the data set</translation>
+    </message>
+    <message>
+        <source>option --{option} is given more than once</source>
+        <translation>option --{option} is given more than once</translation>
+    </message>
+    <message>
+        <source>options --{other} and --{option} are both given; one of them is meant</source>
+        <translation>options --{other} and --{option} are both given; one of them is meant</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}: {detail}</source>
+        <translation>Cannot open file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>no regular file</translation>
+    </message>
+    <message>
+        <source>it is {kind}, not a file</source>
+        <translation>it is {kind}, not a file</translation>
+    </message>
+    <message>
+        <source>there is no folder {name}</source>
+        <translation>there is no folder {name}</translation>
+    </message>
+    <message>
+        <source>{name} is {kind}, not a folder</source>
+        <translation>{name} is {kind}, not a folder</translation>
+    </message>
+    <message>
+        <source>{name} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>{name} holds no data set (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>there is no file {name}</source>
+        <translation>there is no file {name}</translation>
+    </message>
+    <message>
+        <source>{name} is not a measurement</source>
+        <translation>{name} is not a measurement</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}: {detail}</source>
+        <translation>Cannot read file {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>{maximum} is below the minimum {minimum}</source>
+        <translation>{maximum} is below the minimum {minimum}</translation>
+    </message>
+    <message>
+        <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
+        <translation>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</translation>
+    </message>
+    <message>
+        <source>{entry}: one text for both languages (English and Polish texts are written {texts})</source>
+        <translation>{entry}: one text for both languages (English and Polish texts are written {texts})</translation>
+    </message>
+    <message>
+        <source>{entry}: a text is expected, or texts by language ({texts})</source>
+        <translation>{entry}: a text is expected, or texts by language ({texts})</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: not a language of the program (en, pl)</source>
+        <translation>{entry}.{language}: not a language of the program (en, pl)</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: a text is expected</source>
+        <translation>{entry}.{language}: a text is expected</translation>
+    </message>
+    <message>
+        <source>{entry}: no text in any language</source>
+        <translation>{entry}: no text in any language</translation>
+    </message>
+    <message>
+        <source>{entry}: no English text (the Polish one is shown)</source>
+        <translation>{entry}: no English text (the Polish one is shown)</translation>
+    </message>
+    <message>
+        <source>{entry}: no Polish text (the English one is shown)</source>
+        <translation>{entry}: no Polish text (the English one is shown)</translation>
+    </message>
+    <message>
+        <source>&apos;{name}&apos; is none of {models}</source>
+        <translation>&apos;{name}&apos; is none of {models}</translation>
+    </message>
+    <message>
+        <source>no parameter of {model} (it has {names})</source>
+        <translation>no parameter of {model} (it has {names})</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>no model named</source>
+        <translation>no model named</translation>
+    </message>
+    <message>
+        <source>&apos;{word}&apos; is not PARAMETER=VALUE</source>
+        <translation>&apos;{word}&apos; is not PARAMETER=VALUE</translation>
+    </message>
+    <message>
+        <source>step {step}: {what}</source>
+        <translation>step {step}: {what}</translation>
+    </message>
+    <message>
+        <source>{file}: step {step}</source>
+        <translation>{file}: step {step}</translation>
+    </message>
+    <message>
+        <source>{file}: step {step}: {what}</source>
+        <translation>{file}: step {step}: {what}</translation>
+    </message>
+    <message>
+        <source>an object (title, notes, tools) is expected</source>
+        <translation>an object (title, notes, tools) is expected</translation>
+    </message>
+    <message>
+        <source>{entry}: not a step entry (title, notes, open, or a tool: {tools})</source>
+        <translation>{entry}: not a step entry (title, notes, open, or a tool: {tools})</translation>
+    </message>
+    <message>
+        <source>{entry}: not a lesson entry (version, title, notes, open, steps, or a tool: {tools})</source>
+        <translation>{entry}: not a lesson entry (version, title, notes, open, steps, or a tool: {tools})</translation>
+    </message>
+    <message>
+        <source>steps: a list of steps is expected</source>
+        <translation>steps: a list of steps is expected</translation>
+    </message>
+    <message>
+        <source>steps: {count} steps, a lesson holds at most {most}</source>
+        <translation>steps: {count} steps, a lesson holds at most {most}</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</source>
+        <translation>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</translation>
     </message>
 </context>
 <context>
@@ -215,6 +1137,22 @@
     <message>
         <source>Shininess: a value given twice</source>
         <translation>Shininess: a value given twice</translation>
+    </message>
+    <message>
+        <source>HDR relief data</source>
+        <translation>HDR relief data</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes</source>
+        <translation>Relief amplitudes</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes</source>
+        <translation>Bump amplitudes</translation>
+    </message>
+    <message>
+        <source>Shininess</source>
+        <translation>Shininess</translation>
     </message>
 </context>
 <context>
@@ -403,6 +1341,22 @@
     <message>
         <source>sends back %1 % of the light</source>
         <translation>sends back %1 % of the light</translation>
+    </message>
+    <message>
+        <source>viewing zenith (°), light&apos;s side +</source>
+        <translation>viewing zenith (°), light&apos;s side +</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <translation>reference: %1</translation>
     </message>
 </context>
 <context>
@@ -622,10 +1576,6 @@
         <translation>Number of isolines: None</translation>
     </message>
     <message>
-        <source>Invalid Data: %1</source>
-        <translation>Invalid Data: %1</translation>
-    </message>
-    <message>
         <source>Pliki tekstowe|*.txt</source>
         <translation>Text files|*.txt</translation>
     </message>
@@ -660,6 +1610,10 @@
     <message>
         <source>Isoline levels in %1</source>
         <translation>Isoline levels in %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -806,6 +1760,22 @@
     <message>
         <source>outside -10..10: read as 0</source>
         <translation>outside -10..10: read as 0</translation>
+    </message>
+    <message>
+        <source>VHA</source>
+        <translation>VHA</translation>
+    </message>
+    <message>
+        <source>VZA</source>
+        <translation>VZA</translation>
+    </message>
+    <message>
+        <source>SZA</source>
+        <translation>SZA</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>SHA</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1942,30 @@ The model&apos;s plot is kept as the reference (dashed orange-red wire).</transl
         <source>; sends back %1 % of the light; reciprocity error %2</source>
         <translation>; sends back %1 % of the light; reciprocity error %2</translation>
     </message>
+    <message>
+        <source>Ridged relief</source>
+        <translation>Ridged relief</translation>
+    </message>
+    <message>
+        <source>Crossed relief</source>
+        <translation>Crossed relief</translation>
+    </message>
+    <message>
+        <source>Zenith</source>
+        <translation>Zenith</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</translation>
+    </message>
 </context>
 <context>
     <name>ViewAccessible</name>
@@ -1013,6 +2007,14 @@ The model&apos;s plot is kept as the reference (dashed orange-red wire).</transl
     <message>
         <source>Arrow shows the North direction</source>
         <translation>Arrow shows the North direction</translation>
+    </message>
+    <message>
+        <source>a = %1 b = %2 c = %3</source>
+        <translation>a = %1 b = %2 c = %3</translation>
+    </message>
+    <message>
+        <source>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</source>
+        <translation>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +2550,30 @@ Open Measured.Example there. No other option goes with --from.
     <message>
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
         <translation>--shape: ridges or v-grooves, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>data folder: %1</source>
+        <translation>data folder: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>MISSING</translation>
+    </message>
+    <message>
+        <source>FILE.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>tool</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrees</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,248 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CaptionStrip</name>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>azymut</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>rozsunięcie</translation>
+    </message>
+    <message>
+        <source>turning</source>
+        <translation>obrót przekroju</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>pochylenie</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>obrót</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>odległość</translation>
+    </message>
+    <message>
+        <source>cut-plane</source>
+        <translation>płaszczyzna przekroju</translation>
+    </message>
+    <message>
+        <source>range</source>
+        <translation>pas chropowatości</translation>
+    </message>
+    <message>
+        <source>sun-zenith</source>
+        <translation>KZS</translation>
+    </message>
+    <message>
+        <source>sun-azimuth</source>
+        <translation>KPS</translation>
+    </message>
+    <message>
+        <source>view-zenith</source>
+        <translation>KZO</translation>
+    </message>
+    <message>
+        <source>view-azimuth</source>
+        <translation>KPO</translation>
+    </message>
+    <message>
+        <source>caption</source>
+        <translation>podpis</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>przykład</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>kanał</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>pomiar</translation>
+    </message>
+    <message>
+        <source>isolines</source>
+        <translation>izolinie</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maksimum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>dopasowanie wysokości</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>zbiór</translation>
+    </message>
+    <message>
+        <source>zenith</source>
+        <translation>kąt zenitalny</translation>
+    </message>
+    <message>
+        <source>spin</source>
+        <translation>obracanie</translation>
+    </message>
+    <message>
+        <source>directivity_factor_D_R</source>
+        <translation>współczynnik kierunkowości D_R</translation>
+    </message>
+    <message>
+        <source>mean_square_f</source>
+        <translation>średni kwadrat f</translation>
+    </message>
+    <message>
+        <source>mean_value_d_R</source>
+        <translation>wartość średnia d_R</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>jednostka</translation>
+    </message>
+    <message>
+        <source>data_set</source>
+        <translation>zbiór danych</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_azimuth</source>
+        <translation>azymut rysowanego oświetlenia</translation>
+    </message>
+    <message>
+        <source>plotted_illumination_zenith</source>
+        <translation>kąt zenitalny rysowanego oświetlenia</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>sweeps</source>
+        <translation>przemiatania</translation>
+    </message>
+    <message>
+        <source>positions</source>
+        <translation>położenia</translation>
+    </message>
+    <message>
+        <source>mean_grey_picture</source>
+        <translation>średnia szarość obrazu</translation>
+    </message>
+    <message>
+        <source>mean_grey_surface</source>
+        <translation>średnia szarość powierzchni</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>odniesienie</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>pierwszy</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>drugi</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>zwykły</translation>
+    </message>
+    <message>
+        <source>spherical</source>
+        <translation>sferyczny</translation>
+    </message>
+    <message>
+        <source>scene units (the patch is 10 across)</source>
+        <translation>jednostki sceny (płat ma 10 na 10)</translation>
+    </message>
+    <message>
+        <source>grey level, 0 black .. 255 white</source>
+        <translation>poziom szarości, 0 czerń .. 255 biel</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief z grzbietami: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief skrzyżowany: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>reflectance factor R (1 towards the zenith)</source>
+        <translation>współczynnik odbicia R (1 w kierunku zenitu)</translation>
+    </message>
+    <message>
+        <source>photometer reading R × cos θv (1 towards the zenith)</source>
+        <translation>odczyt fotometru R × cos θv (1 w kierunku zenitu)</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>Open</source>
         <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>GeometricAccessible</name>
     <message>
         <source>Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean square %3; directivity factor DR %4.</source>
-        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2, średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
+        <translation>Szorstka powierzchnia przecięta pod azymutem %1°. Profil wzdłuż przekroju: wartość średnia dR %2; średni kwadrat %3; współczynnik kierunkowości DR %4.</translation>
     </message>
     <message>
         <source>Ring: no direction measured yet.</source>
@@ -24,7 +255,7 @@
     </message>
     <message>
         <source>Surface: ridges A %1, mounds B %2, bumps C %3.</source>
-        <translation>Powierzchnia: grzbiety A %1, pagórki B %2, guzki C %3.</translation>
+        <translation>Powierzchnia: grzbiety A %1; pagórki B %2; guzki C %3.</translation>
     </message>
     <message>
         <source>A reference is kept.</source>
@@ -43,11 +274,11 @@
     </message>
     <message>
         <source>Directional reflectance of %1. Illumination from zenith %2, azimuth %3.</source>
-        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2, azymut %3.</translation>
+        <translation>Odbicie kierunkowe: %1. Oświetlenie z kąta zenitalnego %2; azymut %3.</translation>
     </message>
     <message>
         <source>The data set shows the nearest illumination it has: zenith %1, azimuth %2.</source>
-        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1, azymut %2.</translation>
+        <translation>Zbiór danych pokazuje najbliższe oświetlenie, jakie ma: kąt zenitalny %1; azymut %2.</translation>
     </message>
     <message>
         <source>The plot has no values for this illumination.</source>
@@ -75,7 +306,7 @@
     </message>
     <message>
         <source>The plot of the %1 is highest towards zenith %2, azimuth %3: %4.</source>
-        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2, azymutu %3: %4.</translation>
+        <translation>Wykres wielkości %1 jest najwyższy w kierunku kąta zenitalnego %2; azymutu %3: %4.</translation>
     </message>
     <message>
         <source>Section in the plane of incidence: the %1 is highest at viewing zenith %2 (positive on the illumination&apos;s side): %3.</source>
@@ -102,6 +333,697 @@
     </message>
 </context>
 <context>
+    <name>Message</name>
+    <message>
+        <source>{option}: {problem}</source>
+        <translation>{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>at most {most} values, not {count}</source>
+        <translation>najwyżej {most} wartości, a nie {count}</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;{option}&apos;</source>
+        <translation>nieznana opcja &apos;{option}&apos;</translation>
+    </message>
+    <message>
+        <source>option --{option} needs a value</source>
+        <translation>opcja --{option} wymaga wartości</translation>
+    </message>
+    <message>
+        <source>option --{option} takes no value</source>
+        <translation>opcja --{option} nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a whole number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is outside {range}</source>
+        <translation>&apos;{text}&apos; leży poza zakresem {range}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not one of {choices}</source>
+        <translation>&apos;{text}&apos; nie jest żadną z wartości: {choices}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid integer value</source>
+        <translation>&apos;{text}&apos; nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid time</source>
+        <translation>&apos;{text}&apos; nie jest poprawnym czasem</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a valid floating point value</source>
+        <translation>&apos;{text}&apos; nie jest poprawną liczbą</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}</source>
+        <translation>Nie można otworzyć pliku {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}</source>
+        <translation>Odczyt poza końcem pliku {file}</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file {file}: {detail}</source>
+        <translation>Odczyt poza końcem pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}</source>
+        <translation>Nie można zapisać pliku {file}</translation>
+    </message>
+    <message>
+        <source>line {line}, {field}</source>
+        <translation>wiersz {line}, {field}</translation>
+    </message>
+    <message>
+        <source>line {line}</source>
+        <translation>wiersz {line}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}, {field}</source>
+        <translation>{file}, wiersz {line}, {field}</translation>
+    </message>
+    <message>
+        <source>{file}, line {line}</source>
+        <translation>{file}, wiersz {line}</translation>
+    </message>
+    <message>
+        <source>{place}: {what}</source>
+        <translation>{place}: {what}</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Cannot write file {file}: {reason}</source>
+        <translation>Nie można zapisać pliku {file}: {reason}</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL character</source>
+        <translation>nazwa zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>the name is not a file name</source>
+        <translation>nazwa nie jest nazwą pliku</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>jest dowiązaniem do nieistniejącego miejsca</translation>
+    </message>
+    <message>
+        <source>{some} or {last}</source>
+        <translation>{some} lub {last}</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is not a finite number</source>
+        <translation>&apos;{text}&apos; nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>&apos;{text}&apos; is neither true nor false</source>
+        <translation>&apos;{text}&apos; nie jest ani true, ani false</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>oczekiwano liczby</translation>
+    </message>
+    <message>
+        <source>the number is not finite</source>
+        <translation>liczba nie jest skończona</translation>
+    </message>
+    <message>
+        <source>{value} is not a whole number</source>
+        <translation>{value} nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>{value} is outside {range}</source>
+        <translation>{value} leży poza zakresem {range}</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>oczekiwano true lub false</translation>
+    </message>
+    <message>
+        <source>one of {choices} is expected</source>
+        <translation>oczekiwano jednej z wartości: {choices}</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAZWA</translation>
+    </message>
+    <message>
+        <source>{field}: {problem}</source>
+        <translation>{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>option --{option} is not one of {tool}&apos;s</source>
+        <translation>opcja --{option} nie należy do opcji narzędzia {tool}</translation>
+    </message>
+    <message>
+        <source>--{option}: {problem}</source>
+        <translation>--{option}: {problem}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}: {reason}</source>
+        <translation>Nie można zapisać folderu {folder}: {reason}</translation>
+    </message>
+    <message>
+        <source>Cannot write folder {folder}</source>
+        <translation>Nie można zapisać folderu {folder}</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>nazwa jest pusta</translation>
+    </message>
+    <message>
+        <source>it is the root folder</source>
+        <translation>jest to folder główny systemu</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>nie jest to folder</translation>
+    </message>
+    <message>
+        <source>it holds other files; choose a new or an empty folder</source>
+        <translation>zawiera inne pliki; wybierz nowy lub pusty folder</translation>
+    </message>
+    <message>
+        <source>it holds other files and no {marker}; choose a new or an empty folder</source>
+        <translation>zawiera inne pliki i nie ma w nim {marker}; wybierz nowy lub pusty folder</translation>
+    </message>
+    <message>
+        <source>Cannot open folder {folder}</source>
+        <translation>Nie można otworzyć folderu {folder}</translation>
+    </message>
+    <message>
+        <source>{option}: two values with the same hundredths</source>
+        <translation>{option}: dwie wartości o tych samych setnych</translation>
+    </message>
+    <message>
+        <source>--wavebands: three wavebands, separated by commas</source>
+        <translation>--wavebands: trzy pasma, rozdzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; is not NM:DIFFUSE:SPECULAR</source>
+        <translation>--wavebands: &apos;{band}&apos; nie ma postaci NM:ROZPROSZONE:ZWIERCIADLANE</translation>
+    </message>
+    <message>
+        <source>--wavebands: &apos;{band}&apos; reflects more light than it receives</source>
+        <translation>--wavebands: &apos;{band}&apos; odbija więcej światła, niż otrzymuje</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: {problem}</source>
+        <translation>{where}: {tool}.{field}: {problem}</translation>
+    </message>
+    <message>
+        <source>{where}: {tool}.{field}: not a setting of {tool}</source>
+        <translation>{where}: {tool}.{field}: nie jest ustawieniem narzędzia {tool}</translation>
+    </message>
+    <message>
+        <source>{file}: {what}</source>
+        <translation>{file}: {what}</translation>
+    </message>
+    <message>
+        <source>not a lesson: the JSON is broken at byte {byte} ({reason})</source>
+        <translation>to nie jest lekcja: JSON jest uszkodzony w bajcie {byte} ({reason})</translation>
+    </message>
+    <message>
+        <source>not a lesson: a lesson is one JSON object</source>
+        <translation>to nie jest lekcja: lekcja jest jednym obiektem JSON</translation>
+    </message>
+    <message>
+        <source>version: missing (1 is expected)</source>
+        <translation>version: brak (oczekiwano 1)</translation>
+    </message>
+    <message>
+        <source>version: a whole number from 1 is expected</source>
+        <translation>version: oczekiwano liczby całkowitej od 1</translation>
+    </message>
+    <message>
+        <source>version: {version} is newer than this program reads ({newest}); a newer Didactics opens it</source>
+        <translation>version: {version} jest nowsza niż ta, którą czyta ten program ({newest}); otworzy ją nowszy Didactics</translation>
+    </message>
+    <message>
+        <source>title: missing</source>
+        <translation>title: brak</translation>
+    </message>
+    <message>
+        <source>open: a list of tools is expected</source>
+        <translation>open: oczekiwano listy narzędzi</translation>
+    </message>
+    <message>
+        <source>open: an entry is not a tool ({tools})</source>
+        <translation>open: wpis nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>open: &apos;{entry}&apos; is not a tool ({tools})</source>
+        <translation>open: &apos;{entry}&apos; nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>{tool}: an object of settings is expected</source>
+        <translation>{tool}: oczekiwano obiektu z ustawieniami</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}</source>
+        <translation>Nie można odczytać pliku {file}</translation>
+    </message>
+    <message>
+        <source>{file}: not a lesson: {bytes} bytes, a lesson holds at most {most}</source>
+        <translation>{file}: to nie jest lekcja: {bytes} bajtów, a lekcja ma najwyżej {most}</translation>
+    </message>
+    <message>
+        <source>{link}: not a link to a tool</source>
+        <translation>{link}: to nie jest odnośnik do narzędzia</translation>
+    </message>
+    <message>
+        <source>{link}: &apos;{name}&apos; is not a tool ({tools})</source>
+        <translation>{link}: &apos;{name}&apos; nie jest narzędziem ({tools})</translation>
+    </message>
+    <message>
+        <source>the cut cannot turn while the surface is split</source>
+        <translation>przekrój nie może się obracać, gdy powierzchnia jest rozsunięta</translation>
+    </message>
+    <message>
+        <source>A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}</source>
+        <translation>Jednostka podstawowa z {side} x {side} garbów leży poza zakresem 1 x 1 .. {most} x {most}</translation>
+    </message>
+    <message>
+        <source>A composite of {side} x {side} units of {count} blobs exceeds {most} blobs</source>
+        <translation>Złożenie {side} x {side} jednostek po {count} garbów przekracza {most} garbów</translation>
+    </message>
+    <message>
+        <source>A depth map of {count} blobs is outside 0 .. {most}</source>
+        <translation>Mapa głębokości z {count} garbów leży poza zakresem 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>A depth map size exponent of {exponent} is outside 1 .. {most}</source>
+        <translation>Wykładnik rozmiaru mapy głębokości {exponent} leży poza zakresem 1 .. {most}</translation>
+    </message>
+    <message>
+        <source>{count} suns are outside 0 .. {most}</source>
+        <translation>Liczba słońc {count} leży poza zakresem 0 .. {most}</translation>
+    </message>
+    <message>
+        <source>the positions per sweep</source>
+        <translation>liczba położeń na przemiatanie</translation>
+    </message>
+    <message>
+        <source>the sweeps</source>
+        <translation>liczba przemiatań</translation>
+    </message>
+    <message>
+        <source>the time</source>
+        <translation>czas</translation>
+    </message>
+    <message>
+        <source>the position</source>
+        <translation>położenie</translation>
+    </message>
+    <message>
+        <source>Invalid Data: {file}</source>
+        <translation>Błędne dane: {file}</translation>
+    </message>
+    <message>
+        <source>Invalid Data: the example measurement</source>
+        <translation>Błędne dane: przykładowy pomiar</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: line {line} {what}</source>
+        <translation>Błędny plik manifestu {file}: wiersz {line} {what}</translation>
+    </message>
+    <message>
+        <source>is not &quot;{first}&quot;</source>
+        <translation>nie brzmi „{first}”</translation>
+    </message>
+    <message>
+        <source>is missing (the run)</source>
+        <translation>brakuje go (przebieg)</translation>
+    </message>
+    <message>
+        <source>is not &quot;run&quot; and the run&apos;s name</source>
+        <translation>nie jest słowem „run” z nazwą przebiegu</translation>
+    </message>
+    <message>
+        <source>is not &quot;folder&quot;, a folder&apos;s name, its file count and checksum</source>
+        <translation>nie jest słowem „folder” z nazwą folderu, liczbą plików i sumą kontrolną</translation>
+    </message>
+    <message>
+        <source>names a folder listed before</source>
+        <translation>podaje folder wymieniony wcześniej</translation>
+    </message>
+    <message>
+        <source>Invalid index file {file}: {what}</source>
+        <translation>Błędny plik indeksu {file}: {what}</translation>
+    </message>
+    <message>
+        <source>the first count</source>
+        <translation>pierwsza liczba</translation>
+    </message>
+    <message>
+        <source>the second count</source>
+        <translation>druga liczba</translation>
+    </message>
+    <message>
+        <source>the third count</source>
+        <translation>trzecia liczba</translation>
+    </message>
+    <message>
+        <source>the first count is missing</source>
+        <translation>brakuje pierwszej liczby</translation>
+    </message>
+    <message>
+        <source>the second count is missing</source>
+        <translation>brakuje drugiej liczby</translation>
+    </message>
+    <message>
+        <source>the third count is missing</source>
+        <translation>brakuje trzeciej liczby</translation>
+    </message>
+    <message>
+        <source>The data set {file} is in the folder {folder}, which a run writing data sets left unfinished</source>
+        <translation>Zbiór danych {file} leży w folderze {folder}, którego zapis zbiorów danych nie został dokończony</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Invalid manifest file {file}: it is too large</source>
+        <translation>Błędny plik manifestu {file}: jest za duży</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the file is empty</source>
+        <translation>Odczyt poza końcem pliku; plik jest pusty</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the three counts are missing</source>
+        <translation>Odczyt poza końcem pliku; brakuje trzech liczb</translation>
+    </message>
+    <message>
+        <source>the three counts are missing</source>
+        <translation>brakuje trzech liczb</translation>
+    </message>
+    <message>
+        <source>the second and third counts are missing</source>
+        <translation>brakuje drugiej i trzeciej liczby</translation>
+    </message>
+    <message>
+        <source>every count must be at least 1</source>
+        <translation>każda liczba musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>the counts ask for more than {mebibytes} MiB of samples</source>
+        <translation>liczby wymagają ponad {mebibytes} MiB próbek</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file; the counts promise {count} lines of folder names, lines 3 to {last}</source>
+        <translation>Odczyt poza końcem pliku; liczby zapowiadają {count} wierszy nazw folderów, wiersze od 3 do {last}</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, a sample file {size}</source>
+        <translation>ma {got} bajtów, a plik próbek {size}</translation>
+    </message>
+    <message>
+        <source>The data set {file} does not match its manifest: folder {folder} {what}</source>
+        <translation>Zbiór danych {file} nie zgadza się ze swoim manifestem: folder {folder} {what}</translation>
+    </message>
+    <message>
+        <source>is not listed in it</source>
+        <translation>nie jest w nim wymieniony</translation>
+    </message>
+    <message>
+        <source>holds {count} files, not the {written} it was written with</source>
+        <translation>zawiera {count} plików, a nie {written}, z którymi został zapisany</translation>
+    </message>
+    <message>
+        <source>holds files other than those it was written with</source>
+        <translation>zawiera inne pliki niż te, z którymi został zapisany</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file} (nor {example} in the program&apos;s example folder)</source>
+        <translation>Nie można otworzyć pliku {file} (ani {example} w folderze przykładów programu)</translation>
+    </message>
+    <message>
+        <source>{file}: too short for a MERL BRDF ({bytes} bytes, the header alone has 12)</source>
+        <translation>{file}: za krótki na BRDF MERL ({bytes} bajtów, sam nagłówek ma 12)</translation>
+    </message>
+    <message>
+        <source>{file}: a MERL BRDF of {first} x {second} x {third} samples; only 90 x 90 x 180 can be read</source>
+        <translation>{file}: BRDF MERL z {first} x {second} x {third} próbek; odczytać można tylko 90 x 90 x 180</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is cut short)</source>
+        <translation>{file}: {bytes} bajtów, a BRDF MERL z 90 x 90 x 180 próbek ma {size} (plik jest ucięty)</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes where a MERL BRDF of 90 x 90 x 180 samples has {size} (the file is too long)</source>
+        <translation>{file}: {bytes} bajtów, a BRDF MERL z 90 x 90 x 180 próbek ma {size} (plik jest za długi)</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the red channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału czerwonego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the green channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału zielonego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: sample {sample} of the blue channel is not a finite number</source>
+        <translation>{file}: próbka {sample} kanału niebieskiego nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>{file}: larger than a MERL BRDF of 90 x 90 x 180 samples ({size} bytes)</source>
+        <translation>{file}: większy niż BRDF MERL z 90 x 90 x 180 próbek ({size} bajtów)</translation>
+    </message>
+    <message>
+        <source>{file}: too few measured directions to fill the grid: {count} of {pairs} illumination and viewing pairs lie more than {reach} degrees from any measured one</source>
+        <translation>{file}: za mało zmierzonych kierunków, by wypełnić siatkę: {count} z {pairs} par kierunków oświetlenia i obserwacji leży dalej niż {reach} stopni od każdej zmierzonej</translation>
+    </message>
+    <message>
+        <source>No data set to write</source>
+        <translation>Brak zbioru danych do zapisania</translation>
+    </message>
+    <message>
+        <source>it holds {got} bytes, the image {size}</source>
+        <translation>ma {got} bajtów, a obraz {size}</translation>
+    </message>
+    <message>
+        <source>more than seven numbers</source>
+        <translation>więcej niż siedem liczb</translation>
+    </message>
+    <message>
+        <source>four angles and one to three values are needed, the line has {count} numbers</source>
+        <translation>potrzeba czterech kątów i od jednej do trzech wartości, a wiersz ma {count} liczb</translation>
+    </message>
+    <message>
+        <source>{count} values where the first measurement has {first}</source>
+        <translation>{count} wartości, a pierwszy pomiar ma {first}</translation>
+    </message>
+    <message>
+        <source>illumination zenith out of range (0 to 90 degrees)</source>
+        <translation>kąt zenitalny oświetlenia poza zakresem (od 0 do 90 stopni)</translation>
+    </message>
+    <message>
+        <source>viewing zenith out of range (0 to 90 degrees)</source>
+        <translation>kąt zenitalny obserwacji poza zakresem (od 0 do 90 stopni)</translation>
+    </message>
+    <message>
+        <source>illumination azimuth out of range (-360 to 360 degrees)</source>
+        <translation>azymut oświetlenia poza zakresem (od -360 do 360 stopni)</translation>
+    </message>
+    <message>
+        <source>viewing azimuth out of range (-360 to 360 degrees)</source>
+        <translation>azymut obserwacji poza zakresem (od -360 do 360 stopni)</translation>
+    </message>
+    <message>
+        <source>{file}: more than {most} measurements</source>
+        <translation>{file}: ponad {most} pomiarów</translation>
+    </message>
+    <message>
+        <source>{file}: no measurement in the table</source>
+        <translation>{file}: w tabeli nie ma żadnego pomiaru</translation>
+    </message>
+    <message>
+        <source>{file}: larger than the {megabytes} MB a reflectance table may have</source>
+        <translation>{file}: większy niż {megabytes} MB, które może mieć tabela współczynnika odbicia</translation>
+    </message>
+    <message>
+        <source>{folder}: choose a new or empty folder for the data set</source>
+        <translation>{folder}: wybierz nowy lub pusty folder na zbiór danych</translation>
+    </message>
+    <message>
+        <source>option --{option} is given more than once</source>
+        <translation>opcja --{option} podana więcej niż raz</translation>
+    </message>
+    <message>
+        <source>options --{other} and --{option} are both given; one of them is meant</source>
+        <translation>podano obie opcje --{other} i --{option}; chodzi o jedną z nich</translation>
+    </message>
+    <message>
+        <source>Cannot open file {file}: {detail}</source>
+        <translation>Nie można otworzyć pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>potok nazwany (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is {kind}, not a file</source>
+        <translation>jest to {kind}, a nie plik</translation>
+    </message>
+    <message>
+        <source>there is no folder {name}</source>
+        <translation>nie ma folderu {name}</translation>
+    </message>
+    <message>
+        <source>{name} is {kind}, not a folder</source>
+        <translation>{name} to {kind}, a nie folder</translation>
+    </message>
+    <message>
+        <source>{name} holds no data set (Inter_dat.ttxt.txt)</source>
+        <translation>w {name} nie ma zbioru danych (Inter_dat.ttxt.txt)</translation>
+    </message>
+    <message>
+        <source>there is no file {name}</source>
+        <translation>nie ma pliku {name}</translation>
+    </message>
+    <message>
+        <source>{name} is not a measurement</source>
+        <translation>{name} nie jest pomiarem</translation>
+    </message>
+    <message>
+        <source>Cannot read file {file}: {detail}</source>
+        <translation>Nie można odczytać pliku {file}: {detail}</translation>
+    </message>
+    <message>
+        <source>{maximum} is below the minimum {minimum}</source>
+        <translation>{maximum} jest mniejsze od minimum {minimum}</translation>
+    </message>
+    <message>
+        <source>{file}: {count} of {total} imported values are not finite (beyond the range of the data set&apos;s numbers); no data set is made</source>
+        <translation>{file}: {count} z {total} zaimportowanych wartości nie jest skończonych (wykraczają poza zakres liczb zbioru danych); zbiór danych nie powstaje</translation>
+    </message>
+    <message>
+        <source>{entry}: one text for both languages (English and Polish texts are written {texts})</source>
+        <translation>{entry}: jeden tekst dla obu języków (teksty angielski i polski zapisuje się {texts})</translation>
+    </message>
+    <message>
+        <source>{entry}: a text is expected, or texts by language ({texts})</source>
+        <translation>{entry}: oczekiwano tekstu albo tekstów według języków ({texts})</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: not a language of the program (en, pl)</source>
+        <translation>{entry}.{language}: to nie jest język programu (en, pl)</translation>
+    </message>
+    <message>
+        <source>{entry}.{language}: a text is expected</source>
+        <translation>{entry}.{language}: oczekiwano tekstu</translation>
+    </message>
+    <message>
+        <source>{entry}: no text in any language</source>
+        <translation>{entry}: brak tekstu w jakimkolwiek języku</translation>
+    </message>
+    <message>
+        <source>{entry}: no English text (the Polish one is shown)</source>
+        <translation>{entry}: brak tekstu angielskiego (pokazywany jest polski)</translation>
+    </message>
+    <message>
+        <source>{entry}: no Polish text (the English one is shown)</source>
+        <translation>{entry}: brak tekstu polskiego (pokazywany jest angielski)</translation>
+    </message>
+    <message>
+        <source>&apos;{name}&apos; is none of {models}</source>
+        <translation>&apos;{name}&apos; nie jest żadnym z modeli: {models}</translation>
+    </message>
+    <message>
+        <source>no parameter of {model} (it has {names})</source>
+        <translation>to nie jest parametr modelu {model} (ma on: {names})</translation>
+    </message>
+    <message>
+        <source>given twice</source>
+        <translation>podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>no model named</source>
+        <translation>nie podano modelu</translation>
+    </message>
+    <message>
+        <source>&apos;{word}&apos; is not PARAMETER=VALUE</source>
+        <translation>&apos;{word}&apos; nie ma postaci PARAMETR=WARTOŚĆ</translation>
+    </message>
+    <message>
+        <source>step {step}: {what}</source>
+        <translation>krok {step}: {what}</translation>
+    </message>
+    <message>
+        <source>{file}: step {step}</source>
+        <translation>{file}: krok {step}</translation>
+    </message>
+    <message>
+        <source>{file}: step {step}: {what}</source>
+        <translation>{file}: krok {step}: {what}</translation>
+    </message>
+    <message>
+        <source>an object (title, notes, tools) is expected</source>
+        <translation>oczekiwano obiektu (title, notes, narzędzia)</translation>
+    </message>
+    <message>
+        <source>{entry}: not a step entry (title, notes, open, or a tool: {tools})</source>
+        <translation>{entry}: to nie jest pole kroku (title, notes, open albo narzędzie: {tools})</translation>
+    </message>
+    <message>
+        <source>{entry}: not a lesson entry (version, title, notes, open, steps, or a tool: {tools})</source>
+        <translation>{entry}: to nie jest pole lekcji (version, title, notes, open, steps albo narzędzie: {tools})</translation>
+    </message>
+    <message>
+        <source>steps: a list of steps is expected</source>
+        <translation>steps: oczekiwano listy kroków</translation>
+    </message>
+    <message>
+        <source>steps: {count} steps, a lesson holds at most {most}</source>
+        <translation>steps: {count} kroków, a lekcja może mieć najwyżej {most}</translation>
+    </message>
+    <message>
+        <source>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</source>
+        <translation>{file}: {bytes} bajtów, więcej, niż może mieć plik danych lekcji ({most})</translation>
+    </message>
+</context>
+<context>
     <name>ModelDataDialog</name>
     <message>
         <source>New model data set</source>
@@ -124,7 +1046,7 @@
     <name>PlotAccessible</name>
     <message>
         <source>%1 %2 at azimuth %3°, zenith angle %4°</source>
-        <translation>%1 %2 przy azymucie %3°, kącie zenitalnym %4°</translation>
+        <translation>%1 %2 przy azymucie %3°; kącie zenitalnym %4°</translation>
     </message>
     <message>
         <source>No measurement is loaded.</source>
@@ -215,6 +1137,22 @@
     <message>
         <source>Shininess: a value given twice</source>
         <translation>Połyskliwość: wartość podana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>HDR relief data</source>
+        <translation>Dane reliefów HDR</translation>
+    </message>
+    <message>
+        <source>Relief amplitudes</source>
+        <translation>Amplitudy reliefu</translation>
+    </message>
+    <message>
+        <source>Bump amplitudes</source>
+        <translation>Amplitudy wybrzuszeń</translation>
+    </message>
+    <message>
+        <source>Shininess</source>
+        <translation>Połyskliwość</translation>
     </message>
 </context>
 <context>
@@ -404,6 +1342,22 @@
         <source>sends back %1 % of the light</source>
         <translation>odsyła %1 % światła</translation>
     </message>
+    <message>
+        <source>viewing zenith (°), light&apos;s side +</source>
+        <translation>kąt zenitalny obserwacji (°), strona światła +</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>światło</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>lustro</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <translation>odniesienie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TIsolineKey</name>
@@ -452,7 +1406,7 @@
     </message>
     <message>
         <source>Reference: A = %1, B = %2, C = %3</source>
-        <translation>Odniesienie: A = %1, B = %2, C = %3</translation>
+        <translation>Odniesienie: A = %1; B = %2; C = %3</translation>
     </message>
     <message>
         <source>View</source>
@@ -487,19 +1441,19 @@
     <name>TPlot_ed</name>
     <message>
         <source>Clear Sky: SZA=49°</source>
-        <translation>Pogodne: SZA=49°</translation>
+        <translation>Pogodne: KZS=49°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=50°</source>
-        <translation>Pogodne: SZA=50°</translation>
+        <translation>Pogodne: KZS=50°</translation>
     </message>
     <message>
         <source>Clear Sky: SZA=51°</source>
-        <translation>Pogodne: SZA=51°</translation>
+        <translation>Pogodne: KZS=51°</translation>
     </message>
     <message>
         <source>Cloudy Sky: SZA=54°</source>
-        <translation>Pochmurne: SZA=54°</translation>
+        <translation>Pochmurne: KZS=54°</translation>
     </message>
     <message>
         <source>Czas</source>
@@ -599,15 +1553,15 @@
     </message>
     <message>
         <source>Horizontal rotation: %1</source>
-        <translation>Obrót poziomy: %1</translation>
+        <translation>Obrót poziomy: %1°</translation>
     </message>
     <message>
         <source>Vertical rotation: %1</source>
-        <translation>Obrót pionowy: %1</translation>
+        <translation>Obrót pionowy: %1°</translation>
     </message>
     <message>
         <source>-SAVE-</source>
-        <translation>-ZAPISZ-</translation>
+        <translation>ZAPISZ</translation>
     </message>
     <message>
         <source>Invalid Data</source>
@@ -615,15 +1569,11 @@
     </message>
     <message>
         <source>Azimuth %1°, zenith angle %2°: %3 %4</source>
-        <translation>Azymut %1°, kąt zenitalny %2°: %3 %4</translation>
+        <translation>Azymut %1°; kąt zenitalny %2°: %3 %4</translation>
     </message>
     <message>
         <source>Number of isolines: None</source>
         <translation>Liczba izolinii: brak</translation>
-    </message>
-    <message>
-        <source>Invalid Data: %1</source>
-        <translation>Błędne dane: %1</translation>
     </message>
     <message>
         <source>Pliki tekstowe|*.txt</source>
@@ -631,7 +1581,7 @@
     </message>
     <message>
         <source>obraz JPG|*.jpg|obraz PNG|*.png</source>
-        <translation>obraz JPG|*.jpg|obraz PNG|*.png</translation>
+        <translation>Obraz JPEG|*.jpg|Obraz PNG|*.png</translation>
     </message>
     <message>
         <source>Nothing to keep: no measurement is loaded</source>
@@ -660,6 +1610,10 @@
     <message>
         <source>Isoline levels in %1</source>
         <translation>Poziomy izolinii w %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Z dnia: %1</translation>
     </message>
 </context>
 <context>
@@ -733,7 +1687,7 @@
     <name>TView_Ed</name>
     <message>
         <source>obraz JPG|*.jpg</source>
-        <translation>obraz JPG|*.jpg</translation>
+        <translation>Obraz JPEG|*.jpg</translation>
     </message>
     <message>
         <source>Plik jednostki podstawowej|*.j_p</source>
@@ -777,7 +1731,7 @@
     </message>
     <message>
         <source>Mean brightness: picture %1, surface alone %2 (0 black, 255 white)</source>
-        <translation>Średnia jasność: obraz %1, sama powierzchnia %2 (0 czerń, 255 biel)</translation>
+        <translation>Średnia jasność: obraz %1; sama powierzchnia %2 (0 czerń, 255 biel)</translation>
     </message>
     <message>
         <source>Preview: the picture is drawn when the setting rests</source>
@@ -797,15 +1751,31 @@
     </message>
     <message>
         <source>Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</source>
-        <translation>Odniesienie: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°</translation>
+        <translation>Odniesienie: a = %1; b = %2; c = %3; KZS %4°; KPS %5°; KZO %6°; KPO %7°</translation>
     </message>
     <message>
         <source>Mean brightness of the previous picture: picture %1, surface alone %2 (0 black, 255 white)</source>
-        <translation>Średnia jasność poprzedniego obrazu: obraz %1, sama powierzchnia %2 (0 czarny, 255 biały)</translation>
+        <translation>Średnia jasność poprzedniego obrazu: obraz %1; sama powierzchnia %2 (0 czerń, 255 biel)</translation>
     </message>
     <message>
         <source>outside -10..10: read as 0</source>
         <translation>poza zakresem -10..10: przyjęto 0</translation>
+    </message>
+    <message>
+        <source>VHA</source>
+        <translation>KPO</translation>
+    </message>
+    <message>
+        <source>VZA</source>
+        <translation>KZO</translation>
+    </message>
+    <message>
+        <source>SZA</source>
+        <translation>KZS</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>KPS</translation>
     </message>
 </context>
 <context>
@@ -856,7 +1826,7 @@
     </message>
     <message>
         <source>set %1, light azimuth %2°, zenith %3°</source>
-        <translation>zestaw %1, azymut światła %2°, kąt zenitalny %3°</translation>
+        <translation>zbiór %1; azymut światła %2°; kąt zenitalny %3°</translation>
     </message>
     <message>
         <source>model %1</source>
@@ -920,7 +1890,7 @@
     </message>
     <message>
         <source>Viewing zenith %1%2, azimuth %3%4: %5 %6</source>
-        <translation>Kąt zenitalny obserwacji %1%2, azymut %3%4: %5 %6</translation>
+        <translation>Kąt zenitalny obserwacji %1%2; azymut %3%4: %5 %6</translation>
     </message>
     <message>
         <source>R × cos θv</source>
@@ -972,6 +1942,30 @@ Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatk
         <source>; sends back %1 % of the light; reciprocity error %2</source>
         <translation>; odsyła %1 % światła; błąd wzajemności %2</translation>
     </message>
+    <message>
+        <source>Ridged relief</source>
+        <translation>Relief z grzbietami</translation>
+    </message>
+    <message>
+        <source>Crossed relief</source>
+        <translation>Relief skrzyżowany</translation>
+    </message>
+    <message>
+        <source>Zenith</source>
+        <translation>Zenit</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azymut</translation>
+    </message>
+    <message>
+        <source>Ridged relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief z grzbietami: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
+    <message>
+        <source>Crossed relief: reflectance factor over relief amplitude, bump amplitude and shininess</source>
+        <translation>Relief skrzyżowany: współczynnik odbicia w zależności od amplitudy reliefu, amplitudy wybrzuszeń i połyskliwości</translation>
+    </message>
 </context>
 <context>
     <name>ViewAccessible</name>
@@ -981,7 +1975,7 @@ Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatk
     </message>
     <message>
         <source>Rendered blob surface: mean brightness of the picture %1, of the surface alone %2 (0 black, 255 white).</source>
-        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1, samej powierzchni %2 (0 czerń, 255 biel).</translation>
+        <translation>Wyrenderowana powierzchnia: średnia jasność obrazu %1; samej powierzchni %2 (0 czerń, 255 biel).</translation>
     </message>
     <message>
         <source>The settings have changed since; RENDER draws them.</source>
@@ -1013,6 +2007,14 @@ Wykres modelu zachowano jako odniesienie (przerywana pomarańczowoczerwona siatk
     <message>
         <source>Arrow shows the North direction</source>
         <translation>Strzałka wskazuje kierunek północny</translation>
+    </message>
+    <message>
+        <source>a = %1 b = %2 c = %3</source>
+        <translation>a = %1; b = %2; c = %3</translation>
+    </message>
+    <message>
+        <source>SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°</source>
+        <translation>KZS = %1°; KPS = %2°; KZO = %3°; KPO = %4°</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +2205,7 @@ Czyta plik lekcji (.didactics) i sprawdza każdy wpis tak, jak robi to
 program przy otwieraniu lekcji, bez otwierania okna.
 
 Kod wyjścia: 0 lekcja jest poprawna, 1 nie jest (komunikat podaje plik
-i pole), 2 błędne słowa.
+i pole), 2 błędne opcje.
 </translation>
     </message>
     <message>
@@ -1230,7 +2232,7 @@ written, 2 wrong options.
 
 Zapisuje kartę pracy lekcji jako PDF, bez potrzeby ekranu: tytuł i notatki,
 a dalej stronę dla każdego kroku z obrazami narzędzi, podpisem podającym
-wielkości z ich wartościami i jednostkami oraz pytaniami kroku z liniami
+wielkości z ich wartościami i jednostkami oraz pytaniami kroku z miejscem
 na odpowiedzi. Papier to A4 albo Letter tam, gdzie ustawienia regionalne
 mierzą w calach (angielski w Stanach Zjednoczonych); --paper wybiera.
 
@@ -1556,16 +2558,40 @@ Measured.Example. Z --from nie łączy się żadna inna opcja.
         <source>--shape: ridges or v-grooves, not &apos;%1&apos;</source>
         <translation>--shape: ridges albo v-grooves, nie &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>data folder: %1</source>
+        <translation>folder danych: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>jest</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>FILE.csv</source>
+        <translation>PLIK.csv</translation>
+    </message>
+    <message>
+        <source>tool</source>
+        <translation>narzędzie</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>stopni</translation>
+    </message>
 </context>
 <context>
     <name>app::Worksheet</name>
     <message>
         <source>The surface has ridges of amplitude A = %1, ridges broken into mounds B = %2 and bumps of amplitude C = %3. The cut stands at an azimuth of %4°. Along the cut the mean value d_R is %5 and the mean square f̃ is %6 (in scene units; the patch is 10 units across); the directivity factor D_R of the ring is %7.</source>
-        <translation>Powierzchnia ma grzbiety o amplitudzie A = %1, grzbiety rozbite na kopce B = %2 i garby o amplitudzie C = %3. Przekrój stoi pod azymutem %4°. Wzdłuż przekroju wartość średnia d_R wynosi %5, a średni kwadrat f̃ wynosi %6 (w jednostkach sceny; płat ma 10 jednostek szerokości); współczynnik kierunkowości D_R pierścienia wynosi %7.</translation>
+        <translation>Powierzchnia ma grzbiety o amplitudzie A = %1; grzbiety rozbite na kopce B = %2; garby o amplitudzie C = %3. Przekrój stoi pod azymutem %4°. Wzdłuż przekroju wartość średnia d_R wynosi %5; średni kwadrat f̃ wynosi %6 (w jednostkach sceny; płat ma 10 jednostek szerokości); współczynnik kierunkowości D_R pierścienia wynosi %7.</translation>
     </message>
     <message>
         <source>A surface of blobs with the shape a = %1, b = %2, c = %3. The sun stands %4° from the zenith at an azimuth of %5°; the surface is seen from %6° off the zenith at an azimuth of %7°.</source>
-        <translation>Powierzchnia z kulek o kształcie a = %1, b = %2, c = %3. Słońce stoi %4° od zenitu pod azymutem %5°; powierzchnię widać z %6° od zenitu pod azymutem %7°.</translation>
+        <translation>Powierzchnia z kulek o kształcie a = %1; b = %2; c = %3. Słońce stoi %4° od zenitu pod azymutem %5°; powierzchnię widać z %6° od zenitu pod azymutem %7°.</translation>
     </message>
     <message>
         <source>example measurement %1</source>

@@ -36,9 +36,13 @@ TJedPod::TJedPod(int n) {
 
 void TJedPod::Generate(int n) {
     if (n < 1 || n > kMaxUnitSide) {
-        throw Error("A basic unit of " + std::to_string(n) + " x " + std::to_string(n) +
-                    " blobs is outside 1 x 1 .. " + std::to_string(kMaxUnitSide) + " x " +
-                    std::to_string(kMaxUnitSide));
+        throw Error(
+            Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "A basic unit of {side} x {side} blobs is outside 1 x 1 .. {most} x {most}"))
+                .Whole("side", n)
+                .Whole("most", kMaxUnitSide));
     }
     N = n;
     const size_t count = static_cast<size_t>(n) * static_cast<size_t>(n);
@@ -100,9 +104,14 @@ void TMetaJed::Assemble(int a) {
     if (a < 1 || a > kMaxBlobCount ||
         static_cast<size_t>(a) * static_cast<size_t>(a) >
             (perUnit == 0 ? SIZE_MAX : static_cast<size_t>(kMaxBlobCount) / perUnit)) {
-        throw Error("A composite of " + std::to_string(a) + " x " + std::to_string(a) +
-                    " units of " + std::to_string(perUnit) + " blobs exceeds " +
-                    std::to_string(kMaxBlobCount) + " blobs");
+        throw Error(
+            Message(
+                DIDACTICS_TR_NOOP(
+                    "Message",
+                    "A composite of {side} x {side} units of {count} blobs exceeds {most} blobs"))
+                .Whole("side", a)
+                .Whole("count", static_cast<long long>(perUnit))
+                .Whole("most", kMaxBlobCount));
     }
     const size_t units = static_cast<size_t>(a) * static_cast<size_t>(a);
     Blobs.assign(units * perUnit, TBlob{});

@@ -23,16 +23,21 @@ namespace didactics {
 namespace {
 void CheckBlobCount(int n) {
     if (n < 0 || n > kMaxBlobCount) {
-        throw Error("A depth map of " + std::to_string(n) + " blobs is outside 0 .. " +
-                    std::to_string(kMaxBlobCount));
+        throw Error(Message(DIDACTICS_TR_NOOP(
+                                "Message", "A depth map of {count} blobs is outside 0 .. {most}"))
+                        .Whole("count", n)
+                        .Whole("most", kMaxBlobCount));
     }
 }
 }  // namespace
 
 void TDepthMapFrame::SetSize(int16_t s) {
     if (s < 1 || s > kMaxSizeExp) {
-        throw Error("A depth map size exponent of " + std::to_string(s) + " is outside 1 .. " +
-                    std::to_string(kMaxSizeExp));
+        throw Error(Message(DIDACTICS_TR_NOOP(
+                                "Message",
+                                "A depth map size exponent of {exponent} is outside 1 .. {most}"))
+                        .Whole("exponent", s)
+                        .Whole("most", kMaxSizeExp));
     }
     SizeExp = s;
     Size = int32_t{1} << s;

@@ -11,13 +11,18 @@ namespace didactics {
 
 TFast_Calc::TFast_Calc(int n, int capacity, int s, float k) : SunCount(n) {
     if (n < 0 || n > kMaxSuns) {
-        throw Error(std::to_string(n) + " suns are outside 0 .. " + std::to_string(kMaxSuns));
+        throw Error(Message(DIDACTICS_TR_NOOP("Message", "{count} suns are outside 0 .. {most}"))
+                        .Whole("count", n)
+                        .Whole("most", kMaxSuns));
     }
     // Checked here too: a size of 2^16 or more would not even reach the map
     // as a 16-bit exponent intact.
     if (s < 1 || s > kMaxSizeExp) {
-        throw Error("A depth map size exponent of " + std::to_string(s) + " is outside 1 .. " +
-                    std::to_string(kMaxSizeExp));
+        throw Error(Message(DIDACTICS_TR_NOOP(
+                                "Message",
+                                "A depth map size exponent of {exponent} is outside 1 .. {most}"))
+                        .Whole("exponent", s)
+                        .Whole("most", kMaxSizeExp));
     }
     View = std::make_unique<TFast_depth_2>();
     View->SetResolution(static_cast<int16_t>(s));

@@ -38,7 +38,9 @@ QFont SerifPx(int pixels, bool italic = false) {
     return shell::FontPx(shell::kSerif, pixels, italic);
 }
 
-QString AngleLabel(const char* name, int degrees) {
+// The angle's abbreviation is the window's language's (SZA, in Polish KZS:
+// the help page spells each one out).
+QString AngleLabel(const QString& name, int degrees) {
     return QString("%1 = %2°").arg(name).arg(degrees);
 }
 
@@ -266,16 +268,16 @@ void TView_Ed::BuildControls(QWidget* panel) {
 }
 
 void TView_Ed::TrackBar1Change() {
-    StaticText2->setText(AngleLabel("VHA", TrackBar1->value()));
+    StaticText2->setText(AngleLabel(tr("VHA"), TrackBar1->value()));
 }
 void TView_Ed::TrackBar2Change() {
-    StaticText1->setText(AngleLabel("VZA", TrackBar2->value()));
+    StaticText1->setText(AngleLabel(tr("VZA"), TrackBar2->value()));
 }
 void TView_Ed::TrackBar3Change() {
-    StaticText3->setText(AngleLabel("SZA", TrackBar3->value()));
+    StaticText3->setText(AngleLabel(tr("SZA"), TrackBar3->value()));
 }
 void TView_Ed::TrackBar4Change() {
-    StaticText4->setText(AngleLabel("SHA", TrackBar4->value()));
+    StaticText4->setText(AngleLabel(tr("SHA"), TrackBar4->value()));
 }
 
 namespace {

@@ -32,8 +32,11 @@ QStringList CaptionLines(const ViewSettings& settings) {
     const float a = static_cast<float>(render.a);
     const float b = static_cast<float>(render.b);
     const float shapeC = static_cast<float>(render.c * kRoughnessFactor);
-    return {"a = " + General5(a) + " b = " + General5(b) + " c = " + General5(shapeC / 0.7),
-            QString::fromUtf8("SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°")
+    // Under a decimal comma the items stand between semicolons ("a = 0,1;
+    // b = 0,2"), so that no comma is read as two.
+    return {QCoreApplication::translate("ViewPicture", "a = %1 b = %2 c = %3")
+                .arg(General5(a), General5(b), General5(shapeC / 0.7)),
+            QCoreApplication::translate("ViewPicture", "SZA = %1°, SHA = %2°, VZA = %3°, VHA = %4°")
                 .arg(render.sunZenithDeg)
                 .arg(render.sunAzimuthDeg)
                 .arg(render.viewZenithDeg)

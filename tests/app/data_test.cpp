@@ -271,7 +271,8 @@ TEST(LessonCommand, ChecksInTheProgramsLanguageAndWarnsOfAMissingText) {
     run = RunWith("LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8", "lesson check '" + english + "'");
     EXPECT_EQ(run.Status, 0) << run.Output;
     EXPECT_NE(run.Output.find("„Only English”"), std::string::npos) << run.Output;
-    EXPECT_NE(run.Output.find(english + ": ostrzeżenie: title: no Polish text"), std::string::npos)
+    EXPECT_NE(run.Output.find(english + ": ostrzeżenie: title: brak tekstu polskiego"),
+              std::string::npos)
         << run.Output;
 }
 

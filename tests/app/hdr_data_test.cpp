@@ -45,8 +45,10 @@ struct Folder {
 // folder of this test's own, removed when it ends.
 std::string WithoutSettings() {
     static const test_support::ScratchFolder noSettings("app_hdr_data_test_no_settings");
-    return "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" + noSettings.Path().string() +
-           "' ";
+    // English whatever the locale: the messages are checked in English here
+    // (the language walk checks them in Polish).
+    return "env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en XDG_CONFIG_HOME='" +
+           noSettings.Path().string() + "' ";
 }
 
 int RunProgram(const std::string& arguments) {

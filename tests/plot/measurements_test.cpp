@@ -364,7 +364,7 @@ TEST(TMDatas, TableCellsListTheSamples) {
     ASSERT_EQ(data.TableRowCount(), 3);
     const std::vector<std::string> comma = data.TableCells(',');
     const std::vector<std::string> expected = {
-        "Czas",     "Numer", "450nm",    "550nm",     "650nm",    "1650nm",
+        "Czas",     "Numer", "450 nm",   "550 nm",    "650 nm",   "1650 nm",
         "14:24:01", "0",     "0,450061", "0,0754579", "0,260684", "0,020757",
         "09:05:07", "12",    "1",        "-1",        "-0,5",     "5E-7",
     };

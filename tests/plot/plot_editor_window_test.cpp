@@ -197,11 +197,11 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     RebuildCounter rebuilds(window);
     ChooseExample(window, 3);
     EXPECT_TRUE(window.Data->Loaded);
-    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
+    EXPECT_EQ(window.Label1->text(), "Date: 2004-03-19");
     ASSERT_EQ(window.StringGrid1->RowCount(), 721);
     const TStringGridModel* cells = window.StringGrid1->Cells();
     EXPECT_EQ(cells->Cell(0, 0), "Czas");
-    EXPECT_EQ(cells->Cell(5, 0), "1650nm");
+    EXPECT_EQ(cells->Cell(5, 0), "1650 nm");
     EXPECT_EQ(cells->Cell(0, 1), "14:24:01");
     EXPECT_EQ(cells->Cell(2, 1), "0.450061");
     EXPECT_EQ(cells->Cell(0, 31), "14:24:13");
@@ -214,7 +214,7 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     window.ComboBox1->setFocus();
     QTest::keyClick(window.ComboBox1, Qt::Key_Up);
     EXPECT_EQ(window.ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
+    EXPECT_EQ(window.Label1->text(), "Date: 2004-03-31");
     EXPECT_EQ(rebuilds.builds, 2);
 }
 
@@ -257,7 +257,7 @@ TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
     ASSERT_TRUE(window.Data->Loaded);
     EXPECT_EQ(window.ComboItemIndex(), TPlot_ed::kFirstExample);
     EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
-    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-31");
+    EXPECT_EQ(window.Label1->text(), "Date: 2004-03-31");
     EXPECT_EQ(window.StringGrid1->Cells()->Cell(0, 1), "12:33:06");  // that example's first sweep
     EXPECT_NE(window.PlotList, 0u);
 
@@ -267,7 +267,7 @@ TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.ComboItemIndex(), 3);
-    EXPECT_EQ(window.Label1->text(), " Z dnia : 2004-03-19");
+    EXPECT_EQ(window.Label1->text(), "Date: 2004-03-19");
 
     // A person's file, a file that is no measurement and one that cannot be
     // read all leave the box without an example's name.
@@ -288,7 +288,9 @@ TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
         EXPECT_EQ(window.ComboBox1->currentText(), "") << name.toStdString();
         EXPECT_EQ(window.Data->Loaded, name == good) << name.toStdString();
     }
-    EXPECT_EQ(errors.messages.size(), 1u);  // the missing file
+    // The file that is no measurement is named, as the missing one is.
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(errors.messages[0], "Invalid Data: " + bad.toStdString());
     // Cancelling the dialog keeps the example and its name.
     ChooseExample(window, 2);
     window.Chooser =
@@ -641,7 +643,7 @@ TEST(TPlot_ed, OpenErrorsAreReportedAndLeaveTheListing) {
     window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return answer; });
     QTest::mouseClick(window.Button1, Qt::LeftButton);
     ASSERT_TRUE(window.Data->Loaded);
-    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Z dnia: 2004-04-01 Łódź"));
+    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Date: 2004-04-01 Łódź"));
     EXPECT_EQ(window.StringGrid1->RowCount(), 7);
 
     ErrorRecorder errors;
@@ -654,7 +656,7 @@ TEST(TPlot_ed, OpenErrorsAreReportedAndLeaveTheListing) {
               badTime.toStdString() + ", line 5, the time: '12:61:00' is not a valid time");
     EXPECT_EQ(errors.messages[1], "Cannot open file " + dir.filePath("missing.txt").toStdString());
     EXPECT_FALSE(window.Data->Loaded);
-    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Z dnia: 2004-04-01 Łódź"));
+    EXPECT_EQ(window.Label1->text(), QString::fromUtf8("Date: 2004-04-01 Łódź"));
     EXPECT_EQ(window.StringGrid1->RowCount(), 7);
 }
 

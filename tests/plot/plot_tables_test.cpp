@@ -45,7 +45,7 @@ TEST(PlotTables, MeasurementIsTheExampleFileCalibrated) {
     LoadPlotMeasurement(data, settings);
     const auto csv = testing::ParseCsv(CsvText(MakePlotTables(settings, data).Measurement));
     EXPECT_EQ(csv.Note("example"), "2");
-    EXPECT_EQ(csv.Note("date"), " Z dnia : 2004-03-31");
+    EXPECT_EQ(csv.Note("date"), "2004-03-31");
     const auto lines = ExampleFileLines("clear_sky_sza50.txt");
     constexpr int kColumns = 30, kRows = 24;
     ASSERT_EQ(csv.Rows.size(), static_cast<size_t>(kColumns * kRows));
