@@ -27,6 +27,10 @@ constexpr int kLightMapScale = 4;
 // Beyond this length a rising ray is taken as free (it has crossed dozens of
 // periods without meeting the relief).
 constexpr double kMaxLength = 2000.0;
+// With all bounces asked for, a path that neither leaves nor is ended by
+// Russian roulette within this many is ended all the same (a white path
+// trapped for ever is the only way to reach it).
+constexpr int kBounceGuard = 1 << 20;
 // The plain marcher's steps.
 constexpr double kMarchStep = 0.04;
 constexpr double kMarchLength = 20.0;
@@ -370,6 +374,7 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
     const size_t count = points_.size();
     const int threads = std::max(1, options.Threads);
     const int paths = std::max(1, options.PathsPerPoint);
+    const int bounces = options.Bounces >= kAllBounces ? kBounceGuard : options.Bounces;
     std::atomic<bool> stopped{false};
     // Where paths meet the relief, whether each light reaches the spot is
     // looked up in a map of the patch finer than its sample points.
@@ -444,7 +449,7 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                     counter += 2;
                     law.Into(start.n, dir, view, weight.data());
                     Vec3 from = start.p;
-                    for (int bounce = 2; bounce <= options.Bounces; ++bounce) {
+                    for (int bounce = 2; bounce <= bounces; ++bounce) {
                         double distance = 0.0;
                         if (!RayHit(from, dir, &distance)) break;
                         const Vec3 q{from.x + distance * dir.x, from.y + distance * dir.y,
@@ -464,7 +469,7 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                                 sum[value] += base * weight[value] * local[value] * nl;
                             }
                         }
-                        if (bounce == options.Bounces) break;
+                        if (bounce == bounces) break;
                         if (bounce >= 3) {
                             const double survive =
                                 std::min(1.0, *std::max_element(weight.begin(), weight.end()));

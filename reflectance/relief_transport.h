@@ -51,8 +51,10 @@ namespace didactics::reflectance {
 
 using didactics::HeightFunction;
 
-// Bounces followed when all the light is wanted: after this many a path holds
-// practically nothing (Russian roulette ends it long before).
+// Bounces asked for when all the light is wanted: a path then goes on until
+// it leaves the relief or Russian roulette ends it. (Cutting it after a fixed
+// number would lose light on white reliefs, where nothing is absorbed and a
+// path between tall bumps can take a hundred bounces to leave.)
 constexpr int kAllBounces = 64;
 
 // Sample points per side of the patch that the example data sets and the
@@ -64,7 +66,7 @@ constexpr int kDefaultSamplesPerSide = 80;
 struct TransportStopped {};
 
 struct TransportOptions {
-    int Bounces = kAllBounces;  // 1: single scattering only
+    int Bounces = kAllBounces;  // 1: single scattering only; kAllBounces: no limit
     int PathsPerPoint = 1;      // paths from every seen point, per view
     uint64_t Seed = 0;
     int Threads = 1;

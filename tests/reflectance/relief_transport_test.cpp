@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "common/random.h"
 #include "relief/surface_heights.h"
@@ -116,7 +117,7 @@ TEST(ReliefTransport, FlatReliefGivesTheLocalLawWithEveryBounce) {
 }
 
 // Amplitudes the command accepts (0..2 for both), ridged and crossed: with
-// bumps up to 0.5 every light is sent back within 1 %; the tallest bumps
+// bumps up to 0.5 every light is sent back within 1 to 2 %; the tallest bumps
 // (needles five times as high as wide) lose a few per cent at these sizes.
 struct FurnaceCase {
     float amplitude, cross, bumps;
@@ -125,18 +126,23 @@ struct FurnaceCase {
 const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9},  {0.5f, 0.0f, 0.25f, 0.01},
                                      {2.0f, 0.0f, 0.0f, 0.02},  {2.0f, 1.0f, 0.5f, 0.01},
                                      {1.0f, 1.0f, 0.5f, 0.015}, {1.0f, 0.0f, 1.0f, 0.03},
-                                     {0.0f, 0.0f, 2.0f, 0.06},  {2.0f, 1.0f, 2.0f, 0.06}};
+                                     {0.0f, 0.0f, 2.0f, 0.05},  {2.0f, 1.0f, 2.0f, 0.05}};
 const std::vector<double> kFurnaceZeniths = {0, 20, 40, 60, 70, 80};
 
 TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
     for (const FurnaceCase& c : kFurnaceCases) {
         const auto albedo = DirectionalAlbedo(WindowRelief(c.amplitude, c.cross, c.bumps),
                                               kFurnaceZeniths, Bands(1.0, 0.0), {20}, 40, 2);
+        std::string figures;
         for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) {
             EXPECT_NEAR(albedo[0][z], 1.0, c.tolerance)
                 << "relief " << c.amplitude << " cross " << c.cross << " bumps " << c.bumps
                 << " zenith " << kFurnaceZeniths[z];
+            figures += " " + std::to_string(albedo[0][z]);
         }
+        RecordProperty("albedo_relief_" + std::to_string(c.amplitude) + "_cross_" +
+                           std::to_string(c.cross) + "_bumps_" + std::to_string(c.bumps),
+                       figures);
     }
 }
 
