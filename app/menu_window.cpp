@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -558,8 +559,16 @@ void TForm1::ArrangeWindowsClick() {
     for (QWidget* window : windows) {
         const QSize decoration = window->frameGeometry().size() - window->size();
         const bool text = window == HelpWindow || window == NotesWindow;
-        sizes.append(
-            {window->frameGeometry().size(), text ? QSize(420, 300) + decoration : QSize()});
+        // A tool is made smaller with the others only where its own layout
+        // lets it reach the least scale; one held at its design size keeps it.
+        const QSize frame = window->frameGeometry().size();
+        const QSize least =
+            (window->layout() ? window->layout()->minimumSize() : window->size()) + decoration;
+        const bool scalable =
+            !text && window != this &&
+            least.width() * 100 <= frame.width() * shell::kLeastWindowScalePercent &&
+            least.height() * 100 <= frame.height() * shell::kLeastWindowScalePercent;
+        sizes.append({frame, text ? QSize(420, 300) + decoration : QSize(), scalable});
     }
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
