@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <type_traits>
 
 #include "app/lesson_notes.h"
 #include "app/menu_pictures.h"
@@ -179,6 +180,26 @@ void TForm1::OpenTool(Window*& field) {
     field->NotesWindow = NotesWindow;
     field->StartDir = StartDir;
     field->Anchor = this;
+    // The caption under its saved pictures: the worksheet's sentences for
+    // the tool's settings now.
+    field->CaptionSentences = [window = field] {
+        using app::Tool;
+        app::ToolSettings settings;
+        Tool tool = Tool::Plot;
+        if constexpr (std::is_same_v<Window, TKier_geom>) {
+            tool = Tool::Geometric;
+            settings.Geometric = window->Settings();
+        } else if constexpr (std::is_same_v<Window, Tform_hdr>) {
+            tool = Tool::Hdr;
+            settings.Hdr = window->Settings();
+        } else if constexpr (std::is_same_v<Window, TView_Ed>) {
+            tool = Tool::View;
+            settings.View = window->Settings();
+        } else {
+            settings.Plot = window->Settings();
+        }
+        return app::StudentCaption(tool, settings, QLocale());
+    };
     // A window that is not ready (the person cancelled what it asked for)
     // stays closed; the next press asks again.
     if (!field->PrepareToShow()) return;

@@ -26,7 +26,8 @@ QStringList CaptionItems(const CaptionNotes& notes) {
     for (const auto& [name, value] : notes) {
         QString text = QString::fromStdString(value);
         text.replace('\r', ' ').replace('\n', ' ');
-        items << QString::fromStdString(name) + " = " + text;
+        // A note without a name is a sentence for students, written as it is.
+        items << (name.empty() ? text : QString::fromStdString(name) + " = " + text);
     }
     return items;
 }

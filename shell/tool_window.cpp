@@ -248,6 +248,11 @@ QImage TToolWindow::PictureToSave(const QImage& picture) const {
     if (!CaptionItem || !CaptionItem->isChecked() || !captionNotes_ || picture.isNull()) {
         return picture;
     }
+    if (CaptionSentences) {
+        const QString sentences = CaptionSentences();
+        if (!sentences.isEmpty())
+            return imageio::WithCaptionStrip(picture, {{std::string(), sentences.toStdString()}});
+    }
     return imageio::WithCaptionStrip(picture, captionNotes_());
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/worksheet.h"
 #include "common/random.h"
 #include "geom/geom_tables.h"
 #include "geom/geom_window.h"
@@ -461,8 +462,9 @@ TEST(LessonCheck, StatusAndMessage) {
 
 namespace {
 
-// The caption strip: asked for, the window's save and the command's picture
-// both carry it, the same pixels; the picture above it is the one without.
+// The caption strip of sentences for students: asked for, the window's save
+// and the command's picture both carry it, the same pixels; the picture above it is the one
+// without.
 TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
     QTemporaryDir dir;
     TKier_geom window;
@@ -475,6 +477,13 @@ TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
     const QString saved = dir.filePath("window.png");
     window.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });
     ASSERT_NE(window.CaptionItem, nullptr);
+    // The sentences for students, as the menu gives the tools it opens.
+    const auto sentences = [&] {
+        app::ToolSettings all;
+        all.Geometric = window.Settings();
+        return app::StudentCaption(app::Tool::Geometric, all, QLocale());
+    };
+    window.CaptionSentences = sentences;
     window.CaptionItem->setChecked(true);
     window.SavePictureItem->trigger();
 
@@ -486,7 +495,7 @@ TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     const QImage withStrip(captioned), without(plain);
     EXPECT_EQ(without.size(), QSize(800, 581));
-    const auto notes = didactics::GeometricCaptionNotes(window.Settings());
+    const imageio::CaptionNotes notes = {{std::string(), sentences().toStdString()}};
     EXPECT_EQ(withStrip.height(), 581 + imageio::CaptionStripHeight(notes, 800));
     EXPECT_EQ(Different(withStrip.copy(0, 0, 800, 581), without), 0);
     EXPECT_EQ(Different(QImage(saved), withStrip), 0);
