@@ -250,8 +250,20 @@ QImage TToolWindow::PictureToSave(const QImage& picture) const {
     }
     if (CaptionSentences) {
         const QString sentences = CaptionSentences();
-        if (!sentences.isEmpty())
-            return imageio::WithCaptionStrip(picture, {{std::string(), sentences.toStdString()}});
+        if (!sentences.isEmpty()) {
+            imageio::CaptionNotes notes = {{std::string(), sentences.toStdString()}};
+            // What the settings do not hold, the reference kept, is told too.
+            for (const auto& [name, value] : captionNotes_()) {
+                if (name == "reference") notes.emplace_back(std::string(), value);
+                if (name == "reference_model") {
+                    notes.emplace_back(std::string(),
+                                       tr("The reference drawn over the data: the model %1")
+                                           .arg(QString::fromStdString(value))
+                                           .toStdString());
+                }
+            }
+            return imageio::WithCaptionStrip(picture, notes);
+        }
     }
     return imageio::WithCaptionStrip(picture, captionNotes_());
 }

@@ -728,6 +728,10 @@
         <source>Exported %1 to %2</source>
         <translation>Wyeksportowano %1 do %2</translation>
     </message>
+    <message>
+        <source>The reference drawn over the data: the model %1</source>
+        <translation>Odniesienie narysowane na danych: model %1</translation>
+    </message>
 </context>
 <context>
     <name>TView_Ed</name>

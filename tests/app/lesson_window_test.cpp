@@ -610,6 +610,27 @@ TEST(Lessons, SavedPicturesCarryTheStudentsSentences) {
         EXPECT_FALSE(lines.join(' ').contains(QString::fromStdString(name + " = ")))
             << name << ": " << sentences.toStdString();
     }
+    // A reference kept (not among the settings) is told after the sentences.
+    menu.FollowToolLink(QUrl("didactics:plot?example=2"));
+    ASSERT_NE(menu.PlotEditorWindow, nullptr);
+    TPlot_ed& plot = *menu.PlotEditorWindow;
+    plot.CaptionItem->setChecked(true);
+    plot.RenderPicture();
+    const QImage plain = plot.ExportBitmap.copy();
+    const int alone = plot.PictureToSave(plain).height();
+    plot.KeepReferenceItem->trigger();
+    ASSERT_TRUE(plot.Reference.has_value());
+    plot.RenderPicture();
+    const QImage withReference = plot.PictureToSave(plot.ExportBitmap);
+    app::ToolSettings plotSettings;
+    plotSettings.Plot = plot.Settings();
+    const imageio::CaptionNotes both = {
+        {std::string(),
+         app::StudentCaption(app::Tool::Plot, plotSettings, QLocale()).toStdString()},
+        {std::string(), plot.ReferenceText().toStdString()}};
+    EXPECT_EQ(withReference.height(),
+              plain.height() + imageio::CaptionStripHeight(both, plain.width()));
+    EXPECT_GE(withReference.height(), alone);
 }
 
 // Window / Arrange windows: every open window on the screen, the menu and
