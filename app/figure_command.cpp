@@ -12,6 +12,7 @@
 #include "app/commands.h"
 #include "app/lesson.h"
 #include "app/tool_options.h"
+#include "app/worksheet.h"
 #include "common/command_line.h"
 #include "common/data_folder.h"
 #include "common/errors.h"
@@ -53,6 +54,12 @@ struct ToolFigure {
                       imageio::CaptionNotes* notes);
 };
 
+// The caption of a tool's picture: the worksheet's sentences for students,
+// as the tools opened from the menu write them under their saved pictures.
+imageio::CaptionNotes SentencesOf(app::Tool tool, const app::ToolSettings& settings) {
+    return {{std::string(), app::StudentCaption(tool, settings, QLocale()).toStdString()}};
+}
+
 // The start settings (a lesson's, or the tool's start values) with the
 // options set over them.
 template <class Settings>
@@ -67,7 +74,11 @@ QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start,
         SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric);
     const bool fullRing = words.Has("ring") &&
                           cli::Choice("ring", words.Value("ring").value_or(""), kRingChoices) == 1;
-    if (notes) *notes = didactics::GeometricCaptionNotes(settings);
+    if (notes) {
+        app::ToolSettings all = start;
+        all.Geometric = settings;
+        *notes = SentencesOf(app::Tool::Geometric, all);
+    }
     return GeometricPicture(settings, QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
                             fullRing);
 }
@@ -77,7 +88,11 @@ QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start,
     const auto settings = SettingsOf(words, didactics::ViewFields(), "view", start.View);
     didactics::TViewRender renderer;
     QImage picture = didactics::RenderViewPicture(settings, renderer).Picture;
-    if (notes) *notes = didactics::ViewCaptionNotes(settings, renderer);
+    if (notes) {
+        app::ToolSettings all = start;
+        all.View = settings;
+        *notes = SentencesOf(app::Tool::View, all);
+    }
     return picture;
 }
 
@@ -98,9 +113,9 @@ QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start,
                             .toStdString();
     }
     if (notes) {
-        didactics::TMDatas data;
-        didactics::LoadPlotMeasurement(data, settings);
-        *notes = didactics::PlotCaptionNotes(settings, data);
+        app::ToolSettings all = start;
+        all.Plot = settings;
+        *notes = SentencesOf(app::Tool::Plot, all);
     }
     return PlotPicture(settings);
 }
@@ -117,13 +132,9 @@ QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
         settings.DataFolder = QFile::encodeName(folder.absoluteFilePath()).toStdString();
     }
     if (notes) {
-        const std::string folder =
-            settings.DataFolder.empty()
-                ? (didactics::DataFolder() / didactics::kHdrExampleFolder).string()
-                : settings.DataFolder;
-        didactics::HdrState state;
-        didactics::PrepareHdrState(state, settings, folder);
-        *notes = didactics::HdrCaptionNotes(settings, state);
+        app::ToolSettings all = start;
+        all.Hdr = settings;
+        *notes = SentencesOf(app::Tool::Hdr, all);
     }
     return HdrPicture(settings, QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight),
                       words.Has("section"));
@@ -159,8 +170,8 @@ std::string HelpText(const ToolFigure* only) {
             "decimal separator; angles are in degrees. An option left out keeps the\n"
             "tool's start value, or the lesson's value with --lesson FILE (a lesson\n"
             "file, .didactics): the options given override the lesson's values.\n"
-            "--caption adds a strip of text under the picture naming the settings, the\n"
-            "quantities measured, their unit and the channel. For geometric, --ring full\n"
+            "--caption adds a strip of text under the picture: sentences naming the\n"
+            "quantities shown with their values and units. For geometric, --ring full\n"
             "draws the ring as the window shows it after the cut has made a full turn\n"
             "(--ring none, as at the start, is the default). For hdr, --section adds the\n"
             "section chart in the plane of incidence at the picture's right.\n")

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <type_traits>
 
 #include "app/lesson_notes.h"
 #include "app/menu_pictures.h"
@@ -178,6 +180,26 @@ void TForm1::OpenTool(Window*& field) {
     field->NotesWindow = NotesWindow;
     field->StartDir = StartDir;
     field->Anchor = this;
+    // The caption under its saved pictures: the worksheet's sentences for
+    // the tool's settings now.
+    field->CaptionSentences = [window = field] {
+        using app::Tool;
+        app::ToolSettings settings;
+        Tool tool = Tool::Plot;
+        if constexpr (std::is_same_v<Window, TKier_geom>) {
+            tool = Tool::Geometric;
+            settings.Geometric = window->Settings();
+        } else if constexpr (std::is_same_v<Window, Tform_hdr>) {
+            tool = Tool::Hdr;
+            settings.Hdr = window->Settings();
+        } else if constexpr (std::is_same_v<Window, TView_Ed>) {
+            tool = Tool::View;
+            settings.View = window->Settings();
+        } else {
+            settings.Plot = window->Settings();
+        }
+        return app::StudentCaption(tool, settings, QLocale());
+    };
     // A window that is not ready (the person cancelled what it asked for)
     // stays closed; the next press asks again.
     if (!field->PrepareToShow()) return;
@@ -558,8 +580,16 @@ void TForm1::ArrangeWindowsClick() {
     for (QWidget* window : windows) {
         const QSize decoration = window->frameGeometry().size() - window->size();
         const bool text = window == HelpWindow || window == NotesWindow;
-        sizes.append(
-            {window->frameGeometry().size(), text ? QSize(420, 300) + decoration : QSize()});
+        // A tool is made smaller with the others only where its own layout
+        // lets it reach the least scale; one held at its design size keeps it.
+        const QSize frame = window->frameGeometry().size();
+        const QSize least =
+            (window->layout() ? window->layout()->minimumSize() : window->size()) + decoration;
+        const bool scalable =
+            !text && window != this &&
+            least.width() * 100 <= frame.width() * shell::kLeastWindowScalePercent &&
+            least.height() * 100 <= frame.height() * shell::kLeastWindowScalePercent;
+        sizes.append({frame, text ? QSize(420, 300) + decoration : QSize(), scalable});
     }
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

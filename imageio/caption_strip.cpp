@@ -116,7 +116,8 @@ QStringList CaptionItems(const CaptionNotes& notes) {
     for (const auto& [name, value] : notes) {
         QString text = ShownValue(value);
         text.replace('\r', ' ').replace('\n', ' ');
-        items << Translated(name) + " = " + text;
+        // A note without a name is a sentence for students, written as it is.
+        items << (name.empty() ? text : Translated(name) + " = " + text);
     }
     return items;
 }

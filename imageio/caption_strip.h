@@ -16,8 +16,9 @@ namespace imageio {
 // "name = value" pairs, in the order the strip shows them (a table's notes).
 using CaptionNotes = std::vector<std::pair<std::string, std::string>>;
 
-// Each note as the strip writes it: "name = value", the value's line breaks
-// made spaces so every item stays on one line.
+// Each note as the strip writes it: "name = value" (a note without a name:
+// its value alone, a sentence), the value's line breaks made spaces so every
+// item stays on one line.
 QStringList CaptionItems(const CaptionNotes& notes);
 
 // The items set into lines no wider than widthPx in the strip's font for a

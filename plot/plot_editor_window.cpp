@@ -33,6 +33,8 @@
 #include "plot/label_image.h"
 #include "plot/plot_accessible.h"
 #include "plot/plot_draw.h"
+#include "plot/plot_stand.h"
+#include "plot/plot_view.h"
 #include "plot/plot_tables.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
@@ -573,9 +575,51 @@ void TPlot_ed::RenderPicture() {
     }
     exportTarget_->bind();
     plot_draw::RenderPictureTiles(
-        TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(); }, ReadBuffer, ExportBitmap);
+        TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(!PictureFlatLabels); },
+        ReadBuffer, ExportBitmap);
     exportTarget_->release();
+    if (PictureFlatLabels) DrawPictureLabels(ExportBitmap);
     if (PictureKey) DrawPictureKey(ExportBitmap);
+}
+
+void TPlot_ed::DrawPictureLabels(QImage& picture) const {
+    if (picture.isNull()) return;
+    const didactics::PlotView view =
+        didactics::PlotView::Picture(TrackBar2->value(), TrackBar3->value());
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kPictureLabelFontPx);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int margin = 12;
+    for (const didactics::StandLabel& label : didactics::StandLabels(RadioIndex(RadioButtons1))) {
+        const QString text =
+            QString::fromUtf8(didactics::LabelCellText(label.Cell).data(),
+                              static_cast<qsizetype>(didactics::LabelCellText(label.Cell).size()));
+        const didactics::ScreenPoint at = didactics::ProjectToScreen(
+            view, picture.width(), picture.height(), {label.X, label.Y, label.Z});
+        const int width = metrics.horizontalAdvance(text) + 6;
+        const int height = metrics.height();
+        // Whole in the picture with its margin.
+        const int left = std::clamp(static_cast<int>(std::lround(at.X)) - width / 2, margin,
+                                    picture.width() - margin - width);
+        const int top = std::clamp(static_cast<int>(std::lround(at.Y)) - height / 2, margin,
+                                   picture.height() - margin - height);
+        const QRect box(left, top, width, height);
+        // A white rim keeps the text readable over the plot's wires.
+        painter.setPen(Qt::white);
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (dx == 0 && dy == 0) continue;
+                painter.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+            }
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
 }
 
 void TPlot_ed::DrawPictureKey(QImage& picture) const {

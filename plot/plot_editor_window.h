@@ -153,6 +153,14 @@ public:
     static constexpr int kPictureKeyFontPx = 16;
     static constexpr int kPictureKeyMarginPx = 16;
     void DrawPictureKey(QImage& picture) const;
+    // The saved picture's direction labels drawn flat and upright over it,
+    // kPictureLabelFontPx high and centred on where their anchors lie, so
+    // that none is seen edge-on or mirrored whichever way the plot is turned;
+    // off, they stand in the scene as the panel's do when its flat labels
+    // are off.
+    bool PictureFlatLabels = true;
+    static constexpr int kPictureLabelFontPx = 26;
+    void DrawPictureLabels(QImage& picture) const;
     // Renders the picture into ExportBitmap without asking for a file.
     void RenderPicture();
     // The plot list (and the reference's) and the stand in the current

@@ -248,6 +248,23 @@ QImage TToolWindow::PictureToSave(const QImage& picture) const {
     if (!CaptionItem || !CaptionItem->isChecked() || !captionNotes_ || picture.isNull()) {
         return picture;
     }
+    if (CaptionSentences) {
+        const QString sentences = CaptionSentences();
+        if (!sentences.isEmpty()) {
+            imageio::CaptionNotes notes = {{std::string(), sentences.toStdString()}};
+            // What the settings do not hold, the reference kept, is told too.
+            for (const auto& [name, value] : captionNotes_()) {
+                if (name == "reference") notes.emplace_back(std::string(), value);
+                if (name == "reference_model") {
+                    notes.emplace_back(std::string(),
+                                       tr("The reference drawn over the data: the model %1")
+                                           .arg(QString::fromStdString(value))
+                                           .toStdString());
+                }
+            }
+            return imageio::WithCaptionStrip(picture, notes);
+        }
+    }
     return imageio::WithCaptionStrip(picture, captionNotes_());
 }
 

@@ -167,6 +167,10 @@ public:
     // when the picture is saved. Off, saved pictures are the pictures alone.
     void AddCaptionItem(std::function<imageio::CaptionNotes()> notes);
     QAction* CaptionItem = nullptr;
+    // Where set (the menu sets it for the tools it opens), the caption strip
+    // holds these sentences for students, the quantities named with their
+    // values and units, in place of the notes; empty: the notes.
+    std::function<QString()> CaptionSentences;
     // The picture as the window saves it: with the caption strip while the
     // caption item is checked, else unchanged.
     QImage PictureToSave(const QImage& picture) const;

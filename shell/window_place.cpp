@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -129,7 +130,10 @@ long long OverlapArea(const QList<QRect>& frames) {
     return area;
 }
 
-QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& screen) {
+namespace {
+
+// One arrangement at the windows' sizes as given.
+QList<QRect> ArrangeAtSizes(const QList<ArrangedWindow>& windows, const QRect& screen) {
     QList<QRect> frames(windows.size());
     if (windows.isEmpty()) return frames;
     const QSize first = windows.front().Wanted.boundedTo(screen.size());
@@ -155,7 +159,10 @@ QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& s
             request.Wanted = windows[index].Wanted;
             request.Least = windows[index].Least;
             request.Near = frames[0];
-            request.Keep = placed;
+            // The menu before all: its buttons stay in reach even where the
+            // tools must cover one another.
+            request.Keep = {frames[0]};
+            request.Others = placed.mid(1);
             request.Screen = screen;
             const QRect frame = PlaceWindow(request);
             lost += static_cast<long long>(request.Wanted.width()) * request.Wanted.height() -
@@ -170,6 +177,45 @@ QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& s
             best = tried;
         }
     } while (std::next_permutation(fixed.begin(), fixed.end()));
+    return best;
+}
+
+}  // namespace
+
+QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& screen) {
+    if (windows.isEmpty()) return {};
+    // The menu and the windows of fixed size (the tools) must not cover one
+    // another; where they do at their own size, the scalable ones are made
+    // smaller together, step by step, down to the least scale, and the
+    // first scale where nothing covers them wins; where none does, the one
+    // that leaves the menu clearest, then covers least.
+    QList<QRect> best;
+    std::pair<long long, long long> bestCost{std::numeric_limits<long long>::max(),
+                                             std::numeric_limits<long long>::max()};
+    for (int percent = 100; percent >= kLeastWindowScalePercent; percent -= 5) {
+        QList<ArrangedWindow> scaled = windows;
+        bool changed = percent == 100;
+        for (ArrangedWindow& window : scaled) {
+            if (!window.Scalable) continue;
+            window.Wanted = QSize((window.Wanted.width() * percent + 50) / 100,
+                                  (window.Wanted.height() * percent + 50) / 100);
+            changed = true;
+        }
+        if (!changed) break;
+        const QList<QRect> frames = ArrangeAtSizes(scaled, screen);
+        QList<QRect> fixedFrames;
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            if (windows[i].Least.isEmpty()) fixedFrames << frames[i];
+        }
+        const std::pair<long long, long long> cost{
+            CoveredArea(frames[0], frames.mid(1)),
+            OverlapArea(QList<QRect>{frames[0]} + fixedFrames)};
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = frames;
+        }
+        if (cost == std::pair<long long, long long>{0, 0}) break;
+    }
     return best;
 }
 

@@ -44,10 +44,15 @@ long long CoveredArea(const QRect& r, const QList<QRect>& rectangles);
 // that leaves the menu clearest wins, then the one that covers least, then the
 // one that makes windows least smaller.
 // Returns the frames in the order given, all on the screen where they fit.
+// A window of fixed size that is Scalable (a tool) may be made smaller as a
+// whole, both sides by the same factor, down to kLeastWindowScalePercent of
+// its size, where the menu and the tools would otherwise cover one another.
 struct ArrangedWindow {
     QSize Wanted;
     QSize Least;  // empty: the wanted size only
+    bool Scalable = false;
 };
+inline constexpr int kLeastWindowScalePercent = 60;
 QList<QRect> ArrangeWindows(const QList<ArrangedWindow>& windows, const QRect& screen);
 
 // The area where two or more of the frames lie over each other, each pair

@@ -1682,6 +1682,10 @@
         <source>Exported %1 to %2</source>
         <translation>Exported %1 to %2</translation>
     </message>
+    <message>
+        <source>The reference drawn over the data: the model %1</source>
+        <translation>The reference drawn over the data: the model %1</translation>
+    </message>
 </context>
 <context>
     <name>TView_Ed</name>
@@ -2264,8 +2268,8 @@ tool&apos;s window saves for the same settings. Numbers use a point as the
 decimal separator; angles are in degrees. An option left out keeps the
 tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
 file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture naming the settings, the
-quantities measured, their unit and the channel. For geometric, --ring full
+--caption adds a strip of text under the picture: sentences naming the
+quantities shown with their values and units. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
 (--ring none, as at the start, is the default). For hdr, --section adds the
 section chart in the plane of incidence at the picture&apos;s right.
@@ -2278,8 +2282,8 @@ tool&apos;s window saves for the same settings. Numbers use a point as the
 decimal separator; angles are in degrees. An option left out keeps the
 tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
 file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture naming the settings, the
-quantities measured, their unit and the channel. For geometric, --ring full
+--caption adds a strip of text under the picture: sentences naming the
+quantities shown with their values and units. For geometric, --ring full
 draws the ring as the window shows it after the cut has made a full turn
 (--ring none, as at the start, is the default). For hdr, --section adds the
 section chart in the plane of incidence at the picture&apos;s right.

@@ -26,10 +26,12 @@
 #include "app/lesson.h"
 #include "app/lesson_notes.h"
 #include "app/menu_window.h"
+#include "app/worksheet.h"
 #include "common/errors.h"
 #include "geom/geom_tables.h"
 #include "geom/geom_window.h"
 #include "hdr/hdr_window.h"
+#include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
 #include "shell/help_window.h"
 #include "shell/language.h"
@@ -572,6 +574,63 @@ TEST(Lessons, PrintWorksheetWritesThePdfAndSaysWhere) {
     EXPECT_TRUE(file.read(5) == "%PDF-");
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(path)) << notices[0].toStdString();
+}
+
+// A tool the menu opened saves its picture, with "Caption on saved pictures"
+// checked, over a strip holding the worksheet's sentences for its settings
+// (names, values and units, not the notes' setting names), each line within the
+// picture's width; unchecked, the picture alone. The picture's own rows stay
+// as they were above the strip.
+TEST(Lessons, SavedPicturesCarryTheStudentsSentences) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.StartDir = DIDACTICS_SOURCE_DIR;
+    menu.FollowToolLink(QUrl("didactics:geometric?a=1.5"));
+    ASSERT_NE(menu.GeometricWindow, nullptr);
+    TKier_geom& tool = *menu.GeometricWindow;
+    const QImage picture = tool.RenderPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(tool.PictureToSave(picture), picture);
+    tool.CaptionItem->setChecked(true);
+    const QImage saved = tool.PictureToSave(picture);
+    app::ToolSettings settings;
+    settings.Geometric = tool.Settings();
+    const QString sentences = app::StudentCaption(app::Tool::Geometric, settings, QLocale());
+    ASSERT_FALSE(sentences.isEmpty());
+    const imageio::CaptionNotes notes = {{std::string(), sentences.toStdString()}};
+    EXPECT_EQ(saved.height(),
+              picture.height() + imageio::CaptionStripHeight(notes, picture.width()));
+    EXPECT_EQ(saved.copy(0, 0, picture.width(), picture.height()), picture);
+    const QStringList lines = imageio::CaptionLines(notes, picture.width());
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_EQ(lines.join(' ').simplified(), sentences.simplified());
+    // No setting's note name ("mean_square_f = ...") is left in it.
+    for (const auto& [name, value] : didactics::GeometricCaptionNotes(settings.Geometric)) {
+        EXPECT_FALSE(lines.join(' ').contains(QString::fromStdString(name + " = ")))
+            << name << ": " << sentences.toStdString();
+    }
+    // A reference kept (not among the settings) is told after the sentences.
+    menu.FollowToolLink(QUrl("didactics:plot?example=2"));
+    ASSERT_NE(menu.PlotEditorWindow, nullptr);
+    TPlot_ed& plot = *menu.PlotEditorWindow;
+    plot.CaptionItem->setChecked(true);
+    plot.RenderPicture();
+    const QImage plain = plot.ExportBitmap.copy();
+    const int alone = plot.PictureToSave(plain).height();
+    plot.KeepReferenceItem->trigger();
+    ASSERT_TRUE(plot.Reference.has_value());
+    plot.RenderPicture();
+    const QImage withReference = plot.PictureToSave(plot.ExportBitmap);
+    app::ToolSettings plotSettings;
+    plotSettings.Plot = plot.Settings();
+    const imageio::CaptionNotes both = {
+        {std::string(),
+         app::StudentCaption(app::Tool::Plot, plotSettings, QLocale()).toStdString()},
+        {std::string(), plot.ReferenceText().toStdString()}};
+    EXPECT_EQ(withReference.height(),
+              plain.height() + imageio::CaptionStripHeight(both, plain.width()));
+    EXPECT_GE(withReference.height(), alone);
 }
 
 // Window / Arrange windows: every open window on the screen, the menu and

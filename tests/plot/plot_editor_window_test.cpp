@@ -778,8 +778,10 @@ TEST(TPlot_ed, ThePictureCarriesTheIsolinesKey) {
 
 TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
     TPlot_ed window;
-    // The plot's tiles alone, without the key drawn over them.
+    // The plot's tiles alone, without the key or the flat labels drawn over
+    // them: the one-pass picture has its labels standing in the scene.
     window.PictureKey = false;
+    window.PictureFlatLabels = false;
     ChooseExample(window, 3);
     window.TrackBar1->setValue(10);
     struct View {
@@ -891,6 +893,51 @@ TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
         if (turn < nearestTurn) nearest = i, nearestTurn = turn;
     }
     EXPECT_EQ(didactics::LabelCellText(labels[nearest].Cell), "90°");
+}
+
+// Seen from straight above, the labels standing in the scene are edge-on and
+// unreadable; the saved picture draws them flat and upright instead, each
+// text at least 16 pixels high around its anchor, from any view, both plot
+// types. The stand alone (nothing loaded), so the only black ink is text.
+TEST(TPlot_ed, PictureLabelsReadUprightFromAnyView) {
+    TPlot_ed window;
+    struct View {
+        int horizontal, vertical;
+    };
+    const auto textHeightAt = [&](const didactics::PlotView& view, const didactics::StandLabel& l) {
+        const didactics::ScreenPoint at =
+            didactics::ProjectToScreen(view, 1024, 1024, {l.X, l.Y, l.Z});
+        int top = 1024, bottom = -1;
+        for (int y = int(at.Y) - 24; y <= int(at.Y) + 24; ++y) {
+            for (int x = int(at.X) - 45; x <= int(at.X) + 45; ++x) {
+                if (!window.ExportBitmap.rect().contains(x, y) ||
+                    qGray(window.ExportBitmap.pixel(x, y)) >= 64)
+                    continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return bottom < 0 ? 0 : bottom - top + 1;
+    };
+    for (int type : {0, 1}) {
+        window.RadioButtons1->button(type)->click();
+        for (const View v : {View{0, 0}, View{135, -20}, View{-45, -70}}) {
+            window.TrackBar2->setValue(v.horizontal);
+            window.TrackBar3->setValue(v.vertical);
+            const didactics::PlotView view = didactics::PlotView::Picture(v.horizontal, v.vertical);
+            window.PictureFlatLabels = true;
+            window.RenderPicture();
+            for (const didactics::StandLabel& label : didactics::StandLabels(type)) {
+                EXPECT_GE(textHeightAt(view, label), 16)
+                    << type << " " << v.horizontal << " " << v.vertical << " " << label.AzimuthDeg;
+            }
+            if (v.vertical != 0) continue;
+            window.PictureFlatLabels = false;
+            window.RenderPicture();
+            for (const didactics::StandLabel& label : didactics::StandLabels(type))
+                EXPECT_LT(textHeightAt(view, label), 8) << type << " " << label.AzimuthDeg;
+        }
+    }
 }
 
 // Ink within `band` pixels of the picture's border.

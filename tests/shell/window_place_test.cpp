@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -152,40 +153,57 @@ namespace {
 
 // Window / Arrange windows with everything open and the HDR section chart on
 // (its window 330 px wider): the table of places on three screens. Every
-// window stays on the screen; where the screen holds them all, none covers
-// another.
+// window stays on the screen; the menu is never covered; the tools are made
+// smaller together, by one factor, only where they would otherwise cover the
+// menu or one another, so that at 1920 x 1080 the menu and all four tools
+// lie side by side; where the screen holds them all, none covers another.
 TEST(WindowPlace, ArrangeWindowsOnThreeScreensWithTheSectionChartOn) {
     struct Screen {
-        QRect area;  // the available area: a 30 px panel at the top
-        long long overlapMax;
+        QRect area;                 // the available area: a 30 px panel at the top
+        long long overlapMax;       // of every window, the help too; -1: any
+        long long toolsOverlapMax;  // of the menu and the tools; -1: any
+        bool fullSize;              // the tools at their own size
     };
     const Screen screens[] = {
-        {QRect(0, 30, 1366, 738), -1},
-        {QRect(0, 30, 1920, 1050), -1},
-        {QRect(0, 30, 2560, 1410), 0},
+        {QRect(0, 30, 1366, 738), -1, -1, false},
+        {QRect(0, 30, 1920, 1050), -1, 0, false},
+        {QRect(0, 30, 2560, 1410), 0, 0, true},
     };
     const char* names[] = {"menu", "geometric", "hdr", "view", "plot", "help"};
     const QList<shell::ArrangedWindow> windows = {
-        {{465, 617}, {}}, {{808, 679}, {}}, {{1138, 649}, {}},
-        {{706, 577}, {}}, {{759, 447}, {}}, {{878, 667}, {428, 327}},
+        {{465, 617}, {}},       {{808, 679}, {}, true}, {{1138, 649}, {}, true},
+        {{706, 577}, {}, true}, {{759, 447}, {}, true}, {{878, 667}, {428, 327}},
     };
     for (const Screen& screen : screens) {
         const QList<QRect> frames = shell::ArrangeWindows(windows, screen.area);
         ASSERT_EQ(frames.size(), windows.size());
         const long long overlap = shell::OverlapArea(frames);
-        std::string table = Text(screen.area) + ": overlap " + std::to_string(overlap) + " px²\n";
+        const long long toolsOverlap = shell::OverlapArea(frames.mid(0, 5));
+        // The tools' common scale, from the widest (the HDR window's 1138).
+        const double scale = frames[2].width() / 1138.0;
+        std::string table = Text(screen.area) + ": overlap " + std::to_string(overlap) +
+                            " px², menu and tools " + std::to_string(toolsOverlap) +
+                            " px², tools at " + std::to_string(std::lround(scale * 100)) + " %\n";
         for (qsizetype i = 0; i < frames.size(); ++i) {
             table += "  " + std::string(names[i]) + " " + Text(frames[i]) + "\n";
             EXPECT_TRUE(screen.area.contains(frames[i])) << names[i] << " " << Text(frames[i]);
-            if (windows[i].Least.isEmpty()) EXPECT_EQ(frames[i].size(), windows[i].Wanted);
+            if (!windows[i].Least.isEmpty()) continue;
+            const QSize wanted = windows[i].Wanted;
+            if (!windows[i].Scalable || screen.fullSize) {
+                EXPECT_EQ(frames[i].size(), wanted) << names[i];
+                continue;
+            }
+            // One factor for every tool, both sides alike, no less than the
+            // least scale.
+            EXPECT_NEAR(frames[i].width(), wanted.width() * scale, 1.5) << names[i];
+            EXPECT_NEAR(frames[i].height(), wanted.height() * scale, 1.5) << names[i];
+            EXPECT_GE(scale, shell::kLeastWindowScalePercent / 100.0 - 0.01) << names[i];
         }
         std::printf("%s", table.c_str());
-        // The menu's buttons stay in reach where the screen is wider than the
-        // menu and the widest window side by side.
-        if (screen.area.width() >= 465 + 8 + 1138) {
-            EXPECT_EQ(shell::CoveredArea(frames[0], frames.mid(1)), 0) << table;
-        }
+        // The menu's buttons stay in reach on every screen.
+        EXPECT_EQ(shell::CoveredArea(frames[0], frames.mid(1)), 0) << table;
         if (screen.overlapMax >= 0) EXPECT_LE(overlap, screen.overlapMax) << table;
+        if (screen.toolsOverlapMax >= 0) EXPECT_LE(toolsOverlap, screen.toolsOverlapMax) << table;
     }
 }
 
