@@ -27,10 +27,18 @@ target_link_libraries(hdr_make_examples PRIVATE hdr_reflectance hdr_images)
 # window's relief, and the three images. The window's start-up dialog opens
 # there. The folder is written whole: a stopped build leaves the previous one.
 set(HDR_EXAMPLE_DIR ${CMAKE_BINARY_DIR}/app/HDR_example)
+# Under the sanitizers one thread per core runs far slower than two (about
+# 8 minutes against 2 on a 15-core machine): the checked build takes two.
+# The data are the same bits whatever the thread count.
+set(hdr_example_threads)
+if(DIDACTICS_SANITIZE)
+  set(hdr_example_threads default 2)
+endif()
 add_custom_command(
   OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
          ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_examples> ${HDR_EXAMPLE_DIR}
+          ${hdr_example_threads}
   DEPENDS hdr_make_examples
   COMMENT "Computing the HDR example data sets"
   VERBATIM)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "common/convert.h"
@@ -19,13 +20,14 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [SAMPLES_PER_SIDE [THREADS]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [SAMPLES_PER_SIDE|default [THREADS]]\n", argv[0]);
         return 2;
     }
     QGuiApplication application(argc, argv);
     try {
-        const int samples = argc > 2 ? didactics::StrToInt(argv[2])
-                                     : didactics::reflectance::kDefaultSamplesPerSide;
+        const bool givenSamples = argc > 2 && std::string_view(argv[2]) != "default";
+        const int samples = givenSamples ? didactics::StrToInt(argv[2])
+                                         : didactics::reflectance::kDefaultSamplesPerSide;
         const int threads = argc > 3 ? didactics::StrToInt(argv[3])
                                      : static_cast<int>(std::thread::hardware_concurrency());
         if (samples < 2 || samples > 1000 || threads < 1 || threads > 64) {
