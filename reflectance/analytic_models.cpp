@@ -339,8 +339,12 @@ AnalyticModel::AnalyticModel(ModelKind kind, std::span<const double> values) : A
 }
 
 void AnalyticModel::SetValue(size_t i, double value) {
-    CheckFieldValue(Info().Parameters[i].Field, value);
-    values_[i] = value;
+    const FieldSpec& field = Info().Parameters[i].Field;
+    CheckFieldValue(field, value);
+    // The check lets a value that equals a bound in single precision through
+    // (1.00000004 for 1, as a float text reads back); the model keeps the bound
+    // itself, so every stored parameter lies inside its range.
+    values_[i] = std::clamp(value, field.Min, field.Max);
 }
 
 double AnalyticModel::Reflectance(const Direction& l, const Direction& v) const {

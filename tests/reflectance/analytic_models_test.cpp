@@ -157,6 +157,10 @@ TEST(ModelText, ReadsBackWhatItWrites) {
     const AnalyticModel fitted(ModelKind::CookTorranceGgx,
                                std::vector{0.2000004, 1e-13, 0.99999997});
     EXPECT_EQ(Rounded(fitted, 4).Text(), "cook-torrance-ggx diffuse=0.2 fresnel=1e-13 alpha=1");
+    // A value a hair beyond a bound is taken as the bound, never kept outside it.
+    const AnalyticModel edge = ParseModelText("cook-torrance-ggx diffuse=1.00000003618810");
+    EXPECT_EQ(edge.Value(0), 1.0);
+    EXPECT_EQ(edge.Text(), ParseModelText(edge.Text()).Text());
 }
 
 // A bad value names its parameter and the range it must lie in.
