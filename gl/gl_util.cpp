@@ -71,4 +71,11 @@ GLuint MakeTexture(const TextureImage& image) {
     return name;
 }
 
+void LoadCamera(const didactics::Camera& camera) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(camera.Projection.M.data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(camera.View.M.data());
+}
+
 }  // namespace gl

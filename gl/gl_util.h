@@ -3,6 +3,8 @@
 
 #include <QtGui/qopengl.h>
 
+#include "common/camera.h"
+
 namespace gl {
 
 // Takes every pending OpenGL error of the current context and reports each
@@ -83,6 +85,10 @@ struct TextureImage {
 // s. The pixel-store state and the 2D texture binding it changes are as they
 // were when it returns, so an upload between two draws changes neither.
 GLuint MakeTexture(const TextureImage& image);
+
+// Loads a camera's two matrices whole (glLoadMatrixf) and leaves the
+// model-view matrix current.
+void LoadCamera(const didactics::Camera& camera);
 
 }  // namespace gl
 
