@@ -67,24 +67,23 @@ std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& 
 }
 
 std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& plot,
-                                     const PlotView& view, double widthPx, double heightPx,
-                                     double x, double y) {
-    if (!data.Loaded || widthPx <= 0.0 || heightPx <= 0.0) return std::nullopt;
+                                     const Camera& camera, double x, double y) {
+    if (!data.Loaded || !(camera.WidthPx > 0.0) || !(camera.HeightPx > 0.0)) return std::nullopt;
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    const SightLine sight = SightLineAt(view, widthPx, heightPx, x, y);
+    const std::optional<CameraRay> sight = CameraRayAt(camera, {x, y});
+    if (!sight) return std::nullopt;
     auto at = [&](double t) {
-        return Vec3{sight.Near[0] + t * (sight.Far[0] - sight.Near[0]),
-                    sight.Near[1] + t * (sight.Far[1] - sight.Near[1]),
-                    sight.Near[2] + t * (sight.Far[2] - sight.Near[2])};
+        return ScenePoint{sight->Near.X + t * (sight->Far.X - sight->Near.X),
+                          sight->Near.Y + t * (sight->Far.Y - sight->Near.Y),
+                          sight->Near.Z + t * (sight->Far.Z - sight->Near.Z)};
     };
     // Above (> 0) or below the surface at a point of the line, or nothing
     // where there is no surface.
     auto side = [&](double t) -> std::optional<double> {
-        const Vec3 p = at(t);
-        const auto h =
-            SurfaceHeight(data, plot, static_cast<float>(p[0]), static_cast<float>(p[1]));
+        const ScenePoint p = at(t);
+        const auto h = SurfaceHeight(data, plot, static_cast<float>(p.X), static_cast<float>(p.Y));
         if (!h) return std::nullopt;
-        return p[2] - *h;
+        return p.Z - *h;
     };
     std::optional<double> before = side(0.0);
     for (int k = 1; k <= kSightSteps; ++k) {
@@ -103,8 +102,8 @@ std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& pl
                     hi = mid;
                 }
             }
-            const Vec3 p = at((lo + hi) / 2.0);
-            return PlotPointAt(data, plot, static_cast<float>(p[0]), static_cast<float>(p[1]));
+            const ScenePoint p = at((lo + hi) / 2.0);
+            return PlotPointAt(data, plot, static_cast<float>(p.X), static_cast<float>(p.Y));
         }
         before = now;
     }

@@ -4,14 +4,14 @@
 //
 // The surface is the plot's height function (the same lookups the plot's
 // nodes are built from) times the plot's height scale, seen through the
-// panel's own projection (plot_view.h). The spherical plot has a surface only
-// inside the unit disc where its height is above 0, as drawn.
+// panel's own camera (plot_camera.h), the one the panel is drawn with. The spherical plot has a
+// surface only inside the unit disc where its height is above 0, as drawn.
 #pragma once
 
 #include <optional>
 
+#include "common/camera.h"
 #include "plot/measurements.h"
-#include "plot/plot_view.h"
 
 namespace didactics {
 
@@ -42,11 +42,10 @@ double ZenithAngleDeg(float v, int measurement);
 std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& plot, float x,
                                        float y);
 
-// The surface point under the cursor at (x, y) pixels of a widthPx x heightPx
-// viewport; nothing when the line of sight meets no surface of the plot or
-// nothing is loaded.
+// The surface point under the cursor at (x, y) pixels of the camera's panel;
+// nothing when the line of sight meets no surface of the plot or nothing is
+// loaded.
 std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& plot,
-                                     const PlotView& view, double widthPx, double heightPx,
-                                     double x, double y);
+                                     const Camera& camera, double x, double y);
 
 }  // namespace didactics

@@ -55,8 +55,7 @@ void BM_Rebuild(benchmark::State& state) {
     window.Wykres();
     for (auto _ : state) {
         if (compileOnly) {
-            TOGLPanel::MakeSharedContextCurrent();
-            plot_draw::CompilePlotList(window.PlotList, window.PlotCommands);
+            plot_draw::CompilePlotScene(window.Scene, window.PanelGl);
         } else {
             window.Wykres();
         }
