@@ -207,11 +207,9 @@ void DrawFlatLabels(const std::vector<didactics::StandLabel>& labels, GLuint lab
     didactics::Camera onViewport = camera;
     onViewport.WidthPx = width;
     onViewport.HeightPx = height;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    // The labels themselves in the viewport's pixels, y down.
+    gl::LoadCamera(
+        {didactics::Orthographic(0.0, width, height, 0.0, -1.0, 1.0), {}, width, height});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     BeginLabels(labelTexture);

@@ -269,7 +269,7 @@ void TPlot_ed::BuildDataPage() {
         ComboBox1->addItem(tr(item.data()));
     }
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(tr("Clear Sky: SZA=50°"));
+    ComboBox1->setEditText(ComboBox1->itemText(kFirstExample));
     Label1 = new QLabel(tr("No Data"), TabSheet1);
     Label1->setFont(SansPx(13));
     Label1->setGeometry(8, 40, 460, 16);

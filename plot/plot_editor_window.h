@@ -62,9 +62,10 @@ public:
     static constexpr char kOpenFilter[] = QT_TR_NOOP("Pliki tekstowe|*.txt");
     static constexpr char kSaveFilter[] = QT_TR_NOOP("obraz JPG|*.jpg|obraz PNG|*.png");
     static constexpr int kPictureSide = didactics::kPlotPictureSide;
-    // The example the window shows when it first opens ("Clear Sky: SZA=50°",
-    // the name the example box starts with).
-    static constexpr int kFirstExample = 1;
+    // The example item the window shows when it first opens (the settings'
+    // first example, "Clear Sky: SZA=50°", the name the example box starts
+    // with).
+    static constexpr int kFirstExample = didactics::PlotEditorSettings{}.Example - 1;
 
     explicit TPlot_ed(QWidget* parent = nullptr);
     ~TPlot_ed() override;
