@@ -188,7 +188,8 @@ void TPlot_ed::FormCreate() {
     ExportBitmap.fill(Qt::white);
     // The stand alone until a measurement is loaded; the label texture is
     // made with it, before the panel is ever shown.
-    Scene = didactics::MakePlotScene(settings_, *Data, Reference);
+    Scene = didactics::MakePlotScene(settings_, *Data, Reference, OGLPanel1->width(),
+                                     OGLPanel1->height());
     plot_draw::CompilePlotScene(Scene, PanelGl);
 }
 
@@ -492,13 +493,10 @@ void TPlot_ed::ComboBox1Change() {
 }
 
 void TPlot_ed::Wykres() {
-    const int width = OGLPanel1->width(), height = OGLPanel1->height();
-    if (!Data->Loaded) {
-        // The stand of the chosen type alone, for the picture.
-        Scene = didactics::MakePlotScene(settings_, *Data, Reference, width, height);
-        return;
-    }
-    Scene = didactics::MakePlotScene(settings_, *Data, Reference, width, height);
+    Scene = didactics::MakePlotScene(settings_, *Data, Reference, OGLPanel1->width(),
+                                     OGLPanel1->height());
+    // Nothing loaded: the stand of the chosen type alone, for the picture.
+    if (!Scene.Loaded) return;
     ShowIsolineKey();
     if (!plot_draw::CompilePlotScene(Scene, PanelGl)) return;
     emit PlotRebuilt();

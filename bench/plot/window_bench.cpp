@@ -46,13 +46,12 @@ BENCHMARK(BM_ChooseExample)
 // compile alone.
 void BM_Rebuild(benchmark::State& state) {
     TPlot_ed window;
-    window.ComboBox1->setCurrentIndex(3);
-    window.ComboBox1Change();
-    window.RadioButtons1->button(static_cast<int>(state.range(0)))->setChecked(true);
-    window.TrackBar1->blockSignals(true);
-    window.TrackBar1->setValue(static_cast<int>(state.range(1)));
+    didactics::PlotEditorSettings settings;
+    settings.Example = 4;
+    settings.PlotType = static_cast<int>(state.range(0));
+    settings.Isolines = static_cast<int>(state.range(1));
+    window.Apply(settings);
     const bool compileOnly = state.range(2) != 0;
-    window.Wykres();
     for (auto _ : state) {
         if (compileOnly) {
             plot_draw::CompilePlotScene(window.Scene, window.PanelGl);
