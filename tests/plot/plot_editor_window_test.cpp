@@ -501,6 +501,11 @@ TEST(TPlot_ed, PlotPanelFollowsTheWindowsSize) {
     EXPECT_EQ(grown.topLeft(), QPoint(484, 49));
     EXPECT_EQ(grown.width(), grown.height());
     EXPECT_EQ(grown.width(), 256 + 300);
+    // Its camera is the grown panel's, for drawing and for the point under
+    // the cursor alike.
+    EXPECT_EQ(window.Scene.Panel, didactics::PlotPanelCamera(window.Settings().TurnDegrees,
+                                                             window.Settings().TiltDegrees,
+                                                             grown.width(), grown.height()));
     EXPECT_GT(window.IsolineKey->geometry().top(), grown.bottom());
     EXPECT_LE(window.IsolineKey->geometry().bottom(), window.centralWidget()->height());
     EXPECT_EQ(window.UnitCaption->geometry().bottom(), grown.top() - 3);
