@@ -39,7 +39,7 @@ QString PointText(const QLocale& locale, const didactics::PickedPoint& point) {
 QString DescribePlot(const TPlot_ed& window) {
     if (!window.Data || !window.Data->Loaded)
         return QCoreApplication::translate("PlotAccessible", "No measurement is loaded.");
-    const didactics::PlotSettings& plot = window.Scene.Plot;
+    const didactics::PlotShape& plot = window.Scene.Plot;
     const QLocale locale;
     QString text = (plot.PlotType == 1
                         ? QCoreApplication::translate(

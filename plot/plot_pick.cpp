@@ -14,8 +14,7 @@ constexpr int kSightSteps = 2048;
 constexpr int kNarrowingSteps = 40;
 
 // The surface height at (x, y), or nothing where the plot draws no surface.
-std::optional<float> SurfaceHeight(const TMDatas& data, const PlotSettings& plot, float x,
-                                   float y) {
+std::optional<float> SurfaceHeight(const TMDatas& data, const PlotShape& plot, float x, float y) {
     if (plot.PlotType == 1) {
         const float h = data.SphericalValueAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, x);
         if (!(h > 0.0f)) return std::nullopt;  // outside the disc, or left out
@@ -34,7 +33,7 @@ double ZenithAngleDeg(float v, int measurement) {
     return 90.0 * (measurement == 1 ? 1.0 - v : static_cast<double>(v));
 }
 
-std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& plot, float x,
+std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotShape& plot, float x,
                                        float y) {
     if (!data.Loaded) return std::nullopt;
     PickedPoint point;
@@ -66,7 +65,7 @@ std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& 
     return point;
 }
 
-std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& plot,
+std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotShape& plot,
                                      const Camera& camera, double x, double y) {
     if (!data.Loaded || !(camera.WidthPx > 0.0) || !(camera.HeightPx > 0.0)) return std::nullopt;
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;

@@ -27,7 +27,7 @@ struct PlotScene {
     bool Loaded = false;
     // What the plot was built from (type, channel, measurement, height
     // scale): what the point under the cursor is read from.
-    PlotSettings Plot;
+    PlotShape Plot;
     // The plot: white surface, wire grid, frame and isolines.
     PlotCommands Surface;
     // The kept reference and its dashed wire (empty without one).

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(data.Loaded);
     }
     // Where the surface point above (x, y) shows in the panel, picked back.
-    std::optional<PickedPoint> PickAbove(const PlotSettings& plot, const Camera& camera, float x,
+    std::optional<PickedPoint> PickAbove(const PlotShape& plot, const Camera& camera, float x,
                                          float y) {
         const auto point = PlotPointAt(data, plot, x, y);
         if (!point) return std::nullopt;
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(PlotPick, SphericalCentreAndRim) {
-    const PlotSettings spherical{1, 3, 0, 1.0f};
+    const PlotShape spherical{1, 3, 0, 1.0f};
     const auto centre = PickAbove(spherical, view, 0.0f, 0.0f);
     ASSERT_TRUE(centre);
     EXPECT_NEAR(centre->X, 0.0f, 2e-3f);
