@@ -486,7 +486,7 @@ void TPlot_ed::ComboBox1Change() {
     const int index = ComboItemIndex();
     settings_.File.clear();
     exampleNamed_ = index >= 0 && index < didactics::kExampleCount;
-    // Typed text names no example: the settings say the first one's.
+    // Typed text names no example: the settings keep their start example.
     settings_.Example = exampleNamed_ ? index + 1 : didactics::PlotEditorSettings{}.Example;
     if (exampleNamed_) Data->LoadFromLines(didactics::ExampleMeasurement(index));
     ShowLoadResult();
