@@ -100,6 +100,19 @@ BENCHMARK(BM_Export)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The figure command's picture: the measurement loaded and the picture
+// drawn for a settings value, with no window shown.
+void BM_PlotPicture(benchmark::State& state) {
+    didactics::PlotEditorSettings settings;
+    settings.Example = 4;
+    settings.Isolines = 10;
+    for (auto _ : state) {
+        const QImage picture = PlotPicture(settings);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_PlotPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Frames of the shown window driven by the event loop as in the program, the
 // cloudy sky with ten isolines on the panel. The plot is still, so the panel
 // is made to draw every frame: the cost of one frame when one is needed.
