@@ -37,10 +37,13 @@ constexpr double kLift = 1e-6;
 // The map of where each light reaches has this many cells per sample point
 // along each side.
 constexpr int kLightMapScale = 4;
-// Cells of the light map: lit, in shadow, or next to a cell that differs
-// (a shadow's edge or the turn of a slope away from the light), where the
-// cell's centre says nothing sure about a spot inside it and a ray is sent.
+// Cells of the light map: lit, in shadow, or within kEdgeReach cells of one
+// that differs (a shadow's edge or the turn of a slope away from the light),
+// where the cell's centre says nothing sure about a spot inside it and a ray
+// is sent. (One cell is not enough between needles, where thin lit slivers
+// lie in cells whose centre and neighbours are all in shadow.)
 constexpr uint8_t kMapShadow = 0, kMapLit = 1, kMapEdge = 2;
+constexpr int kEdgeReach = 2;
 // Beyond this length a rising ray is taken as free (it has crossed dozens of
 // periods without meeting the relief).
 constexpr double kMaxLength = 2000.0;
@@ -165,6 +168,7 @@ ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int sample
             const int sub =
                 std::clamp(static_cast<int>(std::ceil(std::sqrt(ratio / kAreaPerPoint) - 1e-9)), 1,
                            kMostPointsPerSide);
+            cellStart_.push_back(points_.size());
             for (int a = 0; a < sub; ++a) {
                 for (int b = 0; b < sub; ++b) {
                     const int row = j * sub + b, column = i * sub + a;
@@ -182,6 +186,7 @@ ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int sample
             }
         }
     }
+    cellStart_.push_back(points_.size());
 }
 
 Vec3 ReliefPatch::NormalAt(double x, double y) const {
@@ -469,8 +474,8 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                     for (int j = 0; j < fine; ++j) {
                         const uint8_t centre = map[static_cast<size_t>(i) * fine + j];
                         bool differs = false;
-                        for (int a = -1; a <= 1 && !differs; ++a) {
-                            for (int b = -1; b <= 1 && !differs; ++b) {
+                        for (int a = -kEdgeReach; a <= kEdgeReach && !differs; ++a) {
+                            for (int b = -kEdgeReach; b <= kEdgeReach && !differs; ++b) {
                                 differs = map[static_cast<size_t>(Wrap(i + a, fine)) * fine +
                                               Wrap(j + b, fine)] != centre;
                             }
@@ -518,11 +523,21 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
 
             std::fill(multi.begin(), multi.end(), 0.0);
             const uint8_t* seen = &visible_[v * count];
-            for (size_t p = 0; p < count; ++p) {
+            // Paths leave from one point of every cell, drawn among the
+            // points of a split cell and standing for all of them: the
+            // direct light needs the split, the light that bounces on much
+            // less, and this keeps the paths to one per cell.
+            for (size_t cell = 0; cell + 1 < cellStart_.size(); ++cell) {
+                const size_t first = cellStart_[cell], share = cellStart_[cell + 1] - first;
+                size_t p = first;
+                if (share > 1) {
+                    const double u = CounterUniform(StreamKey(~options.Seed, v, cell, 0), 0);
+                    p += std::min(share - 1, static_cast<size_t>(u * static_cast<double>(share)));
+                }
                 const Point& start = points_[p];
                 const double nv = Dot(start.n, view);
                 if (!seen[p] || nv <= 0.0) continue;
-                const double base = nv * start.weight;
+                const double base = nv * start.weight * static_cast<double>(share);
                 for (int j = 0; j < paths; ++j) {
                     const uint64_t key = StreamKey(options.Seed, v, p, static_cast<uint64_t>(j));
                     uint32_t counter = 0;

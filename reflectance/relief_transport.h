@@ -18,8 +18,9 @@
 // exactly pi f(n = z, L, V). R1 is symmetric in L and V (reciprocity).
 //
 // Light that meets the relief again is followed by Monte Carlo paths from the
-// sensor's side: from every point the sensor sees, a path leaves in a
-// direction drawn with the cosine about the normal and carries the weight
+// sensor's side: from a point of every cell (drawn among the points of a
+// split cell, standing for all of them) that the sensor sees, a path leaves
+// in a direction drawn with the cosine about the normal and carries the weight
 // pi f; wherever it meets the relief it collects the direct light of every
 // source (whether the source reaches the spot is looked up in a map finer
 // than the points, and followed by a ray where the map is at a shadow's
@@ -147,6 +148,7 @@ private:
     double period_ = 1.0;
     int side_ = 0;
     std::vector<Point> points_;
+    std::vector<size_t> cellStart_;  // first point of every cell, and the end
     std::vector<Vec3> directions_;
     std::vector<uint8_t> visible_;  // [direction][point]
     std::vector<float> table_;      // heights over the patch, kTable^2

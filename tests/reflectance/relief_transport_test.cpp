@@ -121,18 +121,18 @@ TEST(ReliefTransport, FlatReliefGivesTheLocalLawWithEveryBounce) {
 }
 
 // Amplitudes the command accepts (0..2 for both), ridged and crossed, the
-// albedo averaged over four sets of points: with bumps up to 0.5 every light
+// albedo averaged over four sets of points: with bumps up to 1 every light
 // is sent back within 1 %; the tallest bumps (needles five times as high as
-// wide) lose a few per cent at these sizes where the light grazes (their lit
-// walls are few points) and, from the zenith, to the few grazing views.
+// wide) lose 2 to 4 % at these sizes where the light grazes (their lit walls
+// are few points) and, from the zenith, to the few grazing views.
 struct FurnaceCase {
     float amplitude, cross, bumps;
     double tolerance;
 };
 const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9},  {0.5f, 0.0f, 0.25f, 0.01},
                                      {2.0f, 0.0f, 0.0f, 0.005}, {2.0f, 1.0f, 0.5f, 0.01},
-                                     {1.0f, 1.0f, 0.5f, 0.01},  {1.0f, 0.0f, 1.0f, 0.03},
-                                     {0.0f, 0.0f, 2.0f, 0.035}, {2.0f, 1.0f, 2.0f, 0.05}};
+                                     {1.0f, 1.0f, 0.5f, 0.01},  {1.0f, 0.0f, 1.0f, 0.015},
+                                     {0.0f, 0.0f, 2.0f, 0.025}, {2.0f, 1.0f, 2.0f, 0.04}};
 const std::vector<double> kFurnaceZeniths = {0, 20, 40, 60, 70, 80};
 
 TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
@@ -190,7 +190,7 @@ TEST(ReliefTransport, ReliefWithBouncesIsReciprocalWithinItsMonteCarloError) {
     const HeightFunction relief = WindowRelief(1.0f, 0.0f, 0.5f);
     const std::vector<int> lights = {0, 1, 2, 3, 4, 5};
     const size_t n = directions.size();
-    constexpr int kSeeds = 8;
+    constexpr int kSeeds = 16;
     std::vector<double> sum(n * n, 0.0), square(n * n, 0.0);
     for (int seed = 0; seed < kSeeds; ++seed) {
         ReliefPatch patch(relief, kPeriod, 24, static_cast<uint64_t>(seed));
