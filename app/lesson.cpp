@@ -35,29 +35,18 @@ using didactics::FieldValue;
 // Larger files are no lesson: refused before they are read whole.
 constexpr qint64 kLessonBytesMax = 1 << 20;
 
-constexpr std::string_view kEntries[] = {"version", "title", "notes", "open", "geometric",
-                                         "view",    "plot",  "hdr",   "steps"};
-constexpr std::string_view kStepEntries[] = {"title", "notes", "open", "geometric",
-                                             "view",  "plot",  "hdr"};
+// Besides the tools' objects.
+constexpr std::string_view kEntries[] = {"version", "title", "notes", "open", "steps"};
+constexpr std::string_view kStepEntries[] = {"title", "notes", "open"};
+
+template <size_t N>
+bool IsEntry(const std::string_view (&entries)[N], const std::string& key) {
+    return std::find(std::begin(entries), std::end(entries), key) != std::end(entries) ||
+           ToolNamed(key).has_value();
+}
 // A file the lesson's data holds is read whole before it is written; larger
 // ones are no measurement of this program's.
 constexpr qint64 kDataFileBytesMax = qint64{1} << 30;
-
-// Runs fn(settings, fields) on the tool's part of the settings.
-template <class Settings, class Fn>
-decltype(auto) OnTool(Tool tool, Settings& all, Fn&& fn) {
-    switch (tool) {
-        case Tool::View:
-            return fn(all.View, didactics::ViewFields());
-        case Tool::Plot:
-            return fn(all.Plot, didactics::PlotEditorFields());
-        case Tool::Hdr:
-            return fn(all.Hdr, didactics::HdrFields());
-        case Tool::Geometric:
-            break;
-    }
-    return fn(all.Geometric, didactics::GeometricFields());
-}
 
 // A field's error as the lesson names it: "geometric.a: 7 is outside 0..2".
 didactics::Error ToolFieldError(const std::string& where, Tool tool, const FieldError& error) {
@@ -80,9 +69,13 @@ didactics::Error NotASetting(const std::string& where, Tool tool, const std::str
 }
 
 didactics::Message ToolList() {
+    std::string some;
+    for (size_t i = 0; i + 1 < kToolNames.size(); ++i) {
+        some += (i ? ", " : "") + std::string(kToolNames[i]);
+    }
     return didactics::Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
-        .Text("some", "geometric, view, plot")
-        .Text("last", "hdr");
+        .Text("some", some)
+        .Text("last", std::string(kToolNames.back()));
 }
 
 // A JSON value as a field's value: numbers, switches and texts as they are;
@@ -105,21 +98,21 @@ FieldValue JsonFieldValue(const didactics::FieldSpec& field, const QJsonValue& v
 }
 
 template <class Settings>
-void ReadTool(const QJsonObject& object, std::span<const Field<Settings>> fields, Tool tool,
+void ReadTool(const QJsonObject& object, const ToolRecord<Settings>& record,
               const std::string& fileName, Settings& settings) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string name = it.key().toStdString();
-        const Field<Settings>* field = didactics::FindField(fields, name);
+        const Field<Settings>* field = didactics::FindField(record.Fields(), name);
         if (!field) {
-            throw NotASetting(fileName, tool, name);
+            throw NotASetting(fileName, record.Id, name);
         }
         try {
             didactics::SetField(*field, settings, JsonFieldValue(*field, it.value()));
         } catch (const FieldError& error) {
-            throw ToolFieldError(fileName, tool, error);
+            throw ToolFieldError(fileName, record.Id, error);
         }
     }
-    if (auto error = Validate(settings)) throw ToolFieldError(fileName, tool, *error);
+    if (auto error = record.Check(settings)) throw ToolFieldError(fileName, record.Id, *error);
 }
 
 // A number as the lesson writes it: a value that came from a float (most
@@ -233,14 +226,17 @@ void CheckNamedFiles(const ToolSettings& settings, Tool tool, const std::string&
 }
 
 std::string_view ToolName(Tool tool) {
-    return kToolNames[static_cast<size_t>(tool)];
+    std::string_view name;
+    WithTool(tool, [&](const auto& record) { name = record.Name; });
+    return name;
 }
 
 std::optional<Tool> ToolNamed(std::string_view name) {
-    for (size_t i = 0; i < kToolNames.size(); ++i) {
-        if (kToolNames[i] == name) return kTools[i];
-    }
-    return std::nullopt;
+    std::optional<Tool> tool;
+    ForEachTool([&](const auto& record) {
+        if (record.Name == name) tool = record.Id;
+    });
+    return tool;
 }
 
 bool Lesson::Opens(Tool tool) const {
@@ -394,22 +390,20 @@ void ReadLessonText(const char* name, const QJsonValue& value, std::string_view 
 // The tool objects of a lesson or a step, set over settings; where names the
 // lesson (and the step) in messages.
 void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings& settings,
-               std::array<bool, 4>& given, const Fail& fail) {
-    for (Tool tool : kTools) {
+               std::array<bool, kToolCount>& given, const Fail& fail) {
+    ForEachTool([&](const auto& record) {
         const QJsonValue part =
-            object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
-        if (part.isUndefined()) continue;
+            object.value(QString::fromUtf8(record.Name.data(), record.Name.size()));
+        if (part.isUndefined()) return;
         if (!part.isObject()) {
             throw fail(
                 didactics::Message(
                     DIDACTICS_TR_NOOP("Message", "{tool}: an object of settings is expected"))
-                    .Text("tool", std::string(ToolName(tool))));
+                    .Text("tool", std::string(record.Name)));
         }
-        OnTool(tool, settings, [&](auto& toolSettings, auto fields) {
-            ReadTool(part.toObject(), fields, tool, where, toolSettings);
-        });
-        given[static_cast<size_t>(tool)] = true;
-    }
+        ReadTool(part.toObject(), record, where, record.Of(settings));
+        given[static_cast<size_t>(record.Id)] = true;
+    });
 }
 
 LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
@@ -434,8 +428,7 @@ LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
-        if (std::find(std::begin(kStepEntries), std::end(kStepEntries), key) ==
-            std::end(kStepEntries)) {
+        if (!IsEntry(kStepEntries, key)) {
             throw fail(
                 didactics::Message(
                     DIDACTICS_TR_NOOP(
@@ -484,7 +477,7 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
-        if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
+        if (!IsEntry(kEntries, key)) {
             throw fail(didactics::Message(DIDACTICS_TR_NOOP("Message",
                                                             "{entry}: not a lesson entry (version, "
                                                             "title, notes, open, steps, or a tool: "
@@ -578,7 +571,7 @@ Lesson ReadLesson(const QString& path, std::string_view language) {
     // The lesson's own names and then each step's, taken from the lesson's
     // folder and checked where the lesson or the step gives the tool; the
     // first fault is named.
-    const auto resolve = [&](ToolSettings& settings, const std::array<bool, 4>& given,
+    const auto resolve = [&](ToolSettings& settings, const std::array<bool, kToolCount>& given,
                              const std::string& where) {
         auto& hdr = settings.Hdr;
         if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
@@ -608,33 +601,22 @@ std::string OpenText(const std::vector<Tool>& open) {
 
 // The given tools' objects, each field where base is null or the field's value
 // differs from base's; indent before every line.
-std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool, 4>& given,
+std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool, kToolCount>& given,
                             const ToolSettings* base, const std::string& indent) {
     std::string text;
-    for (Tool tool : kTools) {
-        if (!given[static_cast<size_t>(tool)]) continue;
-        text += ",\n" + indent + "\"" + std::string(ToolName(tool)) + "\": {";
+    ForEachTool([&](const auto& record) {
+        if (!given[static_cast<size_t>(record.Id)]) return;
+        text += ",\n" + indent + "\"" + std::string(record.Name) + "\": {";
         bool first = true;
-        OnTool(tool, settings, [&](const auto& toolSettings, auto fields) {
-            for (const auto& field : fields) {
-                const FieldValue value = field.Get(toolSettings);
-                if (base) {
-                    bool same = false;
-                    OnTool(tool, *base, [&](const auto& baseSettings, auto) {
-                        using Same = std::decay_t<decltype(toolSettings)>;
-                        if constexpr (std::is_same_v<std::decay_t<decltype(baseSettings)>, Same>) {
-                            same = field.Get(baseSettings) == value;
-                        }
-                    });
-                    if (same) continue;
-                }
-                text += (first ? "\n" : ",\n") + indent + "  \"" + std::string(field.Name) +
-                        "\": " + JsonValueText(value);
-                first = false;
-            }
-        });
+        for (const auto& field : record.Fields()) {
+            const FieldValue value = field.Get(record.Of(settings));
+            if (base && field.Get(record.Of(*base)) == value) continue;
+            text += (first ? "\n" : ",\n") + indent + "  \"" + std::string(field.Name) +
+                    "\": " + JsonValueText(value);
+            first = false;
+        }
         text += first ? "}" : "\n" + indent + "}";
-    }
+    });
     return text;
 }
 
@@ -830,9 +812,10 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
                       const std::string& linkText) {
     ToolSettings result = settings;
     const std::string where = didactics::Printable(linkText);
-    OnTool(link.Target, result, [&](auto& toolSettings, auto fields) {
+    WithTool(link.Target, [&](const auto& record) {
+        auto& toolSettings = record.Of(result);
         for (const auto& [name, text] : link.Values) {
-            const auto* field = didactics::FindField(fields, name);
+            const auto* field = didactics::FindField(record.Fields(), name);
             if (!field) {
                 throw NotASetting(where, link.Target, name);
             }
@@ -842,7 +825,8 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
                 throw ToolFieldError(where, link.Target, error);
             }
         }
-        if (auto error = Validate(toolSettings)) throw ToolFieldError(where, link.Target, *error);
+        if (auto error = record.Check(toolSettings))
+            throw ToolFieldError(where, link.Target, *error);
     });
     // The files a link names are checked as a lesson's are; a file the tool
     // already had is its own business.
