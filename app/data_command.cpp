@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "app/tool_options.h"
 #include "app/tool_parts.h"
@@ -101,24 +102,13 @@ int RunData(std::span<const std::string> words) {
         cli::KnownOptions known(kCommandOptions);
         AddToolFields(known);
         parsed = cli::Parse(words, known.List());
-        if (!parsed.Others.empty()) {
-            tool = kTools[cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
-                                      parsed.Others[0], kToolNames)];
-        }
+        tool = ToolOfFirstWord(parsed);
         if (parsed.Has("help")) {
             std::fputs(HelpText(tool).c_str(), stdout);
             return 0;
         }
-        if (!tool)
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
-                    .toStdString());
-        if (parsed.Others.size() > 1) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
-                    .toStdString());
-        }
+        RequireTool(tool);
+        RefuseWordsPast(parsed, 1);
         first = CsvFileOption(parsed, "output");
         if (first.empty())
             throw cli::UsageError(

@@ -3,11 +3,11 @@
 // by the tool's own validation, and the picture comes from the tool's picture
 // operation, the one its window's save item draws with, so the file equals
 // what the window exports for those settings.
-#include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <string>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "app/lesson.h"
 #include "app/tool_options.h"
@@ -15,7 +15,6 @@
 #include "common/command_line.h"
 #include "common/errors.h"
 #include "common/settings_options.h"
-#include "gl/headless.h"
 #include "imageio/caption_strip.h"
 #include "imageio/picture_file.h"
 #include "shell/language.h"
@@ -98,18 +97,12 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         cli::KnownOptions known(kCommandOptions);
         AddToolFields(known);
         parsed = cli::Parse(words, known.List());
-        if (!parsed.Others.empty()) {
-            tool = kTools[cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
-                                      parsed.Others[0], kToolNames)];
-        }
+        tool = ToolOfFirstWord(parsed);
         if (parsed.Has("help")) {
             std::fputs(HelpText(tool).c_str(), stdout);
             return 0;
         }
-        if (!tool)
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
-                    .toStdString());
+        RequireTool(tool);
         if (parsed.Has("ring") && *tool != Tool::Geometric) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "--ring is an option of geometric only")
@@ -120,12 +113,7 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
                 shell::CatalogueText("app::Commands", "--section is an option of hdr only")
                     .toStdString());
         }
-        if (parsed.Others.size() > 1) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
-                    .toStdString());
-        }
+        RefuseWordsPast(parsed, 1);
         const auto file = parsed.Value("output");
         if (!file || file->empty())
             throw cli::UsageError(
@@ -158,28 +146,12 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         return kExitUsage;
     }
 
-    // The platform's notes on the missing screen and the software rasteriser
-    // say nothing the person can act on.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
-    gl::PrepareHeadlessApplication();
-    QApplication application(argc, argv);
+    HeadlessDrawing drawing(argc, argv);
     // The picture's words in the windows' language; the messages keep the
     // command line's point.
     shell::InstallTranslations(shell::ProgramLanguage());
     shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
-    const std::string problem = gl::StartHeadlessContext();
-    if (!problem.empty()) {
-        std::fprintf(stderr, "didactics figure: %s\n",
-                     shell::CatalogueText("app::Commands", "cannot draw: %1")
-                         .arg(QString::fromStdString(problem))
-                         .toStdString()
-                         .c_str());
-        return kExitFailed;
-    }
+    if (!drawing.Start("figure")) return kExitFailed;
     try {
         imageio::CaptionNotes notes;
         const bool caption = parsed.Has("caption");

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
@@ -252,12 +253,7 @@ int RunHdrData(std::span<const std::string> words) {
                        stdout);
             return 0;
         }
-        if (!parsed.Others.empty()) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[0])))
-                    .toStdString());
-        }
+        RefuseWordsPast(parsed, 0);
         const auto output = parsed.Value("output");
         if (const auto merl = parsed.Value("output-merl")) {
             if (merl->empty())

@@ -180,63 +180,60 @@ constexpr Field<PathOwner<Path...>> MakeField(std::string_view name, FieldKind k
 
 }  // namespace field_detail
 
-// A finite number in [min, max], kept as the member's float or double.
-template <auto... Path>
-constexpr Field<field_detail::PathOwner<Path...>> NumberField(std::string_view name, double min,
-                                                              double max, std::string_view help) {
-    using S = field_detail::PathOwner<Path...>;
-    using M = field_detail::PathMember<Path...>;
-    static_assert(std::is_floating_point_v<M>, "a number field keeps a float or a double");
-    auto field = field_detail::MakeField<Path...>(name, FieldKind::Number, min, max, {}, help);
-    field.Get = [](const S& s) -> FieldValue {
-        return static_cast<double>(field_detail::Reach<Path...>(s));
-    };
+namespace field_detail {
+
+// A number kept in the member's own type (float, double or int).
+template <FieldKind Kind, auto... Path>
+constexpr Field<PathOwner<Path...>> NumberIn(std::string_view name, double min, double max,
+                                             std::string_view help) {
+    using S = PathOwner<Path...>;
+    auto field = MakeField<Path...>(name, Kind, min, max, {}, help);
+    field.Get = [](const S& s) -> FieldValue { return static_cast<double>(Reach<Path...>(s)); };
     field.Set = [](S& s, const FieldValue& v) {
-        field_detail::Reach<Path...>(s) = static_cast<M>(AsNumber(v));
+        Reach<Path...>(s) = static_cast<PathMember<Path...>>(AsNumber(v));
     };
     return field;
+}
+
+// A value kept as it is read: Value is the member's type and the variant's.
+template <class Value, FieldKind Kind, auto... Path>
+constexpr Field<PathOwner<Path...>> ValueIn(std::string_view name, std::string_view help) {
+    using S = PathOwner<Path...>;
+    static_assert(std::is_same_v<PathMember<Path...>, Value>, "the member keeps the value's type");
+    auto field = MakeField<Path...>(name, Kind, 0, 0, {}, help);
+    field.Get = [](const S& s) -> FieldValue { return Reach<Path...>(s); };
+    field.Set = [](S& s, const FieldValue& v) { Reach<Path...>(s) = std::get<Value>(v); };
+    return field;
+}
+
+}  // namespace field_detail
+
+// A finite number in [min, max], kept as the member's float or double.
+template <auto... Path>
+constexpr auto NumberField(std::string_view name, double min, double max, std::string_view help) {
+    static_assert(std::is_floating_point_v<field_detail::PathMember<Path...>>,
+                  "a number field keeps a float or a double");
+    return field_detail::NumberIn<FieldKind::Number, Path...>(name, min, max, help);
 }
 
 // A whole number in [min, max], kept as the member's int.
 template <auto... Path>
-constexpr Field<field_detail::PathOwner<Path...>> IntegerField(std::string_view name, int min,
-                                                               int max, std::string_view help) {
-    using S = field_detail::PathOwner<Path...>;
+constexpr auto IntegerField(std::string_view name, int min, int max, std::string_view help) {
     static_assert(std::is_same_v<field_detail::PathMember<Path...>, int>,
                   "an integer field keeps an int");
-    auto field = field_detail::MakeField<Path...>(name, FieldKind::Integer, min, max, {}, help);
-    field.Get = [](const S& s) -> FieldValue {
-        return static_cast<double>(field_detail::Reach<Path...>(s));
-    };
-    field.Set = [](S& s, const FieldValue& v) {
-        field_detail::Reach<Path...>(s) = static_cast<int>(AsNumber(v));
-    };
-    return field;
+    return field_detail::NumberIn<FieldKind::Integer, Path...>(name, min, max, help);
 }
 
 // On or off, kept as the member's bool.
 template <auto... Path>
-constexpr Field<field_detail::PathOwner<Path...>> SwitchField(std::string_view name,
-                                                              std::string_view help) {
-    using S = field_detail::PathOwner<Path...>;
-    static_assert(std::is_same_v<field_detail::PathMember<Path...>, bool>, "a switch keeps a bool");
-    auto field = field_detail::MakeField<Path...>(name, FieldKind::Switch, 0, 0, {}, help);
-    field.Get = [](const S& s) -> FieldValue { return field_detail::Reach<Path...>(s); };
-    field.Set = [](S& s, const FieldValue& v) { field_detail::Reach<Path...>(s) = AsSwitch(v); };
-    return field;
+constexpr auto SwitchField(std::string_view name, std::string_view help) {
+    return field_detail::ValueIn<bool, FieldKind::Switch, Path...>(name, help);
 }
 
 // Any text (a file or folder name), kept as the member's string.
 template <auto... Path>
-constexpr Field<field_detail::PathOwner<Path...>> TextField(std::string_view name,
-                                                            std::string_view help) {
-    using S = field_detail::PathOwner<Path...>;
-    static_assert(std::is_same_v<field_detail::PathMember<Path...>, std::string>,
-                  "a text field keeps a string");
-    auto field = field_detail::MakeField<Path...>(name, FieldKind::Text, 0, 0, {}, help);
-    field.Get = [](const S& s) -> FieldValue { return field_detail::Reach<Path...>(s); };
-    field.Set = [](S& s, const FieldValue& v) { field_detail::Reach<Path...>(s) = AsText(v); };
-    return field;
+constexpr auto TextField(std::string_view name, std::string_view help) {
+    return field_detail::ValueIn<std::string, FieldKind::Text, Path...>(name, help);
 }
 
 // One of Choices, kept as its index: an int (a radio group's), an enum in the
