@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/commands.h"
 #include "common/errors.h"
 #include "gl/headless.h"
 #include "shell/language.h"
@@ -31,6 +32,12 @@ void RefuseWordsPast(const cli::Words& parsed, size_t count) {
         shell::CatalogueText("app::Commands", "unexpected word '%1'")
             .arg(QString::fromStdString(didactics::Printable(parsed.Others[count])))
             .toStdString());
+}
+
+int WrongWords(std::string_view command, const std::string& what, const char* seeHelp) {
+    std::fprintf(stderr, "didactics %s: %s %s\n", std::string(command).c_str(), what.c_str(),
+                 shell::CatalogueText("app::Commands", seeHelp).toStdString().c_str());
+    return kExitUsage;
 }
 
 HeadlessDrawing::HeadlessDrawing(int& argc, char** argv) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/tool_list.h"
@@ -23,6 +24,11 @@ Tool RequireTool(std::optional<Tool> tool);
 
 // The UsageError "unexpected word 'WORD'" for the first word past count.
 void RefuseWordsPast(const didactics::cli::Words& parsed, size_t count);
+
+// "didactics COMMAND: WHAT SEE-HELP" on standard error, seeHelp the
+// command's "(see didactics COMMAND --help)" as the catalogue holds it
+// (context "app::Commands"); returns the status of wrong words.
+int WrongWords(std::string_view command, const std::string& what, const char* seeHelp);
 
 // A Qt application that draws off screen with no display. The platform's
 // notes on the missing screen and the software rasteriser say nothing the

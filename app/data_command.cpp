@@ -132,11 +132,8 @@ int RunData(std::span<const std::string> words) {
             tables = TablesOf(parts, parsed, own);
         });
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics data: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics data --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("data", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics data --help)"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics data: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;

@@ -139,11 +139,8 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
                     .toStdString());
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("figure", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics figure --help)"));
     }
 
     HeadlessDrawing drawing(argc, argv);
@@ -166,11 +163,8 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("figure", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics figure --help)"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;

@@ -66,10 +66,8 @@ int RunWorksheet(int argc, char** argv, std::span<const std::string> words) {
                                                                           : QPageSize::Letter);
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(
-            stderr, "didactics worksheet: %s %s\n", e.what(),
-            Said(QT_TRANSLATE_NOOP("app::Commands", "(see didactics worksheet --help)")).c_str());
-        return kExitUsage;
+        return WrongWords("worksheet", e.what(),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics worksheet --help)"));
     }
     Lesson lesson;
     try {
