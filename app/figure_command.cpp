@@ -4,6 +4,7 @@
 // operation, the one its window's save item draws with, so the file equals
 // what the window exports for those settings.
 #include <QFileInfo>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -28,8 +29,12 @@ using didactics::FieldKind;
 
 constexpr cli::KnownOption kCommandOptions[] = {{"output"},      {"lesson"}, {"caption", false},
                                                 {"help", false}, {"ring"},   {"section", false}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption",
-                                                    "help",   "ring",   "section"};
+// Their names: options of the command, not fields of a tool.
+constexpr auto kCommandOptionNames = [] {
+    std::array<std::string_view, std::size(kCommandOptions)> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kCommandOptions[i].Name;
+    return names;
+}();
 // --ring: the Geometric ring as at the start (none) or after a full turn.
 constexpr std::string_view kRingChoices[] = {"none", "full"};
 
