@@ -25,8 +25,8 @@ namespace cli = didactics::cli;
 namespace fs = std::filesystem;
 using didactics::CsvTable;
 
-constexpr cli::KnownOption kCommandOptions[] = {
-    {"output"}, {"profile"}, {"section"}, {"grid"}, {"help", false}};
+// Besides each tool's second table's option.
+constexpr cli::KnownOption kCommandOptions[] = {{"output"}, {"help", false}};
 
 std::string FsAbsolute(const std::string& name) {
     return fs::absolute(name).string();
@@ -100,6 +100,10 @@ int RunData(std::span<const std::string> words) {
     try {
         cli::Words parsed;
         cli::KnownOptions known(kCommandOptions);
+        ForEachToolParts([&](const auto& parts) {
+            if (!parts.SecondTableOption.empty())
+                known.Add(std::string(parts.SecondTableOption), true);
+        });
         AddToolFields(known);
         parsed = cli::Parse(words, known.List());
         tool = ToolOfFirstWord(parsed);
