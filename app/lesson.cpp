@@ -159,6 +159,8 @@ didactics::Error NamedFileError(const std::string& where, Tool tool, const char*
             .Part("problem", std::move(what)));
 }
 
+}  // namespace
+
 // The HDR tool's folder must hold a data set's index; it is opened as every
 // reader opens files, so a pipe, a device or a folder in its place is refused
 // at once rather than read (the tool reads the data set itself when it opens).
@@ -216,13 +218,13 @@ void CheckPlotFile(const std::string& where, const std::string& file) {
     }
 }
 
-}  // namespace
-
 void CheckNamedFiles(const ToolSettings& settings, Tool tool, const std::string& where) {
-    if (tool == Tool::Hdr && !settings.Hdr.DataFolder.empty()) {
-        CheckHdrFolder(where, settings.Hdr.DataFolder);
-    }
-    if (tool == Tool::Plot && !settings.Plot.File.empty()) CheckPlotFile(where, settings.Plot.File);
+    WithTool(tool, [&](const auto& record) {
+        const auto* field = NamedDataField(record);
+        if (!field || !record.CheckNamed) return;
+        const std::string name = didactics::AsText(field->Get(record.Of(settings)));
+        if (!name.empty()) record.CheckNamed(where, name);
+    });
 }
 
 std::string_view ToolName(Tool tool) {
@@ -260,26 +262,39 @@ std::vector<Tool> Lesson::OpenInStep(size_t step) const {
 
 namespace {
 
-template <class Get>
-std::vector<std::string> NamesOf(const Lesson& lesson, Get get) {
+// fn(settings of the tool, its field naming data) for every tool whose
+// settings name data.
+template <class All, class Fn>
+void ForEachNamedData(All& settings, Fn&& fn) {
+    ForEachTool([&](const auto& record) {
+        if (const auto* field = NamedDataField(record)) fn(record, record.Of(settings), *field);
+    });
+}
+
+// The data of that kind the lesson and its steps name, each once.
+std::vector<std::string> NamesOf(const Lesson& lesson, NamedData kind) {
     std::vector<std::string> names;
-    const auto add = [&](const std::string& name) {
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+    const auto add = [&](const ToolSettings& settings) {
+        ForEachNamedData(settings, [&](const auto& record, const auto& part, const auto& field) {
+            const std::string name = didactics::AsText(field.Get(part));
+            if (record.Names == kind && !name.empty() &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        });
     };
-    add(get(lesson.Settings));
-    for (const LessonStep& step : lesson.Steps) add(get(step.Settings));
+    add(lesson.Settings);
+    for (const LessonStep& step : lesson.Steps) add(step.Settings);
     return names;
 }
 
 }  // namespace
 
 std::vector<std::string> Lesson::HdrFolders() const {
-    return NamesOf(*this, [](const ToolSettings& s) { return s.Hdr.DataFolder; });
+    return NamesOf(*this, NamedData::Folder);
 }
 
 std::vector<std::string> Lesson::PlotFiles() const {
-    return NamesOf(*this, [](const ToolSettings& s) { return s.Plot.File; });
+    return NamesOf(*this, NamedData::File);
 }
 
 namespace {
@@ -573,12 +588,16 @@ Lesson ReadLesson(const QString& path, std::string_view language) {
     // first fault is named.
     const auto resolve = [&](ToolSettings& settings, const std::array<bool, kToolCount>& given,
                              const std::string& where) {
-        auto& hdr = settings.Hdr;
-        if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
-        auto& plot = settings.Plot;
-        if (!plot.File.empty()) plot.File = FromLessonFolder(path, plot.File);
-        for (Tool tool : {Tool::Hdr, Tool::Plot}) {
-            if (given[static_cast<size_t>(tool)]) CheckNamedFiles(settings, tool, where);
+        ForEachNamedData(settings, [&](const auto&, auto& part, const auto& field) {
+            const std::string named = didactics::AsText(field.Get(part));
+            if (!named.empty()) field.Set(part, FromLessonFolder(path, named));
+        });
+        // The data folders first, then the files.
+        for (const NamedData kind : {NamedData::Folder, NamedData::File}) {
+            ForEachNamedData(settings, [&](const auto& record, const auto&, const auto&) {
+                if (record.Names == kind && given[static_cast<size_t>(record.Id)])
+                    CheckNamedFiles(settings, record.Id, where);
+            });
         }
     };
     resolve(lesson.Settings, lesson.Given, name);
@@ -676,8 +695,9 @@ namespace {
 template <class Rename>
 Lesson Renamed(Lesson lesson, Rename rename) {
     const auto each = [&](ToolSettings& settings) {
-        settings.Hdr.DataFolder = rename(settings.Hdr.DataFolder);
-        settings.Plot.File = rename(settings.Plot.File);
+        ForEachNamedData(settings, [&](const auto&, auto& part, const auto& field) {
+            field.Set(part, rename(didactics::AsText(field.Get(part))));
+        });
     };
     each(lesson.Settings);
     for (LessonStep& step : lesson.Steps) each(step.Settings);
@@ -830,12 +850,12 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
     });
     // The files a link names are checked as a lesson's are; a file the tool
     // already had is its own business.
-    for (const auto& [name, text] : link.Values) {
-        if ((link.Target == Tool::Hdr && name == "folder") ||
-            (link.Target == Tool::Plot && name == "file")) {
-            CheckNamedFiles(result, link.Target, where);
+    WithTool(link.Target, [&](const auto& record) {
+        const auto* field = NamedDataField(record);
+        for (const auto& [name, text] : link.Values) {
+            if (field && name == field->Name) CheckNamedFiles(result, link.Target, where);
         }
-    }
+    });
     return result;
 }
 

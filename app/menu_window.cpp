@@ -77,9 +77,7 @@ void WithToolWindow(app::Tool tool, Fn&& fn) {
 // Whether the tool reads a file or a folder its settings name.
 template <class Settings>
 bool ReadsFiles(const app::ToolRecord<Settings>& record) {
-    const auto fields = record.Fields();
-    return std::any_of(fields.begin(), fields.end(),
-                       [](const auto& field) { return field.Kind == didactics::FieldKind::Text; });
+    return record.Names != app::NamedData::None;
 }
 
 // fn(field, parts) for every tool, those that read files first (a file gone

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -32,6 +33,16 @@ struct ToolSettings {
     bool operator==(const ToolSettings&) const = default;
 };
 
+// What a tool's text field names: data the tool reads when it opens, which
+// lessons and links check first.
+enum class NamedData { None, Folder, File };
+
+// The checks of the named data (app/lesson.cpp): the HDR tool's folder must
+// hold a data set's index, the Plot Editor's file must be a measurement.
+// Raise Error "WHERE: TOOL.FIELD: WHAT".
+void CheckHdrFolder(const std::string& where, const std::string& folder);
+void CheckPlotFile(const std::string& where, const std::string& file);
+
 template <class Settings>
 struct ToolRecord {
     using SettingsType = Settings;
@@ -41,6 +52,8 @@ struct ToolRecord {
     std::span<const didactics::Field<Settings>> (*Fields)();
     // The first field out of range, or a combination the tool cannot show.
     std::optional<didactics::FieldError> (*Check)(const Settings&);
+    NamedData Names = NamedData::None;
+    void (*CheckNamed)(const std::string& where, const std::string& name) = nullptr;
 
     Settings& Of(ToolSettings& all) const { return all.*Part; }
     const Settings& Of(const ToolSettings& all) const { return all.*Part; }
@@ -53,9 +66,10 @@ inline constexpr std::tuple kToolRecords{
     ToolRecord<didactics::ViewSettings>{Tool::View, "view", &ToolSettings::View,
                                         didactics::ViewFields, didactics::Validate},
     ToolRecord<didactics::PlotEditorSettings>{Tool::Plot, "plot", &ToolSettings::Plot,
-                                              didactics::PlotEditorFields, didactics::Validate},
+                                              didactics::PlotEditorFields, didactics::Validate,
+                                              NamedData::File, CheckPlotFile},
     ToolRecord<didactics::HdrSettings>{Tool::Hdr, "hdr", &ToolSettings::Hdr, didactics::HdrFields,
-                                       didactics::Validate},
+                                       didactics::Validate, NamedData::Folder, CheckHdrFolder},
 };
 inline constexpr size_t kToolCount = std::tuple_size_v<decltype(kToolRecords)>;
 
@@ -77,6 +91,16 @@ inline constexpr std::array<std::string_view, kToolCount> kToolNames =
     std::apply([](const auto&... record) { return std::array{record.Name...}; }, kToolRecords);
 inline constexpr std::array<Tool, kToolCount> kTools =
     std::apply([](const auto&... record) { return std::array{record.Id...}; }, kToolRecords);
+
+// The field that names the tool's data (its text field), or nullptr.
+template <class Settings>
+const didactics::Field<Settings>* NamedDataField(const ToolRecord<Settings>& record) {
+    if (record.Names == NamedData::None) return nullptr;
+    for (const auto& field : record.Fields()) {
+        if (field.Kind == didactics::FieldKind::Text) return &field;
+    }
+    return nullptr;
+}
 
 std::string_view ToolName(Tool tool);
 std::optional<Tool> ToolNamed(std::string_view name);
