@@ -17,7 +17,6 @@
 #include "plot/plot_editor_window.h"
 #include "plot/plot_tables.h"
 #include "shell/language.h"
-#include "view/view_editor_window.h"
 #include "view/view_picture.h"
 #include "view/view_tables.h"
 
