@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -112,7 +111,8 @@ TEST(Lesson, BadLessonsNameTheFileAndTheField) {
 }
 
 TEST(Lesson, FilesOnDiskUnreadableMissingAndRelativeNames) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("lesson_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const QString path = dir.filePath("l.didactics");
     const auto write = [&](const QByteArray& bytes) {
         QFile file(path);
@@ -345,7 +345,8 @@ TEST(Lesson, WrittenAndReadBackTheSame) {
     EXPECT_EQ(back.Open, lesson.Open);
     EXPECT_EQ(back.Settings, lesson.Settings);
 
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("lesson_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     app::WriteLesson(dir.filePath("saved.didactics"), lesson);
     EXPECT_EQ(app::ReadLesson(dir.filePath("saved.didactics")).Settings, lesson.Settings);
 }
