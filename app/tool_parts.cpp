@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "common/data_folder.h"
 #include "common/errors.h"
@@ -177,35 +178,41 @@ ToolTables HdrTables(const didactics::HdrSettings& s) {
     return {std::move(tables.Grid), std::move(tables.Section)};
 }
 
+constexpr ToolPartsList kToolParts{
+    {std::get<0>(kToolRecords), GeometricPictureOf, GeometricCaption, GeometricTables,
+     QT_TRANSLATE_NOOP("app::Commands", "the Geometric Directivity scene, 800 x 581"),
+     QT_TRANSLATE_NOOP("app::Commands", "the ring: cut azimuth, mean square f~ and mean value d_R"),
+     "profile",
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the profile along the cut: position, height, mean value d_R")},
+    {std::get<1>(kToolRecords), ViewPictureOf, ViewCaption, ViewTables,
+     QT_TRANSLATE_NOOP("app::Commands", "the View Editor's rendered picture, 512 x 512"),
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the brightness histogram, the settings and mean greys as notes"),
+     "", ""},
+    {std::get<2>(kToolRecords), PlotPictureOf, PlotCaption, PlotTables,
+     QT_TRANSLATE_NOOP("app::Commands", "the Plot Editor's 1024 x 1024 picture"),
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the measurement: time, sweep azimuth, zenith, four calibrated channels"),
+     "grid", QT_TRANSLATE_NOOP("app::Commands", "the plotted channel's grid")},
+    {std::get<3>(kToolRecords), HdrPictureOf, HdrCaption, HdrTables,
+     QT_TRANSLATE_NOOP("app::Commands", "the HDR Directivity picture, 800 x 581"),
+     QT_TRANSLATE_NOOP("app::Commands",
+                       "the plotted grid: viewing zenith and azimuth, relative reflectance"),
+     "section", QT_TRANSLATE_NOOP("app::Commands", "the section in the plane of incidence")},
+};
+
+// Each tool's parts stand where its record does, built on that record.
+template <size_t... I>
+constexpr bool PartsFollowRecords(std::index_sequence<I...>) {
+    return ((&std::get<I>(kToolParts).Record == &std::get<I>(kToolRecords)) && ...);
+}
+static_assert(PartsFollowRecords(std::make_index_sequence<kToolCount>()));
+
 }  // namespace
 
 const ToolPartsList& AllToolParts() {
-    static const ToolPartsList parts{
-        {std::get<0>(kToolRecords), GeometricPictureOf, GeometricCaption, GeometricTables,
-         QT_TRANSLATE_NOOP("app::Commands", "the Geometric Directivity scene, 800 x 581"),
-         QT_TRANSLATE_NOOP("app::Commands",
-                           "the ring: cut azimuth, mean square f~ and mean value d_R"),
-         "profile",
-         QT_TRANSLATE_NOOP("app::Commands",
-                           "the profile along the cut: position, height, mean value d_R")},
-        {std::get<1>(kToolRecords), ViewPictureOf, ViewCaption, ViewTables,
-         QT_TRANSLATE_NOOP("app::Commands", "the View Editor's rendered picture, 512 x 512"),
-         QT_TRANSLATE_NOOP("app::Commands",
-                           "the brightness histogram, the settings and mean greys as notes"),
-         "", ""},
-        {std::get<2>(kToolRecords), PlotPictureOf, PlotCaption, PlotTables,
-         QT_TRANSLATE_NOOP("app::Commands", "the Plot Editor's 1024 x 1024 picture"),
-         QT_TRANSLATE_NOOP(
-             "app::Commands",
-             "the measurement: time, sweep azimuth, zenith, four calibrated channels"),
-         "grid", QT_TRANSLATE_NOOP("app::Commands", "the plotted channel's grid")},
-        {std::get<3>(kToolRecords), HdrPictureOf, HdrCaption, HdrTables,
-         QT_TRANSLATE_NOOP("app::Commands", "the HDR Directivity picture, 800 x 581"),
-         QT_TRANSLATE_NOOP("app::Commands",
-                           "the plotted grid: viewing zenith and azimuth, relative reflectance"),
-         "section", QT_TRANSLATE_NOOP("app::Commands", "the section in the plane of incidence")},
-    };
-    return parts;
+    return kToolParts;
 }
 
 }  // namespace app
