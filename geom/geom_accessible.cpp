@@ -9,22 +9,20 @@
 #include "shell/accessible.h"
 #include "shell/keyboard.h"
 
-namespace {}  // namespace
-
 QString DescribeGeometricScene(const TKier_geom& window) {
     using didactics::RoughSurface;
     const QLocale locale;
     const auto number = [&](double value, int decimals) {
         return locale.toString(value, 'f', decimals);
     };
-    const RoughSurface& model = window.Model;
+    const didactics::GeometricModel& model = window.Model;
     QString text =
         QCoreApplication::translate(
             "GeometricAccessible",
             "Rough surface cut at azimuth %1°. Profile along the cut: mean value dR %2, mean "
             "square %3; directivity factor DR %4.")
-            .arg(number(didactics::ShownAzimuth(window.Azimuth), 2), number(model.ProfileMean, 4),
-                 number(model.Roughness, 4),
+            .arg(number(didactics::ShownAzimuth(window.Settings().CutAzimuthDegrees), 2),
+                 number(model.ProfileMean, 4), number(model.Roughness, 4),
                  number(didactics::DirectivityFactor(model.History), 4));
     // Slot k of the ring stands for k/4 degrees; 0 is a direction not measured yet.
     int smoothest = -1, roughest = -1, measured = 0;
@@ -54,7 +52,7 @@ QString DescribeGeometricScene(const TKier_geom& window) {
         ' ' + QCoreApplication::translate("GeometricAccessible",
                                           "Surface: ridges A %1, mounds B %2, bumps C %3.")
                   .arg(number(model.ParamA, 4), number(model.ParamB, 4), number(model.ParamC, 4));
-    if (window.Reference)
+    if (model.Reference)
         text += ' ' + QCoreApplication::translate("GeometricAccessible", "A reference is kept.");
     return text;
 }
