@@ -921,3 +921,84 @@ TEST(GeomWindow, CaptionedPictureNamesTheSurfaceAndItsQuantities) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figure command's picture (GeometricPicture) of the settings a person's
+// keys, drags and wheel brought the window to is the window's panel, pixel
+// for pixel.
+struct PersonCase {
+    const char* name;
+    std::function<void(GeomWindowHost&)> act;
+};
+
+void PrintTo(const PersonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeomWindowFigure : public ::testing::TestWithParam<PersonCase> {};
+
+TEST_P(GeomWindowFigure, TheFiguresPictureIsThePanelAfterAPersonsInput) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    host.ShowAndWaitForPainting();
+    w.OGLPanel1->setFocus();
+    GetParam().act(host);
+    // The input reached the settings (only the first case leaves them).
+    EXPECT_EQ(w.Settings() == didactics::GeometricSettings{},
+              std::string(GetParam().name) == "as_opened");
+    const QImage panel = host.FramePixels();
+    const QImage figure = GeometricPicture(w.Settings(), panel.size());
+    ASSERT_EQ(figure.size(), panel.size());
+    EXPECT_EQ(testing_support::ColourPixelsDiffering(panel, figure), 0);
+}
+
+void Keys(GeomWindowHost& h, Qt::Key key, int times,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(h.window.OGLPanel1, key, modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GeomWindowFigure,
+    ::testing::Values(
+        PersonCase{"as_opened", [](GeomWindowHost&) {}},
+        PersonCase{"surface_keys_and_cut_turned_by_keys",
+                   [](GeomWindowHost& h) {
+                       Keys(h, Qt::Key_A, 3);
+                       Keys(h, Qt::Key_B, 5);
+                       Keys(h, Qt::Key_C, 2, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_BracketRight, 30);
+                       // What the keys recorded is cleared: the figure's
+                       // ring is the one at the start.
+                       Keys(h, Qt::Key_R, 1);
+                   }},
+        PersonCase{"view_dragged_and_zoomed_cut_plane_off",
+                   [](GeomWindowHost& h) {
+                       testing_support::Drag(h.window.OGLPanel1, QPoint(300, 300),
+                                             QPoint(340, 270));
+                       for (int n = 0; n < 6; ++n) h.Wheel(120);
+                       Keys(h, Qt::Key_1, 1);
+                       // The band of a ring cleared first: the figure's
+                       // band is the one of no ring recorded.
+                       Keys(h, Qt::Key_R, 1);
+                       Keys(h, Qt::Key_D, 1);
+                   }},
+        PersonCase{"view_by_keys_and_split_open",
+                   [](GeomWindowHost& h) {
+                       Keys(h, Qt::Key_Left, 7, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_Down, 2, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_Minus, 1);
+                       Keys(h, Qt::Key_BracketLeft, 50);
+                       Keys(h, Qt::Key_R, 1);
+                       h.nowMs = 1000;
+                       Keys(h, Qt::Key_Space, 1);
+                       h.nowMs = 1000 + 2 * didactics::kClosingMs;  // fully open
+                   }},
+        PersonCase{"ring_quantity_from_the_menu",
+                   [](GeomWindowHost& h) {
+                       h.window.RingItems[static_cast<int>(didactics::RingQuantity::Rz)]->trigger();
+                       Keys(h, Qt::Key_A, 2, Qt::ShiftModifier);
+                   }}),
+    testing_support::CaseName());
+
+}  // namespace
