@@ -442,8 +442,9 @@ void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
 
 QImage GeometricPicture(const GeometricSettings& settings, QSize sizePx, bool fullRing) {
     const GeometricModel model = MakeGeometricModel(settings, fullRing);
-    const GeometricScene scene =
-        MakeGeometricScene(settings, model, sizePx.width(), sizePx.height());
+    GeometricSettings frame = settings;
+    frame.CutAzimuthDegrees = FrameAzimuth(settings);
+    const GeometricScene scene = MakeGeometricScene(frame, model, sizePx.width(), sizePx.height());
     GeometricSceneGl resources;
     return gl::RenderOffscreen(sizePx, [&] {
         const gl::DrawingScope keep;

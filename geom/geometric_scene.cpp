@@ -90,6 +90,7 @@ GeometricScene MakeGeometricScene(const GeometricSettings& settings, const Geome
     scene.PlaneParameters = {model.ParamA, model.ParamB, model.ParamC};
     scene.Split = model.Split;
 
+    scene.CutAzimuthDegrees = ShownAzimuth(settings.CutAzimuthDegrees);
     scene.Cut = {model.CutCos, model.CutSin};
     scene.ShowCutPlane = settings.ShowCutPlane;
     scene.Profile = model.Profile;

@@ -88,7 +88,9 @@ struct GeometricScene {
     std::array<float, 3> PlaneParameters{};
     GeometricSplit Split;
 
-    // The cut and what is measured along it.
+    // The cut (its azimuth as a person reads it, in [0, 360) degrees) and
+    // what is measured along it.
+    float CutAzimuthDegrees = 0.0f;
     CutDirection Cut{1.0f, 0.0f};
     bool ShowCutPlane = true;
     std::array<float, RoughSurface::kProfileSamples> Profile{};
@@ -112,6 +114,8 @@ struct GeometricScene {
 };
 
 // The scene for a panel of widthPx x heightPx (the aspect of the cameras).
+// The settings are the frame's: for a model made by MakeGeometricModel, with
+// the azimuth at FrameAzimuth.
 GeometricScene MakeGeometricScene(const GeometricSettings& settings, const GeometricModel& model,
                                   int widthPx, int heightPx, bool legendValues = true);
 

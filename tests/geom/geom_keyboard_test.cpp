@@ -86,7 +86,7 @@ TEST(GeomKeyboard, TurningTheCutMeasuresTheRingAndTheDescriptionFollows) {
     EXPECT_GE(measured, 2 * 40);
     const QString after = shell::PictureDescription(window.OGLPanel1);
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, DescribeGeometricScene(window));
+    EXPECT_EQ(after, DescribeGeometricScene(window.Scene()));
     EXPECT_TRUE(after.contains(QLocale().toString(10.0, 'f', 2) + QString::fromUtf8("°")))
         << after.toStdString();
 }

@@ -18,8 +18,11 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 581;
 
+// The scene a picture of these settings shows, after its one frame.
 GeometricScene SceneOf(const GeometricSettings& settings, bool fullRing = false) {
-    return MakeGeometricScene(settings, MakeGeometricModel(settings, fullRing), kWidth, kHeight);
+    GeometricSettings frame = settings;
+    frame.CutAzimuthDegrees = FrameAzimuth(settings);
+    return MakeGeometricScene(frame, MakeGeometricModel(settings, fullRing), kWidth, kHeight);
 }
 
 int Measured(const std::array<float, RoughSurface::kHistorySlots>& ring) {
@@ -93,6 +96,7 @@ TEST(GeometricScene, ProfileAndLegendValuesAreTheTablesOnes) {
         EXPECT_EQ(scene.LegendValues->MeanValue, scene.ProfileMean);
         EXPECT_EQ(scene.LegendValues->Directivity, RingDirectivity(settings));
         const CutDirection cut = CutDirectionOf(c.Azimuth);
+        EXPECT_EQ(scene.CutAzimuthDegrees, ShownAzimuth(c.Azimuth));
         EXPECT_EQ(scene.Cut.Cos, cut.Cos);
         EXPECT_EQ(scene.Cut.Sin, cut.Sin);
     }
@@ -120,6 +124,7 @@ TEST(GeometricScene, ATurningCutHasMovedOnByOneSlot) {
     settings.CutAzimuthDegrees = 10.0f;
     const GeometricScene scene = SceneOf(settings);
     const CutDirection cut = CutDirectionOf(10.25f);
+    EXPECT_EQ(scene.CutAzimuthDegrees, 10.25f);
     EXPECT_EQ(scene.Cut.Cos, cut.Cos);
     EXPECT_EQ(scene.Cut.Sin, cut.Sin);
     EXPECT_NE(scene.Ring[41], 0.0f);
@@ -198,6 +203,28 @@ TEST(GeometricScene, TheCameraFollowsDistanceTiltAndTurn) {
     EXPECT_LT(legend.Y, kHeight / 4.0);
     EXPECT_EQ(turned.LegendCamera, start.LegendCamera);
     EXPECT_EQ(near.LegendCamera, start.LegendCamera);
+}
+
+// Seen obliquely with the cut across the view, the profile runs over the
+// panel from left to right, where the window's frames draw it red.
+TEST(GeometricScene, TheProfileSeenAcrossTheView) {
+    GeometricSettings settings;
+    settings.ViewTiltDegrees = -60.0f;
+    settings.ViewTurnDegrees = 0.0f;
+    settings.CutAzimuthDegrees = 90.0f;
+    const GeometricScene scene = SceneOf(settings);
+    const auto end = [&](int i) {
+        const double t = i / 128.0 - 1.0;
+        return Seen(scene.SceneCamera, {5.0 * t * scene.Cut.Sin, -5.0 * t * scene.Cut.Cos,
+                                        scene.Profile[static_cast<size_t>(i)]});
+    };
+    const PanelPosition first = end(0), last = end(RoughSurface::kProfileSamples - 1);
+    EXPECT_LT(std::min(first.X, last.X), 300.0);
+    EXPECT_GT(std::max(first.X, last.X), 500.0);
+    for (const PanelPosition& p : {first, last}) {
+        EXPECT_GT(p.Y, 0.0);
+        EXPECT_LT(p.Y, kHeight);
+    }
 }
 
 }  // namespace
