@@ -32,8 +32,11 @@ void SetTurningWithRange(TKier_geom& window) {
 
 void BM_RebuildSurface(benchmark::State& state) {
     TKier_geom window;
+    // B stepped up and down, as its key does: every step a new surface.
+    didactics::GeometricSettings settings = window.Settings();
     for (auto _ : state) {
-        window.RebuildSurface();
+        settings.B = settings.B == 0.0f ? didactics::RoughSurface::kParamStep : 0.0f;
+        window.Apply(settings);
         glFinish();
     }
 }
