@@ -11,7 +11,7 @@ constexpr float kViewStepDegrees = 5.0f;
 constexpr int kCutSlotsPerKey = 4;
 
 void TurnCut(TKier_geom& window, int direction) {
-    for (int i = 0; i < kCutSlotsPerKey; ++i) window.StepCut(direction);
+    for (int i = 0; i < kCutSlotsPerKey; ++i) window.Tool.StepCut(direction);
     window.ShowReadout();
 }
 
@@ -26,12 +26,12 @@ bool GeometricViewKey(TKier_geom& window, int key, Qt::KeyboardModifiers modifie
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (!shift) return false;
-            window.TurnView(key == Qt::Key_Left ? -kViewStepDegrees : kViewStepDegrees, 0.0f);
+            window.Tool.TurnView(key == Qt::Key_Left ? -kViewStepDegrees : kViewStepDegrees, 0.0f);
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (!shift) return false;
-            window.TurnView(0.0f, key == Qt::Key_Up ? -kViewStepDegrees : kViewStepDegrees);
+            window.Tool.TurnView(0.0f, key == Qt::Key_Up ? -kViewStepDegrees : kViewStepDegrees);
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
@@ -46,7 +46,7 @@ bool GeometricViewKey(TKier_geom& window, int key, Qt::KeyboardModifiers modifie
             return true;
         case Qt::Key_T:
             // As the right button: the split closes, the cut turns or stops.
-            window.ToggleTurning();
+            window.Tool.ToggleTurning();
             return true;
         default:
             return false;

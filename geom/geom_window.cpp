@@ -54,7 +54,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     hooks.Redraw = [this](TOGLPanel* sender) { rysowanie(sender); };
     // The cut turning by itself and the split opening or closing move on
     // once per frame.
-    hooks.Animating = [this] { return settings_.Turning || SplitShown(); };
+    hooks.Animating = [this] { return Tool.Settings().Turning || Tool.SplitShown(); };
     // The layer cache lives in the panel's own context, the lists and the
     // textures in the shared one.
     hooks.FreePanelGl = [this] { SceneGl.LayerCache.Release(); };
@@ -106,12 +106,18 @@ TKier_geom::TKier_geom(QWidget* parent)
 }
 
 void TKier_geom::ShowOnRing(RingQuantity quantity) {
+    const bool changed = Tool.Settings().Ring != quantity;
+    Tool.ShowOnRing(quantity);
+    if (changed) {
+        ShowRingQuantity();
+    } else {
+        RingItems[static_cast<int>(quantity)]->setChecked(true);
+    }
+}
+
+void TKier_geom::ShowRingQuantity() {
+    const RingQuantity quantity = Tool.Settings().Ring;
     RingItems[static_cast<int>(quantity)]->setChecked(true);
-    if (settings_.Ring == quantity) return;
-    settings_.Ring = quantity;
-    Model.Ring = quantity;
-    // A ring of one quantity does not go on in another.
-    ClearRing();
     static const char* const kNames[] = {"R<sub>q</sub>", "R<sub>a</sub>", "R<sub>q</sub>",
                                          "R<sub>z</sub>", "R<sub>Δq</sub>"};
     if (StandardName) StandardName->setText(QString::fromUtf8(kNames[static_cast<int>(quantity)]));
@@ -160,30 +166,19 @@ TKier_geom::~TKier_geom() {
 
 void TKier_geom::FormCreate() {
     SceneGl.BlendEquation = gl::LookUpBlendEquation();  // warns once when missing
-    Model.ParamA = settings_.A;
-    Model.ParamB = settings_.B;
-    Model.ParamC = settings_.C;
-    Model.Plane = std::make_shared<Tnapis>();
     OGLPanel1->WriteME = true;
-    Model.InitRoughnessTable();
-    RebuildSurface();
+    PrepareGl();
 }
 
-void TKier_geom::RebuildSurface() {
-    Model.WriteHeights(*Model.Plane);
-    // The lists and the legend's texture made now, not in the next frame.
-    SceneGl.Prepare(MakeGeometricScene(settings_, Model, kClientWidth, kClientHeight, false));
+void TKier_geom::PrepareGl() {
+    GeometricScene scene = Tool.Scene(kClientWidth, kClientHeight, false);
+    // A split opened since the last frame is drawn from the next one on.
+    scene.Split.Shown = Tool.SplitShown();
+    SceneGl.Prepare(scene);
 }
 
 void TKier_geom::ustawienie(TOGLPanel*) {
     SetUpGeometricContext();
-}
-
-float TKier_geom::AdvanceSplit() {
-    if (!SplitShown()) return 0.0f;
-    const SplitPosition position = SplitOffset(NowMs() - StartTick, Closing);
-    if (position.Finished) Closing = false;  // half B is still drawn, at 0, in this frame
-    return position.Offset;
 }
 
 void TKier_geom::rysowanie(TOGLPanel*) {
@@ -193,16 +188,7 @@ void TKier_geom::rysowanie(TOGLPanel*) {
 }
 
 void TKier_geom::AdvanceFrame() {
-    if (settings_.Turning) {
-        AdvanceAutoRotation(Model.HistoryIndex, settings_.CutAzimuthDegrees);
-        settings_.CutAzimuthDegrees = WithinOneTurn(settings_.CutAzimuthDegrees);
-    }
-    const CutDirection cut = CutDirectionOf(settings_.CutAzimuthDegrees);
-    Model.CutCos = cut.Cos;
-    Model.CutSin = cut.Sin;
-    Model.Split.Shown = SplitShown();
-    Model.Split.Offset = AdvanceSplit();
-    Model.UpdateProfile();
+    Tool.AdvanceFrame(NowMs());
 }
 
 GeometricScene TKier_geom::Scene() {
@@ -210,8 +196,7 @@ GeometricScene TKier_geom::Scene() {
 }
 
 GeometricScene TKier_geom::Scene(QSize sizePx) {
-    WholeRingDirectivity();
-    return MakeGeometricScene(settings_, Model, sizePx.width(), sizePx.height(), LegendValues);
+    return Tool.Scene(sizePx.width(), sizePx.height(), LegendValues);
 }
 
 QImage TKier_geom::RenderPicture() {
@@ -231,81 +216,23 @@ QImage TKier_geom::RenderPicture(QSize sizePx) {
 }
 
 GeometricSettings TKier_geom::Settings() const {
-    return settings_;
+    return Tool.Settings();
 }
 
 void TKier_geom::Apply(const GeometricSettings& settings) {
-    if (auto error = Validate(settings)) throw *error;
-    const bool surfaceChanged =
-        settings.A != settings_.A || settings.B != settings_.B || settings.C != settings_.C;
-    const bool cutMoved = settings.CutAzimuthDegrees != settings_.CutAzimuthDegrees;
-    if (settings_.Split && (!settings.Split || surfaceChanged || cutMoved)) CloseSplit();
-    settings_.A = Model.ParamA = settings.A;
-    settings_.B = Model.ParamB = settings.B;
-    settings_.C = Model.ParamC = settings.C;
-    if (surfaceChanged) {
-        ClearRing();
-        RebuildSurface();
-    }
-    if (settings.Ring != settings_.Ring) ShowOnRing(settings.Ring);
-    if (cutMoved) {
-        settings_.CutAzimuthDegrees = settings.CutAzimuthDegrees;
-        Model.HistoryIndex = HistorySlotOf(settings.CutAzimuthDegrees);
-        const CutDirection cut = CutDirectionOf(settings.CutAzimuthDegrees);
-        Model.CutCos = cut.Cos;
-        Model.CutSin = cut.Sin;
-    }
-    settings_.Turning = settings.Turning;
-    if (settings.Split && !settings_.Split) OpenSplit();
-    settings_.ViewTiltDegrees = settings.ViewTiltDegrees;
-    settings_.ViewTurnDegrees = settings.ViewTurnDegrees;
-    settings_.CameraDistance = settings.CameraDistance;
-    settings_.ShowCutPlane = settings.ShowCutPlane;
-    if (settings.ShowRange != settings_.ShowRange) {
-        settings_.ShowRange = settings.ShowRange;
-        Model.Range = RangeOfHistory(Model.History);
-    }
+    const RingQuantity ring = Tool.Settings().Ring;
+    Tool.Apply(settings, NowMs());
+    if (Tool.Settings().Ring != ring) ShowRingQuantity();
+    PrepareGl();
     if (StateChanged) StateChanged();
 }
 
-void TKier_geom::TurnView(float turnDegrees, float tiltDegrees) {
-    settings_.ViewTurnDegrees = WithinOneTurn(settings_.ViewTurnDegrees + turnDegrees);
-    settings_.ViewTiltDegrees = WithinOneTurn(settings_.ViewTiltDegrees + tiltDegrees);
-}
-
-void TKier_geom::StepCut(int direction) {
-    float& azimuth = settings_.CutAzimuthDegrees;
-    if (direction > 0) {
-        AdvanceAutoRotation(Model.HistoryIndex, azimuth);
-    } else {
-        Model.HistoryIndex =
-            (Model.HistoryIndex + RoughSurface::kHistorySlots - 1) % RoughSurface::kHistorySlots;
-        azimuth -= kAzimuthStepDegrees;
-    }
-    azimuth = WithinOneTurn(azimuth);
-    const CutDirection cut = CutDirectionOf(azimuth);
-    Model.CutCos = cut.Cos;
-    Model.CutSin = cut.Sin;
-    Model.UpdateProfile();
-}
-
-void TKier_geom::ToggleTurning() {
-    settings_.Split = false;
-    Closing = false;
-    settings_.Turning = !settings_.Turning;
-}
-
 void TKier_geom::ClearRing() {
-    Model.History.fill(0.0f);
-    Model.Range = {0.0f, 0.0f};
+    Tool.ClearRing();
 }
 
 void TKier_geom::RecordFullTurn() {
-    const auto ring = MeasureRing(Settings());
-    for (size_t k = 0; k < ring.size(); ++k) Model.History[k] = ring[k].MeanSquare;
-    // The last slot is the full turn's end, the first one's azimuth again.
-    Model.History[RoughSurface::kHistorySlots - 1] = Model.History[0];
-    Model.Range = RangeOfHistory(Model.History);
+    Tool.RecordFullTurn();
     if (StateChanged) StateChanged();
 }
 
@@ -314,46 +241,11 @@ QString TKier_geom::ReferenceText(const GeometricReference& reference) {
 }
 
 void TKier_geom::KeepReference() {
-    // The profile of the cut as it stands now, measured afresh (a frame may
-    // not have run since the last change).
-    const CutDirection cut = CutDirectionOf(settings_.CutAzimuthDegrees);
-    Model.CutCos = cut.Cos;
-    Model.CutSin = cut.Sin;
-    Model.UpdateProfile();
-    Model.Reference = ReferenceOf(Model);
+    Tool.KeepReference();
 }
 
 void TKier_geom::ClearReference() {
-    Model.Reference.reset();
-}
-
-void TKier_geom::OpenSplit() {
-    settings_.Turning = false;
-    // The halves are cut along the line the cut has now.
-    Model.Split.Line = {Model.CutCos, Model.CutSin};
-    GeometricScene scene = MakeGeometricScene(settings_, Model, kClientWidth, kClientHeight, false);
-    scene.Split.Shown = true;
-    SceneGl.Prepare(scene);
-    StartTick = NowMs();
-    settings_.Split = true;
-    Closing = false;
-}
-
-void TKier_geom::CloseSplit() {
-    settings_.Split = false;
-    Closing = true;
-    StartTick = NowMs();
-}
-
-float TKier_geom::WholeRingDirectivity() {
-    // The whole ring is measured once per surface: 720 profiles are too many
-    // for every frame, and the cut's turning does not change them.
-    const std::array<float, 3> parameters = {Model.ParamA, Model.ParamB, Model.ParamC};
-    if (parameters != directivityParameters_) {
-        directivityParameters_ = parameters;
-        Model.Directivity = didactics::RingDirectivity(settings_);
-    }
-    return Model.Directivity;
+    Tool.ClearReference();
 }
 
 void TKier_geom::ShowReadout() {
@@ -362,10 +254,10 @@ void TKier_geom::ShowReadout() {
         return locale.toString(static_cast<double>(value), 'f', decimals);
     };
     const QString texts[] = {
-        number(ShownAzimuth(settings_.CutAzimuthDegrees), 2) + QString::fromUtf8("°"),
+        number(ShownAzimuth(Tool.Settings().CutAzimuthDegrees), 2) + QString::fromUtf8("°"),
         number(Model.ProfileMean, 4),
         number(Model.Roughness, 4),
-        number(WholeRingDirectivity(), 4),
+        number(Tool.WholeRingDirectivity(), 4),
         number(Model.ParamA, 4),
         number(Model.ParamB, 4),
         number(Model.ParamC, 4),
@@ -383,7 +275,7 @@ void TKier_geom::ShowReadout() {
 
 void TKier_geom::nac(Qt::MouseButton button, int x, int y) {
     if (button == Qt::RightButton) {
-        ToggleTurning();
+        Tool.ToggleTurning();
     } else if (button == Qt::LeftButton) {
         LastX = x;
         LastY = y;
@@ -398,53 +290,44 @@ void TKier_geom::puszcz(Qt::MouseButton button, int, int) {
 void TKier_geom::ruch_myszy(int x, int y) {
     if (!Dragging) return;
     // Half a degree per pixel.
-    TurnView(static_cast<float>(x - LastX) / 2.0f, static_cast<float>(y - LastY) / 2.0f);
+    Tool.TurnView(static_cast<float>(x - LastX) / 2.0f, static_cast<float>(y - LastY) / 2.0f);
     LastX = x;
     LastY = y;
 }
 
 void TKier_geom::kolko_gora() {
-    settings_.CameraDistance = ZoomIn(settings_.CameraDistance);
+    Tool.ZoomIn();
 }
 
 void TKier_geom::koloko_down() {
-    settings_.CameraDistance = ZoomOut(settings_.CameraDistance);
+    Tool.ZoomOut();
 }
 
 void TKier_geom::nacienieto_przycisk(int key, Qt::KeyboardModifiers modifiers) {
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    if (key == Qt::Key_D) {
-        settings_.ShowRange = !settings_.ShowRange;
-        Model.Range = RangeOfHistory(Model.History);
-    }
-    if ((key == Qt::Key_A || key == Qt::Key_B || key == Qt::Key_C) && !settings_.Turning) {
+    if (key == Qt::Key_D) Tool.ToggleRange();
+    if (key == Qt::Key_A || key == Qt::Key_B || key == Qt::Key_C) {
         const SurfaceParameter parameter = key == Qt::Key_A   ? SurfaceParameter::A
                                            : key == Qt::Key_B ? SurfaceParameter::B
                                                               : SurfaceParameter::C;
-        GeometricSettings settings = Settings();
-        StepParameter(settings, parameter, shift);
-        Apply(settings);
-    }
-    if (key == Qt::Key_R) ClearRing();
-    if (key == Qt::Key_Space) {
-        if (SplitShown()) {
-            CloseSplit();
-        } else {
-            OpenSplit();
+        if (Tool.StepParameter(parameter, shift, NowMs())) {
+            PrepareGl();
+            if (StateChanged) StateChanged();
         }
     }
-    // The digit of the main keyboard only, not the keypad's.
-    if (key == Qt::Key_1 && !modifiers.testFlag(Qt::KeypadModifier)) {
-        settings_.ShowCutPlane = !settings_.ShowCutPlane;
+    if (key == Qt::Key_R) Tool.ClearRing();
+    if (key == Qt::Key_Space) {
+        Tool.ToggleSplit(NowMs());
+        PrepareGl();
     }
+    // The digit of the main keyboard only, not the keypad's.
+    if (key == Qt::Key_1 && !modifiers.testFlag(Qt::KeypadModifier)) Tool.ToggleCutPlane();
     if (key == Qt::Key_Escape) Terminate();
 }
 
 QImage GeometricPicture(const GeometricSettings& settings, QSize sizePx, bool fullRing) {
-    const GeometricModel model = MakeGeometricModel(settings, fullRing);
-    GeometricSettings frame = settings;
-    frame.CutAzimuthDegrees = FrameAzimuth(settings);
-    const GeometricScene scene = MakeGeometricScene(frame, model, sizePx.width(), sizePx.height());
+    const GeometricScene scene =
+        GeometricPictureScene(settings, sizePx.width(), sizePx.height(), fullRing);
     GeometricSceneGl resources;
     return gl::RenderOffscreen(sizePx, [&] {
         const gl::DrawingScope keep;

@@ -11,9 +11,10 @@
 // C (Shift: down) change the surface while the cut stands still, Space splits
 // the surface along the cut and joins it again, Esc ends the program.
 //
-// The window keeps its settings and the model made from them; every frame
-// draws the scene made of the two (geom/geometric_scene.h) with one owner of
-// the panel's lists and textures (SceneGl); the saved picture and the figure
+// The window holds the tool (geom/geometric_tool.h: the settings, the model
+// made of them, the split in flight) and passes every input to it; every
+// frame draws the tool's scene (geom/geometric_scene.h) with one owner of the
+// panel's lists and textures (SceneGl); the saved picture and the figure
 // command draw the same scene. Per-context state is set in `ustawienie`.
 #pragma once
 
@@ -28,6 +29,7 @@
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_settings.h"
 #include "geom/geometric_scene.h"
+#include "geom/geometric_tool.h"
 #include "geom/rough_surface.h"
 #include "shell/tool_window.h"
 
@@ -66,23 +68,19 @@ public:
     std::vector<QAction*> RingItems;
     void ShowOnRing(didactics::RingQuantity quantity);
 
-    // --- the surface, its plane and what is measured and recorded on it
-    //     (ParamA..C, RoughnessTable, Profile, History, HistoryIndex, CutCos,
-    //     CutSin, the band's bounds, a kept reference, the split this frame)
-    didactics::GeometricModel Model;
-    // Its kept reference (the Reference menu's), by the name the menu's and
-    // lessons' code use.
-    std::optional<didactics::GeometricReference>& Reference = Model.Reference;
+    // --- the tool: its settings (the one copy), the model made of them (the
+    //     surface, its plane, the profile, the ring and its band, a kept
+    //     reference, the split this frame) and the split in flight
+    didactics::GeometricTool Tool;
+    // The model and its kept reference, by the names the menu's, lessons'
+    // and tests' code use.
+    didactics::GeometricModel& Model = Tool.Model;
+    std::optional<didactics::GeometricReference>& Reference = Tool.Model.Reference;
 
-    // --- what is in flight: a drag of the view and the split's animation
+    // --- a drag of the view in flight
     bool Dragging = false;
     int LastX = 0;
     int LastY = 0;
-    // The split closing (the settings say joined while the halves slide back).
-    bool Closing = false;
-    uint32_t StartTick = 0;  // ms tick when the split or the closing began
-    // Whether the halves are drawn apart: open, opening or closing.
-    bool SplitShown() const { return settings_.Split || Closing; }
 
     // --- the picture's OpenGL side: lists, textures and the layer cache
     didactics::GeometricSceneGl SceneGl;
@@ -119,14 +117,6 @@ public:
     // The ring as after a full turn of the cut: every azimuth's mean square
     // f~ recorded (and the range band's bounds with them).
     void RecordFullTurn();
-    // The view turned about z and tilted about x by these angles (a drag's
-    // half degree per pixel, the keys' steps).
-    void TurnView(float turnDegrees, float tiltDegrees);
-    // The cut turned by one quarter-degree slot either way and measured.
-    void StepCut(int direction);
-    // The cut starts or stops turning; a split surface joins at once (the
-    // right button, T).
-    void ToggleTurning();
 
     // The kept reference (Reference menu, Model.Reference): the profile and
     // ring as they were when kept, drawn in the reference colour over the
@@ -137,8 +127,9 @@ public:
     // The legend line's text for a reference.
     static QString ReferenceText(const didactics::GeometricReference& reference);
 
-    // Heights into the plane, its frames, and the whole-surface display list.
-    void RebuildSurface();
+    // The lists and textures the scene draws with made now where they are
+    // missing or stale (a new surface, a split opened), not in the next frame.
+    void PrepareGl();
 
     // One frame, in three steps: what moves by itself moves on (the cut's
     // auto-rotation, the split) and the profile is measured; the scene made
@@ -149,9 +140,6 @@ public:
     // The scene as the panel shows it now, at the panel's size or another.
     didactics::GeometricScene Scene();
     didactics::GeometricScene Scene(QSize sizePx);
-    // D_R of the whole ring of the surface shown (Model.Directivity), made
-    // once per surface.
-    float WholeRingDirectivity();
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…"); nothing moves on.
     QImage RenderPicture();
@@ -160,22 +148,14 @@ public:
 
 private:
     void FormCreate();  // window creation
-    // The displacement of half B this frame; ends the closing when it is done.
-    float AdvanceSplit();
-
     void BuildReadout(QWidget* parent);
-    void OpenSplit();
-    void CloseSplit();
-
-    // What a person has set: the one copy the window keeps. Angles stay
-    // within one turn either way.
-    didactics::GeometricSettings settings_;
-    std::array<float, 3> directivityParameters_{-1.0f, -1.0f, -1.0f};
+    // The ring's menu items and the readout's name for the ring's quantity.
+    void ShowRingQuantity();
 };
 
 // The Geometric Directivity picture for a settings value at a size in device
-// pixels (the design's 800 x 581 by default): the model made for the
-// settings with one frame measured, its scene drawn off screen as the
+// pixels (the design's 800 x 581 by default): the tool's scene for the
+// settings after one frame (GeometricPictureScene), drawn off screen as the
 // window's panel draws it. A split surface is drawn fully open.
 // With fullRing, the ring is drawn as the window records it after the cut has
 // made a full turn (every azimuth measured); without, as at the start (none).

@@ -1,7 +1,5 @@
 #include "geom/geometric_scene.h"
 
-#include "geom/geom_tables.h"
-
 namespace didactics {
 
 namespace {
@@ -31,49 +29,6 @@ Camera GeometricLegendCamera(float aspect) {
                                    0.0f, -kLegendDistance);
     camera.View = Translated(Matrix4{}, kLegendLeft, kLegendTop, 0.0f);
     return camera;
-}
-
-float FrameAzimuth(const GeometricSettings& settings) {
-    if (!settings.Turning) return settings.CutAzimuthDegrees;
-    return WithinOneTurn(settings.CutAzimuthDegrees + kAzimuthStepDegrees);
-}
-
-GeometricModel MakeGeometricModel(const GeometricSettings& settings, bool fullRing) {
-    GeometricModel model;
-    // As a window makes its surface: the plane first (it draws from the
-    // shared generator), then the table seeded afresh.
-    model.Plane = std::make_shared<Tnapis>();
-    model.InitRoughnessTable();
-    model.ParamA = settings.A;
-    model.ParamB = settings.B;
-    model.ParamC = settings.C;
-    model.WriteHeights(*model.Plane);
-    model.Ring = settings.Ring;
-    model.HistoryIndex = HistorySlotOf(settings.CutAzimuthDegrees);
-    if (fullRing) {
-        const auto ring = MeasureRing(settings);
-        for (size_t k = 0; k < ring.size(); ++k) model.History[k] = ring[k].MeanSquare;
-        // The last slot is the full turn's end, the first one's azimuth again.
-        model.History[RoughSurface::kHistorySlots - 1] = model.History[0];
-        model.Range = RangeOfHistory(model.History);
-    }
-    if (settings.Split) {
-        // Long enough after it began for the split to stand fully open.
-        model.Split.Shown = true;
-        model.Split.Offset = SplitOffset(2 * kClosingMs, false).Offset;
-        model.Split.Line = CutDirectionOf(settings.CutAzimuthDegrees);
-    }
-    float azimuth = settings.CutAzimuthDegrees;
-    if (settings.Turning) {
-        AdvanceAutoRotation(model.HistoryIndex, azimuth);
-        azimuth = WithinOneTurn(azimuth);
-    }
-    const CutDirection cut = CutDirectionOf(azimuth);
-    model.CutCos = cut.Cos;
-    model.CutSin = cut.Sin;
-    model.UpdateProfile();
-    model.Directivity = RingDirectivity(settings);
-    return model;
 }
 
 GeometricScene MakeGeometricScene(const GeometricSettings& settings, const GeometricModel& model,

@@ -58,16 +58,6 @@ struct GeometricModel : RoughSurface {
     GeometricSplit Split;
 };
 
-// The model a picture of these settings shows: the surface made and its
-// heights written, the ring empty (with fullRing: recorded over a full turn,
-// the band's bounds from it), one frame measured (a turning cut has moved on
-// by one step) and a split standing fully open.
-GeometricModel MakeGeometricModel(const GeometricSettings& settings, bool fullRing);
-
-// The cut's azimuth after `settings` has run for one frame: a turning cut
-// moves on by a quarter degree, taken within one turn.
-float FrameAzimuth(const GeometricSettings& settings);
-
 // The picture's own number texts (the legend's values) are made by the
 // drawing side in the person's language; the scene holds the numbers.
 struct GeometricLegendValues {
@@ -114,8 +104,6 @@ struct GeometricScene {
 };
 
 // The scene for a panel of widthPx x heightPx (the aspect of the cameras).
-// The settings are the frame's: for a model made by MakeGeometricModel, with
-// the azimuth at FrameAzimuth.
 GeometricScene MakeGeometricScene(const GeometricSettings& settings, const GeometricModel& model,
                                   int widthPx, int heightPx, bool legendValues = true);
 

@@ -7,6 +7,7 @@ add_library(geom_model STATIC
   directivity_state.cpp
   geom_settings.cpp
   geom_tables.cpp
-  geometric_scene.cpp)
+  geometric_scene.cpp
+  geometric_tool.cpp)
 target_include_directories(geom_model PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(geom_model PUBLIC relief_model)

@@ -78,7 +78,7 @@ void BM_Redraw(benchmark::State& state) {
     const bool dragged = state.range(1) != 0;
     window.OGLPanel1->makeCurrent();
     for (auto _ : state) {
-        if (dragged) window.TurnView(0.5f, 0.0f);
+        if (dragged) window.Tool.TurnView(0.5f, 0.0f);
         window.rysowanie(window.OGLPanel1);
         glFinish();
     }

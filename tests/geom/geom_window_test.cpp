@@ -96,8 +96,8 @@ TEST(GeomWindow, CreationSetsUpTheSurfaceAndTheWindow) {
     EXPECT_EQ(w.Model.ParamC, 0.25f);
     EXPECT_EQ(w.Settings().CameraDistance, 15.0f);
     EXPECT_TRUE(w.Settings().ShowCutPlane);
-    EXPECT_FALSE(w.Settings().Turning || w.SplitShown() || w.Closing || w.Settings().ShowRange ||
-                 w.Dragging);
+    EXPECT_FALSE(w.Settings().Turning || w.Tool.SplitShown() || w.Tool.Closing ||
+                 w.Settings().ShowRange || w.Dragging);
     EXPECT_NE(w.SceneGl.SurfaceList(), 0u);
     // The halves' lists are made when the surface first splits.
     EXPECT_EQ(w.SceneGl.HalfListA(), 0u);
@@ -238,8 +238,8 @@ TEST(GeomWindow, RangeCutPlaneSplitAndEscapeWorkWhileTurning) {
     host.nowMs = 777;
     QTest::keyClick(&w, Qt::Key_Space);
     EXPECT_FALSE(w.Settings().Turning);
-    EXPECT_TRUE(w.SplitShown());
-    EXPECT_EQ(w.StartTick, 777u);
+    EXPECT_TRUE(w.Tool.SplitShown());
+    EXPECT_EQ(w.Tool.StartTick, 777u);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(host.terminated, 1);
     EXPECT_EQ(w.windowTitle(), kTitle);
@@ -283,10 +283,10 @@ TEST(GeomWindow, LeftDragTurnsTheViewRightClickTogglesTurningAndJoins) {
 
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::keyClick(&w, Qt::Key_Space);
-    ASSERT_TRUE(w.SplitShown() && w.Closing);
+    ASSERT_TRUE(w.Tool.SplitShown() && w.Tool.Closing);
     QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(w.Settings().Turning);
-    EXPECT_FALSE(w.SplitShown() || w.Closing);
+    EXPECT_FALSE(w.Tool.SplitShown() || w.Tool.Closing);
     QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(w.Settings().Turning);
@@ -303,31 +303,31 @@ TEST(GeomWindow, SplitOpensAndClosingEndsInTheFirstFrameAfterOneSecond) {
 
     host.nowMs = 10000;
     QTest::keyClick(&w, Qt::Key_Space);
-    ASSERT_TRUE(w.SplitShown());
-    EXPECT_FALSE(w.Closing);
-    EXPECT_EQ(w.StartTick, 10000u);
+    ASSERT_TRUE(w.Tool.SplitShown());
+    EXPECT_FALSE(w.Tool.Closing);
+    EXPECT_EQ(w.Tool.StartTick, 10000u);
     for (const uint32_t at : {10000u, 10500u, 20000u, 90000u}) {
         host.nowMs = at;
         host.Frame();
-        EXPECT_TRUE(w.SplitShown()) << at;
+        EXPECT_TRUE(w.Tool.SplitShown()) << at;
     }
 
     host.nowMs = 100000;
     QTest::keyClick(&w, Qt::Key_Space);
-    EXPECT_TRUE(w.SplitShown() && w.Closing);
-    EXPECT_EQ(w.StartTick, 100000u);
+    EXPECT_TRUE(w.Tool.SplitShown() && w.Tool.Closing);
+    EXPECT_EQ(w.Tool.StartTick, 100000u);
     host.nowMs = 100400;
     QTest::keyClick(&w, Qt::Key_Space);  // a second press restarts the closing
-    EXPECT_EQ(w.StartTick, 100400u);
+    EXPECT_EQ(w.Tool.StartTick, 100400u);
     for (const uint32_t at : {100400u, 100487u, 100900u, 101399u}) {
         host.nowMs = at;
         host.Frame();
-        EXPECT_TRUE(w.SplitShown() && w.Closing) << at;
+        EXPECT_TRUE(w.Tool.SplitShown() && w.Tool.Closing) << at;
     }
     host.nowMs = 101405;  // the first frame at or after 1000 ms
     host.Frame();
-    EXPECT_FALSE(w.SplitShown());
-    EXPECT_FALSE(w.Closing);
+    EXPECT_FALSE(w.Tool.SplitShown());
+    EXPECT_FALSE(w.Tool.Closing);
 }
 
 TEST(GeomWindow, AutoRotationTurnsOnceIn1440FramesThenWrapsTheHistory) {

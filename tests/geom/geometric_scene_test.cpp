@@ -12,6 +12,7 @@
 
 #include "common/random.h"
 #include "geom/geom_tables.h"
+#include "geom/geometric_tool.h"
 
 namespace didactics {
 namespace {
@@ -20,9 +21,7 @@ constexpr int kWidth = 800, kHeight = 581;
 
 // The scene a picture of these settings shows, after its one frame.
 GeometricScene SceneOf(const GeometricSettings& settings, bool fullRing = false) {
-    GeometricSettings frame = settings;
-    frame.CutAzimuthDegrees = FrameAzimuth(settings);
-    return MakeGeometricScene(frame, MakeGeometricModel(settings, fullRing), kWidth, kHeight);
+    return GeometricPictureScene(settings, kWidth, kHeight, fullRing);
 }
 
 int Measured(const std::array<float, RoughSurface::kHistorySlots>& ring) {
@@ -38,9 +37,11 @@ PanelPosition Seen(const Camera& camera, ScenePoint point) {
 }
 
 TEST(GeometricScene, TheStartSceneIsTheCutAtZeroWithNoRingRecorded) {
-    const GeometricSettings settings;
-    const GeometricModel model = MakeGeometricModel(settings, false);
-    const GeometricScene scene = MakeGeometricScene(settings, model, kWidth, kHeight);
+    GeometricTool tool;
+    tool.AdvanceFrame(0);
+    const GeometricModel& model = tool.Model;
+    const GeometricScene scene = tool.Scene(kWidth, kHeight);
+    EXPECT_EQ(scene.Profile, SceneOf(GeometricSettings{}).Profile);
     EXPECT_EQ(scene.PlaneParameters, (std::array<float, 3>{1.0f, 0.0f, 0.25f}));
     ASSERT_NE(scene.Plane, nullptr);
     // The plane carries the surface's heights.
@@ -101,10 +102,7 @@ TEST(GeometricScene, ProfileAndLegendValuesAreTheTablesOnes) {
         EXPECT_EQ(scene.Cut.Sin, cut.Sin);
     }
     // Off, the legend shows its names alone.
-    const GeometricSettings settings;
-    EXPECT_FALSE(
-        MakeGeometricScene(settings, MakeGeometricModel(settings, false), kWidth, kHeight, false)
-            .LegendValues.has_value());
+    EXPECT_FALSE(GeometricTool().Scene(kWidth, kHeight, false).LegendValues.has_value());
 }
 
 TEST(GeometricScene, ASplitStandsFullyOpenAlongTheCut) {
@@ -131,7 +129,7 @@ TEST(GeometricScene, ATurningCutHasMovedOnByOneSlot) {
     EXPECT_EQ(scene.Ring[40], 0.0f);
     // Past a whole turn the azimuth starts again at 0.
     settings.CutAzimuthDegrees = 359.75f;
-    EXPECT_EQ(FrameAzimuth(settings), 0.0f);
+    EXPECT_EQ(SceneOf(settings).CutAzimuthDegrees, 0.0f);
 }
 
 TEST(GeometricScene, TheFullRingAndItsBand) {
@@ -157,10 +155,10 @@ TEST(GeometricScene, TheFullRingAndItsBand) {
 }
 
 TEST(GeometricScene, AKeptReferenceIsCarriedWhole) {
-    const GeometricSettings settings;
-    GeometricModel model = MakeGeometricModel(settings, true);
-    model.Reference = ReferenceOf(model);
-    const GeometricScene scene = MakeGeometricScene(settings, model, kWidth, kHeight);
+    GeometricTool tool;
+    tool.RecordFullTurn();
+    tool.KeepReference();
+    const GeometricScene scene = tool.Scene(kWidth, kHeight);
     ASSERT_TRUE(scene.Reference.has_value());
     EXPECT_EQ(scene.Reference->A, 1.0f);
     EXPECT_EQ(scene.Reference->Profile, scene.Profile);
