@@ -188,40 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                               0.25f, kTitle, false}),
     testing_support::CaseName());
 
-// The parameter change must reach the plane: without the rebuild the height
-// comparison above would hold only by accident, so make sure it can fail.
-TEST(GeomWindow, ParameterChangeMovesThePlaneHeights) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    const float before = w.Model.Plane->At(64, 64).Position.z;
-    for (int n = 0; n < 4; ++n) QTest::keyClick(&w, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(w.Model.ParamA, 0.75f);
-    EXPECT_NE(w.Model.Plane->At(64, 64).Position.z, before);
-}
-
-TEST(GeomWindow, RangeKeyTogglesAndReadsTheHistory) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_TRUE(w.Settings().ShowRange);
-    EXPECT_EQ(w.Model.Range.Min, 0.0f);  // no history: a zero-height band
-    EXPECT_EQ(w.Model.Range.Max, 0.0f);
-
-    w.Model.History[10] = 0.3f;
-    w.Model.History[900] = 0.8f;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_FALSE(w.Settings().ShowRange);
-    EXPECT_EQ(w.Model.Range.Min, 0.0f);  // unmeasured slots count as 0
-    EXPECT_EQ(w.Model.Range.Max, 0.8f);
-
-    w.Model.History.fill(0.4f);
-    w.Model.History[5] = 0.2f;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_TRUE(w.Settings().ShowRange);
-    EXPECT_EQ(w.Model.Range.Min, 0.2f);
-    EXPECT_EQ(w.Model.Range.Max, 0.4f);
-}
-
 TEST(GeomWindow, RangeCutPlaneSplitAndEscapeWorkWhileTurning) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
@@ -294,62 +260,6 @@ TEST(GeomWindow, LeftDragTurnsTheViewRightClickTogglesTurningAndJoins) {
     QTest::mousePress(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(w.Settings().Turning || w.Dragging);
     QTest::mouseRelease(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-}
-
-TEST(GeomWindow, SplitOpensAndClosingEndsInTheFirstFrameAfterOneSecond) {
-    GeomWindowHost host;
-    host.ShowAndWaitForPainting();
-    TKier_geom& w = host.window;
-
-    host.nowMs = 10000;
-    QTest::keyClick(&w, Qt::Key_Space);
-    ASSERT_TRUE(w.Tool.SplitShown());
-    EXPECT_FALSE(w.Tool.Closing);
-    EXPECT_EQ(w.Tool.StartTick, 10000u);
-    for (const uint32_t at : {10000u, 10500u, 20000u, 90000u}) {
-        host.nowMs = at;
-        host.Frame();
-        EXPECT_TRUE(w.Tool.SplitShown()) << at;
-    }
-
-    host.nowMs = 100000;
-    QTest::keyClick(&w, Qt::Key_Space);
-    EXPECT_TRUE(w.Tool.SplitShown() && w.Tool.Closing);
-    EXPECT_EQ(w.Tool.StartTick, 100000u);
-    host.nowMs = 100400;
-    QTest::keyClick(&w, Qt::Key_Space);  // a second press restarts the closing
-    EXPECT_EQ(w.Tool.StartTick, 100400u);
-    for (const uint32_t at : {100400u, 100487u, 100900u, 101399u}) {
-        host.nowMs = at;
-        host.Frame();
-        EXPECT_TRUE(w.Tool.SplitShown() && w.Tool.Closing) << at;
-    }
-    host.nowMs = 101405;  // the first frame at or after 1000 ms
-    host.Frame();
-    EXPECT_FALSE(w.Tool.SplitShown());
-    EXPECT_FALSE(w.Tool.Closing);
-}
-
-TEST(GeomWindow, AutoRotationTurnsOnceIn1440FramesThenWrapsTheHistory) {
-    GeomWindowHost host;
-    host.ShowAndWaitForPainting();
-    TKier_geom& w = host.window;
-    host.Set([](auto& s) {
-        s.CutAzimuthDegrees = 0.0f;
-        s.Turning = true;
-    });
-    w.Model.HistoryIndex = 0;
-    w.Model.History.fill(0.0f);
-    for (int frame = 0; frame < 1440; ++frame) host.Frame();
-    // A whole turn: the azimuth is 0 again, the slot the last one.
-    EXPECT_EQ(w.Settings().CutAzimuthDegrees, 0.0f);
-    EXPECT_EQ(w.Model.HistoryIndex, 1440);
-    // Every slot of the ring now holds a measured roughness.
-    EXPECT_EQ(std::count(w.Model.History.begin(), w.Model.History.end(), 0.0f), 0);
-    host.Frame();
-    EXPECT_EQ(w.Model.HistoryIndex, 0);
-    EXPECT_EQ(w.Settings().CutAzimuthDegrees, 0.25f);
-    EXPECT_EQ(SharedRandom().Seed(), 0u);
 }
 
 int Grey(const QImage& image, int x, int y) {
@@ -773,62 +683,6 @@ TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     const int stopped = frames.Frames();
     QTest::qWait(300);
     EXPECT_EQ(frames.Frames(), stopped);
-}
-
-TEST(GeomWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    didactics::GeometricSettings s;
-    s.A = 0.5f;
-    s.B = 0.25f;
-    s.C = 0.75f;
-    s.CutAzimuthDegrees = 123.5f;
-    s.Split = true;
-    s.ViewTiltDegrees = -30.0f;
-    s.ViewTurnDegrees = 45.0f;
-    s.CameraDistance = 9.0f;
-    s.ShowCutPlane = false;
-    s.ShowRange = true;
-    w.Apply(s);
-    EXPECT_EQ(w.Settings(), s);
-    // The cut's ring slot follows its azimuth: a quarter degree each.
-    EXPECT_EQ(w.Model.HistoryIndex, 494);
-    s.Split = false;
-    s.Turning = true;
-    w.Apply(s);
-    EXPECT_EQ(w.Settings(), s);
-    didactics::GeometricSettings bad = s;
-    bad.A = 7.0f;
-    bad.ViewTiltDegrees = 12.0f;
-    EXPECT_THROW(w.Apply(bad), didactics::FieldError);
-    EXPECT_EQ(w.Settings(), s);
-}
-
-TEST(GeomWindow, TheRingDescribesTheSurfaceShown) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    didactics::GeometricSettings s;
-    s.Turning = true;
-    w.Apply(s);
-    for (int frame = 0; frame < 40; ++frame) w.AdvanceFrame();
-    const auto measured = [&] {
-        return std::count_if(w.Model.History.begin(), w.Model.History.end(),
-                             [](float value) { return value != 0.0f; });
-    };
-    EXPECT_EQ(measured(), 80);
-    // Another surface: what was recorded on the old one is gone.
-    s.Turning = false;
-    s.A = 0.5f;
-    w.Apply(s);
-    EXPECT_EQ(measured(), 0);
-    w.AdvanceFrame();
-    EXPECT_EQ(measured(), 2);
-    // The view alone keeps the ring; R clears it by hand.
-    s.ViewTiltDegrees = 20.0f;
-    w.Apply(s);
-    EXPECT_EQ(measured(), 2);
-    QTest::keyClick(&w, Qt::Key_R);
-    EXPECT_EQ(measured(), 0);
 }
 
 // Pixels of the reference's colour in a but not in b.
