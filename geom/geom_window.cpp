@@ -205,16 +205,6 @@ QImage TKier_geom::RenderPicture() {
         [&] { DrawGeometricScene(Scene(), SceneGl, false); });
 }
 
-QImage TKier_geom::RenderPicture(QSize sizePx) {
-    const GeometricScene scene = Scene(sizePx);
-    return gl::RenderOffscreen(sizePx, [&] {
-        const gl::DrawingScope keep;
-        const gl::MatrixScope keepMatrices;
-        ustawienie(nullptr);
-        DrawGeometricScene(scene, SceneGl, false);
-    });
-}
-
 GeometricSettings TKier_geom::Settings() const {
     return Tool.Settings();
 }

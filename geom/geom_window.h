@@ -131,10 +131,10 @@ public:
     // missing or stale (a new surface, a split opened), not in the next frame.
     void PrepareGl();
 
-    // One frame, in three steps: what moves by itself moves on (the cut's
-    // auto-rotation, the split) and the profile is measured; the scene made
-    // of the settings and the model is drawn with the current context and
-    // viewport; the numbers follow.
+    // A frame (rysowanie) in three steps: AdvanceFrame moves on what moves
+    // by itself (the cut's auto-rotation, the split) and measures the
+    // profile; the tool's scene is drawn with the current context and
+    // viewport; ShowReadout puts the numbers below.
     void AdvanceFrame();
     void ShowReadout();
     // The scene as the panel shows it now, at the panel's size or another.
@@ -143,8 +143,6 @@ public:
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…"); nothing moves on.
     QImage RenderPicture();
-    // The same at another size in device pixels (the figure command's).
-    QImage RenderPicture(QSize sizePx);
 
 private:
     void FormCreate();  // window creation
