@@ -1,12 +1,16 @@
-// The Geometric Directivity scene, one function per visual element. A context
-// must be current, with the model-view matrix the current one.
+// Drawing the Geometric Directivity scene (geom/geometric_scene.h): the whole
+// picture with DrawGeometricScene, which the window's frames, its saved
+// picture and the figure command all use, and one function per visual
+// element beneath it. A context must be current, with the model-view matrix
+// the current one.
 //
-// Every Draw function leaves the OpenGL state as it found it: the current
-// colour, line width, enable switches, blend equation and function, colour
-// and depth write masks, texture binding and both matrices are saved around
-// it and restored, so the redraw can list them in any order that respects
-// depth. SetUpLighting and SetUpGeometricContext are different: they set state
-// for what follows, as each says.
+// Every element's Draw function leaves the OpenGL state as it found it: the
+// current colour, line width, enable switches, blend equation and function,
+// colour and depth write masks, texture binding and both matrices are saved
+// around it and restored, so the redraw can list them in any order that
+// respects depth. SetUpLighting, SetUpGeometricContext and
+// DrawGeometricScene are different: they set state for what follows, as each
+// says.
 #pragma once
 
 #include <GL/gl.h>
