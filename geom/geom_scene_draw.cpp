@@ -35,6 +35,23 @@ void BeginDarkening(const gl::Blending& blending) {
     glDepthMask(GL_FALSE);
 }
 
+// The profile's samples along the cut, as one strip (between glBegin and
+// glEnd of the caller's).
+void ProfileVertices(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
+                     float cutSin) {
+    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
+        const float t = static_cast<float>(i / 128.0 - 1.0);
+        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
+    }
+}
+
+// Slot k of the ring: at k/4 degrees on its circle, at the height recorded.
+void RingVertex(const std::array<float, RoughSurface::kHistorySlots>& history, int k) {
+    const double angle = k / 4.0 * (std::numbers::pi / 180.0);
+    glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
+               static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
+}
+
 void CirclePoint(int i, float radius, float height) {
     const double angle = kTwoPi * i / kCircleSegments;
     glVertex3f(static_cast<float>(radius * std::cos(angle)),
@@ -131,10 +148,7 @@ void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile
     glLineWidth(5.0f);
     glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
-        const float t = static_cast<float>(i / 128.0 - 1.0);
-        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
-    }
+    ProfileVertices(profile, cutCos, cutSin);
     glEnd();
 }
 
@@ -167,19 +181,14 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
 
 void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history,
                        SceneColour colour) {
-    const auto ringPoint = [&](int k) {
-        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
-        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
-                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
-    };
     const gl::DrawingScope keep;
     glLineWidth(3.0f);
     glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINES);
     for (int k = 0; k + 1 < RoughSurface::kHistorySlots; ++k) {
         if (history[k] == 0.0f || history[k + 1] == 0.0f) continue;
-        ringPoint(k);
-        ringPoint(k + 1);
+        RingVertex(history, k);
+        RingVertex(history, k + 1);
     }
     glEnd();
 }
@@ -192,10 +201,7 @@ void DrawReferenceProfile(const std::array<float, RoughSurface::kProfileSamples>
     glLineStipple(kReferenceDashFactor, kReferenceDashes);
     glColor3f(kReferenceColour.R, kReferenceColour.G, kReferenceColour.B);
     glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
-        const float t = static_cast<float>(i / 128.0 - 1.0);
-        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
-    }
+    ProfileVertices(profile, cutCos, cutSin);
     glEnd();
 }
 
@@ -216,9 +222,7 @@ void DrawReferenceRing(const std::array<float, RoughSurface::kHistorySlots>& his
         }
         if (!open) glBegin(GL_LINE_STRIP);
         open = true;
-        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
-        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
-                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
+        RingVertex(history, k);
     }
     if (open) glEnd();
 }
