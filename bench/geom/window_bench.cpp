@@ -47,12 +47,14 @@ void BM_CompileHalfLists(benchmark::State& state) {
     didactics::GeometricSettings split;
     split.Split = true;
     window.Apply(split);  // the split's two lists made
-    TOGLPanel::MakeSharedContextCurrent();
-    for (auto _ : state) {
-        didactics::CompileHalfLists(*window.Model.Plane, window.SceneGl.HalfListA(),
-                                    window.SceneGl.HalfListB(), 0.6f, 0.8f);
-        glFinish();
-    }
+    // In a context that holds the window's lists, as its owner finds one.
+    window.SceneGl.Owner.WithContext([&] {
+        for (auto _ : state) {
+            didactics::CompileHalfLists(*window.Model.Plane, window.SceneGl.HalfListA(),
+                                        window.SceneGl.HalfListB(), 0.6f, 0.8f);
+            glFinish();
+        }
+    });
 }
 BENCHMARK(BM_CompileHalfLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
