@@ -8,11 +8,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -28,6 +28,7 @@
 #include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
 #include "shell/file_chooser.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
 #include "view/view_editor_window.h"
 
@@ -78,7 +79,8 @@ int Different(const QImage& a, const QImage& b) {
 }
 
 TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;
@@ -103,7 +105,8 @@ TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
 // --ring full draws the ring as the window does after the cut has made a
 // full turn; --ring none (the default) leaves the picture as it was.
 TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;
@@ -138,6 +141,39 @@ TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
         Figure(words + QStringList{"--ring", "half", "--output", none}, dir.path());
     EXPECT_EQ(wrong.status, 2);
     EXPECT_TRUE(wrong.errors.contains("half")) << wrong.errors.toStdString();
+    // --ring also reaches what the ring records, alone or with how much is drawn.
+    struct RingCase {
+        QStringList Ring;
+        int Status;
+        const char* Error;
+    };
+    const RingCase ringCases[] = {
+        {{"--ring", "Rz"}, 0, nullptr},      {{"--ring", "full,Rz"}, 0, nullptr},
+        {{"--ring", "Rz,full"}, 0, nullptr}, {{"--ring", "full,none"}, 2, "twice"},
+        {{"--ring", "Rz,Ra"}, 2, "twice"},   {{"--ring", "full,"}, 2, "''"},
+    };
+    QImage rzFull;
+    for (const RingCase& c : ringCases) {
+        SCOPED_TRACE(c.Ring.join(' ').toStdString());
+        const QString file = dir.filePath("ring.png");
+        const FigureRun run = Figure(words + c.Ring + QStringList{"--output", file}, dir.path());
+        EXPECT_EQ(run.status, c.Status) << run.errors.toStdString();
+        if (c.Error) {
+            EXPECT_TRUE(run.errors.contains(c.Error)) << run.errors.toStdString();
+            continue;
+        }
+        const QImage picture(file);
+        if (c.Ring[1] == "Rz") {
+            // The ring's quantity alone draws no ring.
+            EXPECT_EQ(Different(picture, QImage(plain)), 0);
+        } else if (rzFull.isNull()) {
+            rzFull = picture;
+            // A full ring of Rz, not of f.
+            EXPECT_GT(Different(picture, QImage(full)), 0);
+        } else {
+            EXPECT_EQ(Different(picture, rzFull), 0);
+        }
+    }
     const FigureRun other =
         Figure({"plot", "--ring", "full", "--output", dir.filePath("p.png")}, dir.path());
     EXPECT_EQ(other.status, 2);
@@ -146,7 +182,8 @@ TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
 }
 
 TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TView_Ed window;
     window.Edit1->setText("0,2");
     window.TrackBar3->setValue(60);
@@ -169,7 +206,8 @@ TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
 }
 
 TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TPlot_ed window;
     window.ComboBox1->setCurrentIndex(1);
     window.ComboBox1Change();
@@ -193,7 +231,8 @@ TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
 // The exported plot keeps its corners and its "360°" label: no ink within a
 // few pixels of the picture's border.
 TEST(Figure, PlotPictureHasAWhiteMargin) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const QString drawn = dir.filePath("figure.png");
     const FigureRun run =
         Figure({"plot", "--example", "2", "--isolines", "10", "--output", drawn}, dir.path());
@@ -220,7 +259,8 @@ TEST(Figure, PlotPictureHasAWhiteMargin) {
 TEST(Figure, HdrSectionChartBesideThePicture) {
     const QString examples = HDR_EXAMPLE_DIR;
     const testing_support::WorkingFolderGuard folder;
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     didactics::SharedRandom().SetSeed(0);
     Tform_hdr window;
     window.Chooser = std::make_unique<ScriptedFileChooser>(
@@ -284,7 +324,8 @@ TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
     };
     for (const auto& c : cases) {
         const testing_support::WorkingFolderGuard folder;
-        QTemporaryDir dir;
+        const test_support::ScratchFolder scratch("figure_test");
+        const QDir dir(QString::fromStdString(scratch.Path().string()));
         didactics::SharedRandom().SetSeed(0);
         Tform_hdr window;
         window.Chooser = std::make_unique<ScriptedFileChooser>(
@@ -314,7 +355,8 @@ TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
 }
 
 TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const struct {
         QStringList words;
         int status;
@@ -376,7 +418,8 @@ void WriteText(const QString& path, const QByteArray& text) {
 }  // namespace
 
 TEST(Figure, ALessonDrawsTheSameFileAsTheEquivalentOptions) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const struct {
         QString tool;
         QByteArray settings;     // the tool's object in the lesson
@@ -431,7 +474,8 @@ TEST(Figure, ALessonDrawsTheSameFileAsTheEquivalentOptions) {
 }
 
 TEST(LessonCheck, StatusAndMessage) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     WriteText(
         dir.filePath("good.didactics"),
         R"({"version": 1, "title": "Ridges", "open": ["geometric"], "geometric": {"a": 1.25}})");
@@ -468,7 +512,8 @@ namespace {
 // and the command's picture both carry it, the same pixels; the picture above it is the one
 // without.
 TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;
