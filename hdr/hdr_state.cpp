@@ -89,7 +89,7 @@ const char* PlottedQuantity(bool photometerReading) {
                              : "reflectance factor R (1 towards the zenith)";
 }
 
-void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
+void HdrState::Select(float azimuth, float zenith, TriangleLookup lookup) {
     TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
     if (!data) return;
     const float plotAzimuth = PlotAzimuth(azimuth);
@@ -97,6 +97,13 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     if (data->SelectSource(plotAzimuth, zenith, lookup)) {
         selected_[FirstSet ? 0 : 1] = IllumDirection{plotAzimuth, zenith};
     }
+}
+
+void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
+    TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
+    if (!data) return;
+    Select(azimuth, zenith, lookup);
+    const float plotAzimuth = PlotAzimuth(azimuth);
     data->FillPlotGrid(Plot, plotAzimuth, lookup);
     if (PhotometerReading) {
         for (auto& row : Plot) {
@@ -117,6 +124,30 @@ void HdrState::MoveIllumination(float azimuth, float zenith) {
     walk(IllumZenith, zenith, kZenithStep);
     walk(IllumAzimuth, azimuth, kAzimuthStep);
     // Also where nothing moved: the set may have changed.
+    UpdatePlot(IllumAzimuth, IllumZenith);
+}
+
+void HdrState::SetIllumination(float azimuth, float zenith) {
+    TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
+    if (data) {
+        // As the set was before it selected anything: no illumination, and
+        // values that plot nothing.
+        data->Current = {};
+        selected_[FirstSet ? 0 : 1].reset();
+    }
+    IllumZenith = kZenithMax;
+    IllumAzimuth = kAzimuthMin;
+    Select(IllumAzimuth, IllumZenith);
+    // The same steps as MoveIllumination; only the last one is plotted.
+    const auto walk = [this](float& value, float target, float step) {
+        while (value != target) {
+            const float gap = target - value;
+            value = std::fabs(gap) > step ? value + std::copysign(step, gap) : target;
+            Select(IllumAzimuth, IllumZenith);
+        }
+    };
+    walk(IllumZenith, zenith, kZenithStep);
+    walk(IllumAzimuth, azimuth, kAzimuthStep);
     UpdatePlot(IllumAzimuth, IllumZenith);
 }
 

@@ -83,7 +83,7 @@ void PrepareHdrState(HdrState& state, const HdrSettings& settings, const std::st
     state.UpdatePlot(state.IllumAzimuth, state.IllumZenith);
     state.ResetView();
     if (settings.SecondSet == state.FirstSet) state.SwitchSet();
-    state.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+    state.SetIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
 }
 
 }  // namespace didactics

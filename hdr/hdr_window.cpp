@@ -619,7 +619,7 @@ void Tform_hdr::Apply(const HdrSettings& settings) {
         State.SwitchSet();
         if (Surface) RebuildSurface();
     }
-    State.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+    State.SetIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
     State.AutoSpin = settings.Spinning;
     if (settings.ViewTiltDegrees != WithinOneTurn(State.Tilt))
         State.Tilt = settings.ViewTiltDegrees;

@@ -983,6 +983,66 @@ TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
     EXPECT_TRUE(w.DataReady);
 }
 
+// Settings applied after different walks of the keys give the same picture,
+// bit for bit, and the figure command's picture of those settings: the keys
+// keep the last illumination the set could blend, so the two walks to the
+// corner of the first set's range leave different plots behind.
+TEST(HdrWindow, AppliedSettingsDrawTheSamePictureAfterAnyWalkOfTheKeys) {
+    const WorkingFolderGuard folder;
+    struct Walk {
+        const char* name;
+        std::vector<std::pair<Qt::Key, int>> keys;  // key, presses
+    };
+    const Walk walks[] = {
+        {"none", {}},
+        {"up, then right to the corner", {{Qt::Key_Up, 25}, {Qt::Key_Right, 30}}},
+        {"right, then up to the corner", {{Qt::Key_Right, 30}, {Qt::Key_Up, 25}}},
+        {"the other set and back", {{Qt::Key_Space, 1}, {Qt::Key_Right, 12}, {Qt::Key_Space, 1}}},
+    };
+    didactics::HdrSettings corner;
+    corner.DataFolder = kExamples.toStdString();
+    corner.IllumZenithDegrees = 20.0f;
+    corner.IllumAzimuthDegrees = 90.0f;
+    didactics::HdrSettings folded = corner;
+    folded.SecondSet = true;
+    folded.IllumZenithDegrees = 36.0f;
+    folded.IllumAzimuthDegrees = 63.0f;
+    folded.ViewTurnDegrees = 20.0f;
+    const QSize size(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight);
+
+    // The two ways to the corner do leave different plots.
+    std::vector<std::optional<IllumDirection>> plottedAtCorner;
+    for (const Walk* walk : {&walks[1], &walks[2]}) {
+        HdrHost host;
+        ASSERT_TRUE(host.window.start_aplikacji());
+        for (const auto& [key, presses] : walk->keys) {
+            for (int k = 0; k < presses; ++k) QTest::keyClick(&host.window, key);
+        }
+        plottedAtCorner.push_back(host.window.State.PlottedIllumination());
+    }
+    ASSERT_NE(plottedAtCorner[0], plottedAtCorner[1]);
+
+    for (const didactics::HdrSettings& settings : {corner, folded}) {
+        const QImage figure = HdrPicture(settings, size);
+        ASSERT_FALSE(figure.isNull());
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(walk.name);
+            HdrHost host;
+            Tform_hdr& w = host.window;
+            ASSERT_TRUE(w.start_aplikacji());
+            host.ShowAndWaitForPainting();
+            for (const auto& [key, presses] : walk.keys) {
+                for (int k = 0; k < presses; ++k) QTest::keyClick(&w, key);
+            }
+            w.Apply(settings);
+            EXPECT_EQ(testing_support::ColourPixelsDiffering(w.RenderPicture(size), figure), 0);
+            // The panel shows it too.
+            const QImage frame = host.FramePixels();
+            EXPECT_EQ(testing_support::ColourPixelsDiffering(frame, w.RenderPicture()), 0);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
