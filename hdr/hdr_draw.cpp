@@ -147,26 +147,29 @@ void CompilePin() {
     glEnd();
 }
 
-void DrawPlotSurface(const PlotGrid& plot) {
-    const gl::DrawingScope keep;
-    BeginPlotStrokes();
-    Grey(0.4f);
-    glLineWidth(2.0f);
-    for (int i = 0; i <= 64; i += 2) {
+namespace {
+
+// The wire of a plot grid: a strip along every rowStep-th row and every
+// rowStep-th column, through every second node of it, and, wider, its section
+// in the plane of incidence (column 32). Points without a value are left out
+// of the strips.
+void PlotWire(const PlotGrid& plot, int rowStep, float lineWidth, float sectionWidth) {
+    glLineWidth(lineWidth);
+    for (int i = 0; i <= 64; i += rowStep) {
         glBegin(GL_LINE_STRIP);
         for (int j = 0; j <= 64; j += 2) {
             if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
         }
         glEnd();
     }
-    for (int j = 0; j <= 64; j += 2) {
+    for (int j = 0; j <= 64; j += rowStep) {
         glBegin(GL_LINE_STRIP);
         for (int i = 0; i <= 64; i += 2) {
             if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
         }
         glEnd();
     }
-    glLineWidth(4.0f);
+    glLineWidth(sectionWidth);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= 64; i += 2) {
         if (HasValue(plot[i][32].Value)) PlotVertex(plot[i][32]);
@@ -174,33 +177,22 @@ void DrawPlotSurface(const PlotGrid& plot) {
     glEnd();
 }
 
+}  // namespace
+
+void DrawPlotSurface(const PlotGrid& plot) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    Grey(0.4f);
+    PlotWire(plot, 2, 2.0f, 4.0f);
+}
+
 void DrawReferenceWire(const PlotGrid& plot) {
     const gl::DrawingScope keep;
     BeginPlotStrokes();
     glColor3fv(kHdrReferenceColour);
-    glLineWidth(1.5f);
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(kHdrReferenceDashFactor, kHdrReferenceDashes);
-    for (int i = 0; i <= 64; i += 4) {
-        glBegin(GL_LINE_STRIP);
-        for (int j = 0; j <= 64; j += 2) {
-            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
-        }
-        glEnd();
-    }
-    for (int j = 0; j <= 64; j += 4) {
-        glBegin(GL_LINE_STRIP);
-        for (int i = 0; i <= 64; i += 2) {
-            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
-        }
-        glEnd();
-    }
-    glLineWidth(3.0f);
-    glBegin(GL_LINE_STRIP);
-    for (int i = 0; i <= 64; i += 2) {
-        if (HasValue(plot[i][32].Value)) PlotVertex(plot[i][32]);
-    }
-    glEnd();
+    PlotWire(plot, 4, 1.5f, 3.0f);
 }
 
 void DrawHorizon() {

@@ -117,11 +117,11 @@ void BM_DrawElement(benchmark::State& state) {
     if (!StartWindow(window, state)) return;
     window.State.AutoSpin = false;
     if (!bench_support::ShowAndSettle(window, *window.OGLPanel1, state)) return;
-    const gl::Blending blending(window.BlendEquation);
+    const gl::Blending blending(window.Gl.BlendEquation);
     const double aspect =
         static_cast<double>(window.OGLPanel1->width()) / std::max(1, window.OGLPanel1->height());
     const auto& s = window.State;
-    const GLuint digits = window.Digits->TextureName;
+    const GLuint digits = window.Gl.Digits();
     enum Camera { kPlot, kOverlay, kRelief, kNone };
     struct Element {
         const char* name;
@@ -137,13 +137,12 @@ void BM_DrawElement(benchmark::State& state) {
          [] { glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
         {"plot_surface", kPlot, [&] { DrawPlotSurface(s.Plot); }},
         {"horizon", kPlot, [] { DrawHorizon(); }},
-        {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.PinList); }},
+        {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.Gl.Pin()); }},
         {"asymmetry_pins_list", kPlot,
-         [&] { window.PinsList.Draw(s.Plot, s.Asymmetry, window.PinList); }},
+         [&] { window.Gl.PinsList.Draw(s.Plot, s.Asymmetry, window.Gl.Pin()); }},
         {"axis_and_ticks", kPlot, [&] { DrawAxisAndTicks(blending); }},
         {"incidence_wall", kPlot, [&] { DrawIncidenceWall(blending); }},
-        {"azimuth_labels", kPlot,
-         [&] { DrawAzimuthLabels(blending, window.DegreeLabels->TextureName); }},
+        {"azimuth_labels", kPlot, [&] { DrawAzimuthLabels(blending, window.Gl.DegreeLabels()); }},
         {"numbers_and_captions", kOverlay,
          [&] {
              DrawNumber(blending, digits, s.IllumZenith, '.', -2.5f, 1.8f);
@@ -152,7 +151,9 @@ void BM_DrawElement(benchmark::State& state) {
              DrawAzimuthCaption(blending, digits);
          }},
         {"surface_view", kRelief,
-         [&] { DrawSurfaceView(blending, window.SurfaceList, s.LightPosition(), s.IllumAzimuth); }},
+         [&] {
+             DrawSurfaceView(blending, window.Gl.ReliefList(), s.LightPosition(), s.IllumAzimuth);
+         }},
     };
     const Element& element = elements[state.range(0)];
     state.SetLabel(element.name);

@@ -26,6 +26,7 @@
 #include "common/random.h"
 #include "gl/ogl_panel.h"
 #include "hdr/incidence_chart.h"
+#include "hdr/raw_texture.h"
 #include "shell/help_window.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
@@ -94,15 +95,15 @@ TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
     EXPECT_EQ(w.State.DataSet1->Title.rfind("Ridged relief", 0), 0u);
     EXPECT_EQ(w.State.DataSet2->Title.rfind("Crossed relief", 0), 0u);
     EXPECT_EQ(w.State.Plot[32][32].Value, 1.0f);
-    EXPECT_NE(w.Digits->TextureName, 0u);
-    EXPECT_NE(w.DegreeLabels->TextureName, 0u);
-    EXPECT_NE(w.BarTexture, 0u);
-    EXPECT_NE(w.PinList, 0u);
-    EXPECT_EQ(w.BarPixels.size(), 512u * 32 * 3);
-    EXPECT_NE(w.BlendEquation, nullptr);
+    EXPECT_NE(w.Gl.Digits(), 0u);
+    EXPECT_NE(w.Gl.DegreeLabels(), 0u);
+    EXPECT_NE(w.Gl.Bar(), 0u);
+    EXPECT_NE(w.Gl.Pin(), 0u);
+    EXPECT_EQ(w.Gl.BarPixels.size(), 512u * 32 * 3);
+    EXPECT_NE(w.Gl.BlendEquation, nullptr);
     // The relief is on the plane, and its rebuild left the generator at 0.
     EXPECT_EQ(SharedRandom().Seed(), 0u);
-    const PlaneVertex& v = w.Surface->At(64, 70);
+    const PlaneVertex& v = w.Gl.Plane->At(64, 70);
     EXPECT_EQ(v.Position.z, w.SurfaceHeight(v.Position.x, v.Position.y));
     // With the generator at 0 on opening, the plane takes 16 384 draws and the
     // bump table the next 100, as the example data assumed.
@@ -340,8 +341,8 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
             << c.name;
         EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
-        EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
-        EXPECT_EQ(host.window.BarTexture, 0u) << c.name;
+        EXPECT_FALSE(host.window.Gl.Digits() || host.window.Gl.DegreeLabels()) << c.name;
+        EXPECT_EQ(host.window.Gl.Bar(), 0u) << c.name;
         EXPECT_FALSE(host.window.OGLPanel1->WriteME) << c.name;
         EXPECT_FALSE(host.window.State.DataSet1 || host.window.State.DataSet2) << c.name;
         // Keys still work without data and change nothing drawn.
@@ -372,12 +373,12 @@ TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
     EXPECT_TRUE(host.window.Started && host.window.DataReady);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(QFileInfo(host.window.DataFolder), QFileInfo(own.path()));
-    EXPECT_EQ(host.window.BarPixels.size(), 512u * 32 * 3);
+    EXPECT_EQ(host.window.Gl.BarPixels.size(), 512u * 32 * 3);
     // The example's digits image, as read from the program's folder.
     std::ifstream examplesDigits((kExamples + "/cyfry.raw").toStdString(), std::ios::binary);
     std::vector<uint8_t> expected(196608);
     examplesDigits.read(reinterpret_cast<char*>(expected.data()), 196608);
-    EXPECT_EQ(host.window.Digits->Pixels, expected);
+    EXPECT_EQ(host.window.Gl.DigitsPixels, expected);
 }
 
 TEST(HdrWindow, KeysAndMouseReachTheState) {
@@ -395,7 +396,7 @@ TEST(HdrWindow, KeysAndMouseReachTheState) {
     QTest::keyClick(&w, Qt::Key_Down);
     EXPECT_EQ(w.State.IllumZenith, 70.0f);
 
-    const PlaneVertex& v = w.Surface->At(40, 90);
+    const PlaneVertex& v = w.Gl.Plane->At(40, 90);
     const float ridged = v.Position.z;
     QTest::keyClick(&w, Qt::Key_Space);
     EXPECT_FALSE(w.State.FirstSet);
@@ -623,9 +624,9 @@ TEST(HdrWindow, ThePinsListDrawsThePinsPixelForPixelAsOneCallPerPin) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             SetPlotCamera(800.0 / 581.0, w.State.Tilt, w.State.Spin);
             if (asList) {
-                w.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.PinList);
+                w.Gl.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.Gl.Pin());
             } else {
-                DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.PinList);
+                DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.Gl.Pin());
             }
         });
     };
@@ -689,7 +690,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
     const auto plain = w.State.Plot;
     const auto plainSection = w.State.IncidenceSection();
     const QImage plainPicture = host.FramePixels();
-    EXPECT_EQ(w.ScaleNameText, "R");  // the height scale's name
+    EXPECT_EQ(w.Gl.ScaleNameText, "R");  // the height scale's name
     PlotReading reading{46.8f, 59.2f, 0.871f};
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), false)
                     .contains("reflectance factor R 0.871 (1 towards the zenith)"));
@@ -717,7 +718,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
             << k;
     }
     EXPECT_NE(host.FramePixels(), plainPicture);
-    EXPECT_EQ(w.ScaleNameText, QString::fromUtf8("R × cos θv"));
+    EXPECT_EQ(w.Gl.ScaleNameText, QString::fromUtf8("R × cos θv"));
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
                     .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
 
