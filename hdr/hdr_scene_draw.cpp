@@ -19,7 +19,8 @@ namespace didactics {
 
 namespace {
 
-// The window's own texts, translated where the window's are.
+// The window's own texts, translated where the window's are (the marks name
+// the window's context for the translation tools).
 QString WindowText(const char* text) {
     return QCoreApplication::translate("Tform_hdr", text);
 }
@@ -72,8 +73,11 @@ void HdrPictureGl::Load(Relief& relief, const std::string& dataFolder,
         // again in the same look, the digits kept as the folder has them.
         std::vector<uint8_t> digits = ReadRawImage(image("cyfry.raw"), kGlyphImageBytes);
         const examples::GlyphWords english;
-        const examples::GlyphWords words{WindowText("Ridged relief"), WindowText("Crossed relief"),
-                                         WindowText("Zenith"), WindowText("Azimuth")};
+        const examples::GlyphWords words{
+            WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "Ridged relief")),
+            WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "Crossed relief")),
+            WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "Zenith")),
+            WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "Azimuth"))};
         if (words.FirstTitle != english.FirstTitle || words.SecondTitle != english.SecondTitle ||
             words.Zenith != english.Zenith || words.Azimuth != english.Azimuth) {
             examples::RedrawGlyphWords(digits, words);
@@ -141,7 +145,9 @@ void DrawHdrScene(const HdrScene& scene, HdrPictureGl& gl, bool fastFrames) {
         gl::LoadCamera(scene.PixelCamera);
         DrawHeightScale(blending, gl.Bar(), digits, *scene.HeightScale, separator);
         // The ruler says what it measures: R, or R x cos of the viewing zenith.
-        const QString name = scene.PhotometerReading ? WindowText("R × cos θv") : WindowText("R");
+        const QString name = scene.PhotometerReading
+                                 ? WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "R × cos θv"))
+                                 : WindowText(QT_TRANSLATE_NOOP("Tform_hdr", "R"));
         const bool changed = !gl.Owner.Texture("scale name") || name != gl.ScaleNameText;
         const GLuint texture = TextTexture(gl.Owner, "scale name", gl.ScaleNameText, name,
                                            QSize(kScaleNameWidthPx, kScaleNameHeightPx), 18);

@@ -53,9 +53,17 @@ void HdrState::KeepModelReference(const reflectance::AnalyticModel& model) {
 
 void HdrState::ResetRelief() {
     FirstSet = true;
-    Surface.ReliefAmplitude = 1.0f;
-    Surface.ReliefCross = 0.0f;
-    Surface.BumpAmplitude = 0.25f;
+    // The relief's own start values; the bump tile stays.
+    const Relief start;
+    Surface.ReliefAmplitude = start.ReliefAmplitude;
+    Surface.ReliefCross = start.ReliefCross;
+    Surface.BumpAmplitude = start.BumpAmplitude;
+}
+
+void HdrState::PlotStartIllumination() {
+    IllumZenith = kZenithMax;
+    IllumAzimuth = kAzimuthMin;
+    UpdatePlot(IllumAzimuth, IllumZenith);
 }
 
 void HdrState::ResetView() {

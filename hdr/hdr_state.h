@@ -180,6 +180,9 @@ public:
     // R cos(theta_v) too.
     void KeepModelReference(const reflectance::AnalyticModel& model);
 
+    // Start-up's illumination (the keys' lowest light, kZenithMax, at
+    // kAzimuthMin, as HdrSettings start), chosen and plotted.
+    void PlotStartIllumination();
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();
     void ResetView();

@@ -268,9 +268,7 @@ void Tform_hdr::LoadEverything(const QString& folder) {
 
     State.LoadDataSets(dataFolder);
 
-    State.IllumZenith = 70.0f;
-    State.IllumAzimuth = 0.0f;
-    UpdatePlot(0.0f, 70.0f);
+    State.PlotStartIllumination();
     State.ResetView();
     DataReady = true;
     UpdateSection();
