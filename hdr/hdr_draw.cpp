@@ -229,7 +229,8 @@ void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint p
     glPopMatrix();
 }
 
-void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList) {
+void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList,
+                             gl::GlOwner& owner) {
     std::vector<float> pins;
     pins.reserve(3 * 17 * 9);
     for (int i = 0; i <= 16; ++i) {
@@ -245,32 +246,25 @@ void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GL
     glDisable(GL_CULL_FACE);
     glLineWidth(1.0f);
     // The pins are compared bit for bit with those the list holds.
-    const bool same = list_ != 0 && pins.size() == pins_.size() &&
+    const bool same = owner.List("pins") != 0 && pins.size() == pins_.size() &&
                       std::memcmp(pins.data(), pins_.data(), pins.size() * sizeof(float)) == 0;
     if (!same) {
-        if (list_ == 0) list_ = glGenLists(1);
         pins_ = std::move(pins);
         // Each pin as the plain drawing places it: the same matrices, so the
         // same pixels.
-        glNewList(list_, GL_COMPILE);
-        glPushMatrix();
-        for (size_t k = 0; k < pins_.size(); k += 3) {
+        owner.CompileList("pins", [&] {
             glPushMatrix();
-            glTranslatef(pins_[k], pins_[k + 1], 0.0f);
-            glScalef(1.0f, 1.0f, pins_[k + 2]);
-            glCallList(pinList);
+            for (size_t k = 0; k < pins_.size(); k += 3) {
+                glPushMatrix();
+                glTranslatef(pins_[k], pins_[k + 1], 0.0f);
+                glScalef(1.0f, 1.0f, pins_[k + 2]);
+                glCallList(pinList);
+                glPopMatrix();
+            }
             glPopMatrix();
-        }
-        glPopMatrix();
-        glEndList();
+        });
     }
-    glCallList(list_);
-}
-
-void AsymmetryPinsList::Release() {
-    if (list_ != 0) glDeleteLists(list_, 1);
-    list_ = 0;
-    pins_.clear();
+    glCallList(owner.List("pins"));
 }
 
 void DrawAxisAndTicks(const gl::Blending& blending) {

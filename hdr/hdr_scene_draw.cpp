@@ -110,8 +110,8 @@ void HdrPictureGl::BuildRelief(const Relief& relief) {
 }
 
 void HdrPictureGl::Release() {
-    Owner.WithContext([&] { PinsList.Release(); });
     Owner.FreeAll();
+    PinsList.Forget();
     OwnTitleText.clear();
     ScaleNameText.clear();
     DigitsPixels.clear();
@@ -134,7 +134,7 @@ void DrawHdrScene(const HdrScene& scene, HdrPictureGl& gl, bool fastFrames) {
     if (scene.Reference) DrawReferenceWire(*scene.Reference);
     DrawHorizon();
     if (fastFrames) {
-        gl.PinsList.Draw(scene.Plot, scene.Asymmetry, gl.Pin());
+        gl.PinsList.Draw(scene.Plot, scene.Asymmetry, gl.Pin(), gl.Owner);
     } else {
         DrawAsymmetryPins(scene.Plot, scene.Asymmetry, gl.Pin());
     }

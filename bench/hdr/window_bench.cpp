@@ -139,7 +139,7 @@ void BM_DrawElement(benchmark::State& state) {
         {"horizon", kPlot, [] { DrawHorizon(); }},
         {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.Gl.Pin()); }},
         {"asymmetry_pins_list", kPlot,
-         [&] { window.Gl.PinsList.Draw(s.Plot, s.Asymmetry, window.Gl.Pin()); }},
+         [&] { window.Gl.PinsList.Draw(s.Plot, s.Asymmetry, window.Gl.Pin(), window.Gl.Owner); }},
         {"axis_and_ticks", kPlot, [&] { DrawAxisAndTicks(blending); }},
         {"incidence_wall", kPlot, [&] { DrawIncidenceWall(blending); }},
         {"azimuth_labels", kPlot, [&] { DrawAzimuthLabels(blending, window.Gl.DegreeLabels()); }},

@@ -43,7 +43,7 @@ const DrawCase kDrawCases[] = {
     {"asymmetry_pins_list",
      [](const gl::Blending&) {
          Window().Gl.PinsList.Draw(Window().State.Plot, Window().State.Asymmetry,
-                                   Window().Gl.Pin());
+                                   Window().Gl.Pin(), Window().Gl.Owner);
      }},
     {"axis_and_ticks", [](const gl::Blending& b) { DrawAxisAndTicks(b); }},
     {"incidence_wall", [](const gl::Blending& b) { DrawIncidenceWall(b); }},

@@ -624,7 +624,7 @@ TEST(HdrWindow, ThePinsListDrawsThePinsPixelForPixelAsOneCallPerPin) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             SetPlotCamera(800.0 / 581.0, w.State.Tilt, w.State.Spin);
             if (asList) {
-                w.Gl.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.Gl.Pin());
+                w.Gl.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.Gl.Pin(), w.Gl.Owner);
             } else {
                 DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.Gl.Pin());
             }
