@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "common/data_folder.h"
@@ -1042,6 +1043,51 @@ TEST(HdrWindow, AppliedSettingsDrawTheSamePictureAfterAnyWalkOfTheKeys) {
             EXPECT_EQ(testing_support::ColourPixelsDiffering(frame, w.RenderPicture()), 0);
         }
     }
+}
+
+// What a person's keys and drags bring the window to, its settings say: the
+// figure command's picture of them is the panel's frame.
+TEST(HdrWindow, TheFigureOfTheWindowsSettingsIsThePanelAfterKeysAndDrags) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    TOGLPanel* panel = w.OGLPanel1;
+    const Step steps[] = {
+        {"four rights, six ups",
+         [&] {
+             for (int k = 0; k < 4; ++k) QTest::keyClick(&w, Qt::Key_Right);
+             for (int k = 0; k < 6; ++k) QTest::keyClick(&w, Qt::Key_Up);
+         }},
+        {"the view dragged",
+         [&] {
+             QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(300, 300));
+             QTest::mouseMove(panel, QPoint(340, 270));
+             QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(340, 270));
+         }},
+        {"the other set, two lefts",
+         [&] {
+             QTest::keyClick(&w, Qt::Key_Space);
+             QTest::keyClick(&w, Qt::Key_Left);
+             QTest::keyClick(&w, Qt::Key_Left);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        didactics::HdrSettings settings = w.Settings();
+        if (settings.DataFolder.empty()) settings.DataFolder = kExamples.toStdString();
+        const QImage figure = HdrPicture(settings);
+        EXPECT_EQ(testing_support::ColourPixelsDiffering(host.FramePixels(), figure), 0)
+            << step.name;
+    }
+    EXPECT_EQ(w.State.Spin, 20.0f);
+    EXPECT_EQ(w.State.Tilt, -85.0f);
+    EXPECT_FALSE(w.State.FirstSet);
 }
 
 }  // namespace
