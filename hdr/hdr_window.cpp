@@ -1,17 +1,13 @@
 #include "hdr/hdr_window.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -19,20 +15,14 @@
 
 #include "common/data_folder.h"
 #include "common/errors.h"
-#include "common/random.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
-#include "hdr/hdr_images.h"
 #include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
-#include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
-#include "hdr/raw_image.h"
-#include "hdr/raw_texture.h"
-#include "relief/plane_draw.h"
 #include "shell/panel_mouse.h"
 
 using namespace didactics;
