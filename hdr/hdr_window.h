@@ -33,7 +33,6 @@
 // sharing context current. Per-context state is set in `ustawienie`.
 #pragma once
 
-
 #include <QImage>
 #include <QLocale>
 #include <QSize>
@@ -73,7 +72,7 @@ public:
     // The section chart beside the panel and its switch (View menu, key S).
     TIncidenceChart* SectionChart = nullptr;
     QAction* ShowSectionItem = nullptr;
-    // The program's example folder (data_folder.h): OpenDialog1 opens there,
+    // The program's example folder (data_folder.h): the open dialog starts there,
     // and images the chosen data set does not bring are read from there.
     QString ExampleFolder;
 
@@ -87,6 +86,7 @@ public:
     // Additions drawn into the panel beyond the design's picture; off, the
     // panel shows exactly that picture.
     bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
+    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
 
     // What the heading names (didactics::HdrHeading).
     using Heading = didactics::HdrHeading;
@@ -95,7 +95,6 @@ public:
     QString OwnHeadingText() const {
         return QString::fromStdString(didactics::OwnHeadingOf(State));
     }
-    bool ShowHeightScale = true;  // the relative-reflectance ruler up the plot's axis
 
     // The frame's faster drawing (the default): the pins from their one list,
     // the depth clears taking the unused stencil along (the software renderer
