@@ -122,11 +122,13 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
 }
 
 void HdrState::MoveIllumination(float azimuth, float zenith) {
+    // Each step is selected as a key's would be; only the last is plotted,
+    // which is all the steps before leave of the plot.
     const auto walk = [this](float& value, float target, float step) {
         while (value != target) {
             const float gap = target - value;
             value = std::fabs(gap) > step ? value + std::copysign(step, gap) : target;
-            UpdatePlot(IllumAzimuth, IllumZenith);
+            Select(IllumAzimuth, IllumZenith);
         }
     };
     walk(IllumZenith, zenith, kZenithStep);
@@ -146,17 +148,7 @@ void HdrState::SetIllumination(float azimuth, float zenith) {
     IllumZenith = kZenithMax;
     IllumAzimuth = kAzimuthMin;
     Select(IllumAzimuth, IllumZenith);
-    // The same steps as MoveIllumination; only the last one is plotted.
-    const auto walk = [this](float& value, float target, float step) {
-        while (value != target) {
-            const float gap = target - value;
-            value = std::fabs(gap) > step ? value + std::copysign(step, gap) : target;
-            Select(IllumAzimuth, IllumZenith);
-        }
-    };
-    walk(IllumZenith, zenith, kZenithStep);
-    walk(IllumAzimuth, azimuth, kAzimuthStep);
-    UpdatePlot(IllumAzimuth, IllumZenith);
+    MoveIllumination(azimuth, zenith);
 }
 
 std::optional<IllumDirection> HdrState::PlottedIllumination() const {
