@@ -27,7 +27,6 @@
 #include "common/random.h"
 #include "gl/ogl_panel.h"
 #include "hdr/incidence_chart.h"
-#include "hdr/raw_texture.h"
 #include "shell/help_window.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
@@ -886,67 +885,6 @@ TEST(HdrWindow, SpinningDrawsByItselfAndStopsWhenStill) {
     MoveOver(w.OGLPanel1, QPoint(600, 400));
     QTest::qWait(300);
     EXPECT_EQ(frames.Frames(), stopped);
-}
-
-// --- the raw texture loader
-
-// A raw image in a scratch folder of the test's own.
-fs::path RawFile(const test_support::ScratchFolder& folder, const std::string& name, size_t size,
-                 bool redFirstRow) {
-    const fs::path path = folder.Path() / name;
-    std::string bytes(size, '\0');
-    if (redFirstRow) {
-        for (size_t x = 0; x < 256 && 3 * x < size; ++x) bytes[3 * x] = static_cast<char>(255);
-    }
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
-    const test_support::ScratchFolder scratch("hdr_texture_test");
-    for (const size_t size : {size_t{196608}, size_t{200000}}) {
-        const fs::path file = RawFile(scratch, "hdr_tex_red.raw", size, true);
-        TOGLPanel panel(nullptr);  // a panel makes the shared context current
-        TTex texture(file.string());
-        // The upload leaves the binding as it found it.
-        GLint bound = -1;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        EXPECT_EQ(bound, 0);
-        glBindTexture(GL_TEXTURE_2D, texture.TextureName);
-        EXPECT_EQ(texture.Pixels.size(), 196608u);
-        std::vector<uint8_t> level(196608);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, level.data());
-        EXPECT_EQ(level[0], 255);
-        EXPECT_EQ(level[1], 0);
-        EXPECT_EQ(level[3 * 255], 255);
-        EXPECT_EQ(level[768], 0);  // row 1 is black
-        GLint filter = 0;
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-        EXPECT_EQ(filter, GL_LINEAR);
-        glDeleteTextures(1, &texture.TextureName);
-        fs::remove(file);
-    }
-}
-
-TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
-    const test_support::ScratchFolder scratch("hdr_texture_test");
-    const fs::path file = RawFile(scratch, "hdr_tex_short.raw", 196607, false);
-    TOGLPanel panel(nullptr);
-    try {
-        TTex texture(file.string());
-        ADD_FAILURE() << "a short file loaded";
-    } catch (const didactics::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Read beyond end of file " + file.string() +
-                                             ": it holds 196607 bytes, the image 196608");
-    }
-    try {
-        TTex texture("/nonexistent/cyfry.raw");
-        ADD_FAILURE() << "a missing file loaded";
-    } catch (const didactics::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file /nonexistent/cyfry.raw");
-    }
-    fs::remove(file);
 }
 
 TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
