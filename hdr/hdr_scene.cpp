@@ -86,7 +86,7 @@ HdrScene MakeHdrScene(const HdrState& state, const HdrView& view) {
     scene.PlotCamera = HdrPlotCamera(w, h, state.Tilt, state.Spin);
     scene.OverlayCamera = HdrOverlayCamera(w, h);
     scene.ReliefCamera = HdrReliefCamera(w, h, state.Tilt, state.Spin, state.IllumAzimuth);
-    scene.Relief = {state.Tilt, state.Spin, state.IllumAzimuth};
+    scene.ReliefAngles = {state.Tilt, state.Spin, state.IllumAzimuth};
     scene.PixelCamera = PanelPixelCamera(w, h);
 
     scene.Plot = state.Plot;
@@ -108,6 +108,7 @@ HdrScene MakeHdrScene(const HdrState& state, const HdrView& view) {
     if (view.ShowHeightScale) scene.HeightScale = LayOutHeightScale(state.Camera(w, h), state.Plot);
     scene.PhotometerReading = state.PhotometerReading;
 
+    scene.LitRelief = state.Surface;
     scene.LightPosition = state.LightPosition();
     scene.LightAzimuthDegrees = state.IllumAzimuth;
     return scene;

@@ -16,6 +16,7 @@
 #include "common/camera.h"
 #include "hdr/hdr_state.h"
 #include "hdr/plot_pick.h"
+#include "hdr/relief.h"
 
 namespace didactics {
 
@@ -56,7 +57,7 @@ struct HdrScene {
     // camera is given to the GL as its calls (SetReliefCamera of these).
     struct ReliefView {
         float TiltDegrees = 0.0f, SpinDegrees = 0.0f, AzimuthDegrees = 0.0f;
-    } Relief;
+    } ReliefAngles;
     // The panel's own pixels, y down from the top (the height scale).
     Camera PixelCamera;
 
@@ -78,6 +79,8 @@ struct HdrScene {
     std::optional<HeightScaleLayout> HeightScale;
     bool PhotometerReading = false;
 
+    // The lit relief: its plane's heights are written from it.
+    Relief LitRelief;
     // The relief's light (relief frame, w = 0) and its azimuth.
     std::array<float, 4> LightPosition{};
     float LightAzimuthDegrees = 0.0f;

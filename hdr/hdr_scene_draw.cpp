@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "common/random.h"
 #include "gl/gl_util.h"
@@ -105,8 +106,19 @@ void HdrPictureGl::Load(Relief& relief, const std::string& dataFolder,
 void HdrPictureGl::BuildRelief(const Relief& relief) {
     if (!Plane) return;
     relief.WriteHeights(*Plane);
+    BuiltRelief = relief;
     // One list call per frame instead of some 64 000 immediate-mode vertices.
     Owner.CompileList("relief", [&] { DrawSurface(*Plane); });
+}
+
+void HdrPictureGl::EnsureRelief(const Relief& relief) {
+    const bool same =
+        BuiltRelief && BuiltRelief->ReliefAmplitude == relief.ReliefAmplitude &&
+        BuiltRelief->ReliefCross == relief.ReliefCross &&
+        BuiltRelief->BumpAmplitude == relief.BumpAmplitude &&
+        BuiltRelief->VGrooves == relief.VGrooves &&
+        std::memcmp(&BuiltRelief->BumpTable, &relief.BumpTable, sizeof relief.BumpTable) == 0;
+    if (!same) BuildRelief(relief);
 }
 
 void HdrPictureGl::Release() {
@@ -117,9 +129,11 @@ void HdrPictureGl::Release() {
     DigitsPixels.clear();
     BarPixels.clear();
     Plane.reset();
+    BuiltRelief.reset();
 }
 
 void DrawHdrScene(const HdrScene& scene, HdrPictureGl& gl, bool fastFrames) {
+    if (scene.HasData && scene.ShowsRelief()) gl.EnsureRelief(scene.LitRelief);
     // A framebuffer without a stencil ignores the stencil's bit.
     const GLbitfield depthClear =
         fastFrames ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT;
@@ -190,8 +204,8 @@ void DrawHdrScene(const HdrScene& scene, HdrPictureGl& gl, bool fastFrames) {
     // its pixels while this one sends the relief's many small triangles.
     if (fastFrames) glFlush();
     glClear(depthClear);
-    SetReliefCamera(Aspect(scene), scene.Relief.TiltDegrees, scene.Relief.SpinDegrees,
-                    scene.Relief.AzimuthDegrees);
+    SetReliefCamera(Aspect(scene), scene.ReliefAngles.TiltDegrees, scene.ReliefAngles.SpinDegrees,
+                    scene.ReliefAngles.AzimuthDegrees);
     if (scene.ShowsRelief()) {
         DrawSurfaceView(blending, gl.ReliefList(), scene.LightPosition, scene.LightAzimuthDegrees);
     }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void Load(Relief& relief, const std::string& dataFolder, const std::string& exampleFolder);
     // Writes the relief into the plane and compiles it again.
     void BuildRelief(const Relief& relief);
+    // The same where the plane holds another relief than this one.
+    void EnsureRelief(const Relief& relief);
     // Frees every list and texture and forgets the images.
     void Release();
 
@@ -52,6 +55,8 @@ public:
     AsymmetryPinsList PinsList;     // all pins of the plot, one call
     gl::BlendEquationProc BlendEquation = nullptr;
 
+    // The relief the plane was last written from.
+    std::optional<Relief> BuiltRelief;
     // The texts the textures "own title" and "scale name" hold.
     QString OwnTitleText, ScaleNameText;
     int ScaleNameWidth = 0;  // texels the scale's name takes from the texture's left
@@ -60,10 +65,10 @@ public:
 // The height scale's name texture: its size in texels.
 inline constexpr int kScaleNameWidthPx = 128, kScaleNameHeightPx = 24;
 
-// Draws the scene over a cleared panel. fastFrames: the pins from their one
-// list, the depth clears taking the unused stencil along, the plot and the
-// overlay handed to the renderer before the relief is sent; off, the plain
-// drawing. Both draw the same pixels.
+// Draws the scene over a cleared panel, the relief's plane written again
+// first where the scene's relief is another than the one it holds. fastFrames: the pins from their
+// one list, the depth clears taking the unused stencil along, the plot and the overlay handed to
+// the renderer before the relief is sent; off, the plain drawing. Both draw the same pixels.
 void DrawHdrScene(const HdrScene& scene, HdrPictureGl& gl, bool fastFrames = true);
 
 }  // namespace didactics

@@ -500,7 +500,6 @@ QImage HdrPicture(const HdrSettings& settings, QSize sizePx, bool section) {
     HdrPictureGl gl;
     gl.Load(state.Surface, dataFolder, example.toStdString());
     PrepareHdrState(state, settings, dataFolder);
-    if (settings.SecondSet) gl.BuildRelief(state.Surface);
     state.AutoSpin = settings.Spinning;
     state.Tilt = settings.ViewTiltDegrees;
     state.Spin = settings.ViewTurnDegrees;

@@ -61,8 +61,8 @@ TEST(HdrScene, HoldsThePlotTheCamerasAndTheLightOfTheState) {
     EXPECT_EQ(scene.PlotCamera, HdrPlotCamera(640, 480, -45.0f, 33.3f));
     EXPECT_EQ(scene.OverlayCamera, HdrOverlayCamera(640, 480));
     EXPECT_EQ(scene.ReliefCamera, HdrReliefCamera(640, 480, -45.0f, 33.3f, 36.0f));
-    EXPECT_EQ(scene.Relief.SpinDegrees, 33.3f);
-    EXPECT_EQ(scene.Relief.AzimuthDegrees, 36.0f);
+    EXPECT_EQ(scene.ReliefAngles.SpinDegrees, 33.3f);
+    EXPECT_EQ(scene.ReliefAngles.AzimuthDegrees, 36.0f);
     EXPECT_EQ(scene.PixelCamera, PanelPixelCamera(640, 480));
     EXPECT_EQ(scene.LightPosition, state.LightPosition());
     EXPECT_EQ(scene.LightAzimuthDegrees, 36.0f);
@@ -117,9 +117,12 @@ TEST(HdrScene, TheHeadingNamesTheReliefOrTheSetsOwnTitle) {
     HdrState state = StartedState();
     EXPECT_EQ(MakeHdrScene(state, {}).Heading, HdrHeading::RidgedRelief);
     EXPECT_TRUE(MakeHdrScene(state, {}).ShowsRelief());
+    EXPECT_EQ(MakeHdrScene(state, {}).LitRelief.ReliefCross, 0.0f);
     state.SwitchSet();
     state.SetIllumination(0, 70);
     EXPECT_EQ(MakeHdrScene(state, {}).Heading, HdrHeading::CrossedRelief);
+    // The lit relief beside it is the crossed one.
+    EXPECT_EQ(MakeHdrScene(state, {}).LitRelief.ReliefCross, 1.0f);
     // A set of another kind: its title up to the bracket, and no relief.
     state.DataSet2->Title = "Measured: glossy.binary (MERL, reflectance factor)";
     const HdrScene own = MakeHdrScene(state, {});
