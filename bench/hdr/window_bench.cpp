@@ -188,6 +188,39 @@ void BM_DrawElement(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawElement)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figure command's picture of a settings value, 800 x 581: scene = 0
+// builds a window unshown, applies the settings and renders its picture, as
+// the figure once did (the baseline of the same run); scene = 1 is
+// HdrPicture, the state and its scene drawn with no window. Both load the
+// examples each time and draw the same pixels.
+void BM_FigurePicture(benchmark::State& state) {
+    didactics::HdrSettings settings;
+    settings.DataFolder = HDR_EXAMPLE_DIR;
+    settings.IllumZenithDegrees = 40.0f;
+    settings.IllumAzimuthDegrees = 36.0f;
+    const QSize size(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight);
+    const auto throughWindow = [&] {
+        Tform_hdr window;
+        window.Apply(settings);
+        return window.RenderPicture(size);
+    };
+    const bool scene = state.range(0) != 0;
+    if (throughWindow() != HdrPicture(settings, size)) {
+        state.SkipWithError("the two ways draw different pictures");
+        return;
+    }
+    for (auto _ : state) {
+        const QImage picture = scene ? HdrPicture(settings, size) : throughWindow();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FigurePicture)
+    ->ArgName("scene")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
