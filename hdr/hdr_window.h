@@ -41,7 +41,6 @@
 #include <memory>
 #include <vector>
 
-#include "gl/blend.h"
 #include "hdr/hdr_scene.h"
 #include "hdr/hdr_scene_draw.h"
 #include "hdr/hdr_settings.h"
