@@ -8,6 +8,7 @@ add_library(hdr_window STATIC
   relief_data_dialog.cpp
   model_data_dialog.cpp
   hdr_draw.cpp
+  hdr_scene_draw.cpp
   incidence_chart.cpp
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
