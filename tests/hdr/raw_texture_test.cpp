@@ -100,8 +100,10 @@ std::vector<uint8_t> Levels() {
 TEST(HdrTexture, AnOwnersTextureIsTheSameTextureAsOneOfItsOwn) {
     TOGLPanel panel(nullptr);  // a panel makes the shared context current
     // A bar's size and a glyph image's, with rows that differ.
-    for (const auto& [width, height, clampT] :
-         {std::tuple{512, 32, true}, std::tuple{256, 256, false}}) {
+    for (const auto& size : {std::tuple{512, 32, true}, std::tuple{256, 256, false}}) {
+        // Named copies: clang cannot capture a structured binding.
+        const int width = std::get<0>(size), height = std::get<1>(size);
+        const bool clampT = std::get<2>(size);
         std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 3);
         for (size_t k = 0; k < pixels.size(); ++k) pixels[k] = static_cast<uint8_t>(k * 7 % 251);
         const GLuint own = MakeRgbTexture(pixels.data(), width, height, clampT);
