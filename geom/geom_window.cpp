@@ -50,7 +50,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
-    OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+    OGLPanel1->SetDesignSize({kClientWidth, kClientHeight});
     layout->addWidget(OGLPanel1, 1);
     BuildReadout(client);
     // The design size by default, larger for a projector.
@@ -162,7 +162,7 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     StandardText = add(1, 3, QStringLiteral("R<sub>q</sub>"));
     StandardName = qobject_cast<QLabel*>(
         grid->itemAtPosition(1, 6) ? grid->itemAtPosition(1, 6)->widget() : nullptr);
-    parent->layout()->addWidget(readout);
+    parent->layout()->addWidget(new shell::ShrinkingArea(readout));
 }
 
 TKier_geom::~TKier_geom() {
@@ -278,7 +278,8 @@ void TKier_geom::DrawScene(float aspect, bool useLayerCache) {
 
 QImage TKier_geom::RenderPicture() {
     return gl::RenderPanelPicture(
-        *OGLPanel1, [&] { ustawienie(nullptr); }, [&] { DrawScene(PanelAspect(), false); });
+        *OGLPanel1, [&] { ustawienie(nullptr); },
+        [&] { DrawScene(OGLPanel1->PictureAspect(), false); });
 }
 
 QImage TKier_geom::RenderPicture(QSize sizePx) {

@@ -41,6 +41,7 @@ class QSlider;
 class QTabWidget;
 class QWidget;
 class TOGLPanel;
+class QScrollArea;
 class TStringGrid;
 class TIsolineKey;
 
@@ -75,6 +76,7 @@ public:
     GLuint LabelTexture = 0;
 
     QTabWidget* PageControl1;
+    QScrollArea* Pages = nullptr;  // holds the pages, scrolling in a small window
     QWidget *TabSheet1, *TabSheet2;
     QPushButton* Button1;
     QLabel* Label7;
@@ -189,7 +191,9 @@ private:
     void OGLPanel1Odrysowanie(TOGLPanel* sender);
     void ShowLoadResult();
     void ShowIsolineKey();
-    // Places the panel and what lies beside it in the client area.
+    // Places the pages, the panel and what lies beside it in the client
+    // area: in a window smaller than the design the panel shrinks and the
+    // pages scroll.
     void LayOutPlotColumn();
     void SavePicture(const QString& fileName);
 

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSlider>
 #include <algorithm>
 
@@ -64,6 +66,61 @@ QLabel* AddCaption(QWidget* parent, const QString& text, int x, int y) {
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+ShrinkingArea::ShrinkingArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    // The window's own background behind the controls, as without the area.
+    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(false);
+    setWidgetResizable(true);
+    setWidget(content);
+    setFocusPolicy(Qt::NoFocus);
+    // A row of fixed height stays so, and scrolls across only.
+    if (content->minimumHeight() == content->maximumHeight()) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+QSize ShrinkingArea::Needed() const {
+    const QWidget* content = widget();
+    if (!content) return {};
+    return content->minimumSize().expandedTo(content->minimumSizeHint());
+}
+
+QSize ShrinkingArea::sizeHint() const {
+    QSize size = Needed().expandedTo(widget() ? widget()->sizeHint() : QSize());
+    // The bar across takes room below the content, the bar down beside it.
+    if (scrolls_[0]) size.rheight() += horizontalScrollBar()->sizeHint().height();
+    if (scrolls_[1]) size.rwidth() += verticalScrollBar()->sizeHint().width();
+    return size;
+}
+
+QSize ShrinkingArea::minimumSizeHint() const {
+    const QSize needed = Needed();
+    const int bar = horizontalScrollBar()->sizeHint().height();
+    // Small enough for any window; a side that is fixed keeps its size.
+    const bool fixedHeight = sizePolicy().verticalPolicy() == QSizePolicy::Fixed;
+    const bool fixedWidth = sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+    return {fixedWidth ? sizeHint().width() : std::min(needed.width(), 4 * bar),
+            fixedHeight ? sizeHint().height() : std::min(needed.height(), 4 * bar)};
+}
+
+void ShrinkingArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    const QSize needed = Needed();
+    const QSize now = event->size();
+    const int across = scrolls_[0] ? horizontalScrollBar()->sizeHint().height() : 0;
+    const int down = scrolls_[1] ? verticalScrollBar()->sizeHint().width() : 0;
+    const bool scrolls[2] = {needed.width() > now.width() - down,
+                             needed.height() > now.height() - across};
+    if (scrolls[0] != scrolls_[0] || scrolls[1] != scrolls_[1]) {
+        scrolls_[0] = scrolls[0];
+        scrolls_[1] = scrolls[1];
+        // The layout around gives the bar its room.
+        updateGeometry();
+    }
 }
 
 }  // namespace shell

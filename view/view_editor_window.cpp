@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
@@ -82,8 +84,8 @@ TView_Ed::TView_Ed(QWidget* parent)
     setFont(SansPx(11));
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
-    SetClientSize(kClientWidth, kClientHeight);
     ShowStatus({});  // the status line is there from the start: the window keeps its size
+    SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
     FormCreate();
     BuildControls(panel);
     // The table is rendered afresh from the fields, so it holds what RENDER
@@ -126,7 +128,8 @@ void TView_Ed::KeepReference() {
             .arg(r.viewAzimuthDeg);
     if (Image2->isHidden()) {
         Image2->show();
-        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight);
+        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight, true,
+                      QSize(kClientWidth, kClientHeight) / 2);
     }
     Image2->update();
 }
@@ -136,11 +139,37 @@ void TView_Ed::ClearReference() {
     ReferencePicture = QImage();
     if (!Image2->isHidden()) {
         Image2->hide();
-        SetClientSize(kClientWidth, kClientHeight);
+        LayOutClient();
+        SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
     }
 }
 
 TView_Ed::~TView_Ed() = default;
+
+void TView_Ed::resizeEvent(QResizeEvent* event) {
+    TToolWindow::resizeEvent(event);
+    LayOutClient();
+}
+
+void TView_Ed::LayOutClient() {
+    if (!Controls || !centralWidget()) return;
+    const QSize client = centralWidget()->size();
+    const QSize design(184, 510);
+    const int bar =
+        client.height() < design.height()
+            ? static_cast<QScrollArea*>(Controls)->verticalScrollBar()->sizeHint().width()
+            : 0;
+    Controls->setGeometry(0, 0, design.width() + bar, std::min(client.height(), design.height()));
+    // The pictures keep their shape; two stand 2 px apart.
+    const int left = design.width() + 2 + bar;
+    const int pictures = Image2->isHidden() ? 1 : 2;
+    const int room = client.width() - left - (pictures - 1) * (kReferenceWidth - 512);
+    const int width =
+        std::clamp(std::min(room / pictures, (client.height() - 2) * 512 / 508), 16, 512);
+    const int height = width == 512 ? 508 : width * 508 / 512;
+    Image1->setGeometry(left, 0, width, height);
+    Image2->setGeometry(left + width + 2, 0, width, height);
+}
 
 void TView_Ed::FormCreate() {
     // A fresh picture is white until the first render.
@@ -161,6 +190,9 @@ void TView_Ed::FormCreate() {
 void TView_Ed::BuildControls(QWidget* panel) {
     auto* left = new QWidget(panel);
     left->setGeometry(0, 0, 184, 510);
+    left->setMinimumSize(left->size());
+    Controls = new shell::ShrinkingArea(left, panel);
+    Controls->setGeometry(left->geometry());
 
     GroupBox1 = new QGroupBox(tr("Parameters"), left);
     GroupBox1->setFont(SerifPx(21));
@@ -250,7 +282,6 @@ void TView_Ed::BuildControls(QWidget* panel) {
     Image1 = new TImage(panel, &Picture);
     Image1->setGeometry(186, 0, 512, 508);
     Image2 = new TImage(panel, &ReferencePicture);
-    Image2->setGeometry(kClientWidth + kReferenceWidth - 512 - 2, 0, 512, 508);
     Image2->hide();
     for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
         shell::OnSlide(bar, this, [this] { SettingsChanged(); });
