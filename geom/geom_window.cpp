@@ -162,7 +162,9 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     StandardText = add(1, 3, QStringLiteral("R<sub>q</sub>"));
     StandardName = qobject_cast<QLabel*>(
         grid->itemAtPosition(1, 6) ? grid->itemAtPosition(1, 6)->widget() : nullptr);
-    parent->layout()->addWidget(new shell::ShrinkingArea(readout));
+    auto* area = new shell::ShrinkingArea(readout);
+    shell::ReflowPairsWhenNarrow(area, grid);
+    parent->layout()->addWidget(area);
 }
 
 TKier_geom::~TKier_geom() {

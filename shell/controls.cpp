@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -121,6 +125,64 @@ void ShrinkingArea::resizeEvent(QResizeEvent* event) {
         // The layout around gives the bar its room.
         updateGeometry();
     }
+}
+
+namespace {
+
+class PairReflow : public QObject {
+public:
+    PairReflow(ShrinkingArea* area, QGridLayout* grid) : QObject(area), area_(area), grid_(grid) {
+        perRow_ = wide_ = grid->columnCount() / 2;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column + 1 < grid->columnCount(); column += 2) {
+                QLayoutItem* caption = grid->itemAtPosition(row, column);
+                QLayoutItem* value = grid->itemAtPosition(row, column + 1);
+                if (caption && value) pairs_.push_back({caption->widget(), value->widget()});
+            }
+        }
+        height_ = grid->parentWidget()->maximumHeight();
+        area->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && wide_ > 1) {
+            if (perRow_ == wide_) wideWidth_ = grid_->minimumSize().width();
+            Place(area_->width() >= wideWidth_ ? wide_ : wide_ / 2);
+        }
+        return false;
+    }
+
+private:
+    void Place(int perRow) {
+        if (perRow == perRow_) return;
+        perRow_ = perRow;
+        for (const auto& [caption, value] : pairs_) {
+            grid_->removeWidget(caption);
+            grid_->removeWidget(value);
+        }
+        for (size_t k = 0; k < pairs_.size(); ++k) {
+            const int row = static_cast<int>(k) / perRow,
+                      column = 2 * (static_cast<int>(k) % perRow);
+            grid_->addWidget(pairs_[k].first, row, column);
+            grid_->addWidget(pairs_[k].second, row, column + 1);
+        }
+        QWidget* content = grid_->parentWidget();
+        const int rowsThen = (static_cast<int>(pairs_.size()) + wide_ - 1) / wide_;
+        const int rowsNow = (static_cast<int>(pairs_.size()) + perRow - 1) / perRow;
+        content->setFixedHeight(height_ * rowsNow / rowsThen);
+        area_->updateGeometry();
+    }
+
+    QPointer<ShrinkingArea> area_;
+    QGridLayout* grid_;
+    std::vector<std::pair<QWidget*, QWidget*>> pairs_;
+    int wide_ = 1, perRow_ = 1, wideWidth_ = 0, height_ = 0;
+};
+
+}  // namespace
+
+void ReflowPairsWhenNarrow(ShrinkingArea* area, QGridLayout* grid) {
+    new PairReflow(area, grid);
 }
 
 }  // namespace shell

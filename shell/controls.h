@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QRect>
 #include <QScrollArea>
+
+class QGridLayout;
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -94,5 +96,13 @@ private:
     QSize Needed() const;
     bool scrolls_[2] = {false, false};  // across, down
 };
+
+// A readout of captions and values in an area: the grid's widgets are pairs
+// (caption, value) in reading order, its rows of pairs as wide as given at
+// first. Where the area is narrower than those rows need, the pairs go half
+// as many to a row in twice the rows (the content grows in height, the window
+// around gives it the room), so every value stays in sight; wide enough again,
+// the rows are as they were.
+void ReflowPairsWhenNarrow(ShrinkingArea* area, QGridLayout* grid);
 
 }  // namespace shell

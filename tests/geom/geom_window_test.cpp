@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -671,6 +673,19 @@ TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
         for (int x = 400; x < 800; ++x) red += IsProfileRed(frame.pixel(x, y));
     }
     EXPECT_GT(red, 50);
+    // Narrower than the readout's rows, the readout takes half as many
+    // values to a row, every one in sight, nothing to scroll.
+    w.resize(680, w.height());
+    QTest::qWait(50);
+    auto* readout = qobject_cast<QScrollArea*>(
+        w.findChild<QWidget*>("Readout")->parentWidget()->parentWidget());
+    ASSERT_NE(readout, nullptr);
+    EXPECT_FALSE(readout->horizontalScrollBar()->isVisible());
+    for (const QLabel* value : {w.CutAzimuthText, w.DirectivityText, w.StandardText}) {
+        EXPECT_EQ(value->visibleRegion().boundingRect(), value->rect())
+            << value->text().toStdString();
+    }
+    EXPECT_GT(w.DirectivityText->y(), w.MeanText->y());
     // Smaller too, down to its least size (Window / Arrange windows on a
     // small screen): the frames are drawn at that size, the readout scrolls
     // across and the saved picture keeps the design size.
