@@ -148,6 +148,33 @@ TEST(Worksheet, APagePerStepWithTheTitleCaptionsAndQuestionsAsText) {
     }
 }
 
+// Notes too long to leave room for the first step's heading and picture on
+// the first page: the step starts the second page whole, its heading never
+// left alone at the foot of the first.
+TEST(Worksheet, AFirstStepThatDoesNotFitUnderTheNotesStartsTheNextPage) {
+    test_support::ScratchFolder scratch("worksheet-long-notes");
+    ASSERT_FALSE(scratch.Path().empty());
+    std::string questions;
+    for (int i = 1; i <= 7; ++i) questions += "<li>Question number " + std::to_string(i) + "?</li>";
+    const fs::path lesson = scratch.Path() / "long.didactics";
+    Write(lesson, R"({"version": 1, "title": "Many questions", "notes": "<ol>)" + questions +
+                      R"(</ol>", "open": ["geometric"],
+        "steps": [{"title": "Only", "geometric": {"azimuth": 30}}]})");
+    const fs::path pdf = scratch.Path() / "sheet.pdf";
+    const Outcome run =
+        Worksheet(scratch.Path(), "C.UTF-8", Quoted(lesson) + " --output " + Quoted(pdf));
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto pageText = [&](int page) {
+        return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                     std::to_string(page) + " " + Quoted(pdf) + " -")
+            .Output;
+    };
+    EXPECT_NE(pageText(1).find("7. Question number 7?"), std::string::npos) << pageText(1);
+    EXPECT_EQ(pageText(1).find("Step 1 of 1"), std::string::npos) << pageText(1);
+    EXPECT_NE(pageText(2).find("Step 1 of 1: Only"), std::string::npos) << pageText(2);
+    EXPECT_NE(pageText(2).find("azimuth of 30"), std::string::npos) << pageText(2);
+}
+
 TEST(Worksheet, PaperFollowsTheLocaleOrTheOption) {
     test_support::ScratchFolder scratch("worksheet-paper");
     ASSERT_FALSE(scratch.Path().empty());
