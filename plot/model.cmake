@@ -18,7 +18,8 @@ add_library(plot_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/measurements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_stand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/plot_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_camera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_pick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/examples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_settings.cpp

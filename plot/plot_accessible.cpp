@@ -39,7 +39,7 @@ QString PointText(const QLocale& locale, const didactics::PickedPoint& point) {
 QString DescribePlot(const TPlot_ed& window) {
     if (!window.Data || !window.Data->Loaded)
         return QCoreApplication::translate("PlotAccessible", "No measurement is loaded.");
-    const didactics::PlotSettings& plot = window.BuiltPlot;
+    const didactics::PlotShape& plot = window.Scene.Plot;
     const QLocale locale;
     QString text = (plot.PlotType == 1
                         ? QCoreApplication::translate(
@@ -62,7 +62,7 @@ QString DescribePlot(const TPlot_ed& window) {
     if (!highest) return text;
     text += ' ' + QCoreApplication::translate("PlotAccessible", "Highest: %1. Lowest: %2.")
                       .arg(PointText(locale, *highest), PointText(locale, *lowest));
-    if (window.Reference)
+    if (window.Scene.Reference)
         text += ' ' + QCoreApplication::translate("PlotAccessible", "A reference is kept.");
     return text;
 }

@@ -1,22 +1,28 @@
 #include "plot/plot_draw.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <string_view>
 
+#include "gl/gl_owner.h"
 #include "gl/gl_util.h"
+#include "gl/offscreen.h"
+#include "plot/isoline_key.h"
+#include "plot/label_image.h"
 #include "plot/plot_stand.h"
-#include "plot/plot_view.h"
 
 namespace plot_draw {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr int kTileSize = 256;
-constexpr int kTilesPerSide = 4;
+constexpr int kTileSize = didactics::kPlotPictureTileSide;
+constexpr int kTilesPerSide = didactics::kPlotPictureTiles;
 
 // One upright label in the plane x = 0 of its own frame, 4 units along y and
 // 2 along z; the cell is widened a little to the left so the text's first
@@ -48,8 +54,8 @@ void BeginLabels(GLuint labelTexture) {
 
 // The direction labels at their anchors (plot_stand.h), each turned to face
 // outwards.
-void Labels(int plotType) {
-    for (const didactics::StandLabel& label : didactics::StandLabels(plotType)) {
+void Labels(const std::vector<didactics::StandLabel>& labels) {
+    for (const didactics::StandLabel& label : labels) {
         glPushMatrix();
         glTranslatef(label.X, label.Y, label.Z);
         glRotatef(label.TurnDeg, 0.0f, 0.0f, 1.0f);
@@ -67,37 +73,6 @@ void BeginStand() {
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
-}
-
-void NormalStand(GLuint labelTexture, bool withLabels) {
-    glColor3f(0.5f, 0.5f, 0.5f);
-    glBegin(GL_LINES);
-    for (int i = 0; i <= 11; ++i) {
-        const float y = static_cast<float>(2 * i) / 11.0f - 1.0f;
-        glVertex3f(-1.0f, y, 0.0f);
-        glVertex3f(1.05f, y, 0.0f);
-    }
-    glEnd();
-    if (!withLabels) return;
-    BeginLabels(labelTexture);
-    Labels(0);
-}
-
-void SphericalStand(GLuint labelTexture, bool withLabels) {
-    glColor3f(0.5f, 0.5f, 0.5f);
-    glBegin(GL_LINES);
-    for (int i = 0; i <= 24; ++i) {
-        const double theta = 2.0 * kPi * i / 24.0;
-        const float c = static_cast<float>(1.05 * std::cos(theta));
-        const float s = static_cast<float>(1.05 * std::sin(theta));
-        glVertex3f(c, s, 0.0f);
-        glVertex3f(-c, -s, 0.0f);
-    }
-    glEnd();
-    glDepthMask(GL_FALSE);
-    if (!withLabels) return;
-    BeginLabels(labelTexture);
-    Labels(1);
 }
 
 void EmitVertices(GLenum mode, const didactics::PlotCommands& commands,
@@ -160,13 +135,25 @@ void EmitPlotCommands(const didactics::PlotCommands& commands) {
     }
 }
 
-void CompilePlotList(GLuint& list, const didactics::PlotCommands& commands) {
-    if (list != 0) glDeleteLists(list, 1);
-    list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    EmitPlotCommands(commands);
-    glEndList();
-    DIDACTICS_GL_CHECK();
+bool CompilePlotScene(const didactics::PlotScene& scene, gl::GlOwner& owner) {
+    return owner.WithContext([&] {
+        if (!owner.Texture(kLabelTexture)) {
+            const std::vector<uint32_t> pixels =
+                plot_labels::LabelPixelsOf(plot_labels::MakeLabelBitmap());
+            // The owner leaves its new texture bound; the binding before is kept.
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            owner.MakeTexture(kLabelTexture, [&](GLuint) { FillLabelTexture(pixels); });
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        }
+        owner.CompileList(kPlotList, [&] { EmitPlotCommands(scene.Surface); });
+        if (scene.Reference) {
+            owner.CompileList(kReferenceList, [&] { EmitPlotCommands(scene.ReferenceWire); });
+        } else {
+            owner.Free(kReferenceList);
+        }
+        DIDACTICS_GL_CHECK();
+    });
 }
 
 void DrawPlot(GLuint list) {
@@ -184,28 +171,45 @@ void DrawPlot(GLuint list) {
     glCallList(list);
 }
 
-void DrawStand(int plotType, GLuint labelTexture, bool withLabels) {
+void DrawStand(const didactics::PlotScene& scene, GLuint labelTexture, bool withLabels) {
     const gl::DrawingScope keep;
     BeginStand();
-    if (plotType == 0) {
-        NormalStand(labelTexture, withLabels);
-    } else if (plotType == 1) {
-        SphericalStand(labelTexture, withLabels);
-    }
+    const int type = scene.Plot.PlotType;
+    if (type != 0 && type != 1) return;
+    glColor3f(0.5f, 0.5f, 0.5f);
+    glBegin(GL_LINES);
+    for (const didactics::PlotVertex& v : scene.StandLines) glVertex3f(v.X, v.Y, v.Z);
+    glEnd();
+    // The spherical stand's labels stand round the rim, in front of and behind
+    // the plot: they write no depth, so none hides another's transparent edge.
+    if (type == 1) glDepthMask(GL_FALSE);
+    if (!withLabels) return;
+    BeginLabels(labelTexture);
+    Labels(scene.Labels);
 }
 
-void DrawFlatLabels(int plotType, GLuint labelTexture, const didactics::PlotView& view,
-                    float textPx, int everyDeg) {
+void DrawPlotScene(const didactics::PlotScene& scene, const gl::GlOwner& owner, bool standLabels) {
+    // The reference first: where it lies on the plot's own grid, the plot's
+    // grid wins; where it lies under the plot's surface, the surface hides it.
+    if (scene.Reference) DrawPlot(owner.List(kReferenceList));
+    DrawPlot(owner.List(kPlotList));
+    DrawStand(scene, owner.Texture(kLabelTexture), standLabels);
+}
+
+void DrawFlatLabels(const std::vector<didactics::StandLabel>& labels, GLuint labelTexture,
+                    const didactics::Camera& camera, float textPx, int everyDeg) {
     const gl::DrawingScope keep(GL_VIEWPORT_BIT);
     const gl::MatrixScope keepMatrices;
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const double width = viewport[2], height = viewport[3];
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    // The camera's matrices over the viewport's device pixels.
+    didactics::Camera onViewport = camera;
+    onViewport.WidthPx = width;
+    onViewport.HeightPx = height;
+    // The labels themselves in the viewport's pixels, y down.
+    gl::LoadCamera(
+        {didactics::Orthographic(0.0, width, height, 0.0, -1.0, 1.0), {}, width, height});
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     BeginLabels(labelTexture);
@@ -215,14 +219,14 @@ void DrawFlatLabels(int plotType, GLuint labelTexture, const didactics::PlotView
     const float halfHeight = cellPx / 2.0f;
     const float halfWidth = cellPx * (0.37f * 256.0f / 32.0f) / 2.0f;
     glBegin(GL_QUADS);
-    for (const didactics::StandLabel& label : didactics::StandLabels(plotType)) {
+    for (const didactics::StandLabel& label : labels) {
         if (everyDeg > 0 && label.AzimuthDeg % everyDeg != 0) continue;
-        const didactics::ScreenPoint at =
-            didactics::ProjectToScreen(view, width, height, {label.X, label.Y, label.Z});
+        const auto at = didactics::ProjectToPanel(onViewport, {label.X, label.Y, label.Z});
+        if (!at) continue;
         // Whole in the panel: a label near its edge moves in.
-        const auto x = std::clamp(static_cast<float>(std::round(at.X)), halfWidth * 0.5f,
+        const auto x = std::clamp(static_cast<float>(std::round(at->X)), halfWidth * 0.5f,
                                   static_cast<float>(width) - halfWidth);
-        const auto y = static_cast<float>(std::round(at.Y));
+        const auto y = static_cast<float>(std::round(at->Y));
         const didactics::LabelCellCorner cell = didactics::LabelCellOf(label.Cell);
         glTexCoord2f(cell.U - 0.1f, cell.V);
         glVertex2f(x - halfWidth, y - halfHeight);
@@ -236,46 +240,55 @@ void DrawFlatLabels(int plotType, GLuint labelTexture, const didactics::PlotView
     glEnd();
 }
 
-GLuint MakeLabelTexture(const std::vector<uint32_t>& labelPixels) {
-    gl::TextureImage image;
-    image.Pixels = labelPixels.data();
-    image.Width = image.Height = 256;
-    image.Format = GL_RGBA;
-    image.Components = 4;
-    const GLuint texture = gl::MakeTexture(image);
-    DIDACTICS_GL_CHECK();
-    return texture;
+void DrawPlotPanel(const didactics::PlotScene& scene, const gl::GlOwner& owner, float flatLabelPx,
+                   int everyDeg) {
+    gl::LoadCamera(scene.Panel);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    if (!scene.Loaded) return;
+    const bool flat = flatLabelPx > 0.0f;
+    DrawPlotScene(scene, owner, !flat);
+    if (flat) {
+        DrawFlatLabels(scene.Labels, owner.Texture(kLabelTexture), scene.Panel, flatLabelPx,
+                       everyDeg);
+    }
 }
 
-void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<void()>& drawScene,
-                        std::vector<uint32_t>& readBuffer, QImage& picture) {
+void FillLabelTexture(const std::vector<uint32_t>& labelPixels) {
+    const gl::PixelStoreScope keepPixelStore;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, labelPixels.data());
+    DIDACTICS_GL_CHECK();
+}
+
+void RenderPictureTiles(const didactics::Camera& picture, const std::function<void()>& drawScene,
+                        std::vector<uint32_t>& readBuffer, QImage& picture1024) {
     const gl::DrawingScope keep(GL_VIEWPORT_BIT);
     const gl::MatrixScope keepMatrices;
     const gl::PixelStoreScope keepPixelStore;
     readBuffer.resize(static_cast<size_t>(kTileSize) * kTileSize);
     const int side = kTileSize * kTilesPerSide;
-    if (picture.width() != side || picture.height() != side ||
-        picture.format() != QImage::Format_RGB32) {
-        picture = QImage(side, side, QImage::Format_RGB32);
+    if (picture1024.width() != side || picture1024.height() != side ||
+        picture1024.format() != QImage::Format_RGB32) {
+        picture1024 = QImage(side, side, QImage::Format_RGB32);
     }
-    const float scale = static_cast<float>(didactics::PlotView::Picture(0.0, 0.0).Scale);
     glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
     glViewport(0, 0, kTileSize, kTileSize);
     glLineWidth(2.0f);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glMatrixMode(GL_MODELVIEW);
     for (int a = 0; a < kTilesPerSide; ++a) {
         for (int b = 0; b < kTilesPerSide; ++b) {
-            glPushMatrix();
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glMatrixMode(GL_PROJECTION);
-            glLoadIdentity();
-            glOrtho(a - 2, a - 1, b - 2, b - 1, -2, 2);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            glRotatef(static_cast<float>(verticalDeg), 1.0f, 0.0f, 0.0f);
-            glRotatef(static_cast<float>(horizontalDeg), 0.0f, 0.0f, 1.0f);
-            glScalef(scale, scale, scale);
+            gl::LoadCamera(didactics::PlotPictureTileCamera(picture, a, b));
             drawScene();
             glFlush();
             glReadPixels(0, 0, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer.data());
@@ -283,17 +296,121 @@ void RenderPictureTiles(int verticalDeg, int horizontalDeg, const std::function<
             // is the bottom-left one.
             for (int y = 0; y < kTileSize; ++y) {
                 auto* row =
-                    reinterpret_cast<QRgb*>(picture.scanLine(side - 1 - (b * kTileSize + y)));
+                    reinterpret_cast<QRgb*>(picture1024.scanLine(side - 1 - (b * kTileSize + y)));
                 const auto* source = reinterpret_cast<const uint8_t*>(
                     readBuffer.data() + static_cast<size_t>(y) * kTileSize);
                 for (int x = 0; x < kTileSize; ++x, source += 4) {
                     row[a * kTileSize + x] = qRgb(source[0], source[1], source[2]);
                 }
             }
-            glPopMatrix();
         }
     }
     DIDACTICS_GL_CHECK();
+}
+
+QImage RenderPlotPicture(const didactics::PlotScene& scene, const gl::GlOwner& owner,
+                         const PictureOptions& options) {
+    QImage picture(didactics::kPlotPictureSide, didactics::kPlotPictureSide, QImage::Format_RGB32);
+    std::vector<uint32_t> readBuffer;
+    // Off screen: the picture does not depend on the window being shown or
+    // uncovered.
+    const QImage drawn = gl::RenderOffscreen(QSize(kTileSize, kTileSize), [&] {
+        RenderPictureTiles(
+            scene.Picture, [&] { DrawPlotScene(scene, owner, !options.FlatLabels); }, readBuffer,
+            picture);
+    });
+    if (drawn.isNull()) return {};
+    if (options.FlatLabels) DrawPictureLabels(scene, picture);
+    if (options.Key) DrawPictureKey(scene, picture);
+    return picture;
+}
+
+void DrawPictureLabels(const didactics::PlotScene& scene, QImage& picture) {
+    if (picture.isNull()) return;
+    didactics::Camera camera = scene.Picture;
+    camera.WidthPx = picture.width();
+    camera.HeightPx = picture.height();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(PictureOptions::kLabelFontPx);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int margin = 12;
+    for (const didactics::StandLabel& label : scene.Labels) {
+        const std::string_view cellText = didactics::LabelCellText(label.Cell);
+        const QString text =
+            QString::fromUtf8(cellText.data(), static_cast<qsizetype>(cellText.size()));
+        const auto at = didactics::ProjectToPanel(camera, {label.X, label.Y, label.Z});
+        if (!at) continue;
+        const int width = metrics.horizontalAdvance(text) + 6;
+        const int height = metrics.height();
+        // Whole in the picture with its margin.
+        const int left = std::clamp(static_cast<int>(std::lround(at->X)) - width / 2, margin,
+                                    picture.width() - margin - width);
+        const int top = std::clamp(static_cast<int>(std::lround(at->Y)) - height / 2, margin,
+                                   picture.height() - margin - height);
+        const QRect box(left, top, width, height);
+        // A white rim keeps the text readable over the plot's wires.
+        painter.setPen(Qt::white);
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (dx == 0 && dy == 0) continue;
+                painter.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+            }
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void DrawPictureKey(const didactics::PlotScene& scene, QImage& picture) {
+    const std::vector<didactics::IsolineStyle>& key = scene.Key;
+    if (key.empty() || picture.isNull()) return;
+    // At most kRows levels: a key of many is shown every so many, the last
+    // (the upper bound) always.
+    constexpr int kRows = 21;
+    const size_t step = (key.size() + kRows - 1) / kRows;
+    std::vector<size_t> shown;
+    for (size_t k = 0; k < key.size(); k += step) shown.push_back(k);
+    if (shown.back() != key.size() - 1) shown.push_back(key.size() - 1);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(PictureOptions::kKeyFontPx);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QString heading = QCoreApplication::translate("TPlot_ed", "Isoline levels in %1")
+                                .arg(QString::fromUtf8(didactics::kCalibratedUnit));
+    const int row = metrics.height() + 4;
+    int width = metrics.horizontalAdvance(heading);
+    for (size_t k : shown) {
+        width =
+            std::max(width, 48 + metrics.horizontalAdvance(TIsolineKey::LevelText(key[k].Level)));
+    }
+    const int margin = PictureOptions::kKeyMarginPx;
+    const QRect box(margin, margin, width + 16, row * static_cast<int>(shown.size() + 1) + 12);
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    int y = box.top() + 6;
+    painter.drawText(QRect(box.left() + 8, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
+                     heading);
+    // Highest level first, as a reader looks for the peak.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        y += row;
+        const didactics::IsolineStyle& style = key[*it];
+        const QColor colour = QColor::fromRgbF(style.Red, style.Green, style.Blue);
+        painter.setPen(QPen(colour, 4));
+        painter.drawLine(box.left() + 10, y + row / 2, box.left() + 44, y + row / 2);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(box.left() + 56, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
+                         TIsolineKey::LevelText(style.Level));
+    }
 }
 
 }  // namespace plot_draw

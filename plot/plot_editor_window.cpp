@@ -11,9 +11,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -36,7 +33,6 @@
 #include "plot/plot_draw.h"
 #include "plot/plot_stand.h"
 #include "plot/plot_tables.h"
-#include "plot/plot_view.h"
 #include "plot/string_grid.h"
 #include "shell/controls.h"
 #include "shell/language.h"
@@ -54,15 +50,17 @@ QString SignedNumber(int value) {
     return text;
 }
 
+// The channels' buttons, and how a reference names its channel.
+const QStringList kChannelNames = {"450", "550", "650", "1650"};
+
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
 constexpr int kClientWidth = 751;
 constexpr int kPanelLeft = 484;
 constexpr int kPanelTop = 49;
-constexpr int kPanelSide = 256;  // the design size, and the least
+constexpr int kPanelSide = didactics::kPlotPanelSidePx;  // the design size, and the least
 constexpr int kRightMargin = kClientWidth - kPanelLeft - kPanelSide;
 constexpr int kKeyHeight = kClientHeight - kPanelTop - kPanelSide;  // below the panel
-constexpr int kTileSide = 256;
 
 QFont SerifPx(int pixels) {
     return FontPx(shell::kSerif, pixels);
@@ -108,6 +106,17 @@ QString MeasurementText(const std::string& bytes) {
     return text;
 }
 
+namespace {
+
+// A bound as the boxes show it: the shortest text that reads back as the same
+// float, with the table's decimal separator.
+QString BoundText(float value) {
+    return QString::fromStdString(didactics::ShortestText(static_cast<double>(value)))
+        .replace('.', QChar(TableDecimalSeparator()));
+}
+
+}  // namespace
+
 TPlot_ed::TPlot_ed(QWidget* parent)
     : TToolWindow(tr("About Plot Editor"), "/Helps/P_ed.htm", parent) {
     setWindowTitle(tr("Plot Editor"));
@@ -117,18 +126,11 @@ TPlot_ed::TPlot_ed(QWidget* parent)
     Chooser->Folder = ProgramDataFolder(didactics::kPlotExampleFolder);
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
+    OGLPanel1 = new TOGLPanel(client);
     PanelHooks hooks;
     hooks.SetUp = [this](TOGLPanel* sender) { OGLPanel1UstawienieRC(sender); };
     hooks.Redraw = [this](TOGLPanel* sender) { OGLPanel1Odrysowanie(sender); };
-    // The list, the texture and the export's framebuffer live in the shared
-    // context.
-    hooks.FreeSharedGl = [this] {
-        exportTarget_.reset();
-        if (PlotList != 0) glDeleteLists(PlotList, 1);
-        if (LabelTexture != 0) glDeleteTextures(1, &LabelTexture);
-        if (ReferenceList != 0) glDeleteLists(ReferenceList, 1);
-    };
+    hooks.FreeSharedGl = [this] { PanelGl.FreeAll(); };
     auto* mouse = AttachPanel(OGLPanel1, std::move(hooks));
     BuildControls(client);
     // "APPLY" is the window's default button: Enter presses it wherever the
@@ -186,11 +188,11 @@ void TPlot_ed::FormCreate() {
     Data = std::make_unique<didactics::TMDatas>();
     ExportBitmap = QImage(kPictureSide, kPictureSide, QImage::Format_RGB32);
     ExportBitmap.fill(Qt::white);
-    ReadBuffer.assign(static_cast<size_t>(kTileSide) * kTileSide, 0u);
-    LabelBitmap = plot_labels::MakeLabelBitmap();
-    LabelPixels = plot_labels::LabelPixelsOf(LabelBitmap);
-    TOGLPanel::MakeSharedContextCurrent();
-    if (QOpenGLContext::currentContext()) LabelTexture = plot_draw::MakeLabelTexture(LabelPixels);
+    // The stand alone until a measurement is loaded; the label texture is
+    // made with it, before the panel is ever shown.
+    Scene = didactics::MakePlotScene(settings_, *Data, Reference, OGLPanel1->width(),
+                                     OGLPanel1->height());
+    plot_draw::CompilePlotScene(Scene, PanelGl);
 }
 
 void TPlot_ed::BuildControls(QWidget* client) {
@@ -240,6 +242,7 @@ void TPlot_ed::LayOutPlotColumn() {
                                : 481;
     Pages->setGeometry(0, 0, pagesWidth, Pages->height());
     OGLPanel1->setGeometry(pagesWidth + (kPanelLeft - 481), kPanelTop, side, side);
+    UpdateCameras();
     const QRect panel = OGLPanel1->geometry();
     UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
     KeyCaption->setGeometry(panel.x(), panel.bottom() + 3, panel.width(), 15);
@@ -250,8 +253,22 @@ void TPlot_ed::LayOutPlotColumn() {
 }
 
 void TPlot_ed::ShowIsolineKey() {
-    IsolineKey->SetIsolines(
-        didactics::IsolineKey(Data->Minimum, Data->Maximum, TrackBar1->value()));
+    IsolineKey->SetIsolines(Scene.Key);
+}
+
+void TPlot_ed::UpdateCameras() {
+    const int width = OGLPanel1 ? OGLPanel1->width() : kPanelSide;
+    const int height = OGLPanel1 ? OGLPanel1->height() : kPanelSide;
+    Scene.Panel =
+        didactics::PlotPanelCamera(settings_.TurnDegrees, settings_.TiltDegrees, width, height);
+    Scene.Picture = didactics::PlotPictureCamera(settings_.TurnDegrees, settings_.TiltDegrees);
+}
+
+void TPlot_ed::ShowRotations() {
+    Label5->setText(tr("Horizontal rotation: %1").arg(SignedNumber(settings_.TurnDegrees)));
+    Label5->adjustSize();
+    Label6->setText(tr("Vertical rotation: %1").arg(SignedNumber(settings_.TiltDegrees)));
+    Label6->adjustSize();
 }
 
 void TPlot_ed::BuildDataPage() {
@@ -272,7 +289,7 @@ void TPlot_ed::BuildDataPage() {
         ComboBox1->addItem(tr(item.data()));
     }
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(tr("Clear Sky: SZA=50°"));
+    ComboBox1->setEditText(ComboBox1->itemText(kFirstExample));
     Label1 = new QLabel(tr("No Data"), TabSheet1);
     Label1->setFont(SansPx(13));
     Label1->setGeometry(8, 40, 460, 16);
@@ -293,17 +310,19 @@ void TPlot_ed::BuildPlotsPage() {
     PageControl1->addTab(TabSheet2, tr("Plots"));
     RadioGroup1 = shell::AddRadioGroup(TabSheet2, tr("Plot type"), {tr("Normal"), tr("Spherical")},
                                        RadioButtons1, QRect(16, 16, 137, 73));
-    RadioGroup2 = shell::AddRadioGroup(TabSheet2, tr("Channel (nm)"), {"450", "550", "650", "1650"},
-                                       RadioButtons2, QRect(16, 96, 137, 129));
+    RadioGroup2 = shell::AddRadioGroup(TabSheet2, tr("Channel (nm)"), kChannelNames, RadioButtons2,
+                                       QRect(16, 96, 137, 129));
     RadioGroup3 = shell::AddRadioGroup(TabSheet2, tr("Measurement"), {tr("First"), tr("Second")},
                                        RadioButtons3, QRect(16, 240, 137, 81));
-    Label2 = shell::AddCaption(TabSheet2, tr("Number of isolines: %1").arg(0), 168, 8);
-    TrackBar1 = shell::AddTrackBar(TabSheet2, QRect(176, 32, 289, 28), 0, 100, 10, 0);
+    Label2 =
+        shell::AddCaption(TabSheet2, tr("Number of isolines: %1").arg(settings_.Isolines), 168, 8);
+    TrackBar1 = shell::AddTrackBar(TabSheet2, QRect(176, 32, 289, 28), 0, didactics::kMaxIsolines,
+                                   10, settings_.Isolines);
     Label3 = shell::AddCaption(TabSheet2, tr("Maximum"), 192, 64);
-    Edit1 = new QLineEdit("1", TabSheet2);
+    Edit1 = new QLineEdit(BoundText(settings_.Maximum), TabSheet2);
     Edit1->setGeometry(288, 64, 97, 29);
     Label4 = shell::AddCaption(TabSheet2, tr("Minimum"), 196, 104);
-    Edit2 = new QLineEdit("0", TabSheet2);
+    Edit2 = new QLineEdit(BoundText(settings_.Minimum), TabSheet2);
     Edit2->setGeometry(288, 104, 97, 29);
     Button2 = new QPushButton(tr("APPLY"), TabSheet2);
     Button2->setFont(SerifPx(13));
@@ -313,24 +332,42 @@ void TPlot_ed::BuildPlotsPage() {
         392, 64,
         std::max(65, QFontMetrics(Button2->font()).horizontalAdvance(Button2->text()) + 12), 25);
     Button2->setDefault(true);
-    CheckBox1 = new QCheckBox(tr("Fit height to data"), TabSheet2);
-    CheckBox1->setGeometry(176, 140, 289, 28);
-    CheckBox1->setChecked(false);
-    Label5 = shell::AddCaption(TabSheet2, tr("Horizontal rotation: %1").arg(SignedNumber(-45)), 176,
-                               176);
-    TrackBar2 = shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -360, 360, 30, -45);
-    Label6 =
-        shell::AddCaption(TabSheet2, tr("Vertical rotation: %1").arg(SignedNumber(-45)), 176, 232);
-    TrackBar3 = shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -90, 90, 10, -45);
+    FitHeightToData = new QCheckBox(tr("Fit height to data"), TabSheet2);
+    FitHeightToData->setGeometry(176, 140, 289, 28);
+    FitHeightToData->setChecked(settings_.FitHeight);
+    Label5 = shell::AddCaption(
+        TabSheet2, tr("Horizontal rotation: %1").arg(SignedNumber(settings_.TurnDegrees)), 176,
+        176);
+    TrackBar2 =
+        shell::AddTrackBar(TabSheet2, QRect(176, 200, 249, 28), -didactics::kTurnLimitDegrees,
+                           didactics::kTurnLimitDegrees, 30, settings_.TurnDegrees);
+    Label6 = shell::AddCaption(
+        TabSheet2, tr("Vertical rotation: %1").arg(SignedNumber(settings_.TiltDegrees)), 176, 232);
+    TrackBar3 =
+        shell::AddTrackBar(TabSheet2, QRect(176, 256, 249, 28), -didactics::kTiltLimitDegrees,
+                           didactics::kTiltLimitDegrees, 10, settings_.TiltDegrees);
     Button3 = new QPushButton(tr("-SAVE-"), TabSheet2);
     Button3->setGeometry(176, 296, 89, 25);
 
-    for (QButtonGroup* group : {RadioButtons1, RadioButtons2, RadioButtons3}) {
+    // A button checked, by a person or by code, is the setting; a person's
+    // click also rebuilds the plot.
+    const std::pair<QButtonGroup*, int didactics::PlotEditorSettings::*> choices[] = {
+        {RadioButtons1, &didactics::PlotEditorSettings::PlotType},
+        {RadioButtons2, &didactics::PlotEditorSettings::Channel},
+        {RadioButtons3, &didactics::PlotEditorSettings::Measurement}};
+    for (const auto& [group, field] : choices) {
+        group->button(settings_.*field)->setChecked(true);
+        QObject::connect(group, &QButtonGroup::idToggled, this,
+                         [this, field](int id, bool checked) {
+                             if (checked) settings_.*field = id;
+                         });
         shell::OnChoice(group, this, [this] { RadioGroup1Click(); });
     }
+    QObject::connect(FitHeightToData, &QCheckBox::toggled, this,
+                     [this](bool checked) { settings_.FitHeight = checked; });
     shell::OnClick(Button2, this, [this] { Button2Click(); });
     shell::OnClick(Button3, this, [this] { Button3Click(); });
-    shell::OnClick(CheckBox1, this, [this] { CheckBox1Click(); });
+    shell::OnClick(FitHeightToData, this, [this] { FitHeightToDataClick(); });
     shell::OnSlide(TrackBar1, this, [this] { TrackBar1Change(); });
     shell::OnSlide(TrackBar2, this, [this] { TrackBar2Change(); });
     shell::OnSlide(TrackBar3, this, [this] { TrackBar3Change(); });
@@ -373,60 +410,39 @@ void TPlot_ed::OGLPanel1UstawienieRC(TOGLPanel*) {
 }
 
 void TPlot_ed::OGLPanel1Odrysowanie(TOGLPanel*) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-1.7, 1.7, -1.7, 1.7, -1.7, 1.7);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    // The plot turns about its own value axis first, then tilts.
-    glRotatef(static_cast<float>(TrackBar3->value()), 1.0f, 0.0f, 0.0f);
-    glRotatef(static_cast<float>(TrackBar2->value()), 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    if (Data->Loaded) {
-        DrawScene(!FlatPanelLabels);
-        if (FlatPanelLabels) {
-            const int type = RadioIndex(RadioButtons1);
-            plot_draw::DrawFlatLabels(
-                type, LabelTexture,
-                didactics::PlotView::Panel(TrackBar2->value(), TrackBar3->value()),
-                static_cast<float>(kPanelLabelPx * OGLPanel1->devicePixelRatioF()),
-                kPanelLabelEveryDeg[type == 1 ? 1 : 0]);
-        }
-    }
+    const float labelPx =
+        FlatPanelLabels ? static_cast<float>(kPanelLabelPx * OGLPanel1->devicePixelRatioF()) : 0.0f;
+    plot_draw::DrawPlotPanel(Scene, PanelGl, labelPx,
+                             kPanelLabelEveryDeg[Scene.Plot.PlotType == 1 ? 1 : 0]);
     DIDACTICS_GL_CHECK();
-}
-
-void TPlot_ed::DrawScene(bool standLabels) {
-    // The reference first: where it lies on the plot's own grid, the plot's
-    // grid wins; where it lies under the plot's surface, the surface hides it.
-    if (Reference) plot_draw::DrawPlot(ReferenceList);
-    plot_draw::DrawPlot(PlotList);
-    plot_draw::DrawStand(RadioIndex(RadioButtons1), LabelTexture, standLabels);
 }
 
 void TPlot_ed::KeepReference() {
     if (!Data->Loaded)
         throw didactics::Error(tr("Nothing to keep: no measurement is loaded").toStdString());
-    Reference = didactics::PlotReference{RadioIndex(RadioButtons2), RadioIndex(RadioButtons3)};
+    Reference = didactics::PlotReference{settings_.Channel, settings_.Measurement};
     Wykres();
     ShowStatus(ReferenceText());
 }
 
 void TPlot_ed::ClearReference() {
     Reference.reset();
+    // The plot stays as it is; only the reference's wire goes.
+    Scene.Reference.reset();
+    Scene.ReferenceWire.Clear();
+    PanelGl.Free(plot_draw::kReferenceList);
     ShowStatus(QString());
 }
 
 QString TPlot_ed::ReferenceText() const {
     if (!Reference) return {};
     return tr("Reference (dashed light blue wire): channel %1 nm, %2 measurement")
-        .arg(RadioButtons2->button(Reference->Channel)->text(),
+        .arg(kChannelNames.value(Reference->Channel),
              Reference->Measurement == 0 ? tr("first") : tr("second"));
 }
 
 void TPlot_ed::Podstawka() {
-    plot_draw::DrawStand(RadioIndex(RadioButtons1), LabelTexture);
+    plot_draw::DrawStand(Scene, PanelGl.Texture(plot_draw::kLabelTexture));
 }
 
 void TPlot_ed::ShowLoadResult() {
@@ -456,6 +472,7 @@ void TPlot_ed::ShowLoadResult() {
     } else {
         StringGrid1->Cells()->SetRowCount(1);
         Label1->setText(tr("Invalid Data"));
+        Wykres();  // nothing to plot: the stand alone
     }
 }
 
@@ -465,8 +482,10 @@ void TPlot_ed::Button1Click() {
     // The box names an example only while that example is what is loaded.
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
-    LoadedFile = fileName;
-    Data->LoadFromFile(QFile::encodeName(fileName).toStdString());
+    exampleNamed_ = false;
+    settings_.Example = didactics::PlotEditorSettings{}.Example;
+    settings_.File = QFile::encodeName(fileName).toStdString();
+    Data->LoadFromFile(settings_.File);
     ShowLoadResult();
     // A file that opens but is no measurement is named, as the other tools
     // name a file they cannot read.
@@ -486,44 +505,28 @@ int TPlot_ed::ComboItemIndex() const {
 
 void TPlot_ed::ComboBox1Change() {
     const int index = ComboItemIndex();
-    LoadedFile.clear();
-    if (index >= 0 && index < didactics::kExampleCount) {
-        Data->LoadFromLines(didactics::ExampleMeasurement(index));
-    }
+    settings_.File.clear();
+    exampleNamed_ = index >= 0 && index < didactics::kExampleCount;
+    // Typed text names no example: the settings keep their start example.
+    settings_.Example = exampleNamed_ ? index + 1 : didactics::PlotEditorSettings{}.Example;
+    if (exampleNamed_) Data->LoadFromLines(didactics::ExampleMeasurement(index));
     ShowLoadResult();
 }
 
 void TPlot_ed::Wykres() {
-    if (!Data->Loaded) return;
+    Scene = didactics::MakePlotScene(settings_, *Data, Reference, OGLPanel1->width(),
+                                     OGLPanel1->height());
+    // Nothing loaded: the stand of the chosen type alone, for the picture.
+    if (!Scene.Loaded) return;
     ShowIsolineKey();
-    const int channel = RadioIndex(RadioButtons2);
-    const int isolines = TrackBar1->value();
-    const int measurement = RadioIndex(RadioButtons3);
-    const float scale = HeightScale();
-    BuiltPlot = {RadioIndex(RadioButtons1), channel, measurement, scale};
-    if (RadioIndex(RadioButtons1) == 0) {
-        didactics::BuildNormalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
-    } else {
-        didactics::BuildSphericalPlot(*Data, PlotCommands, channel, isolines, measurement, scale);
-    }
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!QOpenGLContext::currentContext()) return;
-    plot_draw::CompilePlotList(PlotList, PlotCommands);
-    if (Reference) {
-        didactics::BuildReferenceWire(*Data, ReferenceCommands, RadioIndex(RadioButtons1),
-                                      *Reference, scale);
-        plot_draw::CompilePlotList(ReferenceList, ReferenceCommands);
-    }
+    if (!plot_draw::CompilePlotScene(Scene, PanelGl)) return;
     emit PlotRebuilt();
 }
 
 void TPlot_ed::ShowPointUnderCursor(int x, int y) {
     std::optional<didactics::PickedPoint> point;
-    if (Data->Loaded && PlotList != 0) {
-        const auto view = didactics::PlotView::Panel(TrackBar2->value(), TrackBar3->value());
-        point = didactics::PickPoint(*Data, BuiltPlot, view, OGLPanel1->width(),
-                                     OGLPanel1->height(), x, y);
-    }
+    if (Data->Loaded && Scene.Loaded)
+        point = didactics::PickPoint(*Data, Scene.Plot, Scene.Panel, x, y);
     ShowStatus(point ? PointText(*point) : QString());
 }
 
@@ -540,13 +543,16 @@ QString TPlot_ed::PointText(const didactics::PickedPoint& point) {
 }
 
 void TPlot_ed::RadioGroup1Click() {
-    // A bad bound stops here: a bad Edit1 changes nothing, a bad Edit2 keeps
-    // the new Maximum; the plot is not rebuilt.
+    // The bounds as typed take effect here. A bad bound stops: a bad Edit1
+    // changes nothing, a bad Edit2 keeps the new Maximum; the plot is not
+    // rebuilt.
     const char separator = TableDecimalSeparator();
-    Data->Maximum =
+    settings_.Maximum =
         static_cast<float>(didactics::StrToFloat(Edit1->text().toStdString(), separator));
-    Data->Minimum =
+    Data->Maximum = settings_.Maximum;
+    settings_.Minimum =
         static_cast<float>(didactics::StrToFloat(Edit2->text().toStdString(), separator));
+    Data->Minimum = settings_.Minimum;
     Wykres();
 }
 
@@ -555,29 +561,32 @@ void TPlot_ed::Button2Click() {
 }
 
 void TPlot_ed::TrackBar1Change() {
-    const int position = TrackBar1->value();
+    settings_.Isolines = TrackBar1->value();
+    const int position = settings_.Isolines;
     Label2->setText(position == 0 ? tr("Number of isolines: None")
                                   : tr("Number of isolines: %1").arg(position));
     Label2->adjustSize();
     Button2Click();
 }
 
+// The turns change the cameras alone: the next frame shows them.
 void TPlot_ed::TrackBar2Change() {
-    Label5->setText(tr("Horizontal rotation: %1").arg(SignedNumber(TrackBar2->value())));
-    Label5->adjustSize();
+    settings_.TurnDegrees = TrackBar2->value();
+    UpdateCameras();
+    ShowRotations();
 }
 
 void TPlot_ed::TrackBar3Change() {
-    Label6->setText(tr("Vertical rotation: %1").arg(SignedNumber(TrackBar3->value())));
-    Label6->adjustSize();
+    settings_.TiltDegrees = TrackBar3->value();
+    UpdateCameras();
+    ShowRotations();
 }
 
 float TPlot_ed::HeightScale() const {
-    return didactics::PlotHeightScale(CheckBox1->isChecked(), *Data, RadioIndex(RadioButtons1),
-                                      RadioIndex(RadioButtons2), RadioIndex(RadioButtons3));
+    return Scene.Plot.HeightScale;
 }
 
-void TPlot_ed::CheckBox1Click() {
+void TPlot_ed::FitHeightToDataClick() {
     Wykres();
 }
 
@@ -586,109 +595,9 @@ void TPlot_ed::Button3Click() {
 }
 
 void TPlot_ed::RenderPicture() {
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!QOpenGLContext::currentContext()) return;
-    // An offscreen target: the picture does not depend on the window being
-    // shown or uncovered.
-    if (!exportTarget_) {
-        exportTarget_ = std::make_unique<QOpenGLFramebufferObject>(kTileSide, kTileSide,
-                                                                   QOpenGLFramebufferObject::Depth);
-    }
-    exportTarget_->bind();
-    plot_draw::RenderPictureTiles(
-        TrackBar3->value(), TrackBar2->value(), [this] { DrawScene(!PictureFlatLabels); },
-        ReadBuffer, ExportBitmap);
-    exportTarget_->release();
-    if (PictureFlatLabels) DrawPictureLabels(ExportBitmap);
-    if (PictureKey) DrawPictureKey(ExportBitmap);
-}
-
-void TPlot_ed::DrawPictureLabels(QImage& picture) const {
-    if (picture.isNull()) return;
-    const didactics::PlotView view =
-        didactics::PlotView::Picture(TrackBar2->value(), TrackBar3->value());
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kPictureLabelFontPx);
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const int margin = 12;
-    for (const didactics::StandLabel& label : didactics::StandLabels(RadioIndex(RadioButtons1))) {
-        const QString text =
-            QString::fromUtf8(didactics::LabelCellText(label.Cell).data(),
-                              static_cast<qsizetype>(didactics::LabelCellText(label.Cell).size()));
-        const didactics::ScreenPoint at = didactics::ProjectToScreen(
-            view, picture.width(), picture.height(), {label.X, label.Y, label.Z});
-        const int width = metrics.horizontalAdvance(text) + 6;
-        const int height = metrics.height();
-        // Whole in the picture with its margin.
-        const int left = std::clamp(static_cast<int>(std::lround(at.X)) - width / 2, margin,
-                                    picture.width() - margin - width);
-        const int top = std::clamp(static_cast<int>(std::lround(at.Y)) - height / 2, margin,
-                                   picture.height() - margin - height);
-        const QRect box(left, top, width, height);
-        // A white rim keeps the text readable over the plot's wires.
-        painter.setPen(Qt::white);
-        for (int dx = -2; dx <= 2; ++dx) {
-            for (int dy = -2; dy <= 2; ++dy) {
-                if (dx == 0 && dy == 0) continue;
-                painter.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
-            }
-        }
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, text);
-    }
-}
-
-void TPlot_ed::DrawPictureKey(QImage& picture) const {
-    const std::vector<didactics::IsolineStyle> key =
-        didactics::IsolineKey(Data->Minimum, Data->Maximum, TrackBar1->value());
-    if (key.empty() || picture.isNull()) return;
-    // At most kRows levels: a key of many is shown every so many, the last
-    // (the upper bound) always.
-    constexpr int kRows = 21;
-    const size_t step = (key.size() + kRows - 1) / kRows;
-    std::vector<size_t> shown;
-    for (size_t k = 0; k < key.size(); k += step) shown.push_back(k);
-    if (shown.back() != key.size() - 1) shown.push_back(key.size() - 1);
-
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kPictureKeyFontPx);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QString heading =
-        tr("Isoline levels in %1").arg(QString::fromUtf8(didactics::kCalibratedUnit));
-    const int row = metrics.height() + 4;
-    int width = metrics.horizontalAdvance(heading);
-    for (size_t k : shown) {
-        width =
-            std::max(width, 48 + metrics.horizontalAdvance(TIsolineKey::LevelText(key[k].Level)));
-    }
-    const QRect box(kPictureKeyMarginPx, kPictureKeyMarginPx, width + 16,
-                    row * static_cast<int>(shown.size() + 1) + 12);
-    painter.setPen(QPen(QColor(160, 160, 160), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setPen(Qt::black);
-    int y = box.top() + 6;
-    painter.drawText(QRect(box.left() + 8, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
-                     heading);
-    // Highest level first, as a reader looks for the peak.
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        y += row;
-        const didactics::IsolineStyle& style = key[*it];
-        const QColor colour = QColor::fromRgbF(style.Red, style.Green, style.Blue);
-        painter.setPen(QPen(colour, 4));
-        painter.drawLine(box.left() + 10, y + row / 2, box.left() + 44, y + row / 2);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(box.left() + 56, y, width, row), Qt::AlignVCenter | Qt::AlignLeft,
-                         TIsolineKey::LevelText(style.Level));
-    }
+    const QImage picture =
+        plot_draw::RenderPlotPicture(Scene, PanelGl, {PictureFlatLabels, PictureKey});
+    if (!picture.isNull()) ExportBitmap = picture;
 }
 
 void TPlot_ed::Pikczer() {
@@ -705,39 +614,15 @@ void TPlot_ed::SavePicture(const QString& fileName) {
 }
 
 didactics::PlotEditorSettings TPlot_ed::Settings() const {
-    didactics::PlotEditorSettings settings;
-    const int example = ComboItemIndex();
-    if (example >= 0 && example < didactics::kExampleCount) settings.Example = example + 1;
-    settings.File = QFile::encodeName(LoadedFile).toStdString();
-    settings.PlotType = RadioIndex(RadioButtons1);
-    settings.Channel = RadioIndex(RadioButtons2);
-    settings.Measurement = RadioIndex(RadioButtons3);
-    settings.Isolines = TrackBar1->value();
-    settings.Maximum = Data->Maximum;
-    settings.Minimum = Data->Minimum;
-    settings.FitHeight = CheckBox1->isChecked();
-    settings.TurnDegrees = TrackBar2->value();
-    settings.TiltDegrees = TrackBar3->value();
-    return settings;
+    return settings_;
 }
-
-namespace {
-
-// A bound as the boxes show it: the shortest text that reads back as the same
-// float, with the table's decimal separator.
-QString BoundText(float value) {
-    return QString::fromStdString(didactics::ShortestText(static_cast<double>(value)))
-        .replace('.', QChar(TableDecimalSeparator()));
-}
-
-}  // namespace
 
 void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
     if (auto error = didactics::Validate(settings)) throw *error;
-    const QString file = QFile::decodeName(settings.File.c_str());
-    const bool fileChanged = !file.isEmpty() && file != LoadedFile;
-    const bool exampleChanged = file.isEmpty() && (!Data->Loaded || !LoadedFile.isEmpty() ||
-                                                   ComboItemIndex() != settings.Example - 1);
+    const bool fileChanged = !settings.File.empty() && settings.File != settings_.File;
+    const bool exampleChanged =
+        settings.File.empty() && (!Data->Loaded || !settings_.File.empty() || !exampleNamed_ ||
+                                  settings_.Example != settings.Example);
     if (fileChanged) {
         // Read apart first: a file that is not a measurement leaves the
         // window as it was.
@@ -749,19 +634,26 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
                     .Text("file", settings.File));
         }
     }
+    settings_ = settings;
+    // A file shown names no example.
+    if (!settings_.File.empty()) settings_.Example = didactics::PlotEditorSettings{}.Example;
     {
         // One rebuild at the end, not one per control.
         const QSignalBlocker blockers[] = {
-            QSignalBlocker(RadioButtons1), QSignalBlocker(RadioButtons2),
-            QSignalBlocker(RadioButtons3), QSignalBlocker(TrackBar1), QSignalBlocker(CheckBox1)};
+            QSignalBlocker(RadioButtons1),   QSignalBlocker(RadioButtons2),
+            QSignalBlocker(RadioButtons3),   QSignalBlocker(TrackBar1),
+            QSignalBlocker(FitHeightToData), QSignalBlocker(TrackBar2),
+            QSignalBlocker(TrackBar3)};
         RadioButtons1->button(settings.PlotType)->setChecked(true);
         RadioButtons2->button(settings.Channel)->setChecked(true);
         RadioButtons3->button(settings.Measurement)->setChecked(true);
         TrackBar1->setValue(settings.Isolines);
-        CheckBox1->setChecked(settings.FitHeight);
+        FitHeightToData->setChecked(settings.FitHeight);
+        TrackBar2->setValue(settings.TurnDegrees);
+        TrackBar3->setValue(settings.TiltDegrees);
     }
-    TrackBar2->setValue(settings.TurnDegrees);
-    TrackBar3->setValue(settings.TiltDegrees);
+    ShowRotations();
+    UpdateCameras();
     Edit1->setText(BoundText(settings.Maximum));
     Edit2->setText(BoundText(settings.Minimum));
     const int isolines = settings.Isolines;
@@ -773,19 +665,13 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
     if (fileChanged) {
         ComboBox1->setCurrentIndex(-1);
         ComboBox1->setEditText(QString());
-        LoadedFile = file;
-        const float maximum = Data->Maximum, minimum = Data->Minimum;
+        exampleNamed_ = false;
         Data->LoadFromFile(settings.File);
-        Data->Maximum = maximum;
-        Data->Minimum = minimum;
         ShowLoadResult();
     } else if (exampleChanged) {
         ComboBox1->setCurrentIndex(settings.Example - 1);
-        LoadedFile.clear();
-        const float maximum = Data->Maximum, minimum = Data->Minimum;
+        exampleNamed_ = true;
         Data->LoadFromLines(didactics::ExampleMeasurement(settings.Example - 1));
-        Data->Maximum = maximum;
-        Data->Minimum = minimum;
         ShowLoadResult();
     } else {
         Wykres();
@@ -795,8 +681,13 @@ void TPlot_ed::Apply(const didactics::PlotEditorSettings& settings) {
 }
 
 QImage PlotPicture(const didactics::PlotEditorSettings& settings) {
-    TPlot_ed window;
-    window.Apply(settings);
-    window.RenderPicture();
-    return window.ExportBitmap;
+    if (auto error = didactics::Validate(settings)) throw *error;
+    didactics::TMDatas data;
+    didactics::LoadPlotMeasurement(data, settings);
+    const didactics::PlotScene scene = didactics::MakePlotScene(settings, data);
+    gl::GlOwner owner;
+    if (!plot_draw::CompilePlotScene(scene, owner)) return {};
+    QImage picture = plot_draw::RenderPlotPicture(scene, owner);
+    owner.FreeAll();
+    return picture;
 }

@@ -7,10 +7,13 @@
 // picture ("-SAVE-"). The plot is drawn in the 256 x 256 panel beside the
 // pages, over a stand of grey lines with direction labels.
 //
-// The plot is compiled into one display list (PlotList) by Wykres whenever a
-// setting that shapes it changes; every frame only calls that list, so the
-// rotation sliders act on the next frame without a rebuild. Lists, the label
-// texture and the export framebuffer live in the shared OpenGL context.
+// The window keeps one settings value: the controls are set from it and their
+// signals change it. Whenever a setting that shapes the plot changes, Wykres
+// makes the scene (plot_scene.h) from the settings and the measurement and
+// compiles its plot into the panel's display lists; every frame only calls
+// them, so the rotation sliders change the scene's cameras alone and act on
+// the next frame without a rebuild. The panel's lists and label texture
+// belong to its GL owner; the saved picture draws the same scene off screen.
 #pragma once
 
 #include <QtGui/qopengl.h>
@@ -21,9 +24,12 @@
 #include <optional>
 #include <vector>
 
+#include "gl/gl_owner.h"
 #include "plot/measurements.h"
+#include "plot/plot_draw.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_pick.h"
+#include "plot/plot_scene.h"
 #include "plot/plot_settings.h"
 #include "shell/file_chooser.h"
 #include "shell/keyboard.h"
@@ -35,7 +41,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QOpenGLFramebufferObject;
 class QPushButton;
 class QSlider;
 class QTabWidget;
@@ -57,23 +62,22 @@ class TPlot_ed : public TToolWindow {
 public:
     static constexpr char kOpenFilter[] = QT_TR_NOOP("Pliki tekstowe|*.txt");
     static constexpr char kSaveFilter[] = QT_TR_NOOP("obraz JPG|*.jpg|obraz PNG|*.png");
-    static constexpr int kPictureSide = 1024;
-    // The example the window shows when it first opens ("Clear Sky: SZA=50°",
-    // the name the example box starts with).
-    static constexpr int kFirstExample = 1;
+    static constexpr int kPictureSide = didactics::kPlotPictureSide;
+    // The example item the window shows when it first opens (the settings'
+    // first example, "Clear Sky: SZA=50°", the name the example box starts
+    // with).
+    static constexpr int kFirstExample = didactics::PlotEditorSettings{}.Example - 1;
 
     explicit TPlot_ed(QWidget* parent = nullptr);
     ~TPlot_ed() override;
 
-    // Model and drawing state, owned for the window's life.
+    // The measurement shown, owned for the window's life.
     std::unique_ptr<didactics::TMDatas> Data;
-    GLuint PlotList = 0;
-    didactics::PlotCommands PlotCommands;  // what PlotList was compiled from
-    QImage ExportBitmap;                   // 1024 x 1024, RGB32
-    std::vector<uint32_t> ReadBuffer;      // one 256 x 256 tile read back
-    QImage LabelBitmap;
-    std::vector<uint32_t> LabelPixels;
-    GLuint LabelTexture = 0;
+    // What the panel and the picture draw, made by Wykres; the panel's lists
+    // and label texture, compiled from it.
+    didactics::PlotScene Scene;
+    gl::GlOwner PanelGl;
+    QImage ExportBitmap;  // the picture last rendered, 1024 x 1024, RGB32
 
     QTabWidget* PageControl1;
     QScrollArea* Pages = nullptr;  // holds the pages, scrolling in a small window
@@ -91,7 +95,7 @@ public:
     QPushButton *Button2, *Button3;
     // "Fit height to data": off, heights are the calibrated values (the
     // fixed scale); on, the highest point of the plot stands at height 1.
-    QCheckBox* CheckBox1;
+    QCheckBox* FitHeightToData;
     TOGLPanel* OGLPanel1;
     // Beside the panel: the unit of the plotted values and the isolines' key.
     QLabel* UnitCaption;
@@ -105,8 +109,8 @@ public:
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
-    void Button3Click();    // "-SAVE-"
-    void CheckBox1Click();  // "Fit height to data"
+    void Button3Click();  // "-SAVE-"
+    void FitHeightToDataClick();
     // The height scale the plot is built with.
     float HeightScale() const;
     void AboutPlotEditor1Click() { ShowHelp(); }
@@ -121,19 +125,12 @@ public:
     // file that is not a measurement, raises an error and changes nothing.
     didactics::PlotEditorSettings Settings() const;
     void Apply(const didactics::PlotEditorSettings& settings);
-    // The file the table shows (empty while an example or nothing is shown).
-    QString LoadedFile;
-
-    // The settings PlotList was last built with.
-    didactics::PlotSettings BuiltPlot;
 
     // Keep as reference / Clear reference (Reference menu): the channel and
     // measurement shown now, kept, are drawn as a light blue wire over the plot
-    // of whichever is chosen next (ReferenceList, rebuilt with PlotList);
-    // another measurement loaded clears it.
+    // of whichever is chosen next (the scene's reference, rebuilt with the
+    // plot); another measurement loaded clears it.
     std::optional<didactics::PlotReference> Reference;
-    GLuint ReferenceList = 0;
-    didactics::PlotCommands ReferenceCommands;
     void KeepReference();
     void ClearReference();
     QString ReferenceText() const;
@@ -145,36 +142,26 @@ public:
     static constexpr int kPanelLabelPx = 12;
     static constexpr int kPanelLabelEveryDeg[2] = {120, 60};  // normal, spherical
 
-    void Wykres();     // rebuild the plot list
+    void Wykres();     // make the scene and compile its plot
     void Podstawka();  // the stand under the plot
     void Pikczer();    // render and save the 1024 x 1024 picture
-    // The saved picture's key of the isolines (their levels, colours and
-    // unit) in its top left corner, while it has isolines; on by default,
-    // off gives the plot alone.
+    // The saved picture's key of the isolines and its flat labels
+    // (plot_draw::PictureOptions); both on by default, off gives the plot
+    // alone and the labels standing in the scene.
     bool PictureKey = true;
-    static constexpr int kPictureKeyFontPx = 16;
-    static constexpr int kPictureKeyMarginPx = 16;
-    void DrawPictureKey(QImage& picture) const;
-    // The saved picture's direction labels drawn flat and upright over it,
-    // kPictureLabelFontPx high and centred on where their anchors lie, so
-    // that none is seen edge-on or mirrored whichever way the plot is turned;
-    // off, they stand in the scene as the panel's do when its flat labels
-    // are off.
+    static constexpr int kPictureKeyFontPx = plot_draw::PictureOptions::kKeyFontPx;
+    static constexpr int kPictureKeyMarginPx = plot_draw::PictureOptions::kKeyMarginPx;
     bool PictureFlatLabels = true;
-    static constexpr int kPictureLabelFontPx = 26;
-    void DrawPictureLabels(QImage& picture) const;
-    // Renders the picture into ExportBitmap without asking for a file.
+    static constexpr int kPictureLabelFontPx = plot_draw::PictureOptions::kLabelFontPx;
+    // Renders the scene's picture into ExportBitmap without asking for a file.
     void RenderPicture();
-    // The plot list (and the reference's) and the stand in the current
-    // context and matrices; standLabels false leaves the stand's labels out.
-    void DrawScene(bool standLabels = true);
 
     int RadioIndex(const QButtonGroup* group) const;
     // The selected example item, or -1 while the box holds typed text.
     int ComboItemIndex() const;
 
 signals:
-    // Wykres compiled a new PlotList.
+    // Wykres compiled a new plot into the panel's lists.
     void PlotRebuilt();
 
 protected:
@@ -191,16 +178,24 @@ private:
     void OGLPanel1Odrysowanie(TOGLPanel* sender);
     void ShowLoadResult();
     void ShowIsolineKey();
+    // The rotation sliders' captions from the settings.
+    void ShowRotations();
+    // The scene's cameras for the settings' turns and the panel's size.
+    void UpdateCameras();
     // Places the pages, the panel and what lies beside it in the client
     // area: in a window smaller than the design the panel shrinks and the
     // pages scroll.
     void LayOutPlotColumn();
     void SavePicture(const QString& fileName);
 
-    std::unique_ptr<QOpenGLFramebufferObject> exportTarget_;
+    // The one settings value: what the controls show and the scene is made of.
+    didactics::PlotEditorSettings settings_;
+    // Whether the example box names the example shown (not typed text).
+    bool exampleNamed_ = false;
     bool opened_ = false;
 };
 
-// The Plot Editor's 1024 x 1024 picture for a settings value: the window built
-// unshown, the settings applied and the picture rendered as "-SAVE-" does.
+// The Plot Editor's 1024 x 1024 picture for a settings value, as "-SAVE-"
+// saves it: the measurement loaded, its scene made and drawn off screen.
+// Raises the loader's errors.
 QImage PlotPicture(const didactics::PlotEditorSettings& settings);

@@ -14,8 +14,7 @@ constexpr int kSightSteps = 2048;
 constexpr int kNarrowingSteps = 40;
 
 // The surface height at (x, y), or nothing where the plot draws no surface.
-std::optional<float> SurfaceHeight(const TMDatas& data, const PlotSettings& plot, float x,
-                                   float y) {
+std::optional<float> SurfaceHeight(const TMDatas& data, const PlotShape& plot, float x, float y) {
     if (plot.PlotType == 1) {
         const float h = data.SphericalValueAt(plot.Channel, plot.Measurement, (y + 1.0f) / 2.0f, x);
         if (!(h > 0.0f)) return std::nullopt;  // outside the disc, or left out
@@ -34,7 +33,7 @@ double ZenithAngleDeg(float v, int measurement) {
     return 90.0 * (measurement == 1 ? 1.0 - v : static_cast<double>(v));
 }
 
-std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& plot, float x,
+std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotShape& plot, float x,
                                        float y) {
     if (!data.Loaded) return std::nullopt;
     PickedPoint point;
@@ -66,25 +65,24 @@ std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& 
     return point;
 }
 
-std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& plot,
-                                     const PlotView& view, double widthPx, double heightPx,
-                                     double x, double y) {
-    if (!data.Loaded || widthPx <= 0.0 || heightPx <= 0.0) return std::nullopt;
+std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotShape& plot,
+                                     const Camera& camera, double x, double y) {
+    if (!data.Loaded || !(camera.WidthPx > 0.0) || !(camera.HeightPx > 0.0)) return std::nullopt;
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    const SightLine sight = SightLineAt(view, widthPx, heightPx, x, y);
+    const std::optional<CameraRay> sight = CameraRayAt(camera, {x, y});
+    if (!sight) return std::nullopt;
     auto at = [&](double t) {
-        return Vec3{sight.Near[0] + t * (sight.Far[0] - sight.Near[0]),
-                    sight.Near[1] + t * (sight.Far[1] - sight.Near[1]),
-                    sight.Near[2] + t * (sight.Far[2] - sight.Near[2])};
+        return ScenePoint{sight->Near.X + t * (sight->Far.X - sight->Near.X),
+                          sight->Near.Y + t * (sight->Far.Y - sight->Near.Y),
+                          sight->Near.Z + t * (sight->Far.Z - sight->Near.Z)};
     };
     // Above (> 0) or below the surface at a point of the line, or nothing
     // where there is no surface.
     auto side = [&](double t) -> std::optional<double> {
-        const Vec3 p = at(t);
-        const auto h =
-            SurfaceHeight(data, plot, static_cast<float>(p[0]), static_cast<float>(p[1]));
+        const ScenePoint p = at(t);
+        const auto h = SurfaceHeight(data, plot, static_cast<float>(p.X), static_cast<float>(p.Y));
         if (!h) return std::nullopt;
-        return p[2] - *h;
+        return p.Z - *h;
     };
     std::optional<double> before = side(0.0);
     for (int k = 1; k <= kSightSteps; ++k) {
@@ -103,8 +101,8 @@ std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& pl
                     hi = mid;
                 }
             }
-            const Vec3 p = at((lo + hi) / 2.0);
-            return PlotPointAt(data, plot, static_cast<float>(p[0]), static_cast<float>(p[1]));
+            const ScenePoint p = at((lo + hi) / 2.0);
+            return PlotPointAt(data, plot, static_cast<float>(p.X), static_cast<float>(p.Y));
         }
         before = now;
     }

@@ -4,19 +4,20 @@
 //
 // The surface is the plot's height function (the same lookups the plot's
 // nodes are built from) times the plot's height scale, seen through the
-// panel's own projection (plot_view.h). The spherical plot has a surface only
-// inside the unit disc where its height is above 0, as drawn.
+// panel's own camera (plot_camera.h), the one the panel is drawn with. The spherical plot has a
+// surface only inside the unit disc where its height is above 0, as drawn.
 #pragma once
 
 #include <optional>
 
+#include "common/camera.h"
 #include "plot/measurements.h"
-#include "plot/plot_view.h"
 
 namespace didactics {
 
-// The plot a pick looks at: the settings it was built with.
-struct PlotSettings {
+// The plot's surface as built: its type, the channel and measurement it
+// shows and the height scale it was built with (what a pick looks at).
+struct PlotShape {
     int PlotType = 0;  // 0 normal, 1 spherical
     int Channel = 0;
     int Measurement = 0;
@@ -39,14 +40,13 @@ double ZenithAngleDeg(float v, int measurement);
 // Azimuth, zenith angle and value of the plot at (x, y) of plot coordinates,
 // whether or not the surface is drawn there; nothing when (x, y) lies outside
 // the plot's square (normal) or disc (spherical).
-std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotSettings& plot, float x,
+std::optional<PickedPoint> PlotPointAt(const TMDatas& data, const PlotShape& plot, float x,
                                        float y);
 
-// The surface point under the cursor at (x, y) pixels of a widthPx x heightPx
-// viewport; nothing when the line of sight meets no surface of the plot or
-// nothing is loaded.
-std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotSettings& plot,
-                                     const PlotView& view, double widthPx, double heightPx,
-                                     double x, double y);
+// The surface point under the cursor at (x, y) pixels of the camera's panel;
+// nothing when the line of sight meets no surface of the plot or nothing is
+// loaded.
+std::optional<PickedPoint> PickPoint(const TMDatas& data, const PlotShape& plot,
+                                     const Camera& camera, double x, double y);
 
 }  // namespace didactics

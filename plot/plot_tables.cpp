@@ -82,7 +82,7 @@ PlotTables MakePlotTables(const PlotEditorSettings& settings, const TMDatas& dat
         }
     }
 
-    const PlotSettings plot{settings.PlotType, settings.Channel, settings.Measurement, 1.0f};
+    const PlotShape plot{settings.PlotType, settings.Channel, settings.Measurement, 1.0f};
     tables.Grid.Columns = {"plot_x",
                            "plot_y",
                            "sweep_azimuth_deg",

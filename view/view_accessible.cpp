@@ -89,7 +89,7 @@ void SetUpViewAccessibility(TView_Ed& window) {
                            QCoreApplication::translate("ViewAccessible", "Rendered picture"),
                            [&window] { return DescribeViewPicture(window); });
     shell::DescribePicture(
-        window.Image2, QCoreApplication::translate("ViewAccessible", "Reference picture"),
+        window.ReferencePicture, QCoreApplication::translate("ViewAccessible", "Reference picture"),
         [&window] {
             return window.ReferenceSettings
                        ? QCoreApplication::translate(

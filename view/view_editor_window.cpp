@@ -40,6 +40,18 @@ QFont SerifPx(int pixels, bool italic = false) {
     return shell::FontPx(shell::kSerif, pixels, italic);
 }
 
+// A number as the boxes show it: the shortest text that reads back as the
+// same value, with the person's decimal separator.
+QString BoxText(double value) {
+    return QString::fromStdString(didactics::ShortestText(value))
+        .replace('.', QLocale().decimalPoint());
+}
+
+didactics::ShapeParameter ShapeParameterOf(const QLineEdit* edit) {
+    return didactics::ReadShapeParameter(edit->text().toStdString(),
+                                         didactics::kShapeParameterLimit);
+}
+
 // The angle's abbreviation is the window's language's (SZA, in Polish KZS:
 // the help page spells each one out).
 QString AngleLabel(const QString& name, int degrees) {
@@ -116,30 +128,29 @@ std::optional<didactics::ViewSettings> TView_Ed::RenderedSettings() const {
 
 void TView_Ed::KeepReference() {
     if (!renderedSettings_) RenderPicture();
-    ReferencePicture = Picture;
+    ReferenceImage = Picture;
     ReferenceSettings = RenderedSettings();
     const didactics::TRenderSettings& r = ReferenceSettings->Render;
-    Image2->FootNote =
+    ReferencePicture->FootNote =
         tr("Reference: a = %1, b = %2, c = %3, SZA %4°, SHA %5°, VZA %6°, VHA %7°")
             .arg(didactics::General5(r.a), didactics::General5(r.b), didactics::General5(r.c))
             .arg(r.sunZenithDeg)
             .arg(r.sunAzimuthDeg)
             .arg(r.viewZenithDeg)
             .arg(r.viewAzimuthDeg);
-    if (Image2->isHidden()) {
-        Image2->show();
+    if (ReferencePicture->isHidden()) {
+        ReferencePicture->show();
         SetClientSize(kClientWidth + kReferenceWidth, kClientHeight, true,
                       QSize(kClientWidth, kClientHeight) / 2);
     }
-    Image2->update();
+    ReferencePicture->update();
 }
 
 void TView_Ed::ClearReference() {
     ReferenceSettings.reset();
-    ReferencePicture = QImage();
-    if (!Image2->isHidden()) {
-        Image2->hide();
-        LayOutClient();
+    ReferenceImage = QImage();
+    if (!ReferencePicture->isHidden()) {
+        ReferencePicture->hide();
         SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
     }
 }
@@ -162,13 +173,13 @@ void TView_Ed::LayOutClient() {
     Controls->setGeometry(0, 0, design.width() + bar, std::min(client.height(), design.height()));
     // The pictures keep their shape; two stand 2 px apart.
     const int left = design.width() + 2 + bar;
-    const int pictures = Image2->isHidden() ? 1 : 2;
+    const int pictures = ReferencePicture->isHidden() ? 1 : 2;
     const int room = client.width() - left - (pictures - 1) * (kReferenceWidth - 512);
     const int width =
         std::clamp(std::min(room / pictures, (client.height() - 2) * 512 / 508), 16, 512);
     const int height = width == 512 ? 508 : width * 508 / 512;
     Image1->setGeometry(left, 0, width, height);
-    Image2->setGeometry(left + width + 2, 0, width, height);
+    ReferencePicture->setGeometry(left + width + 2, 0, width, height);
 }
 
 void TView_Ed::FormCreate() {
@@ -199,6 +210,9 @@ void TView_Ed::BuildControls(QWidget* panel) {
     GroupBox1->setGeometry(8, 0, 169, 110);
     QLabel** names[] = {&StaticText5, &StaticText6, &StaticText7};
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3};
+    double didactics::TRenderSettings::*const fields[] = {&didactics::TRenderSettings::a,
+                                                          &didactics::TRenderSettings::b,
+                                                          &didactics::TRenderSettings::c};
     const char* captions[] = {"a =", "b =", "c ="};
     // The heading's large serif runs taller here than the rows' places
     // allow for: the rows move down below it, as far as the box has room.
@@ -211,11 +225,15 @@ void TView_Ed::BuildControls(QWidget* panel) {
         (*names[i])->move(8, rowsTop + 24 * i);
         (*names[i])->adjustSize();
         // The start value in the person's own number format.
-        QLineEdit* edit =
-            new QLineEdit(QString("0.1").replace('.', QLocale().decimalPoint()), GroupBox1);
+        QLineEdit* edit = new QLineEdit(BoxText(settings_.Render.*fields[i]), GroupBox1);
         *edits[i] = edit;
         edit->setFont(SerifPx(11));
         edit->setGeometry(40, rowsTop + 24 * i, 121, 22);
+        // The text as typed is the setting (read as 0 where it is no number
+        // the surface can take).
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this, edit, field = fields[i]] {
+            settings_.Render.*field = ShapeParameterOf(edit).Value;
+        });
         shell::OnSignal(edit, &QLineEdit::textChanged, this,
                         [this, edit] { MarkUnreadableNumber(edit); });
         shell::OnSignal(edit, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
@@ -236,20 +254,23 @@ void TView_Ed::BuildControls(QWidget* panel) {
         label->setGeometry(x, y, 153, 17);
         return label;
     };
-    auto slider = [left](int x, int y, int minimum, int maximum) {
-        return shell::AddTrackBar(left, QRect(x, y, 169, 25), minimum, maximum, 10, 45);
+    auto slider = [left](int x, int y, int minimum, int maximum, int position) {
+        return shell::AddTrackBar(left, QRect(x, y, 169, 25), minimum, maximum, 10, position);
     };
 
+    using didactics::kAzimuthMaxDegrees, didactics::kAzimuthMinDegrees;
+    using didactics::kZenithMaxDegrees, didactics::kZenithMinDegrees;
+    const didactics::TRenderSettings& start = settings_.Render;
     StaticText8 = heading(tr("Illumination"), 8, 117, 107, 27);
     StaticText3 = angleText(16, 152);
-    TrackBar3 = slider(8, 176, -90, 90);
+    TrackBar3 = slider(8, 176, kZenithMinDegrees, kZenithMaxDegrees, start.sunZenithDeg);
     StaticText4 = angleText(16, 208);
-    TrackBar4 = slider(7, 232, 0, 360);
+    TrackBar4 = slider(7, 232, kAzimuthMinDegrees, kAzimuthMaxDegrees, start.sunAzimuthDeg);
     StaticText9 = heading(tr("View"), 8, 277, 49, 27);
     StaticText1 = angleText(16, 312);
-    TrackBar2 = slider(8, 336, -90, 90);
+    TrackBar2 = slider(8, 336, kZenithMinDegrees, kZenithMaxDegrees, start.viewZenithDeg);
     StaticText2 = angleText(16, 368);
-    TrackBar1 = slider(8, 392, 0, 360);
+    TrackBar1 = slider(8, 392, kAzimuthMinDegrees, kAzimuthMaxDegrees, start.viewAzimuthDeg);
     TrackBar1Change();
     TrackBar2Change();
     TrackBar3Change();
@@ -267,7 +288,7 @@ void TView_Ed::BuildControls(QWidget* panel) {
     shell::OnClick(BitBtn2, this, [this] { BitBtn2Click(); });
 
     CheckBox1 = new QCheckBox(tr("include information"), left);
-    CheckBox1->setChecked(true);
+    CheckBox1->setChecked(settings_.Caption);
     CheckBox1->setGeometry(40, 477, 113, 17);
 
     StaticText10 = new TClickableText("    ", left);
@@ -281,14 +302,17 @@ void TView_Ed::BuildControls(QWidget* panel) {
 
     Image1 = new TImage(panel, &Picture);
     Image1->setGeometry(186, 0, 512, 508);
-    Image2 = new TImage(panel, &ReferencePicture);
-    Image2->hide();
+    ReferencePicture = new TImage(panel, &ReferenceImage);
+    ReferencePicture->setGeometry(kClientWidth + kReferenceWidth - 512 - 2, 0, 512, 508);
+    ReferencePicture->hide();
     for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
         shell::OnSlide(bar, this, [this] { SettingsChanged(); });
     }
     for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
         shell::OnSignal(edit, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
     }
+    QObject::connect(CheckBox1, &QCheckBox::toggled, this,
+                     [this](bool checked) { settings_.Caption = checked; });
     shell::OnSignal(CheckBox1, &QCheckBox::toggled, this, [this] { SettingsChanged(); });
     for (QSlider* bar : {TrackBar1, TrackBar2, TrackBar3, TrackBar4}) {
         shell::OnSignal(bar, &QSlider::sliderReleased, this, [this] { SettingWasLetGo(); });
@@ -299,26 +323,21 @@ void TView_Ed::BuildControls(QWidget* panel) {
 }
 
 void TView_Ed::TrackBar1Change() {
-    StaticText2->setText(AngleLabel(tr("VHA"), TrackBar1->value()));
+    settings_.Render.viewAzimuthDeg = TrackBar1->value();
+    StaticText2->setText(AngleLabel(tr("VHA"), settings_.Render.viewAzimuthDeg));
 }
 void TView_Ed::TrackBar2Change() {
-    StaticText1->setText(AngleLabel(tr("VZA"), TrackBar2->value()));
+    settings_.Render.viewZenithDeg = TrackBar2->value();
+    StaticText1->setText(AngleLabel(tr("VZA"), settings_.Render.viewZenithDeg));
 }
 void TView_Ed::TrackBar3Change() {
-    StaticText3->setText(AngleLabel(tr("SZA"), TrackBar3->value()));
+    settings_.Render.sunZenithDeg = TrackBar3->value();
+    StaticText3->setText(AngleLabel(tr("SZA"), settings_.Render.sunZenithDeg));
 }
 void TView_Ed::TrackBar4Change() {
-    StaticText4->setText(AngleLabel(tr("SHA"), TrackBar4->value()));
+    settings_.Render.sunAzimuthDeg = TrackBar4->value();
+    StaticText4->setText(AngleLabel(tr("SHA"), settings_.Render.sunAzimuthDeg));
 }
-
-namespace {
-
-didactics::ShapeParameter ShapeParameterOf(const QLineEdit* edit) {
-    return didactics::ReadShapeParameter(edit->text().toStdString(),
-                                         didactics::kShapeParameterLimit);
-}
-
-}  // namespace
 
 void TView_Ed::MarkUnreadableNumber(QLineEdit* edit) {
     // Such a text renders as 0, as one that is no number always has; the
@@ -351,18 +370,6 @@ void TView_Ed::ShowStatusLine() {
     ShowStatus(parts.join("   "));
 }
 
-didactics::TRenderSettings TView_Ed::ReadRenderSettings() const {
-    didactics::TRenderSettings settings;
-    settings.a = ShapeParameterOf(Edit1).Value;
-    settings.b = ShapeParameterOf(Edit2).Value;
-    settings.c = ShapeParameterOf(Edit3).Value;
-    settings.sunZenithDeg = TrackBar3->value();
-    settings.sunAzimuthDeg = TrackBar4->value();
-    settings.viewZenithDeg = TrackBar2->value();
-    settings.viewAzimuthDeg = TrackBar1->value();
-    return settings;
-}
-
 void TView_Ed::BitBtn1Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     struct RestoreCursor {
@@ -387,19 +394,8 @@ void TView_Ed::RenderPicture() {
 }
 
 didactics::ViewSettings TView_Ed::Settings() const {
-    return {ReadRenderSettings(), CheckBox1->isChecked()};
+    return settings_;
 }
-
-namespace {
-
-// A number as the boxes show it: the shortest text that reads back as the
-// same value, with the person's decimal separator.
-QString BoxText(double value) {
-    return QString::fromStdString(didactics::ShortestText(value))
-        .replace('.', QLocale().decimalPoint());
-}
-
-}  // namespace
 
 void TView_Ed::Apply(const didactics::ViewSettings& settings) {
     if (auto error = didactics::Validate(settings)) throw *error;
@@ -416,13 +412,14 @@ void TView_Ed::Apply(const didactics::ViewSettings& settings) {
     TrackBar2->setValue(render.viewZenithDeg);
     TrackBar1->setValue(render.viewAzimuthDeg);
     CheckBox1->setChecked(settings.Caption);
+    settings_ = settings;
     // Set by code, the picture shows the settings at once, as RENDER would.
     if (!PictureIsCurrent()) RenderPicture();
 }
 
 bool TView_Ed::PictureIsCurrent() const {
-    return renderedSettings_ && *renderedSettings_ == ReadRenderSettings() &&
-           renderedWithInformation_ == CheckBox1->isChecked();
+    return renderedSettings_ && *renderedSettings_ == settings_.Render &&
+           renderedWithInformation_ == settings_.Caption;
 }
 
 void TView_Ed::ShowWhetherCurrent() {

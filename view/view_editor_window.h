@@ -8,6 +8,10 @@
 // "SAVE" writes the picture as JPEG; the small box below writes the basic unit
 // as a ".j_p" file. Sliders only change their labels; the picture changes on
 // "RENDER" alone.
+//
+// The window keeps one settings value: the boxes, sliders and the caption
+// choice are set from it, and their signals change it; the render, the
+// preview, the caption and the exported table read it.
 #pragma once
 
 #include <QImage>
@@ -123,11 +127,12 @@ public:
     TImage* Image1;
 
     // Keep as reference / Clear reference (Reference menu): the picture as
-    // rendered now is kept and shown beside the next ones (Image2, which
-    // appears with it and widens the window), its settings at its foot.
-    QImage ReferencePicture;
+    // rendered now is kept (ReferenceImage) and shown beside the next ones
+    // (ReferencePicture, which appears with it and widens the window), its
+    // settings at its foot.
+    QImage ReferenceImage;
     std::optional<didactics::ViewSettings> ReferenceSettings;
-    TImage* Image2 = nullptr;
+    TImage* ReferencePicture = nullptr;
     void KeepReference();
     void ClearReference();
     // The settings the picture shown was rendered with (none before the
@@ -146,8 +151,8 @@ public:
     // The same for the surface alone, without the sky.
     double MeanSurfaceBrightness() const { return meanSurfaceBrightness_; }
 
-    // The settings as the controls show them now.
-    didactics::TRenderSettings ReadRenderSettings() const;
+    // The render's part of the settings (what the controls show now).
+    didactics::TRenderSettings ReadRenderSettings() const { return settings_.Render; }
     // Everything a person can set, as one value. Apply sets the boxes, the
     // sliders and the caption choice and renders the picture for them; a
     // value Validate refuses raises FieldError and changes nothing.
@@ -188,6 +193,8 @@ private:
     // Marks the picture out of date, or not, after any change of a setting.
     void SettingsChanged();
 
+    // The one settings value.
+    didactics::ViewSettings settings_;
     std::optional<didactics::TRenderSettings> renderedSettings_;
     QTimer* previewTimer_ = nullptr;
     QTimer* settleTimer_ = nullptr;

@@ -46,17 +46,15 @@ BENCHMARK(BM_ChooseExample)
 // compile alone.
 void BM_Rebuild(benchmark::State& state) {
     TPlot_ed window;
-    window.ComboBox1->setCurrentIndex(3);
-    window.ComboBox1Change();
-    window.RadioButtons1->button(static_cast<int>(state.range(0)))->setChecked(true);
-    window.TrackBar1->blockSignals(true);
-    window.TrackBar1->setValue(static_cast<int>(state.range(1)));
+    didactics::PlotEditorSettings settings;
+    settings.Example = 4;
+    settings.PlotType = static_cast<int>(state.range(0));
+    settings.Isolines = static_cast<int>(state.range(1));
+    window.Apply(settings);
     const bool compileOnly = state.range(2) != 0;
-    window.Wykres();
     for (auto _ : state) {
         if (compileOnly) {
-            TOGLPanel::MakeSharedContextCurrent();
-            plot_draw::CompilePlotList(window.PlotList, window.PlotCommands);
+            plot_draw::CompilePlotScene(window.Scene, window.PanelGl);
         } else {
             window.Wykres();
         }
@@ -101,6 +99,19 @@ BENCHMARK(BM_Export)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The figure command's picture: the measurement loaded and the picture
+// drawn for a settings value, with no window shown.
+void BM_PlotPicture(benchmark::State& state) {
+    didactics::PlotEditorSettings settings;
+    settings.Example = 4;
+    settings.Isolines = 10;
+    for (auto _ : state) {
+        const QImage picture = PlotPicture(settings);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_PlotPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Frames of the shown window driven by the event loop as in the program, the
 // cloudy sky with ten isolines on the panel. The plot is still, so the panel

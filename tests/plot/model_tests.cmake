@@ -7,6 +7,7 @@ didactics_model_test(plot_model_tests
   ${CMAKE_CURRENT_LIST_DIR}/plot_geometry_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_stand_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_pick_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plot_scene_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/examples_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_tables_test.cpp)
 target_link_libraries(plot_model_tests PRIVATE plot_model plot_sky_model plot_test_fixtures)

@@ -30,14 +30,16 @@
 #include <cmath>
 #include <fstream>
 
+#include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
 #include "plot/examples.h"
 #include "plot/isoline_key.h"
 #include "plot/label_image.h"
+#include "plot/plot_camera.h"
 #include "plot/plot_draw.h"
 #include "plot/plot_pick.h"
+#include "plot/plot_scene.h"
 #include "plot/plot_stand.h"
-#include "plot/plot_view.h"
 #include "plot/string_grid.h"
 #include "tests/plot/measurement_fixtures.h"
 #include "tests/support/gui_test_support.h"
@@ -49,7 +51,7 @@ using testing_support::WaitUntil;
 
 int CountIsolines(const TPlot_ed& window) {
     int count = 0;
-    for (const auto& c : window.PlotCommands.Commands) count += c.Op == didactics::PlotOp::Lines;
+    for (const auto& c : window.Scene.Surface.Commands) count += c.Op == didactics::PlotOp::Lines;
     return count;
 }
 
@@ -211,7 +213,7 @@ TEST(TPlot_ed, ChoosingAnExampleListsItAndBuildsThePlot) {
     EXPECT_EQ(cells->Cell(1, 60), "29");
     EXPECT_EQ(cells->rowCount(), 720);  // row 0 is the header
     EXPECT_EQ(rebuilds.builds, 1);
-    EXPECT_NE(window.PlotList, 0u);
+    EXPECT_NE(window.PanelGl.List(plot_draw::kPlotList), 0u);
 
     // Keyboard choice of another item.
     window.ComboBox1->setFocus();
@@ -262,7 +264,7 @@ TEST(TPlot_ed, FirstOpeningLoadsTheExampleTheBoxNames) {
     EXPECT_EQ(window.ComboBox1->currentText(), QString::fromUtf8("Clear Sky: SZA=50°"));
     EXPECT_EQ(window.Label1->text(), "Date: 2004-03-31");
     EXPECT_EQ(window.StringGrid1->Cells()->Cell(0, 1), "12:33:06");  // that example's first sweep
-    EXPECT_NE(window.PlotList, 0u);
+    EXPECT_NE(window.PanelGl.List(plot_draw::kPlotList), 0u);
 
     // Opening again shows what the person left.
     ChooseExample(window, 3);
@@ -335,7 +337,7 @@ struct DrawnIsoline {
 };
 std::vector<DrawnIsoline> DrawnIsolines(const TPlot_ed& window) {
     std::vector<DrawnIsoline> found;
-    const auto& commands = window.PlotCommands.Commands;
+    const auto& commands = window.Scene.Surface.Commands;
     for (size_t k = 0; k + 2 < commands.size(); ++k) {
         if (commands[k].Op == didactics::PlotOp::Translate &&
             commands[k + 1].Op == didactics::PlotOp::Color &&
@@ -410,15 +412,15 @@ TEST(TPlot_ed, IsolineKeyShowsEveryLevelWhole) {
 TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
     TPlot_ed window;
     RebuildCounter rebuilds(window);
-    EXPECT_FALSE(window.CheckBox1->isChecked());  // the fixed scale
+    EXPECT_FALSE(window.FitHeightToData->isChecked());  // the fixed scale
     ChooseExample(window, 1);
     window.RadioButtons2->button(2)->click();  // 650 nm: a flat plot at the fixed scale
     auto highest = [&] {
         float z = -1e30f;
-        for (const auto& c : window.PlotCommands.Commands) {
+        for (const auto& c : window.Scene.Surface.Commands) {
             if (c.Op != didactics::PlotOp::TriangleStrip) continue;
             for (uint32_t k = c.First; k < c.First + c.Count; ++k)
-                z = std::max(z, window.PlotCommands.Vertices[k].Z);
+                z = std::max(z, window.Scene.Surface.Vertices[k].Z);
         }
         return z;
     };
@@ -426,14 +428,14 @@ TEST(TPlot_ed, FitHeightToDataScalesThePlot) {
     EXPECT_LT(fixedPeak, 0.2f);
     EXPECT_EQ(window.HeightScale(), 1.0f);
     const int builds = rebuilds.builds;
-    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(window.CheckBox1->isChecked());
+    QTest::mouseClick(window.FitHeightToData, Qt::LeftButton);
+    ASSERT_TRUE(window.FitHeightToData->isChecked());
     EXPECT_EQ(rebuilds.builds, builds + 1);
     EXPECT_NEAR(highest(), 1.0f, 1e-6f);
     // It follows the channel: 1650 nm peaks at 1 too.
     window.RadioButtons2->button(3)->click();
     EXPECT_NEAR(highest(), 1.0f, 1e-6f);
-    QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(window.FitHeightToData, Qt::LeftButton);
     EXPECT_GT(highest(), 1.7f);  // above the panel's box at the fixed scale
     window.RadioButtons2->button(2)->click();
     EXPECT_EQ(highest(), fixedPeak);
@@ -455,15 +457,18 @@ TEST(TPlot_ed, StatusLineTellsThePointUnderTheCursor) {
         ASSERT_TRUE(testing_support::ShowAndWaitForPainting(window, window.OGLPanel1));
         ASSERT_TRUE(window.Data->Loaded);          // the first example
         window.RadioButtons1->button(1)->click();  // spherical
-        const didactics::PlotView view = didactics::PlotView::Panel(-45, -45);
+        // The panel's camera: its first view, at the panel's size.
         const double side = window.OGLPanel1->width();
+        const didactics::Camera camera = didactics::PlotPanelCamera(-45, -45, side, side);
+        EXPECT_EQ(window.Scene.Panel, camera);
         // The centre of the spherical plot, at its own height.
         const float centreValue = window.Data->SphericalValueAt(0, 0, 0.5f, 0.0f);
-        const auto centre = didactics::ProjectToScreen(view, side, side, {0, 0, centreValue});
-        const QPoint at(static_cast<int>(centre.X), static_cast<int>(centre.Y));
+        const auto centre = didactics::ProjectToPanel(camera, {0, 0, centreValue});
+        ASSERT_TRUE(centre);
+        const QPoint at(static_cast<int>(centre->X), static_cast<int>(centre->Y));
         HoverAt(window.OGLPanel1, at);
         const auto expected =
-            didactics::PickPoint(*window.Data, window.BuiltPlot, view, side, side, at.x(), at.y());
+            didactics::PickPoint(*window.Data, window.Scene.Plot, camera, at.x(), at.y());
         ASSERT_TRUE(expected);
         EXPECT_NEAR(expected->ZenithDeg, 0.0, 3.0);
         EXPECT_NEAR(expected->Value, centreValue, 0.02f);
@@ -499,6 +504,11 @@ TEST(TPlot_ed, PlotPanelFollowsTheWindowsSize) {
     EXPECT_EQ(grown.topLeft(), QPoint(484, 49));
     EXPECT_EQ(grown.width(), grown.height());
     EXPECT_EQ(grown.width(), 256 + 300);
+    // Its camera is the grown panel's, for drawing and for the point under
+    // the cursor alike.
+    EXPECT_EQ(window.Scene.Panel, didactics::PlotPanelCamera(window.Settings().TurnDegrees,
+                                                             window.Settings().TiltDegrees,
+                                                             grown.width(), grown.height()));
     EXPECT_GT(window.IsolineKey->geometry().top(), grown.bottom());
     EXPECT_LE(window.IsolineKey->geometry().bottom(), window.centralWidget()->height());
     EXPECT_EQ(window.UnitCaption->geometry().bottom(), grown.top() - 3);
@@ -719,9 +729,9 @@ QImage OnePassPicture(TPlot_ed& window) {
     glLoadIdentity();
     glRotatef(window.TrackBar3->value(), 1, 0, 0);
     glRotatef(window.TrackBar2->value(), 0, 0, 1);
-    const float s = static_cast<float>(didactics::PlotView::Picture(0, 0).Scale);
+    const float s = didactics::PlotPictureScale();
     glScalef(s, s, s);
-    window.DrawScene();
+    plot_draw::DrawPlotScene(window.Scene, window.PanelGl);
     glLineWidth(1.0f);
     // Read back as the export does: the colour bytes, alpha ignored.
     std::vector<uint8_t> rgba(1024u * 1024u * 4u);
@@ -835,7 +845,7 @@ TEST(TPlot_ed, PictureTilesJoinWithoutSeams) {
     window.TrackBar2->setValue(0);
     window.TrackBar3->setValue(0);
     window.RenderPicture();
-    const double scale = didactics::PlotView::Picture(0, 0).Scale;
+    const double scale = didactics::PlotPictureScale();
     const int left = static_cast<int>(std::lround((2.0 - scale) / 4.0 * 1024));
     for (int y = left + 4; y < 1024 - left - 4; ++y) {
         bool dark = false;
@@ -864,21 +874,21 @@ TEST(TPlot_ed, PictureLabelsStandWhereTheModelPutsThem) {
     const QImage& picture = window.ExportBitmap;
     if (qEnvironmentVariableIsSet("PLOT_TEST_PICTURES"))
         picture.save(qEnvironmentVariable("PLOT_TEST_PICTURES") + "/plot-labels.png");
-    const didactics::PlotView view = didactics::PlotView::Picture(180, -30);
+    const didactics::Camera camera = didactics::PlotPictureCamera(180, -30);
     auto onPicture = [&](float x, float y, float z) {
-        return didactics::ProjectToScreen(view, 1024, 1024, {x, y, z});
+        return didactics::ProjectToPanel(camera, {x, y, z}).value();
     };
     auto black = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 64; };
     // A label is 0.2 wide and 0.1 high in the plot, about 57 x 28 pixels.
     const int halfW = 40, halfH = 22;
-    auto inkAround = [&](const didactics::ScreenPoint& p) {
+    auto inkAround = [&](const didactics::PanelPosition& p) {
         int ink = 0;
         for (int y = int(p.Y) - halfH; y <= int(p.Y) + halfH; ++y)
             for (int x = int(p.X) - halfW; x <= int(p.X) + halfW; ++x) ink += black(x, y);
         return ink;
     };
     const auto labels = didactics::StandLabels(1);
-    std::vector<didactics::ScreenPoint> anchors;
+    std::vector<didactics::PanelPosition> anchors;
     for (const auto& label : labels) {
         anchors.push_back(onPicture(label.X, label.Y, label.Z));
         // The labels that face the viewer (the others are seen nearly
@@ -922,9 +932,9 @@ TEST(TPlot_ed, PictureLabelsReadUprightFromAnyView) {
     struct View {
         int horizontal, vertical;
     };
-    const auto textHeightAt = [&](const didactics::PlotView& view, const didactics::StandLabel& l) {
-        const didactics::ScreenPoint at =
-            didactics::ProjectToScreen(view, 1024, 1024, {l.X, l.Y, l.Z});
+    const auto textHeightAt = [&](const didactics::Camera& view, const didactics::StandLabel& l) {
+        const didactics::PanelPosition at =
+            didactics::ProjectToPanel(view, {l.X, l.Y, l.Z}).value();
         int top = 1024, bottom = -1;
         for (int y = int(at.Y) - 24; y <= int(at.Y) + 24; ++y) {
             for (int x = int(at.X) - 45; x <= int(at.X) + 45; ++x) {
@@ -942,7 +952,7 @@ TEST(TPlot_ed, PictureLabelsReadUprightFromAnyView) {
         for (const View v : {View{0, 0}, View{135, -20}, View{-45, -70}}) {
             window.TrackBar2->setValue(v.horizontal);
             window.TrackBar3->setValue(v.vertical);
-            const didactics::PlotView view = didactics::PlotView::Picture(v.horizontal, v.vertical);
+            const didactics::Camera view = didactics::PlotPictureCamera(v.horizontal, v.vertical);
             window.PictureFlatLabels = true;
             window.RenderPicture();
             for (const didactics::StandLabel& label : didactics::StandLabels(type)) {
@@ -1103,51 +1113,48 @@ void Slide(QSlider* slider, int steps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, PlotWindowInput,
-    ::testing::Values(PlotInput{"plot_type",
-                                [](TPlot_ed& w) {
-                                    QTest::mouseClick(w.RadioButtons1->button(1), Qt::LeftButton);
-                                }},
-                      PlotInput{"channel",
-                                [](TPlot_ed& w) {
-                                    QTest::mouseClick(w.RadioButtons2->button(3), Qt::LeftButton);
-                                }},
-                      PlotInput{"measurement",
-                                [](TPlot_ed& w) {
-                                    QTest::mouseClick(w.RadioButtons3->button(1), Qt::LeftButton);
-                                }},
-                      PlotInput{"isolines", [](TPlot_ed& w) { Slide(w.TrackBar1, 1); }},
-                      PlotInput{"horizontal_rotation", [](TPlot_ed& w) { Slide(w.TrackBar2, 1); }},
-                      PlotInput{"vertical_rotation", [](TPlot_ed& w) { Slide(w.TrackBar3, 1); }},
-                      PlotInput{"apply",
-                                [](TPlot_ed& w) {
-                                    w.Edit1->setText("0.3");
-                                    QTest::mouseClick(w.Button2, Qt::LeftButton);
-                                }},
-                      PlotInput{"enter",
-                                [](TPlot_ed& w) {
-                                    SetText(w.Edit2, "0.1");
-                                    QTest::keyClick(w.Edit2, Qt::Key_Return);
-                                }},
-                      PlotInput{
-                          "fit_height",
-                          [](TPlot_ed& w) { QTest::mouseClick(w.CheckBox1, Qt::LeftButton); }},
-                      PlotInput{"example",
-                                [](TPlot_ed& w) {
-                                    w.PageControl1->setCurrentIndex(0);
-                                    w.ComboBox1->setFocus();
-                                    QTest::keyClick(w.ComboBox1, Qt::Key_Down);
-                                }},
-                      PlotInput{"open_file",
-                                [](TPlot_ed& w) {
-                                    static QTemporaryDir dir;
-                                    const QString name = dir.filePath("sky.txt");
-                                    std::ofstream(name.toStdString())
-                                        << plot_test::Joined(plot_test::OneBrightSweep(6));
-                                    w.Chooser = std::make_unique<ScriptedFileChooser>(
-                                        [name](const QString&) { return name; });
-                                    w.PageControl1->setCurrentIndex(0);
-                                    QTest::mouseClick(w.Button1, Qt::LeftButton);
-                                }}),
+    ::testing::Values(
+        PlotInput{
+            "plot_type",
+            [](TPlot_ed& w) { QTest::mouseClick(w.RadioButtons1->button(1), Qt::LeftButton); }},
+        PlotInput{
+            "channel",
+            [](TPlot_ed& w) { QTest::mouseClick(w.RadioButtons2->button(3), Qt::LeftButton); }},
+        PlotInput{
+            "measurement",
+            [](TPlot_ed& w) { QTest::mouseClick(w.RadioButtons3->button(1), Qt::LeftButton); }},
+        PlotInput{"isolines", [](TPlot_ed& w) { Slide(w.TrackBar1, 1); }},
+        PlotInput{"horizontal_rotation", [](TPlot_ed& w) { Slide(w.TrackBar2, 1); }},
+        PlotInput{"vertical_rotation", [](TPlot_ed& w) { Slide(w.TrackBar3, 1); }},
+        PlotInput{"apply",
+                  [](TPlot_ed& w) {
+                      w.Edit1->setText("0.3");
+                      QTest::mouseClick(w.Button2, Qt::LeftButton);
+                  }},
+        PlotInput{"enter",
+                  [](TPlot_ed& w) {
+                      SetText(w.Edit2, "0.1");
+                      QTest::keyClick(w.Edit2, Qt::Key_Return);
+                  }},
+        PlotInput{"fit_height",
+                  [](TPlot_ed& w) { QTest::mouseClick(w.FitHeightToData, Qt::LeftButton); }},
+        PlotInput{"example",
+                  [](TPlot_ed& w) {
+                      w.PageControl1->setCurrentIndex(0);
+                      w.ComboBox1->setFocus();
+                      QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+                  }},
+        PlotInput{"open_file",
+                  [](TPlot_ed& w) {
+                      static QTemporaryDir dir;
+                      const QString name = dir.filePath("sky.txt");
+                      std::ofstream(name.toStdString())
+                          << plot_test::Joined(plot_test::OneBrightSweep(6));
+                      w.Chooser = std::make_unique<ScriptedFileChooser>(
+                          [name](const QString&) { return name; });
+                      w.PageControl1->setCurrentIndex(0);
+                      QTest::mouseClick(w.Button1, Qt::LeftButton);
+                  }}),
     testing_support::CaseName());
 
 TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
@@ -1167,7 +1174,7 @@ TEST(TPlot_ed, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
     EXPECT_EQ(window.Settings(), s);
     EXPECT_TRUE(window.Data->Loaded);
     EXPECT_EQ(window.ComboBox1->currentIndex(), 3);
-    EXPECT_EQ(window.BuiltPlot.Channel, 3);
+    EXPECT_EQ(window.Scene.Plot.Channel, 3);
     didactics::PlotEditorSettings bad = s;
     bad.Isolines = 101;
     EXPECT_THROW(window.Apply(bad), didactics::FieldError);
@@ -1239,22 +1246,25 @@ TEST(TPlot_ed, PanelLabelsAreReadableAtTheDesignSize) {
     ASSERT_EQ(window.OGLPanel1->width(), 256);
     for (const int type : {0, 1}) {
         window.RadioButtons1->button(type)->click();
-        const didactics::PlotView view =
-            didactics::PlotView::Panel(window.TrackBar2->value(), window.TrackBar3->value());
         const int every = TPlot_ed::kPanelLabelEveryDeg[type];
         // The labels alone, as the panel draws them over the plot.
         const QImage labels = testing_support::FramePixels(window.OGLPanel1, [&] {
             glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            plot_draw::DrawFlatLabels(type, window.LabelTexture, view,
-                                      TPlot_ed::kPanelLabelPx * window.devicePixelRatioF(), every);
+            plot_draw::DrawFlatLabels(
+                window.Scene.Labels, window.PanelGl.Texture(plot_draw::kLabelTexture),
+                window.Scene.Panel, TPlot_ed::kPanelLabelPx * window.devicePixelRatioF(), every);
         });
         const double ratio = labels.width() / 256.0;
+        // The panel's camera over the frame's device pixels.
+        didactics::Camera view = window.Scene.Panel;
+        view.WidthPx = labels.width();
+        view.HeightPx = labels.height();
         int measured = 0;
         for (const didactics::StandLabel& label : didactics::StandLabels(type)) {
             if (label.AzimuthDeg % every != 0) continue;
-            const didactics::ScreenPoint at = didactics::ProjectToScreen(
-                view, labels.width(), labels.height(), {label.X, label.Y, label.Z});
+            const didactics::PanelPosition at =
+                didactics::ProjectToPanel(view, {label.X, label.Y, label.Z}).value();
             int top = labels.height(), bottom = -1;
             for (int y = int(at.Y - 12 * ratio); y <= int(at.Y + 12 * ratio); ++y) {
                 for (int x = int(at.X - 45 * ratio); x <= int(at.X + 30 * ratio); ++x) {

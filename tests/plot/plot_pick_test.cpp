@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "plot/plot_camera.h"
 #include "plot/plot_geometry.h"
 #include "tests/plot/measurement_fixtures.h"
 
@@ -27,20 +28,21 @@ protected:
         ASSERT_TRUE(data.Loaded);
     }
     // Where the surface point above (x, y) shows in the panel, picked back.
-    std::optional<PickedPoint> PickAbove(const PlotSettings& plot, const PlotView& view, float x,
+    std::optional<PickedPoint> PickAbove(const PlotShape& plot, const Camera& camera, float x,
                                          float y) {
         const auto point = PlotPointAt(data, plot, x, y);
         if (!point) return std::nullopt;
-        const ScreenPoint s = ProjectToScreen(view, kSide, kSide, {x, y, point->Z});
-        return PickPoint(data, plot, view, kSide, kSide, s.X, s.Y);
+        const auto s = ProjectToPanel(camera, {x, y, point->Z});
+        if (!s) return std::nullopt;
+        return PickPoint(data, plot, camera, s->X, s->Y);
     }
     std::vector<std::string> lines;
     TMDatas data;
-    const PlotView view = PlotView::Panel(-45, -45);  // the window's first view
+    const Camera view = PlotPanelCamera(-45, -45, kSide, kSide);  // the window's first view
 };
 
 TEST_F(PlotPick, SphericalCentreAndRim) {
-    const PlotSettings spherical{1, 3, 0, 1.0f};
+    const PlotShape spherical{1, 3, 0, 1.0f};
     const auto centre = PickAbove(spherical, view, 0.0f, 0.0f);
     ASSERT_TRUE(centre);
     EXPECT_NEAR(centre->X, 0.0f, 2e-3f);
@@ -81,8 +83,8 @@ TEST_F(PlotPick, NormalPlotNodeHasThePlotsHeight) {
         const PlotVertex node = plot.Vertices[strip->First + 38 * 10 + 20];
         ASSERT_EQ(node.X, PlotCoordinate(10));
         ASSERT_EQ(node.Y, PlotCoordinate(20));
-        const ScreenPoint s = ProjectToScreen(view, kSide, kSide, {node.X, node.Y, node.Z});
-        const auto picked = PickPoint(data, {0, 3, 0, scale}, view, kSide, kSide, s.X, s.Y);
+        const PanelPosition s = ProjectToPanel(view, {node.X, node.Y, node.Z}).value();
+        const auto picked = PickPoint(data, {0, 3, 0, scale}, view, s.X, s.Y);
         ASSERT_TRUE(picked) << scale;
         EXPECT_NEAR(picked->X, node.X, 2e-3f);
         EXPECT_NEAR(picked->Y, node.Y, 2e-3f);
@@ -97,22 +99,22 @@ TEST_F(PlotPick, NormalPlotNodeHasThePlotsHeight) {
 
 TEST_F(PlotPick, OffThePlotIsNothing) {
     // The panel's corner sees past the plot.
-    EXPECT_FALSE(PickPoint(data, {0, 3, 0, 1.0f}, view, kSide, kSide, 2.0, 2.0));
-    EXPECT_FALSE(PickPoint(data, {1, 3, 0, 1.0f}, view, kSide, kSide, 2.0, 2.0));
+    EXPECT_FALSE(PickPoint(data, {0, 3, 0, 1.0f}, view, 2.0, 2.0));
+    EXPECT_FALSE(PickPoint(data, {1, 3, 0, 1.0f}, view, 2.0, 2.0));
     // Straight from above: a corner of the normal plot's square lies outside
     // the spherical plot's disc.
-    const PlotView above = PlotView::Panel(0, 0);
-    const ScreenPoint corner = ProjectToScreen(above, kSide, kSide, {0.95, 0.95, 0.0});
-    EXPECT_TRUE(PickPoint(data, {0, 3, 0, 1.0f}, above, kSide, kSide, corner.X, corner.Y));
-    EXPECT_FALSE(PickPoint(data, {1, 3, 0, 1.0f}, above, kSide, kSide, corner.X, corner.Y));
+    const Camera above = PlotPanelCamera(0, 0, kSide, kSide);
+    const PanelPosition corner = ProjectToPanel(above, {0.95, 0.95, 0.0}).value();
+    EXPECT_TRUE(PickPoint(data, {0, 3, 0, 1.0f}, above, corner.X, corner.Y));
+    EXPECT_FALSE(PickPoint(data, {1, 3, 0, 1.0f}, above, corner.X, corner.Y));
     // Nothing loaded, or a position that is no number.
-    EXPECT_FALSE(PickPoint(TMDatas(), {0, 3, 0, 1.0f}, view, kSide, kSide, 128, 128));
-    EXPECT_FALSE(PickPoint(data, {0, 3, 0, 1.0f}, view, kSide, kSide, NAN, 128));
+    EXPECT_FALSE(PickPoint(TMDatas(), {0, 3, 0, 1.0f}, view, 128, 128));
+    EXPECT_FALSE(PickPoint(data, {0, 3, 0, 1.0f}, view, NAN, 128));
     // A spherical plot leaves out what is not above 0: a dark sky has nothing.
     TMDatas dark;
     dark.LoadFromLines(
         plot_test::Views(plot_test::Measurement(30, 24, [](int, int) { return 0.0; })));
-    EXPECT_FALSE(PickPoint(dark, {1, 3, 0, 1.0f}, above, kSide, kSide, 128, 128));
+    EXPECT_FALSE(PickPoint(dark, {1, 3, 0, 1.0f}, above, 128, 128));
 }
 
 }  // namespace

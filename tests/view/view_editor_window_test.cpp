@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -669,6 +670,48 @@ TEST(TView_Ed, AppliedSettingsAreReadBackAndRendered) {
     EXPECT_EQ(window.Settings(), s);
 }
 
+// What a person types, slides and ticks is the window's settings at once
+// (a text that is no number reads as 0), and RENDER draws the picture the
+// figure command draws for those settings.
+TEST(TView_Ed, APersonsTypingSlidingAndTickingAreTheSettings) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type(window.Edit1, "0,25");
+    type(window.Edit3, "x");
+    const auto slide = [](QSlider* slider, Qt::Key key, int times) {
+        slider->setFocus();
+        for (int i = 0; i < times; ++i) QTest::keyClick(slider, key);
+    };
+    slide(window.TrackBar3, Qt::Key_PageUp, 2);    // sun zenith 45 + 20
+    slide(window.TrackBar4, Qt::Key_Left, 5);      // sun azimuth 45 - 5
+    slide(window.TrackBar1, Qt::Key_PageDown, 1);  // view azimuth 45 - 10
+    QTest::mouseClick(window.CheckBox1, Qt::LeftButton, {},
+                      QPoint(6, window.CheckBox1->height() / 2));
+
+    didactics::ViewSettings expected;
+    expected.Render.a = 0.25;
+    expected.Render.c = 0.0;
+    expected.Render.sunZenithDeg = 65;
+    expected.Render.sunAzimuthDeg = 40;
+    expected.Render.viewAzimuthDeg = 35;
+    expected.Caption = false;
+    EXPECT_EQ(window.Settings(), expected);
+    EXPECT_FALSE(window.PictureIsCurrent());
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(window.PictureIsCurrent());
+    ASSERT_TRUE(window.RenderedSettings());
+    EXPECT_EQ(*window.RenderedSettings(), expected);
+    didactics::TViewRender renderer;
+    EXPECT_EQ(window.Picture, didactics::RenderViewPicture(expected, renderer).Picture);
+}
+
 // The previous picture beside the new one while a reference is kept; cleared,
 // the window and its picture are as without it.
 TEST(TView_Ed, AKeptPictureIsShownBesideTheNextUntilCleared) {
@@ -683,21 +726,22 @@ TEST(TView_Ed, AKeptPictureIsShownBesideTheNextUntilCleared) {
     window.KeepReferenceItem->trigger();
     ASSERT_TRUE(window.ReferenceSettings.has_value());
     EXPECT_EQ(*window.ReferenceSettings, first);
-    EXPECT_TRUE(window.Image2->isVisible());
+    EXPECT_TRUE(window.ReferencePicture->isVisible());
     EXPECT_EQ(window.centralWidget()->width(), TView_Ed::kClientWidth + TView_Ed::kReferenceWidth);
-    EXPECT_GE(window.Image2->x(), window.Image1->geometry().right());
-    EXPECT_TRUE(window.Image2->FootNote.contains(QString::fromUtf8("SZA 60°")));
+    EXPECT_GE(window.ReferencePicture->x(), window.Image1->geometry().right());
+    EXPECT_TRUE(window.ReferencePicture->FootNote.contains(QString::fromUtf8("SZA 60°")));
 
     didactics::ViewSettings second = first;
     second.Render.sunZenithDeg = -30;
     second.Render.a = 0.3;
     window.Apply(second);
     ASSERT_NE(window.Picture, kept);
-    EXPECT_EQ(window.ReferencePicture, kept);
+    EXPECT_EQ(window.ReferenceImage, kept);
     // On screen: the kept picture beside the new one, above its foot note.
-    const QImage beside = window.Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage beside =
+        window.ReferencePicture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected =
-        kept.scaled(window.Image2->size()).convertToFormat(QImage::Format_RGB32);
+        kept.scaled(window.ReferencePicture->size()).convertToFormat(QImage::Format_RGB32);
     int differing = 0;
     for (int y = 80; y < beside.height() - 30; y += 7) {
         for (int x = 0; x < beside.width(); x += 7) {
@@ -709,7 +753,7 @@ TEST(TView_Ed, AKeptPictureIsShownBesideTheNextUntilCleared) {
     const QImage shownBefore = window.Image1->grab().toImage();
     window.ClearReferenceItem->trigger();
     EXPECT_FALSE(window.ReferenceSettings.has_value());
-    EXPECT_FALSE(window.Image2->isVisible());
+    EXPECT_FALSE(window.ReferencePicture->isVisible());
     QTRY_COMPARE(window.centralWidget()->size(), QSize(698, 510));
     EXPECT_EQ(window.Image1->grab().toImage(), shownBefore);
 }
