@@ -26,17 +26,11 @@ std::string FieldHelpText(std::string_view text) {
 }  // namespace
 
 std::string ToolOptionsHelp(std::string_view tool) {
-    switch (ToolNamed(tool).value_or(Tool::Geometric)) {
-        case Tool::Geometric:
-            return didactics::FieldHelpLines(didactics::GeometricFields(), FieldHelpText);
-        case Tool::View:
-            return didactics::FieldHelpLines(didactics::ViewFields(), FieldHelpText);
-        case Tool::Plot:
-            return didactics::FieldHelpLines(didactics::PlotEditorFields(), FieldHelpText);
-        case Tool::Hdr:
-            return didactics::FieldHelpLines(didactics::HdrFields(), FieldHelpText);
-    }
-    return {};
+    std::string lines;
+    WithTool(ToolNamed(tool).value_or(Tool::Geometric), [&](const auto& record) {
+        lines = didactics::FieldHelpLines(record.Fields(), FieldHelpText);
+    });
+    return lines;
 }
 
 std::string HelpText() {

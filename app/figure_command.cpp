@@ -3,32 +3,22 @@
 // by the tool's own validation, and the picture comes from the tool's picture
 // operation, the one its window's save item draws with, so the file equals
 // what the window exports for those settings.
-#include <QApplication>
 #include <QFileInfo>
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "app/lesson.h"
 #include "app/tool_options.h"
-#include "app/worksheet.h"
+#include "app/tool_parts.h"
 #include "common/command_line.h"
-#include "common/data_folder.h"
 #include "common/errors.h"
 #include "common/settings_options.h"
-#include "geom/geom_tables.h"
-#include "geom/geom_window.h"
-#include "gl/headless.h"
-#include "hdr/hdr_tables.h"
-#include "hdr/hdr_window.h"
 #include "imageio/caption_strip.h"
 #include "imageio/picture_file.h"
-#include "plot/plot_editor_window.h"
-#include "plot/plot_tables.h"
 #include "shell/language.h"
-#include "view/view_picture.h"
-#include "view/view_tables.h"
 
 namespace app {
 
@@ -39,126 +29,38 @@ using didactics::FieldKind;
 
 constexpr cli::KnownOption kCommandOptions[] = {{"output"},      {"lesson"}, {"caption", false},
                                                 {"help", false}, {"ring"},   {"section", false}};
-constexpr std::string_view kCommandOptionNames[] = {"output", "lesson", "caption",
-                                                    "help",   "ring",   "section"};
+// Their names: options of the command, not fields of a tool.
+constexpr auto kCommandOptionNames = [] {
+    std::array<std::string_view, std::size(kCommandOptions)> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kCommandOptions[i].Name;
+    return names;
+}();
 // --ring: the Geometric ring as at the start (none) or after a full turn.
 constexpr std::string_view kRingChoices[] = {"none", "full"};
 
-// What the figure command knows of each tool: its picture and how it is
-// introduced in --help.
-struct ToolFigure {
-    std::string_view Tool;
-    std::string_view Heading;
-    // The picture; with notes given, the caption's notes for it too.
-    QImage (*Picture)(const cli::Words& words, const app::ToolSettings& start,
-                      imageio::CaptionNotes* notes);
-};
-
-// The caption of a tool's picture: the worksheet's sentences for students,
-// as the tools opened from the menu write them under their saved pictures.
-imageio::CaptionNotes SentencesOf(app::Tool tool, const app::ToolSettings& settings) {
-    return {{std::string(), app::StudentCaption(tool, settings, QLocale()).toStdString()}};
+std::string QtAbsolute(const std::string& name) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(name.c_str())).absoluteFilePath())
+        .toStdString();
 }
 
-// The start settings (a lesson's, or the tool's start values) with the
-// options set over them.
-template <class Settings>
-Settings SettingsOf(const cli::Words& words, std::span<const didactics::Field<Settings>> fields,
-                    std::string_view tool, Settings settings) {
-    return SettingsFromOptions(words, fields, kCommandOptionNames, tool, std::move(settings));
+// The tool's picture for the options over the start settings (a lesson's,
+// or the tool's start values); with notes given, the caption's notes for it
+// too: the worksheet's sentences for students, as the tools opened from the
+// menu write them under their saved pictures.
+template <class Parts>
+QImage FigureOf(const Parts& parts, const cli::Words& words, const app::ToolSettings& start,
+                imageio::CaptionNotes* notes) {
+    const auto settings = ToolSettingsFromOptions(words, parts.Record, kCommandOptionNames,
+                                                  parts.Record.Of(start), QtAbsolute);
+    PictureChoices choices;
+    choices.FullRing = words.Has("ring") &&
+                       cli::Choice("ring", words.Value("ring").value_or(""), kRingChoices) == 1;
+    choices.Section = words.Has("section");
+    if (notes) *notes = {{std::string(), parts.Caption(settings, QLocale()).toStdString()}};
+    return parts.Picture(settings, choices);
 }
 
-QImage GeometricFigure(const cli::Words& words, const app::ToolSettings& start,
-                       imageio::CaptionNotes* notes) {
-    const auto settings =
-        SettingsOf(words, didactics::GeometricFields(), "geometric", start.Geometric);
-    const bool fullRing = words.Has("ring") &&
-                          cli::Choice("ring", words.Value("ring").value_or(""), kRingChoices) == 1;
-    if (notes) {
-        app::ToolSettings all = start;
-        all.Geometric = settings;
-        *notes = SentencesOf(app::Tool::Geometric, all);
-    }
-    return GeometricPicture(settings, QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
-                            fullRing);
-}
-
-QImage ViewFigure(const cli::Words& words, const app::ToolSettings& start,
-                  imageio::CaptionNotes* notes) {
-    const auto settings = SettingsOf(words, didactics::ViewFields(), "view", start.View);
-    didactics::TViewRender renderer;
-    QImage picture = didactics::RenderViewPicture(settings, renderer).Picture;
-    if (notes) {
-        app::ToolSettings all = start;
-        all.View = settings;
-        *notes = SentencesOf(app::Tool::View, all);
-    }
-    return picture;
-}
-
-QImage PlotFigure(const cli::Words& words, const app::ToolSettings& start,
-                  imageio::CaptionNotes* notes) {
-    if (words.Has("file") && words.Has("example")) {
-        throw cli::UsageError(
-            shell::CatalogueText("app::Commands", "--example and --file exclude each other")
-                .toStdString());
-    }
-    didactics::PlotEditorSettings lesson = start.Plot;
-    // An example chosen on the command line replaces the lesson's file.
-    if (words.Has("example")) lesson.File.clear();
-    auto settings = SettingsOf(words, didactics::PlotEditorFields(), "plot", lesson);
-    if (!settings.File.empty()) {
-        settings.File = QFile::encodeName(
-                            QFileInfo(QFile::decodeName(settings.File.c_str())).absoluteFilePath())
-                            .toStdString();
-    }
-    if (notes) {
-        app::ToolSettings all = start;
-        all.Plot = settings;
-        *notes = SentencesOf(app::Tool::Plot, all);
-    }
-    return PlotPicture(settings);
-}
-
-QImage HdrFigure(const cli::Words& words, const app::ToolSettings& start,
-                 imageio::CaptionNotes* notes) {
-    auto settings = SettingsOf(words, didactics::HdrFields(), "hdr", start.Hdr);
-    if (!settings.DataFolder.empty()) {
-        const QFileInfo folder(QFile::decodeName(settings.DataFolder.c_str()));
-        if (!folder.isDir())
-            throw didactics::Error(
-                didactics::Message(DIDACTICS_TR_NOOP("Message", "Cannot open folder {folder}"))
-                    .Text("folder", settings.DataFolder));
-        settings.DataFolder = QFile::encodeName(folder.absoluteFilePath()).toStdString();
-    }
-    if (notes) {
-        app::ToolSettings all = start;
-        all.Hdr = settings;
-        *notes = SentencesOf(app::Tool::Hdr, all);
-    }
-    return HdrPicture(settings, QSize(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight),
-                      words.Has("section"));
-}
-
-const ToolFigure kFigures[] = {
-    {"geometric", QT_TRANSLATE_NOOP("app::Commands", "the Geometric Directivity scene, 800 x 581"),
-     GeometricFigure},
-    {"view", QT_TRANSLATE_NOOP("app::Commands", "the View Editor's rendered picture, 512 x 512"),
-     ViewFigure},
-    {"plot", QT_TRANSLATE_NOOP("app::Commands", "the Plot Editor's 1024 x 1024 picture"),
-     PlotFigure},
-    {"hdr", QT_TRANSLATE_NOOP("app::Commands", "the HDR Directivity picture, 800 x 581"),
-     HdrFigure},
-};
-
-const ToolFigure& FigureOf(std::string_view tool) {
-    for (const ToolFigure& figure : kFigures) {
-        if (figure.Tool == tool) return figure;
-    }
-    return kFigures[0];
-}
-
-std::string HelpText(const ToolFigure* only) {
+std::string HelpText(std::optional<Tool> only) {
     std::string text =
         shell::CatalogueText(
             "app::Commands",
@@ -176,11 +78,11 @@ std::string HelpText(const ToolFigure* only) {
             "(--ring none, as at the start, is the default). For hdr, --section adds the\n"
             "section chart in the plane of incidence at the picture's right.\n")
             .toStdString();
-    for (const ToolFigure& figure : kFigures) {
-        if (only && only != &figure) continue;
-        text += "\n" + std::string(figure.Tool) + ": " + Said(figure.Heading) + "\n" +
-                ToolOptionsHelp(figure.Tool);
-    }
+    ForEachToolParts([&](const auto& parts) {
+        if (only && *only != parts.Record.Id) return;
+        text += "\n" + std::string(parts.Record.Name) + ": " + Said(parts.FigureHeading) + "\n" +
+                ToolOptionsHelp(parts.Record.Name);
+    });
     text += "\n" + shell::CatalogueText(
                        "app::Commands",
                        "Exit status: 0 written, 1 the picture could not be drawn or written,\n"
@@ -193,46 +95,30 @@ std::string HelpText(const ToolFigure* only) {
 
 int RunFigure(int argc, char** argv, std::span<const std::string> words) {
     cli::Words parsed;
-    const ToolFigure* figure = nullptr;
+    std::optional<Tool> tool;
     app::ToolSettings start;
     QString output;
     try {
         cli::KnownOptions known(kCommandOptions);
-        known.AddFields(didactics::GeometricFields());
-        known.AddFields(didactics::ViewFields());
-        known.AddFields(didactics::PlotEditorFields());
-        known.AddFields(didactics::HdrFields());
+        AddToolFields(known);
         parsed = cli::Parse(words, known.List());
-        if (!parsed.Others.empty()) {
-            const size_t tool =
-                cli::Choice(shell::CatalogueText("app::Commands", "tool").toStdString(),
-                            parsed.Others[0], app::kToolNames);
-            figure = &FigureOf(app::kToolNames[tool]);
-        }
+        tool = ToolOfFirstWord(parsed);
         if (parsed.Has("help")) {
-            std::fputs(HelpText(figure).c_str(), stdout);
+            std::fputs(HelpText(tool).c_str(), stdout);
             return 0;
         }
-        if (!figure)
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "which tool? geometric, view, plot or hdr")
-                    .toStdString());
-        if (parsed.Has("ring") && figure->Tool != "geometric") {
+        RequireTool(tool);
+        if (parsed.Has("ring") && *tool != Tool::Geometric) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "--ring is an option of geometric only")
                     .toStdString());
         }
-        if (parsed.Has("section") && figure->Tool != "hdr") {
+        if (parsed.Has("section") && *tool != Tool::Hdr) {
             throw cli::UsageError(
                 shell::CatalogueText("app::Commands", "--section is an option of hdr only")
                     .toStdString());
         }
-        if (parsed.Others.size() > 1) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
-                    .toStdString());
-        }
+        RefuseWordsPast(parsed, 1);
         const auto file = parsed.Value("output");
         if (!file || file->empty())
             throw cli::UsageError(
@@ -258,39 +144,23 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
                     .toStdString());
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("figure", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics figure --help)"));
     }
 
-    // The platform's notes on the missing screen and the software rasteriser
-    // say nothing the person can act on.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
-    gl::PrepareHeadlessApplication();
-    QApplication application(argc, argv);
+    HeadlessDrawing drawing(argc, argv);
     // The picture's words in the windows' language; the messages keep the
     // command line's point.
     shell::InstallTranslations(shell::ProgramLanguage());
     shell::InstallMessageStyle(shell::ProgramLanguage(), shell::MessageNumbers::Point);
-    const std::string problem = gl::StartHeadlessContext();
-    if (!problem.empty()) {
-        std::fprintf(stderr, "didactics figure: %s\n",
-                     shell::CatalogueText("app::Commands", "cannot draw: %1")
-                         .arg(QString::fromStdString(problem))
-                         .toStdString()
-                         .c_str());
-        return kExitFailed;
-    }
+    if (!drawing.Start("figure")) return kExitFailed;
     try {
         imageio::CaptionNotes notes;
         const bool caption = parsed.Has("caption");
-        QImage picture = figure->Picture(parsed, start, caption ? &notes : nullptr);
+        QImage picture;
+        WithToolParts(*tool, [&](const auto& parts) {
+            picture = FigureOf(parts, parsed, start, caption ? &notes : nullptr);
+        });
         if (picture.isNull())
             throw didactics::Error(
                 shell::CatalogueText("app::Commands", "the picture could not be drawn")
@@ -298,11 +168,8 @@ int RunFigure(int argc, char** argv, std::span<const std::string> words) {
         if (caption) picture = imageio::WithCaptionStrip(picture, notes);
         imageio::SavePicture(picture, output);
     } catch (const cli::UsageError& e) {
-        std::fprintf(stderr, "didactics figure: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics figure --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("figure", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics figure --help)"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "didactics figure: %s\n", didactics::ShownText(e).c_str());
         return kExitFailed;

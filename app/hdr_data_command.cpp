@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
@@ -41,6 +42,17 @@ constexpr cli::KnownOption kKnownOptions[] = {
 // The relief's options, which neither --from nor --model takes.
 constexpr const char* kReliefOptions[] = {"relief",  "bumps",   "shininess", "wavebands",
                                           "samples", "bounces", "shape",     "threads"};
+
+// A relief's option given with --from or --model: refused, with text
+// ("--%1 does not go with ...", context "app::Commands") naming it.
+void RefuseReliefOptions(const cli::Words& parsed, const char* text) {
+    for (const char* other : kReliefOptions) {
+        if (parsed.Has(other)) {
+            throw cli::UsageError(
+                shell::CatalogueText("app::Commands", text).arg(other).toStdString());
+        }
+    }
+}
 
 const char kHelp[] = QT_TRANSLATE_NOOP(
     "app::Commands",
@@ -252,12 +264,7 @@ int RunHdrData(std::span<const std::string> words) {
                        stdout);
             return 0;
         }
-        if (!parsed.Others.empty()) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[0])))
-                    .toStdString());
-        }
+        RefuseWordsPast(parsed, 0);
         const auto output = parsed.Value("output");
         if (const auto merl = parsed.Value("output-merl")) {
             if (merl->empty())
@@ -295,26 +302,14 @@ int RunHdrData(std::span<const std::string> words) {
                 throw cli::UsageError(
                     shell::CatalogueText("app::Commands", "--from needs a file name")
                         .toStdString());
-            for (const char* other : kReliefOptions) {
-                if (parsed.Has(other)) {
-                    throw cli::UsageError(
-                        shell::CatalogueText("app::Commands", "--%1 does not go with --from")
-                            .arg(other)
-                            .toStdString());
-                }
-            }
+            RefuseReliefOptions(parsed,
+                                QT_TRANSLATE_NOOP("app::Commands", "--%1 does not go with --from"));
             measured = *from;
         }
         const auto parameters = ModelParameterWords(parsed);
         if (const auto name = parsed.Value("model")) {
-            for (const char* other : kReliefOptions) {
-                if (parsed.Has(other)) {
-                    throw cli::UsageError(
-                        shell::CatalogueText("app::Commands", "--%1 does not go with --model")
-                            .arg(other)
-                            .toStdString());
-                }
-            }
+            RefuseReliefOptions(
+                parsed, QT_TRANSLATE_NOOP("app::Commands", "--%1 does not go with --model"));
             if (parsed.Has("from")) {
                 throw cli::UsageError(
                     shell::CatalogueText("app::Commands", "--%1 does not go with --model")
@@ -359,11 +354,8 @@ int RunHdrData(std::span<const std::string> words) {
         quiet = parsed.Has("quiet");
     } catch (const didactics::Error& e) {
         // Usage errors and model parameters outside their ranges alike.
-        std::fprintf(stderr, "didactics hdr-data: %s %s\n", didactics::ShownText(e).c_str(),
-                     shell::CatalogueText("app::Commands", "(see didactics hdr-data --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("hdr-data", didactics::ShownText(e),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics hdr-data --help)"));
     }
 
     if (!shownFolder.empty()) return ExportShown(shownFolder, secondSet, merlFile, quiet);

@@ -35,29 +35,18 @@ using didactics::FieldValue;
 // Larger files are no lesson: refused before they are read whole.
 constexpr qint64 kLessonBytesMax = 1 << 20;
 
-constexpr std::string_view kEntries[] = {"version", "title", "notes", "open", "geometric",
-                                         "view",    "plot",  "hdr",   "steps"};
-constexpr std::string_view kStepEntries[] = {"title", "notes", "open", "geometric",
-                                             "view",  "plot",  "hdr"};
+// Besides the tools' objects.
+constexpr std::string_view kEntries[] = {"version", "title", "notes", "open", "steps"};
+constexpr std::string_view kStepEntries[] = {"title", "notes", "open"};
+
+template <size_t N>
+bool IsEntry(const std::string_view (&entries)[N], const std::string& key) {
+    return std::find(std::begin(entries), std::end(entries), key) != std::end(entries) ||
+           ToolNamed(key).has_value();
+}
 // A file the lesson's data holds is read whole before it is written; larger
 // ones are no measurement of this program's.
 constexpr qint64 kDataFileBytesMax = qint64{1} << 30;
-
-// Runs fn(settings, fields) on the tool's part of the settings.
-template <class Settings, class Fn>
-decltype(auto) OnTool(Tool tool, Settings& all, Fn&& fn) {
-    switch (tool) {
-        case Tool::View:
-            return fn(all.View, didactics::ViewFields());
-        case Tool::Plot:
-            return fn(all.Plot, didactics::PlotEditorFields());
-        case Tool::Hdr:
-            return fn(all.Hdr, didactics::HdrFields());
-        case Tool::Geometric:
-            break;
-    }
-    return fn(all.Geometric, didactics::GeometricFields());
-}
 
 // A field's error as the lesson names it: "geometric.a: 7 is outside 0..2".
 didactics::Error ToolFieldError(const std::string& where, Tool tool, const FieldError& error) {
@@ -80,9 +69,13 @@ didactics::Error NotASetting(const std::string& where, Tool tool, const std::str
 }
 
 didactics::Message ToolList() {
+    std::string some;
+    for (size_t i = 0; i + 1 < kToolNames.size(); ++i) {
+        some += (i ? ", " : "") + std::string(kToolNames[i]);
+    }
     return didactics::Message(DIDACTICS_TR_NOOP("Message", "{some} or {last}"))
-        .Text("some", "geometric, view, plot")
-        .Text("last", "hdr");
+        .Text("some", some)
+        .Text("last", std::string(kToolNames.back()));
 }
 
 // A JSON value as a field's value: numbers, switches and texts as they are;
@@ -105,21 +98,21 @@ FieldValue JsonFieldValue(const didactics::FieldSpec& field, const QJsonValue& v
 }
 
 template <class Settings>
-void ReadTool(const QJsonObject& object, std::span<const Field<Settings>> fields, Tool tool,
+void ReadTool(const QJsonObject& object, const ToolRecord<Settings>& record,
               const std::string& fileName, Settings& settings) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string name = it.key().toStdString();
-        const Field<Settings>* field = didactics::FindField(fields, name);
+        const Field<Settings>* field = didactics::FindField(record.Fields(), name);
         if (!field) {
-            throw NotASetting(fileName, tool, name);
+            throw NotASetting(fileName, record.Id, name);
         }
         try {
             didactics::SetField(*field, settings, JsonFieldValue(*field, it.value()));
         } catch (const FieldError& error) {
-            throw ToolFieldError(fileName, tool, error);
+            throw ToolFieldError(fileName, record.Id, error);
         }
     }
-    if (auto error = Validate(settings)) throw ToolFieldError(fileName, tool, *error);
+    if (auto error = record.Check(settings)) throw ToolFieldError(fileName, record.Id, *error);
 }
 
 // A number as the lesson writes it: a value that came from a float (most
@@ -165,6 +158,8 @@ didactics::Error NamedFileError(const std::string& where, Tool tool, const char*
             .Text("field", field)
             .Part("problem", std::move(what)));
 }
+
+}  // namespace
 
 // The HDR tool's folder must hold a data set's index; it is opened as every
 // reader opens files, so a pipe, a device or a folder in its place is refused
@@ -223,24 +218,27 @@ void CheckPlotFile(const std::string& where, const std::string& file) {
     }
 }
 
-}  // namespace
-
 void CheckNamedFiles(const ToolSettings& settings, Tool tool, const std::string& where) {
-    if (tool == Tool::Hdr && !settings.Hdr.DataFolder.empty()) {
-        CheckHdrFolder(where, settings.Hdr.DataFolder);
-    }
-    if (tool == Tool::Plot && !settings.Plot.File.empty()) CheckPlotFile(where, settings.Plot.File);
+    WithTool(tool, [&](const auto& record) {
+        const auto* field = NamedDataField(record);
+        if (!field || !record.CheckNamed) return;
+        const std::string name = didactics::AsText(field->Get(record.Of(settings)));
+        if (!name.empty()) record.CheckNamed(where, name);
+    });
 }
 
 std::string_view ToolName(Tool tool) {
-    return kToolNames[static_cast<size_t>(tool)];
+    std::string_view name;
+    WithTool(tool, [&](const auto& record) { name = record.Name; });
+    return name;
 }
 
 std::optional<Tool> ToolNamed(std::string_view name) {
-    for (size_t i = 0; i < kToolNames.size(); ++i) {
-        if (kToolNames[i] == name) return kTools[i];
-    }
-    return std::nullopt;
+    std::optional<Tool> tool;
+    ForEachTool([&](const auto& record) {
+        if (record.Name == name) tool = record.Id;
+    });
+    return tool;
 }
 
 bool Lesson::Opens(Tool tool) const {
@@ -264,26 +262,39 @@ std::vector<Tool> Lesson::OpenInStep(size_t step) const {
 
 namespace {
 
-template <class Get>
-std::vector<std::string> NamesOf(const Lesson& lesson, Get get) {
+// fn(settings of the tool, its field naming data) for every tool whose
+// settings name data.
+template <class All, class Fn>
+void ForEachNamedData(All& settings, Fn&& fn) {
+    ForEachTool([&](const auto& record) {
+        if (const auto* field = NamedDataField(record)) fn(record, record.Of(settings), *field);
+    });
+}
+
+// The data of that kind the lesson and its steps name, each once.
+std::vector<std::string> NamesOf(const Lesson& lesson, NamedData kind) {
     std::vector<std::string> names;
-    const auto add = [&](const std::string& name) {
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+    const auto add = [&](const ToolSettings& settings) {
+        ForEachNamedData(settings, [&](const auto& record, const auto& part, const auto& field) {
+            const std::string name = didactics::AsText(field.Get(part));
+            if (record.Names == kind && !name.empty() &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        });
     };
-    add(get(lesson.Settings));
-    for (const LessonStep& step : lesson.Steps) add(get(step.Settings));
+    add(lesson.Settings);
+    for (const LessonStep& step : lesson.Steps) add(step.Settings);
     return names;
 }
 
 }  // namespace
 
 std::vector<std::string> Lesson::HdrFolders() const {
-    return NamesOf(*this, [](const ToolSettings& s) { return s.Hdr.DataFolder; });
+    return NamesOf(*this, NamedData::Folder);
 }
 
 std::vector<std::string> Lesson::PlotFiles() const {
-    return NamesOf(*this, [](const ToolSettings& s) { return s.Plot.File; });
+    return NamesOf(*this, NamedData::File);
 }
 
 namespace {
@@ -394,22 +405,20 @@ void ReadLessonText(const char* name, const QJsonValue& value, std::string_view 
 // The tool objects of a lesson or a step, set over settings; where names the
 // lesson (and the step) in messages.
 void ReadTools(const QJsonObject& object, const std::string& where, ToolSettings& settings,
-               std::array<bool, 4>& given, const Fail& fail) {
-    for (Tool tool : kTools) {
+               std::array<bool, kToolCount>& given, const Fail& fail) {
+    ForEachTool([&](const auto& record) {
         const QJsonValue part =
-            object.value(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()));
-        if (part.isUndefined()) continue;
+            object.value(QString::fromUtf8(record.Name.data(), record.Name.size()));
+        if (part.isUndefined()) return;
         if (!part.isObject()) {
             throw fail(
                 didactics::Message(
                     DIDACTICS_TR_NOOP("Message", "{tool}: an object of settings is expected"))
-                    .Text("tool", std::string(ToolName(tool))));
+                    .Text("tool", std::string(record.Name)));
         }
-        OnTool(tool, settings, [&](auto& toolSettings, auto fields) {
-            ReadTool(part.toObject(), fields, tool, where, toolSettings);
-        });
-        given[static_cast<size_t>(tool)] = true;
-    }
+        ReadTool(part.toObject(), record, where, record.Of(settings));
+        given[static_cast<size_t>(record.Id)] = true;
+    });
 }
 
 LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
@@ -434,8 +443,7 @@ LessonStep ReadStep(const QJsonValue& value, size_t index, Lesson& lesson,
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
-        if (std::find(std::begin(kStepEntries), std::end(kStepEntries), key) ==
-            std::end(kStepEntries)) {
+        if (!IsEntry(kStepEntries, key)) {
             throw fail(
                 didactics::Message(
                     DIDACTICS_TR_NOOP(
@@ -484,7 +492,7 @@ Lesson ParseLesson(const QByteArray& bytes, const std::string& fileName,
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
-        if (std::find(std::begin(kEntries), std::end(kEntries), key) == std::end(kEntries)) {
+        if (!IsEntry(kEntries, key)) {
             throw fail(didactics::Message(DIDACTICS_TR_NOOP("Message",
                                                             "{entry}: not a lesson entry (version, "
                                                             "title, notes, open, steps, or a tool: "
@@ -578,14 +586,18 @@ Lesson ReadLesson(const QString& path, std::string_view language) {
     // The lesson's own names and then each step's, taken from the lesson's
     // folder and checked where the lesson or the step gives the tool; the
     // first fault is named.
-    const auto resolve = [&](ToolSettings& settings, const std::array<bool, 4>& given,
+    const auto resolve = [&](ToolSettings& settings, const std::array<bool, kToolCount>& given,
                              const std::string& where) {
-        auto& hdr = settings.Hdr;
-        if (!hdr.DataFolder.empty()) hdr.DataFolder = FromLessonFolder(path, hdr.DataFolder);
-        auto& plot = settings.Plot;
-        if (!plot.File.empty()) plot.File = FromLessonFolder(path, plot.File);
-        for (Tool tool : {Tool::Hdr, Tool::Plot}) {
-            if (given[static_cast<size_t>(tool)]) CheckNamedFiles(settings, tool, where);
+        ForEachNamedData(settings, [&](const auto&, auto& part, const auto& field) {
+            const std::string named = didactics::AsText(field.Get(part));
+            if (!named.empty()) field.Set(part, FromLessonFolder(path, named));
+        });
+        // The data folders first, then the files.
+        for (const NamedData kind : {NamedData::Folder, NamedData::File}) {
+            ForEachNamedData(settings, [&](const auto& record, const auto&, const auto&) {
+                if (record.Names == kind && given[static_cast<size_t>(record.Id)])
+                    CheckNamedFiles(settings, record.Id, where);
+            });
         }
     };
     resolve(lesson.Settings, lesson.Given, name);
@@ -608,33 +620,22 @@ std::string OpenText(const std::vector<Tool>& open) {
 
 // The given tools' objects, each field where base is null or the field's value
 // differs from base's; indent before every line.
-std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool, 4>& given,
+std::string ToolObjectsText(const ToolSettings& settings, const std::array<bool, kToolCount>& given,
                             const ToolSettings* base, const std::string& indent) {
     std::string text;
-    for (Tool tool : kTools) {
-        if (!given[static_cast<size_t>(tool)]) continue;
-        text += ",\n" + indent + "\"" + std::string(ToolName(tool)) + "\": {";
+    ForEachTool([&](const auto& record) {
+        if (!given[static_cast<size_t>(record.Id)]) return;
+        text += ",\n" + indent + "\"" + std::string(record.Name) + "\": {";
         bool first = true;
-        OnTool(tool, settings, [&](const auto& toolSettings, auto fields) {
-            for (const auto& field : fields) {
-                const FieldValue value = field.Get(toolSettings);
-                if (base) {
-                    bool same = false;
-                    OnTool(tool, *base, [&](const auto& baseSettings, auto) {
-                        using Same = std::decay_t<decltype(toolSettings)>;
-                        if constexpr (std::is_same_v<std::decay_t<decltype(baseSettings)>, Same>) {
-                            same = field.Get(baseSettings) == value;
-                        }
-                    });
-                    if (same) continue;
-                }
-                text += (first ? "\n" : ",\n") + indent + "  \"" + std::string(field.Name) +
-                        "\": " + JsonValueText(value);
-                first = false;
-            }
-        });
+        for (const auto& field : record.Fields()) {
+            const FieldValue value = field.Get(record.Of(settings));
+            if (base && field.Get(record.Of(*base)) == value) continue;
+            text += (first ? "\n" : ",\n") + indent + "  \"" + std::string(field.Name) +
+                    "\": " + JsonValueText(value);
+            first = false;
+        }
         text += first ? "}" : "\n" + indent + "}";
-    }
+    });
     return text;
 }
 
@@ -694,8 +695,9 @@ namespace {
 template <class Rename>
 Lesson Renamed(Lesson lesson, Rename rename) {
     const auto each = [&](ToolSettings& settings) {
-        settings.Hdr.DataFolder = rename(settings.Hdr.DataFolder);
-        settings.Plot.File = rename(settings.Plot.File);
+        ForEachNamedData(settings, [&](const auto&, auto& part, const auto& field) {
+            field.Set(part, rename(didactics::AsText(field.Get(part))));
+        });
     };
     each(lesson.Settings);
     for (LessonStep& step : lesson.Steps) each(step.Settings);
@@ -830,9 +832,10 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
                       const std::string& linkText) {
     ToolSettings result = settings;
     const std::string where = didactics::Printable(linkText);
-    OnTool(link.Target, result, [&](auto& toolSettings, auto fields) {
+    WithTool(link.Target, [&](const auto& record) {
+        auto& toolSettings = record.Of(result);
         for (const auto& [name, text] : link.Values) {
-            const auto* field = didactics::FindField(fields, name);
+            const auto* field = didactics::FindField(record.Fields(), name);
             if (!field) {
                 throw NotASetting(where, link.Target, name);
             }
@@ -842,16 +845,17 @@ ToolSettings WithLink(const ToolSettings& settings, const ToolLink& link,
                 throw ToolFieldError(where, link.Target, error);
             }
         }
-        if (auto error = Validate(toolSettings)) throw ToolFieldError(where, link.Target, *error);
+        if (auto error = record.Check(toolSettings))
+            throw ToolFieldError(where, link.Target, *error);
     });
     // The files a link names are checked as a lesson's are; a file the tool
     // already had is its own business.
-    for (const auto& [name, text] : link.Values) {
-        if ((link.Target == Tool::Hdr && name == "folder") ||
-            (link.Target == Tool::Plot && name == "file")) {
-            CheckNamedFiles(result, link.Target, where);
+    WithTool(link.Target, [&](const auto& record) {
+        const auto* field = NamedDataField(record);
+        for (const auto& [name, text] : link.Values) {
+            if (field && name == field->Name) CheckNamedFiles(result, link.Target, where);
         }
-    }
+    });
     return result;
 }
 

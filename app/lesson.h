@@ -50,10 +50,7 @@
 #include <utility>
 #include <vector>
 
-#include "geom/geom_settings.h"
-#include "hdr/hdr_settings.h"
-#include "plot/plot_settings.h"
-#include "view/view_settings.h"
+#include "app/tool_list.h"
 
 namespace app {
 
@@ -63,21 +60,6 @@ inline constexpr char kLessonSuffix[] = "didactics";
 inline constexpr char kLessonFilter[] = QT_TRANSLATE_NOOP("TForm1", "Didactics lesson|*.didactics");
 // The sub-folder of the data folder with the example lessons.
 inline constexpr char kLessonFolder[] = "Lessons";
-
-enum class Tool { Geometric, View, Plot, Hdr };
-inline constexpr std::array<std::string_view, 4> kToolNames = {"geometric", "view", "plot", "hdr"};
-inline constexpr std::array<Tool, 4> kTools = {Tool::Geometric, Tool::View, Tool::Plot, Tool::Hdr};
-std::string_view ToolName(Tool tool);
-std::optional<Tool> ToolNamed(std::string_view name);
-
-// Every tool's settings, as a lesson carries them.
-struct ToolSettings {
-    didactics::GeometricSettings Geometric;
-    didactics::ViewSettings View;
-    didactics::PlotEditorSettings Plot;
-    didactics::HdrSettings Hdr;
-    bool operator==(const ToolSettings&) const = default;
-};
 
 // A lesson's text in the program's two languages, as its file gives them.
 struct LessonText {
@@ -101,9 +83,9 @@ struct LessonStep {
     std::string Notes;
     LessonText Titles;  // both languages, where the file gives them
     LessonText NotesTexts;
-    std::vector<Tool> Open;       // tools the step opens besides the lesson's
-    ToolSettings Settings;        // the lesson's settings with the step's set over them
-    std::array<bool, 4> Given{};  // the tools the step names settings of
+    std::vector<Tool> Open;                // tools the step opens besides the lesson's
+    ToolSettings Settings;                 // the lesson's settings with the step's set over them
+    std::array<bool, kToolCount> Given{};  // the tools the step names settings of
     bool operator==(const LessonStep&) const = default;
 };
 
@@ -124,7 +106,7 @@ struct Lesson {
     std::vector<Tool> Open;  // in the file's order, each tool once
     ToolSettings Settings;   // start values where the file names nothing
     // The tools whose object the file holds (a saved lesson writes only these).
-    std::array<bool, 4> Given{};
+    std::array<bool, kToolCount> Given{};
     std::vector<LessonStep> Steps;
     bool Opens(Tool tool) const;
     // The tools a step opens: the lesson's, then the step's own.

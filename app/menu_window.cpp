@@ -20,10 +20,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <type_traits>
+#include <algorithm>
+#include <tuple>
 
 #include "app/lesson_notes.h"
 #include "app/menu_pictures.h"
+#include "app/tool_parts.h"
 #include "app/worksheet.h"
 #include "common/errors.h"
 #include "geom/geom_window.h"
@@ -41,6 +43,57 @@
 
 namespace {
 constexpr int kButtonSizePx = 132;
+
+// The tools' windows in the menu's order (its buttons, top to bottom); each
+// window's tool is the one whose parts name it.
+constexpr std::tuple kToolWindows{&TForm1::GeometricWindow, &TForm1::HdrWindow,
+                                  &TForm1::ViewEditorWindow, &TForm1::PlotEditorWindow};
+
+template <class>
+struct WindowOfField;
+template <class Window>
+struct WindowOfField<Window * TForm1::*> {
+    using Type = Window;
+};
+
+// fn(field, parts) for every tool's window field, in the menu's order.
+template <class Fn>
+void ForEachToolWindow(Fn&& fn) {
+    std::apply(
+        [&](auto... field) {
+            (fn(field, app::PartsOfWindow<typename WindowOfField<decltype(field)>::Type>()), ...);
+        },
+        kToolWindows);
+}
+
+// fn(field, parts) for the tool's window field.
+template <class Fn>
+void WithToolWindow(app::Tool tool, Fn&& fn) {
+    ForEachToolWindow([&](auto field, const auto& parts) {
+        if (parts.Record.Id == tool) fn(field, parts);
+    });
+}
+
+// Whether the tool reads a file or a folder its settings name.
+template <class Settings>
+bool ReadsFiles(const app::ToolRecord<Settings>& record) {
+    return record.Names != app::NamedData::None;
+}
+
+// fn(field, parts) for every tool, those that read files first (a file gone
+// since a lesson was checked stops it before the other tools change), each
+// group in the order of the tools.
+template <class Fn>
+void ForEachToolWindowFilesFirst(Fn&& fn) {
+    for (const bool files : {true, false}) {
+        for (const app::Tool tool : app::kTools) {
+            WithToolWindow(tool, [&](auto field, const auto& parts) {
+                if (ReadsFiles(parts.Record) == files) fn(field, parts);
+            });
+        }
+    }
+}
+
 constexpr int kPictureSizePx = 120;
 constexpr char kPlaceKey[] = "Windows/TForm1";
 constexpr char kLessonFolderKey[] = "Lessons/Folder";
@@ -108,10 +161,7 @@ TForm1::~TForm1() {
     shell::LessonIsOpen = nullptr;
     // The tool windows and the help window have no parent (each is a window of
     // its own), so the menu deletes them; their OpenGL resources go with them.
-    delete GeometricWindow;
-    delete HdrWindow;
-    delete ViewEditorWindow;
-    delete PlotEditorWindow;
+    ForEachToolWindow([this](auto field, const auto&) { delete (this->*field); });
     delete HelpWindow;
     delete NotesWindow;
 }
@@ -183,22 +233,7 @@ void TForm1::OpenTool(Window*& field) {
     // The caption under its saved pictures: the worksheet's sentences for
     // the tool's settings now.
     field->CaptionSentences = [window = field] {
-        using app::Tool;
-        app::ToolSettings settings;
-        Tool tool = Tool::Plot;
-        if constexpr (std::is_same_v<Window, TKier_geom>) {
-            tool = Tool::Geometric;
-            settings.Geometric = window->Settings();
-        } else if constexpr (std::is_same_v<Window, Tform_hdr>) {
-            tool = Tool::Hdr;
-            settings.Hdr = window->Settings();
-        } else if constexpr (std::is_same_v<Window, TView_Ed>) {
-            tool = Tool::View;
-            settings.View = window->Settings();
-        } else {
-            settings.Plot = window->Settings();
-        }
-        return app::StudentCaption(tool, settings, QLocale());
+        return app::PartsOfWindow<Window>().Caption(window->Settings(), QLocale());
     };
     // A window that is not ready (the person cancelled what it asked for)
     // stays closed; the next press asks again.
@@ -294,12 +329,9 @@ namespace {
 
 QList<TToolWindow*> ToolWindowsOf(TForm1& menu) {
     QList<TToolWindow*> windows;
-    for (TToolWindow* window : {static_cast<TToolWindow*>(menu.GeometricWindow),
-                                static_cast<TToolWindow*>(menu.HdrWindow),
-                                static_cast<TToolWindow*>(menu.ViewEditorWindow),
-                                static_cast<TToolWindow*>(menu.PlotEditorWindow)}) {
-        if (window) windows << window;
-    }
+    ForEachToolWindow([&](auto field, const auto&) {
+        if (menu.*field) windows << menu.*field;
+    });
     return windows;
 }
 
@@ -323,42 +355,21 @@ void TForm1::ApplyLesson(const app::Lesson& lesson) {
     for (TToolWindow* window : ToolWindowsOf(*this)) {
         if (window->ClearReferenceItem) window->ClearReferenceItem->trigger();
     }
+    // The tools that read files start again from what they read.
     const auto reset = [&](auto* window) {
         if (!window || !window->ResetItem) return;
-        if (window == static_cast<TToolWindow*>(HdrWindow) && !HdrWindow->Started) return;
         window->ResetItem->trigger();
         window->ShowStatus({});
     };
-    // The tools that read files go first: a file gone since the lesson was
-    // checked stops the lesson before the other tools change.
-    for (Tool tool : {Tool::Plot, Tool::Hdr, Tool::Geometric, Tool::View}) {
-        if (!opens(tool)) continue;
-        switch (tool) {
-            case Tool::Plot:
-                OpenToolWith(PlotEditorWindow, settings.Plot);
-                break;
-            case Tool::Hdr:
-                OpenToolWith(HdrWindow, settings.Hdr);
-                break;
-            case Tool::Geometric:
-                reset(GeometricWindow);
-                OpenToolWith(GeometricWindow, settings.Geometric);
-                break;
-            case Tool::View:
-                reset(ViewEditorWindow);
-                OpenToolWith(ViewEditorWindow, settings.View);
-                break;
-        }
-    }
+    ForEachToolWindowFilesFirst([&](auto field, const auto& parts) {
+        if (!opens(parts.Record.Id)) return;
+        if (!ReadsFiles(parts.Record)) reset(this->*field);
+        OpenToolWith(this->*field, parts.Record.Of(settings));
+    });
     // The tools of an earlier lesson that this one does not use step aside.
-    for (TToolWindow* window : ToolWindowsOf(*this)) {
-        const bool used =
-            (window == static_cast<TToolWindow*>(GeometricWindow) && opens(Tool::Geometric)) ||
-            (window == static_cast<TToolWindow*>(HdrWindow) && opens(Tool::Hdr)) ||
-            (window == static_cast<TToolWindow*>(ViewEditorWindow) && opens(Tool::View)) ||
-            (window == static_cast<TToolWindow*>(PlotEditorWindow) && opens(Tool::Plot));
-        if (!used) window->hide();
-    }
+    ForEachToolWindow([&](auto field, const auto& parts) {
+        if (this->*field && !opens(parts.Record.Id)) (this->*field)->hide();
+    });
     CurrentLesson = lesson;
     CurrentStep = 0;
     ShowNotesItem->setEnabled(HasNotes(lesson));
@@ -376,20 +387,7 @@ void TForm1::OpenLessonTools(const std::vector<app::Tool>& tools) {
         OpenTool(window);
     };
     for (Tool tool : tools) {
-        switch (tool) {
-            case Tool::Plot:
-                open(PlotEditorWindow);
-                break;
-            case Tool::Hdr:
-                open(HdrWindow);
-                break;
-            case Tool::Geometric:
-                open(GeometricWindow);
-                break;
-            case Tool::View:
-                open(ViewEditorWindow);
-                break;
-        }
+        WithToolWindow(tool, [&](auto field, const auto&) { open(this->*field); });
     }
 }
 
@@ -398,23 +396,10 @@ void TForm1::ShowStep(int step) {
     if (step < 0 || static_cast<size_t>(step) >= CurrentLesson.Steps.size()) return;
     const app::ToolSettings& settings = CurrentLesson.Steps[static_cast<size_t>(step)].Settings;
     const std::vector<Tool> tools = CurrentLesson.OpenInStep(static_cast<size_t>(step));
-    for (Tool tool : {Tool::Plot, Tool::Hdr, Tool::Geometric, Tool::View}) {
-        if (std::find(tools.begin(), tools.end(), tool) == tools.end()) continue;
-        switch (tool) {
-            case Tool::Plot:
-                OpenToolWith(PlotEditorWindow, settings.Plot);
-                break;
-            case Tool::Hdr:
-                OpenToolWith(HdrWindow, settings.Hdr);
-                break;
-            case Tool::Geometric:
-                OpenToolWith(GeometricWindow, settings.Geometric);
-                break;
-            case Tool::View:
-                OpenToolWith(ViewEditorWindow, settings.View);
-                break;
-        }
-    }
+    ForEachToolWindowFilesFirst([&](auto field, const auto& parts) {
+        if (std::find(tools.begin(), tools.end(), parts.Record.Id) == tools.end()) return;
+        OpenToolWith(this->*field, parts.Record.Of(settings));
+    });
     CurrentStep = step;
     OpenLessonTools(tools);
     ShowLessonNotes();
@@ -483,10 +468,9 @@ app::Lesson TForm1::LessonOfOpenTools() const {
         lesson.Open.push_back(tool);
         lesson.Given[static_cast<size_t>(tool)] = true;
     };
-    take(Tool::Geometric, GeometricWindow, lesson.Settings.Geometric);
-    take(Tool::Hdr, HdrWindow, lesson.Settings.Hdr);
-    take(Tool::View, ViewEditorWindow, lesson.Settings.View);
-    take(Tool::Plot, PlotEditorWindow, lesson.Settings.Plot);
+    ForEachToolWindow([&](auto field, const auto& parts) {
+        take(parts.Record.Id, this->*field, parts.Record.Of(lesson.Settings));
+    });
     return lesson;
 }
 
@@ -651,10 +635,11 @@ void TForm1::FollowToolLink(const QUrl& link) {
     const std::string text = link.toString(QUrl::FullyEncoded).toStdString();
     const app::ToolLink parsed = app::ParseToolLink(text);
     app::ToolSettings now;
-    if (GeometricWindow) now.Geometric = GeometricWindow->Settings();
-    if (ViewEditorWindow) now.View = ViewEditorWindow->Settings();
-    if (PlotEditorWindow) now.Plot = PlotEditorWindow->Settings();
-    if (HdrWindow && HdrWindow->Started) now.Hdr = HdrWindow->Settings();
+    ForEachToolWindow([&](auto field, const auto& parts) {
+        if (this->*field) parts.Record.Of(now) = (this->*field)->Settings();
+    });
+    // An HDR window that never started holds no data set's settings.
+    if (HdrWindow && !HdrWindow->Started) now.Hdr = {};
     const app::ToolSettings wanted = app::WithLink(now, parsed, text);
     // The page stays in the help window: the tool brings up no page of its own.
     const auto open = [&](auto*& window, const auto& settings) {
@@ -662,20 +647,9 @@ void TForm1::FollowToolLink(const QUrl& link) {
         window->Tag = 1;
         OpenTool(window);
     };
-    switch (parsed.Target) {
-        case Tool::Geometric:
-            open(GeometricWindow, wanted.Geometric);
-            break;
-        case Tool::View:
-            open(ViewEditorWindow, wanted.View);
-            break;
-        case Tool::Plot:
-            open(PlotEditorWindow, wanted.Plot);
-            break;
-        case Tool::Hdr:
-            open(HdrWindow, wanted.Hdr);
-            break;
-    }
+    WithToolWindow(parsed.Target, [&](auto field, const auto& parts) {
+        open(this->*field, parts.Record.Of(wanted));
+    });
 }
 
 void TForm1::BuildLanguageMenu() {

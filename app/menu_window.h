@@ -58,7 +58,7 @@ public:
     QPushButton* BitBtn2;  // View Editor
     QPushButton* BitBtn4;  // Plot Editor
     // The tools' titles beside the pictures; each opens its tool too.
-    QPushButton* Titles[4] = {};
+    QPushButton* Titles[app::kToolCount] = {};
 
     void BitBtn1Click();
     void BitBtn3Click();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "common/command_line.h"
 #include "common/errors.h"
@@ -118,11 +119,8 @@ int RunFit(std::span<const std::string> words) {
         }
         start = reflectance::ModelFromWords(*model, ModelParameterWords(parsed));
     } catch (const didactics::Error& e) {
-        std::fprintf(stderr, "didactics fit: %s %s\n", e.what(),
-                     shell::CatalogueText("app::Commands", "(see didactics fit --help)")
-                         .toStdString()
-                         .c_str());
-        return kExitUsage;
+        return WrongWords("fit", e.what(),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics fit --help)"));
     }
     try {
         didactics::HdrState state;

@@ -5,11 +5,18 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "app/tool_list.h"
 #include "common/settings_options.h"
 
 namespace app {
+
+// Every tool's fields as options the command knows.
+inline void AddToolFields(didactics::cli::KnownOptions& known) {
+    ForEachTool([&](const auto& record) { known.AddFields(record.Fields()); });
+}
 
 template <class Settings>
 Settings SettingsFromOptions(const didactics::cli::Words& words,
@@ -23,6 +30,35 @@ Settings SettingsFromOptions(const didactics::cli::Words& words,
                 .Text("option", error->Field())
                 .Part("problem", error->Problem()));
     }
+    return settings;
+}
+
+// A file's or folder's name given relative to the working folder, as the
+// command writes it whole.
+using AbsoluteName = std::string (*)(const std::string& name);
+
+// What a tool's options take besides its fields: nothing for most tools. The
+// Plot Editor's --example and --file exclude each other, and --example
+// replaces a lesson's file; a measurement file is named whole.
+inline void BeforeOptions(const didactics::cli::Words&, const auto&) {}
+void BeforeOptions(const didactics::cli::Words& words, didactics::PlotEditorSettings& start);
+inline void AfterOptions(const auto&, AbsoluteName) {}
+void AfterOptions(didactics::PlotEditorSettings& settings, AbsoluteName absolute);
+// The HDR tool's data folder must be one ("Cannot open folder NAME", a
+// failure of the work, not of the words) and is named whole.
+void AfterOptions(didactics::HdrSettings& settings, AbsoluteName absolute);
+
+// The tool's settings: start with the options set over it, checked, and the
+// tool's own rules above applied.
+template <class Settings>
+Settings ToolSettingsFromOptions(const didactics::cli::Words& words,
+                                 const ToolRecord<Settings>& tool,
+                                 std::span<const std::string_view> commandOptions, Settings start,
+                                 AbsoluteName absolute) {
+    BeforeOptions(words, start);
+    Settings settings =
+        SettingsFromOptions(words, tool.Fields(), commandOptions, tool.Name, std::move(start));
+    AfterOptions(settings, absolute);
     return settings;
 }
 

@@ -3,27 +3,17 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <charconv>
-#include <cmath>
 #include <span>
 
 #include "app/lesson_notes.h"
-#include "common/data_folder.h"
+#include "app/tool_parts.h"
 #include "common/errors.h"
 #include "common/safe_file.h"
-#include "geom/geom_tables.h"
-#include "geom/geom_window.h"
-#include "hdr/hdr_tables.h"
-#include "hdr/hdr_window.h"
-#include "plot/measurements.h"
-#include "plot/plot_editor_window.h"
 #include "shell/language.h"
-#include "view/view_picture.h"
 
 namespace app {
 
@@ -32,110 +22,6 @@ namespace {
 // In the program's language: the window's, or the command line's.
 QString Tr(const char* text) {
     return shell::CatalogueText("app::Worksheet", text);
-}
-
-// A number as the reader writes it: four significant digits, no grouping.
-QString Number(const QLocale& locale, double value) {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'g', 4);
-}
-
-// A note's number (the tables write them with a point), or NaN.
-double NoteNumber(const imageio::CaptionNotes& notes, const std::string& name) {
-    for (const auto& [key, text] : notes) {
-        if (key != name) continue;
-        double value = NAN;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc()) return value;
-    }
-    return NAN;
-}
-
-std::string NoteText(const imageio::CaptionNotes& notes, const std::string& name) {
-    for (const auto& [key, text] : notes) {
-        if (key == name) return text;
-    }
-    return {};
-}
-
-constexpr const char* kChannels[] = {"450", "550", "650", "1650"};
-
-QString GeometricCaption(const didactics::GeometricSettings& s, const QLocale& locale) {
-    const imageio::CaptionNotes notes = didactics::GeometricCaptionNotes(s);
-    const auto n = [&](double value) { return Number(locale, value); };
-    return Tr(QT_TRANSLATE_NOOP("app::Worksheet",
-                                "The surface has ridges of amplitude A = %1, ridges broken into "
-                                "mounds B = %2 and "
-                                "bumps of amplitude C = %3. The cut stands at an azimuth of %4°. "
-                                "Along the cut the "
-                                "mean value d_R is %5 and the mean square f̃ is %6 (in scene units; "
-                                "the patch is 10 "
-                                "units across); the directivity factor D_R of the ring is %7."))
-        .arg(n(s.A), n(s.B), n(s.C), n(s.CutAzimuthDegrees), n(NoteNumber(notes, "mean_value_d_R")),
-             n(NoteNumber(notes, "mean_square_f")), n(NoteNumber(notes, "directivity_factor_D_R")));
-}
-
-QString ViewCaption(const didactics::ViewSettings& s, const QLocale& locale) {
-    const auto n = [&](double value) { return Number(locale, value); };
-    const didactics::TRenderSettings& r = s.Render;
-    return Tr(QT_TRANSLATE_NOOP("app::Worksheet",
-                                "A surface of blobs with the shape a = %1, b = %2, c = %3. The sun "
-                                "stands %4° from "
-                                "the zenith at an azimuth of %5°; the surface is seen from %6° off "
-                                "the zenith at an "
-                                "azimuth of %7°."))
-        .arg(n(r.a), n(r.b), n(r.c), n(r.sunZenithDeg), n(r.sunAzimuthDeg), n(r.viewZenithDeg),
-             n(r.viewAzimuthDeg));
-}
-
-QString PlotCaption(const didactics::PlotEditorSettings& s, const QLocale& locale) {
-    const auto n = [&](double value) { return Number(locale, value); };
-    const QString source =
-        s.File.empty()
-            ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", "example measurement %1")).arg(s.Example)
-            : Tr(QT_TRANSLATE_NOOP("app::Worksheet", "the measurement %1"))
-                  .arg(QFileInfo(QFile::decodeName(s.File.c_str())).fileName());
-    const QString type =
-        s.PlotType == 1 ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", "a spherical plot"))
-                        : Tr(QT_TRANSLATE_NOOP("app::Worksheet", "a plot over the sky's grid"));
-    QString text =
-        Tr(QT_TRANSLATE_NOOP(
-               "app::Worksheet",
-               "The sky radiance of %1 (measurement %2) in the %3 nm channel, drawn as %4"))
-            .arg(source)
-            .arg(s.Measurement + 1)
-            .arg(kChannels[std::clamp(s.Channel, 0, 3)], type);
-    text +=
-        s.Isolines > 0
-            ? Tr(QT_TRANSLATE_NOOP("app::Worksheet", " with %1 isolines from %2 to %3 %4."))
-                  .arg(s.Isolines)
-                  .arg(n(s.Minimum), n(s.Maximum), QString::fromUtf8(didactics::kCalibratedUnit))
-            : Tr(QT_TRANSLATE_NOOP("app::Worksheet", ", in %1."))
-                  .arg(QString::fromUtf8(didactics::kCalibratedUnit));
-    return text;
-}
-
-QString HdrCaption(const didactics::HdrSettings& s, const QLocale& locale) {
-    const auto n = [&](double value) { return Number(locale, value); };
-    QString title;
-    try {
-        const std::string folder =
-            s.DataFolder.empty() ? (didactics::DataFolder() / didactics::kHdrExampleFolder).string()
-                                 : s.DataFolder;
-        didactics::HdrState state;
-        didactics::PrepareHdrState(state, s, folder);
-        title = QString::fromStdString(NoteText(didactics::HdrCaptionNotes(s, state), "title"));
-    } catch (const didactics::Error&) {
-        // The caption goes without the data set's title.
-    }
-    QString text = Tr(QT_TRANSLATE_NOOP("app::Worksheet", "Data set %1")).arg(s.SecondSet ? 2 : 1);
-    if (!title.isEmpty()) text += " (" + title + ")";
-    return text + Tr(QT_TRANSLATE_NOOP(
-                         "app::Worksheet",
-                         ": the light falls from %1° off the zenith at an azimuth of %2°; the plot "
-                         "shows the relative reflectance (1 towards the zenith)."))
-                      .arg(n(s.IllumZenithDegrees), n(s.IllumAzimuthDegrees));
 }
 
 // Lays text and pictures out down the pages.
@@ -266,17 +152,11 @@ QPageSize WorksheetPageSize(const QLocale& locale) {
 }
 
 QString StudentCaption(Tool tool, const ToolSettings& settings, const QLocale& locale) {
-    switch (tool) {
-        case Tool::Geometric:
-            return GeometricCaption(settings.Geometric, locale);
-        case Tool::View:
-            return ViewCaption(settings.View, locale);
-        case Tool::Plot:
-            return PlotCaption(settings.Plot, locale);
-        case Tool::Hdr:
-            return HdrCaption(settings.Hdr, locale);
-    }
-    return {};
+    QString caption;
+    WithToolParts(tool, [&](const auto& parts) {
+        caption = parts.Caption(parts.Record.Of(settings), locale);
+    });
+    return caption;
 }
 
 std::vector<WorksheetFigure> WorksheetFigures(const Lesson& lesson, size_t step,
@@ -286,34 +166,20 @@ std::vector<WorksheetFigure> WorksheetFigures(const Lesson& lesson, size_t step,
     const std::vector<Tool> tools = ofStep ? lesson.OpenInStep(step) : lesson.Open;
     std::vector<WorksheetFigure> figures;
     for (Tool tool : tools) {
-        WorksheetFigure figure;
-        switch (tool) {
-            case Tool::Geometric:
-                // The ring as after a full turn, which the caption's D_R speaks of.
-                figure.Picture = GeometricPicture(
-                    settings.Geometric, QSize(TKier_geom::kClientWidth, TKier_geom::kClientHeight),
-                    true);
-                break;
-            case Tool::View: {
-                didactics::TViewRender renderer;
-                figure.Picture = didactics::RenderViewPicture(settings.View, renderer).Picture;
-                break;
+        WithToolParts(tool, [&](const auto& parts) {
+            const auto& toolSettings = parts.Record.Of(settings);
+            // The ring as after a full turn, which the caption's D_R speaks of.
+            WorksheetFigure figure;
+            figure.Picture = parts.Picture(toolSettings, {.FullRing = true});
+            if (figure.Picture.isNull()) {
+                throw didactics::Error(
+                    Tr(QT_TRANSLATE_NOOP("app::Worksheet", "The picture of %1 could not be drawn"))
+                        .arg(QString::fromUtf8(parts.Record.Name.data(), parts.Record.Name.size()))
+                        .toStdString());
             }
-            case Tool::Plot:
-                figure.Picture = PlotPicture(settings.Plot);
-                break;
-            case Tool::Hdr:
-                figure.Picture = HdrPicture(settings.Hdr);
-                break;
-        }
-        if (figure.Picture.isNull()) {
-            throw didactics::Error(
-                Tr(QT_TRANSLATE_NOOP("app::Worksheet", "The picture of %1 could not be drawn"))
-                    .arg(QString::fromUtf8(ToolName(tool).data(), ToolName(tool).size()))
-                    .toStdString());
-        }
-        figure.Caption = StudentCaption(tool, settings, locale);
-        figures.push_back(std::move(figure));
+            figure.Caption = parts.Caption(toolSettings, locale);
+            figures.push_back(std::move(figure));
+        });
     }
     return figures;
 }

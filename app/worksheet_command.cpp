@@ -1,16 +1,15 @@
 // didactics worksheet LESSON --output sheet.pdf: the lesson's worksheet
 // (app/worksheet.h) written with no display, the pictures drawn as the figure
 // command draws them.
-#include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/command_words.h"
 #include "app/commands.h"
 #include "app/lesson.h"
 #include "app/worksheet.h"
 #include "common/command_line.h"
 #include "common/errors.h"
-#include "gl/headless.h"
 #include "shell/language.h"
 
 namespace app {
@@ -49,12 +48,7 @@ int RunWorksheet(int argc, char** argv, std::span<const std::string> words) {
         }
         if (parsed.Others.empty())
             throw cli::UsageError(Said(QT_TRANSLATE_NOOP("app::Commands", "which lesson?")));
-        if (parsed.Others.size() > 1) {
-            throw cli::UsageError(
-                shell::CatalogueText("app::Commands", "unexpected word '%1'")
-                    .arg(QString::fromStdString(didactics::Printable(parsed.Others[1])))
-                    .toStdString());
-        }
+        RefuseWordsPast(parsed, 1);
         lessonPath = QFile::decodeName(parsed.Others[0].c_str());
         const auto file = parsed.Value("output");
         if (!file || file->empty())
@@ -72,10 +66,8 @@ int RunWorksheet(int argc, char** argv, std::span<const std::string> words) {
                                                                           : QPageSize::Letter);
         }
     } catch (const cli::UsageError& e) {
-        std::fprintf(
-            stderr, "didactics worksheet: %s %s\n", e.what(),
-            Said(QT_TRANSLATE_NOOP("app::Commands", "(see didactics worksheet --help)")).c_str());
-        return kExitUsage;
+        return WrongWords("worksheet", e.what(),
+                          QT_TRANSLATE_NOOP("app::Commands", "(see didactics worksheet --help)"));
     }
     Lesson lesson;
     try {
@@ -86,22 +78,8 @@ int RunWorksheet(int argc, char** argv, std::span<const std::string> words) {
         std::fprintf(stderr, "didactics worksheet: %s\n", e.what());
         return kExitFailed;
     }
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
-    gl::PrepareHeadlessApplication();
-    QApplication application(argc, argv);
-    const std::string problem = gl::StartHeadlessContext();
-    if (!problem.empty()) {
-        std::fprintf(stderr, "didactics worksheet: %s\n",
-                     shell::CatalogueText("app::Commands", "cannot draw: %1")
-                         .arg(QString::fromStdString(problem))
-                         .toStdString()
-                         .c_str());
-        return kExitFailed;
-    }
+    HeadlessDrawing drawing(argc, argv);
+    if (!drawing.Start("worksheet")) return kExitFailed;
     try {
         WriteWorksheet(lesson, output, paper, QLocale::system());
     } catch (const std::exception& e) {

@@ -35,14 +35,15 @@ public:
     KnownOptions(const KnownOptions&) = delete;
     KnownOptions& operator=(const KnownOptions&) = delete;
     std::span<const KnownOption> List() const { return list_; }
-
-private:
+    // One more option (a name known already stays as it was).
     void Add(std::string name, bool takesValue) {
         if (!names_.insert(name).second) return;
         // A deque keeps every name where it is, so the views stay good.
         storage_.push_back(std::move(name));
         list_.push_back({storage_.back(), takesValue});
     }
+
+private:
     std::set<std::string> names_;
     std::deque<std::string> storage_;
     std::vector<KnownOption> list_;

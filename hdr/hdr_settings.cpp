@@ -13,59 +13,26 @@ using S = HdrSettings;
 constexpr float kTurn = kHdrViewAngleLimitDegrees;
 constexpr std::string_view kSets[] = {"first", "second"};
 
-const Field<S> kFields[] = {
-    {{"folder",
-      FieldKind::Text,
-      0,
-      0,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "a data-set folder (the program's example folder)")},
-     [](const S& s) -> FieldValue { return s.DataFolder; },
-     [](S& s, const FieldValue& v) { s.DataFolder = AsText(v); }},
-    {{"set", FieldKind::Choice, 0, 0, kSets,
-      DIDACTICS_TR_NOOP("didactics::Settings", "which data set, as Space switches them")},
-     [](const S& s) -> FieldValue { return std::string(kSets[s.SecondSet ? 1 : 0]); },
-     [](S& s, const FieldValue& v) { s.SecondSet = AsText(v) == kSets[1]; }},
-    {{"zenith",
-      FieldKind::Number,
-      HdrState::kZenithMin,
-      HdrState::kZenithMax,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "the illumination's zenith, degrees")},
-     [](const S& s) -> FieldValue { return double{s.IllumZenithDegrees}; },
-     [](S& s, const FieldValue& v) { s.IllumZenithDegrees = static_cast<float>(AsNumber(v)); }},
-    {{"azimuth",
-      FieldKind::Number,
-      HdrState::kAzimuthMin,
-      HdrState::kAzimuthMax,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "the illumination's azimuth, degrees")},
-     [](const S& s) -> FieldValue { return double{s.IllumAzimuthDegrees}; },
-     [](S& s, const FieldValue& v) { s.IllumAzimuthDegrees = static_cast<float>(AsNumber(v)); }},
-    {{"spin",
-      FieldKind::Switch,
-      0,
-      0,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "the view spinning (right button)")},
-     [](const S& s) -> FieldValue { return s.Spinning; },
-     [](S& s, const FieldValue& v) { s.Spinning = AsSwitch(v); }},
-    {{"tilt",
-      FieldKind::Number,
-      -kTurn,
-      kTurn,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "tilt of the view, degrees")},
-     [](const S& s) -> FieldValue { return double{s.ViewTiltDegrees}; },
-     [](S& s, const FieldValue& v) { s.ViewTiltDegrees = static_cast<float>(AsNumber(v)); }},
-    {{"turn",
-      FieldKind::Number,
-      -kTurn,
-      kTurn,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "turn of the view, degrees")},
-     [](const S& s) -> FieldValue { return double{s.ViewTurnDegrees}; },
-     [](S& s, const FieldValue& v) { s.ViewTurnDegrees = static_cast<float>(AsNumber(v)); }},
+constexpr Field<S> kFields[] = {
+    TextField<&S::DataFolder>(
+        "folder", DIDACTICS_TR_NOOP("didactics::Settings",
+                                    "a data-set folder (the program's example folder)")),
+    ChoiceField<kSets, &S::SecondSet>(
+        "set", DIDACTICS_TR_NOOP("didactics::Settings", "which data set, as Space switches them")),
+    NumberField<&S::IllumZenithDegrees>(
+        "zenith", HdrState::kZenithMin, HdrState::kZenithMax,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the illumination's zenith, degrees")),
+    NumberField<&S::IllumAzimuthDegrees>(
+        "azimuth", HdrState::kAzimuthMin, HdrState::kAzimuthMax,
+        DIDACTICS_TR_NOOP("didactics::Settings", "the illumination's azimuth, degrees")),
+    SwitchField<&S::Spinning>(
+        "spin", DIDACTICS_TR_NOOP("didactics::Settings", "the view spinning (right button)")),
+    NumberField<&S::ViewTiltDegrees>(
+        "tilt", -kTurn, kTurn,
+        DIDACTICS_TR_NOOP("didactics::Settings", "tilt of the view, degrees")),
+    NumberField<&S::ViewTurnDegrees>(
+        "turn", -kTurn, kTurn,
+        DIDACTICS_TR_NOOP("didactics::Settings", "turn of the view, degrees")),
 };
 
 }  // namespace

@@ -15,85 +15,26 @@ constexpr std::string_view kTypes[] = {"normal", "spherical"};
 constexpr std::string_view kChannels[] = {"450", "550", "650", "1650"};
 constexpr std::string_view kMeasurements[] = {"1", "2"};
 
-// A radio group's choice, kept as its index.
-template <int S::*Member, const auto& Choices>
-Field<S> ChoiceField(std::string_view name, std::string_view help) {
-    Field<S> field;
-    field.Name = name;
-    field.Kind = FieldKind::Choice;
-    field.Choices = Choices;
-    field.Help = help;
-    field.Get = [](const S& s) -> FieldValue {
-        const int index = s.*Member;
-        // An index outside the group reads as no choice, which the check refuses.
-        if (index < 0 || static_cast<size_t>(index) >= std::size(Choices)) return std::string();
-        return std::string(Choices[index]);
-    };
-    field.Set = [](S& s, const FieldValue& v) {
-        for (size_t i = 0; i < std::size(Choices); ++i) {
-            if (Choices[i] == AsText(v)) s.*Member = static_cast<int>(i);
-        }
-    };
-    return field;
-}
-
-template <int S::*Member>
-Field<S> IntegerField(std::string_view name, int low, int high, std::string_view help) {
-    Field<S> field;
-    field.Name = name;
-    field.Kind = FieldKind::Integer;
-    field.Min = low;
-    field.Max = high;
-    field.Help = help;
-    field.Get = [](const S& s) -> FieldValue { return double(s.*Member); };
-    field.Set = [](S& s, const FieldValue& v) { s.*Member = static_cast<int>(AsNumber(v)); };
-    return field;
-}
-
-const Field<S> kFields[] = {
+constexpr Field<S> kFields[] = {
     IntegerField<&S::Example>(
         "example", 1, kExampleCount,
         DIDACTICS_TR_NOOP("didactics::Settings", "example measurement, as listed")),
-    {{"file",
-      FieldKind::Text,
-      0,
-      0,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "a measurement file instead of an example")},
-     [](const S& s) -> FieldValue { return s.File; },
-     [](S& s, const FieldValue& v) { s.File = AsText(v); }},
-    ChoiceField<&S::PlotType, kTypes>("type",
+    TextField<&S::File>("file", DIDACTICS_TR_NOOP("didactics::Settings",
+                                                  "a measurement file instead of an example")),
+    ChoiceField<kTypes, &S::PlotType>("type",
                                       DIDACTICS_TR_NOOP("didactics::Settings", "plot type")),
-    ChoiceField<&S::Channel, kChannels>("channel",
+    ChoiceField<kChannels, &S::Channel>("channel",
                                         DIDACTICS_TR_NOOP("didactics::Settings", "channel, nm")),
-    ChoiceField<&S::Measurement, kMeasurements>(
+    ChoiceField<kMeasurements, &S::Measurement>(
         "measurement", DIDACTICS_TR_NOOP("didactics::Settings", "first or second measurement")),
     IntegerField<&S::Isolines>("isolines", 0, kMaxIsolines,
                                DIDACTICS_TR_NOOP("didactics::Settings", "number of isolines")),
-    {{"maximum",
-      FieldKind::Number,
-      -kPlotBoundLimit,
-      kPlotBoundLimit,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' upper bound")},
-     [](const S& s) -> FieldValue { return double{s.Maximum}; },
-     [](S& s, const FieldValue& v) { s.Maximum = static_cast<float>(AsNumber(v)); }},
-    {{"minimum",
-      FieldKind::Number,
-      -kPlotBoundLimit,
-      kPlotBoundLimit,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' lower bound")},
-     [](const S& s) -> FieldValue { return double{s.Minimum}; },
-     [](S& s, const FieldValue& v) { s.Minimum = static_cast<float>(AsNumber(v)); }},
-    {{"fit",
-      FieldKind::Switch,
-      0,
-      0,
-      {},
-      DIDACTICS_TR_NOOP("didactics::Settings", "fit the height to the data")},
-     [](const S& s) -> FieldValue { return s.FitHeight; },
-     [](S& s, const FieldValue& v) { s.FitHeight = AsSwitch(v); }},
+    NumberField<&S::Maximum>("maximum", -kPlotBoundLimit, kPlotBoundLimit,
+                             DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' upper bound")),
+    NumberField<&S::Minimum>("minimum", -kPlotBoundLimit, kPlotBoundLimit,
+                             DIDACTICS_TR_NOOP("didactics::Settings", "the isolines' lower bound")),
+    SwitchField<&S::FitHeight>(
+        "fit", DIDACTICS_TR_NOOP("didactics::Settings", "fit the height to the data")),
     IntegerField<&S::TurnDegrees>(
         "turn", -kTurnLimitDegrees, kTurnLimitDegrees,
         DIDACTICS_TR_NOOP("didactics::Settings", "horizontal rotation, degrees")),

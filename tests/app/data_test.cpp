@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/tool_list.h"
 #include "geom/geom_tables.h"
 #include "hdr/hdr_tables.h"
 #include "tests/support/csv_read.h"
@@ -126,6 +127,33 @@ TEST(DataCommand, PlotAndViewWriteTheirTables) {
     EXPECT_EQ(view.Note("c"), "0.3");
     EXPECT_EQ(view.Rows.size(), 256u);
     EXPECT_GT(didactics::testing::CellNumber(view.Note("mean_grey_surface")), 0.0);
+}
+
+// The figure and data commands' help for a tool names every field of the
+// tool's table, and only that tool's.
+TEST(DataCommand, EachToolsHelpNamesItsOwnFields) {
+    app::ForEachTool([](const auto& record) {
+        const std::string tool(record.Name);
+        for (const std::string command : {"figure", "data"}) {
+            SCOPED_TRACE(command + " " + tool);
+            const Outcome help =
+                RunWith("LANG=C LC_ALL=C LANGUAGE=en", command + " " + tool + " --help");
+            EXPECT_EQ(help.Status, 0) << help.Output;
+            for (const auto& field : record.Fields()) {
+                // "  --a X" or, for a switch, "  --split, --no-split".
+                const std::string line = "  --" + std::string(field.Name);
+                EXPECT_TRUE(help.Output.find(line + " ") != std::string::npos ||
+                            help.Output.find(line + ",") != std::string::npos)
+                    << field.Name << "\n"
+                    << help.Output;
+            }
+            app::ForEachTool([&](const auto& other) {
+                const bool shown =
+                    help.Output.find("\n" + std::string(other.Name) + ": ") != std::string::npos;
+                EXPECT_EQ(shown, other.Id == record.Id) << other.Name << "\n" << help.Output;
+            });
+        }
+    });
 }
 
 TEST(DataCommand, WrongWordsAndFailuresAreNamed) {

@@ -8,11 +8,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -28,6 +28,7 @@
 #include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
 #include "shell/file_chooser.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/gui_test_support.h"
 #include "view/view_editor_window.h"
 
@@ -78,7 +79,8 @@ int Different(const QImage& a, const QImage& b) {
 }
 
 TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;
@@ -103,7 +105,8 @@ TEST(Figure, GeometricEqualsTheWindowsSavedPicture) {
 // --ring full draws the ring as the window does after the cut has made a
 // full turn; --ring none (the default) leaves the picture as it was.
 TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;
@@ -146,7 +149,8 @@ TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
 }
 
 TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TView_Ed window;
     window.Edit1->setText("0,2");
     window.TrackBar3->setValue(60);
@@ -169,7 +173,8 @@ TEST(Figure, ViewEqualsTheWindowsSavedPicture) {
 }
 
 TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TPlot_ed window;
     window.ComboBox1->setCurrentIndex(1);
     window.ComboBox1Change();
@@ -193,7 +198,8 @@ TEST(Figure, PlotEqualsTheWindowsSavedPicture) {
 // The exported plot keeps its corners and its "360°" label: no ink within a
 // few pixels of the picture's border.
 TEST(Figure, PlotPictureHasAWhiteMargin) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const QString drawn = dir.filePath("figure.png");
     const FigureRun run =
         Figure({"plot", "--example", "2", "--isolines", "10", "--output", drawn}, dir.path());
@@ -220,7 +226,8 @@ TEST(Figure, PlotPictureHasAWhiteMargin) {
 TEST(Figure, HdrSectionChartBesideThePicture) {
     const QString examples = HDR_EXAMPLE_DIR;
     const testing_support::WorkingFolderGuard folder;
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     didactics::SharedRandom().SetSeed(0);
     Tform_hdr window;
     window.Chooser = std::make_unique<ScriptedFileChooser>(
@@ -284,7 +291,8 @@ TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
     };
     for (const auto& c : cases) {
         const testing_support::WorkingFolderGuard folder;
-        QTemporaryDir dir;
+        const test_support::ScratchFolder scratch("figure_test");
+        const QDir dir(QString::fromStdString(scratch.Path().string()));
         didactics::SharedRandom().SetSeed(0);
         Tform_hdr window;
         window.Chooser = std::make_unique<ScriptedFileChooser>(
@@ -314,7 +322,8 @@ TEST(Figure, HdrEqualsTheWindowsSavedPicture) {
 }
 
 TEST(Figure, WrongWordsAndUnwritableFilesAreNamed) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const struct {
         QStringList words;
         int status;
@@ -376,7 +385,8 @@ void WriteText(const QString& path, const QByteArray& text) {
 }  // namespace
 
 TEST(Figure, ALessonDrawsTheSameFileAsTheEquivalentOptions) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const struct {
         QString tool;
         QByteArray settings;     // the tool's object in the lesson
@@ -431,7 +441,8 @@ TEST(Figure, ALessonDrawsTheSameFileAsTheEquivalentOptions) {
 }
 
 TEST(LessonCheck, StatusAndMessage) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     WriteText(
         dir.filePath("good.didactics"),
         R"({"version": 1, "title": "Ridges", "open": ["geometric"], "geometric": {"a": 1.25}})");
@@ -468,7 +479,8 @@ namespace {
 // and the command's picture both carry it, the same pixels; the picture above it is the one
 // without.
 TEST(Figure, CaptionStripOnlyWhenAskedAndTheSameAsTheWindows) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("figure_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     TKier_geom window;
     ASSERT_TRUE(ShowAndWaitForPainting(window, window.OGLPanel1));
     didactics::GeometricSettings settings;

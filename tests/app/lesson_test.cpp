@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -112,7 +111,8 @@ TEST(Lesson, BadLessonsNameTheFileAndTheField) {
 }
 
 TEST(Lesson, FilesOnDiskUnreadableMissingAndRelativeNames) {
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("lesson_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const QString path = dir.filePath("l.didactics");
     const auto write = [&](const QByteArray& bytes) {
         QFile file(path);
@@ -345,9 +345,57 @@ TEST(Lesson, WrittenAndReadBackTheSame) {
     EXPECT_EQ(back.Open, lesson.Open);
     EXPECT_EQ(back.Settings, lesson.Settings);
 
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("lesson_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     app::WriteLesson(dir.filePath("saved.didactics"), lesson);
     EXPECT_EQ(app::ReadLesson(dir.filePath("saved.didactics")).Settings, lesson.Settings);
+}
+
+// Every field of every tool, set to a value other than its start, reads the
+// same from a lesson's object and from a help link, and a saved lesson gives
+// it back: the tools' list and their tables are the one vocabulary of both.
+TEST(Lesson, EveryFieldOfEveryToolReadsAlikeFromALessonAndALink) {
+    app::ForEachTool([&](const auto& record) {
+        for (const auto& field : record.Fields()) {
+            if (field.Kind == didactics::FieldKind::Text) continue;  // names files
+            const didactics::FieldValue start = field.Get(record.Of(app::ToolSettings{}));
+            didactics::FieldValue other;
+            switch (field.Kind) {
+                case didactics::FieldKind::Number:
+                case didactics::FieldKind::Integer:
+                    // A step of one, else halfway to a bound: values the
+                    // floats most tools keep hold exactly.
+                    {
+                        const double from = didactics::AsNumber(start);
+                        other = from + 1 <= field.Max   ? from + 1
+                                : from - 1 >= field.Min ? from - 1
+                                : from < field.Max      ? (from + field.Max) / 2
+                                                        : (from + field.Min) / 2;
+                    }
+                    break;
+                case didactics::FieldKind::Switch:
+                    other = !didactics::AsSwitch(start);
+                    break;
+                default:
+                    other = std::string(didactics::AsText(start) == field.Choices.back()
+                                            ? field.Choices.front()
+                                            : field.Choices.back());
+                    break;
+            }
+            const std::string name(record.Name), value = didactics::FieldText(other);
+            SCOPED_TRACE(name + "." + std::string(field.Name) + " = " + value);
+            const std::string json = std::get_if<std::string>(&other) ? "\"" + value + "\"" : value;
+            const app::Lesson lesson = app::ParseLesson(
+                QByteArray::fromStdString(R"({"version": 1, "title": "t", ")" + name + R"(": {")" +
+                                          std::string(field.Name) + R"(": )" + json + "}}"),
+                "x");
+            EXPECT_EQ(field.Get(record.Of(lesson.Settings)), other);
+            const std::string link =
+                "didactics:" + name + "?" + std::string(field.Name) + "=" + value;
+            EXPECT_EQ(app::WithLink({}, app::ParseToolLink(link), link), lesson.Settings);
+            EXPECT_EQ(app::ParseLesson(app::LessonJson(lesson), "x").Settings, lesson.Settings);
+        }
+    });
 }
 
 TEST(Lesson, LinksSetTheirFieldsAndKeepTheRest) {

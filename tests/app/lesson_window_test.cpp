@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <charconv>
@@ -161,7 +160,8 @@ TEST(Lessons, ABadLinkIsNamedAndChangesNothing) {
 TEST(Lessons, ALessonOpensItsToolsWithItsNotesAndSavesBack) {
     Menu m;
     TForm1& menu = m.menu;
-    QTemporaryDir dir;
+    const test_support::ScratchFolder scratch("lesson_window_test");
+    const QDir dir(QString::fromStdString(scratch.Path().string()));
     const QString path = dir.filePath("ridges.didactics");
     {
         QFile file(path);
@@ -269,7 +269,8 @@ TEST(Lessons, ALessonOpensInTheWindowsLanguage) {
         EXPECT_EQ(shown.contains("Ridges: why a ploughed field"), !polish);
         EXPECT_EQ(shown.contains(QString::fromUtf8("Przekrój (azymut 90°) stoi w poprzek")),
                   polish);
-        QTemporaryDir dir;
+        const test_support::ScratchFolder scratch("lesson_window_test");
+        const QDir dir(QString::fromStdString(scratch.Path().string()));
         const QString saved = dir.filePath("saved.didactics");
         m.menu.Chooser =
             std::make_unique<ScriptedFileChooser>([&](const QString&) { return saved; });

@@ -136,6 +136,76 @@ TEST(SettingsFields, CheckFieldsNamesTheFirstBadField) {
     EXPECT_EQ(error->Field(), "count");
 }
 
+// The one-line table entries: each reaches its member (a member of a member
+// too), keeps the member's own type, and reads an index outside the choices
+// as a value the check refuses.
+enum class Corner { Left, Right };
+struct Inner {
+    double Depth = 0.5;
+    int Steps = 2;
+};
+struct Compact {
+    Inner Part;
+    float Width = 0.25f;
+    bool Open = false;
+    std::string Name = "n";
+    int Group = 0;
+    Corner Side = Corner::Left;
+    bool Second = false;
+};
+constexpr std::string_view kGroups[] = {"one", "two", "three"};
+constexpr std::string_view kSides[] = {"left", "right"};
+constexpr std::string_view kSets[] = {"first", "second"};
+constexpr Field<Compact> kCompactFields[] = {
+    NumberField<&Compact::Part, &Inner::Depth>("depth", 0.0, 1.0, "a depth"),
+    IntegerField<&Compact::Part, &Inner::Steps>("steps", 0, 9, "steps"),
+    NumberField<&Compact::Width>("width", 0.0, 1.0, "a width"),
+    SwitchField<&Compact::Open>("open", "open or not"),
+    TextField<&Compact::Name>("name", "a name"),
+    ChoiceField<kGroups, &Compact::Group>("group", "a group"),
+    ChoiceField<kSides, &Compact::Side>("side", "a side"),
+    ChoiceField<kSets, &Compact::Second>("set", "a set"),
+};
+
+TEST(SettingsFields, OneLineEntriesReadAndWriteTheirMembers) {
+    const std::span<const Field<Compact>> fields(kCompactFields);
+    Compact settings;
+    const struct {
+        std::string_view name, text;
+        FieldValue before;
+    } cases[] = {
+        {"depth", "0.75", 0.5},
+        {"steps", "7", 2.0},
+        {"width", "0.125", 0.25},
+        {"open", "on", false},
+        {"name", "m", std::string("n")},
+        {"group", "three", std::string("one")},
+        {"side", "right", std::string("left")},
+        {"set", "second", std::string("first")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const Field<Compact>& field = *FindField(fields, c.name);
+        EXPECT_EQ(field.Get(settings), c.before);
+        SetField(field, settings, ParseFieldText(field, c.text));
+        EXPECT_EQ(FieldText(field.Get(settings)),
+                  field.Kind == FieldKind::Switch ? "true" : c.text);
+    }
+    EXPECT_EQ(settings.Part.Depth, 0.75);
+    EXPECT_EQ(settings.Part.Steps, 7);
+    EXPECT_EQ(settings.Width, 0.125f);
+    EXPECT_TRUE(settings.Open);
+    EXPECT_EQ(settings.Group, 2);
+    EXPECT_EQ(settings.Side, Corner::Right);
+    EXPECT_TRUE(settings.Second);
+    EXPECT_FALSE(CheckFields(fields, settings));
+
+    settings.Group = 3;
+    const auto error = CheckFields(fields, settings);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Field(), "group");
+}
+
 TEST(SettingsOptions, OptionsSetTheirFieldsAndSwitchesTakeANoForm) {
     cli::KnownOptions known(std::span<const cli::KnownOption>{});
     known.AddFields(std::span<const Field<Sample>>(kSampleFields));
