@@ -4,8 +4,10 @@
 // operation, the one its window's save item draws with, so the file equals
 // what the window exports for those settings.
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/command_words.h"
@@ -37,6 +39,55 @@ constexpr auto kCommandOptionNames = [] {
 }();
 // --ring: the Geometric ring as at the start (none) or after a full turn.
 constexpr std::string_view kRingChoices[] = {"none", "full"};
+// The command's names less --ring, which also reaches the Geometric field of
+// that name (what the ring records).
+constexpr auto kNamesBesideTheRingField = [] {
+    std::array<std::string_view, std::size(kCommandOptions) - 1> names{};
+    size_t at = 0;
+    for (const cli::KnownOption& option : kCommandOptions) {
+        if (option.Name != "ring") names[at++] = option.Name;
+    }
+    return names;
+}();
+
+// --ring takes how much of the ring is drawn (none or full), what the ring
+// records (a value of the Geometric field "ring": f, Ra, …) or both, comma
+// between ("full,Rz"). Returns the words with --ring holding only the
+// field's value, or without it when none was given.
+cli::Words SplitRingOption(const cli::Words& words, bool& fullRing) {
+    cli::Words fieldWords = words;
+    fullRing = false;
+    auto& options = fieldWords.Options;
+    const auto ring = std::find_if(options.begin(), options.end(),
+                                   [](const cli::Option& option) { return option.Name == "ring"; });
+    if (ring == options.end()) return fieldWords;
+    std::optional<std::string> drawn, quantity;
+    std::string_view rest = ring->Value;
+    do {
+        const size_t comma = rest.find(',');
+        const std::string part(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const bool isDrawn = std::find(std::begin(kRingChoices), std::end(kRingChoices), part) !=
+                             std::end(kRingChoices);
+        std::optional<std::string>& slot = isDrawn ? drawn : quantity;
+        if (slot) {
+            throw cli::UsageError(
+                didactics::Message(
+                    DIDACTICS_TR_NOOP(
+                        "Message", "--ring: '{text}' gives none or full, or the quantity, twice"))
+                    .Text("text", ring->Value));
+        }
+        slot = part;
+        if (comma == std::string_view::npos) break;
+    } while (true);
+    fullRing = drawn && cli::Choice("ring", *drawn, kRingChoices) == 1;
+    if (quantity) {
+        ring->Value = *quantity;
+    } else {
+        options.erase(ring);
+    }
+    return fieldWords;
+}
 
 std::string QtAbsolute(const std::string& name) {
     return QFile::encodeName(QFileInfo(QFile::decodeName(name.c_str())).absoluteFilePath())
@@ -50,11 +101,10 @@ std::string QtAbsolute(const std::string& name) {
 template <class Parts>
 QImage FigureOf(const Parts& parts, const cli::Words& words, const app::ToolSettings& start,
                 imageio::CaptionNotes* notes) {
-    const auto settings = ToolSettingsFromOptions(words, parts.Record, kCommandOptionNames,
-                                                  parts.Record.Of(start), QtAbsolute);
     PictureChoices choices;
-    choices.FullRing = words.Has("ring") &&
-                       cli::Choice("ring", words.Value("ring").value_or(""), kRingChoices) == 1;
+    const cli::Words fieldWords = SplitRingOption(words, choices.FullRing);
+    const auto settings = ToolSettingsFromOptions(
+        fieldWords, parts.Record, kNamesBesideTheRingField, parts.Record.Of(start), QtAbsolute);
     choices.Section = words.Has("section");
     if (notes) *notes = {{std::string(), parts.Caption(settings, QLocale()).toStdString()}};
     return parts.Picture(settings, choices);
@@ -75,8 +125,9 @@ std::string HelpText(std::optional<Tool> only) {
             "--caption adds a strip of text under the picture: sentences naming the\n"
             "quantities shown with their values and units. For geometric, --ring full\n"
             "draws the ring as the window shows it after the cut has made a full turn\n"
-            "(--ring none, as at the start, is the default). For hdr, --section adds the\n"
-            "section chart in the plane of incidence at the picture's right.\n")
+            "(--ring none, as at the start, is the default); --ring also takes what the\n"
+            "ring records, alone or after a comma (--ring full,Rz). For hdr, --section\n"
+            "adds the section chart in the plane of incidence at the picture's right.\n")
             .toStdString();
     ForEachToolParts([&](const auto& parts) {
         if (only && *only != parts.Record.Id) return;

@@ -11,21 +11,7 @@ constexpr float kViewStepDegrees = 5.0f;
 constexpr int kCutSlotsPerKey = 4;
 
 void TurnCut(TKier_geom& window, int direction) {
-    using didactics::RoughSurface;
-    for (int i = 0; i < kCutSlotsPerKey; ++i) {
-        if (direction > 0) {
-            didactics::AdvanceAutoRotation(window.Model.HistoryIndex, window.Azimuth);
-        } else {
-            window.Model.HistoryIndex =
-                (window.Model.HistoryIndex + RoughSurface::kHistorySlots - 1) %
-                RoughSurface::kHistorySlots;
-            window.Azimuth -= didactics::kAzimuthStepDegrees;
-        }
-        const didactics::CutDirection cut = didactics::CutDirectionOf(window.Azimuth);
-        window.Model.CutCos = cut.Cos;
-        window.Model.CutSin = cut.Sin;
-        window.Model.UpdateProfile();
-    }
+    for (int i = 0; i < kCutSlotsPerKey; ++i) window.Tool.StepCut(direction);
     window.ShowReadout();
 }
 
@@ -40,19 +26,19 @@ bool GeometricViewKey(TKier_geom& window, int key, Qt::KeyboardModifiers modifie
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (!shift) return false;
-            window.Spin += key == Qt::Key_Left ? -kViewStepDegrees : kViewStepDegrees;
+            window.Tool.TurnView(key == Qt::Key_Left ? -kViewStepDegrees : kViewStepDegrees, 0.0f);
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (!shift) return false;
-            window.Tilt += key == Qt::Key_Up ? -kViewStepDegrees : kViewStepDegrees;
+            window.Tool.TurnView(0.0f, key == Qt::Key_Up ? -kViewStepDegrees : kViewStepDegrees);
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            window.Distance = didactics::ZoomIn(window.Distance);
+            window.kolko_gora();  // as the wheel
             return true;
         case Qt::Key_Minus:
-            window.Distance = didactics::ZoomOut(window.Distance);
+            window.koloko_down();
             return true;
         case Qt::Key_BracketLeft:
         case Qt::Key_BracketRight:
@@ -60,9 +46,7 @@ bool GeometricViewKey(TKier_geom& window, int key, Qt::KeyboardModifiers modifie
             return true;
         case Qt::Key_T:
             // As the right button: the split closes, the cut turns or stops.
-            window.Split = false;
-            window.Closing = false;
-            window.AutoRotate = !window.AutoRotate;
+            window.Tool.ToggleTurning();
             return true;
         default:
             return false;

@@ -2,11 +2,16 @@
 
 #include <GL/glu.h>
 
-#include "gl/gl_util.h"
-#include "relief/plane_draw.h"
-
+#include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "geom/legend_image.h"
+#include "gl/gl_util.h"
+#include "relief/plane_draw.h"
 
 namespace didactics {
 
@@ -28,6 +33,23 @@ void BeginDarkening(const gl::Blending& blending) {
     gl::Blending::EnableKeepingAlpha();
     blending.UseDarkening();
     glDepthMask(GL_FALSE);
+}
+
+// The profile's samples along the cut, as one strip (between glBegin and
+// glEnd of the caller's).
+void ProfileVertices(const std::array<float, RoughSurface::kProfileSamples>& profile, float cutCos,
+                     float cutSin) {
+    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
+        const float t = static_cast<float>(i / 128.0 - 1.0);
+        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
+    }
+}
+
+// Slot k of the ring: at k/4 degrees on its circle, at the height recorded.
+void RingVertex(const std::array<float, RoughSurface::kHistorySlots>& history, int k) {
+    const double angle = k / 4.0 * (std::numbers::pi / 180.0);
+    glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
+               static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
 }
 
 void CirclePoint(int i, float radius, float height) {
@@ -57,14 +79,10 @@ void SetUpLighting() {
     SetUpLitPlaneMaterial();
 }
 
-void SetSceneCamera(float aspect, float distance, float tiltDegrees) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, aspect, 0.1, 25.0);
-    glTranslatef(0.0f, 0.0f, -distance);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(tiltDegrees, 1.0f, 0.0f, 0.0f);
+void SetUpGeometricContext() {
+    SetUpLighting();
+    // The labels are tinted by the quads' colours.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
 void DrawPlane(const PlaneLists& lists, bool split, float offset, float cutCos, float cutSin) {
@@ -130,10 +148,7 @@ void DrawProfile(const std::array<float, RoughSurface::kProfileSamples>& profile
     glLineWidth(5.0f);
     glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
-        const float t = static_cast<float>(i / 128.0 - 1.0);
-        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
-    }
+    ProfileVertices(profile, cutCos, cutSin);
     glEnd();
 }
 
@@ -166,19 +181,14 @@ void DrawMeanAndRoughness(float mean, float roughness, float cutCos, float cutSi
 
 void DrawRoughnessRing(const std::array<float, RoughSurface::kHistorySlots>& history,
                        SceneColour colour) {
-    const auto ringPoint = [&](int k) {
-        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
-        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
-                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
-    };
     const gl::DrawingScope keep;
     glLineWidth(3.0f);
     glColor3f(colour.R, colour.G, colour.B);
     glBegin(GL_LINES);
     for (int k = 0; k + 1 < RoughSurface::kHistorySlots; ++k) {
         if (history[k] == 0.0f || history[k + 1] == 0.0f) continue;
-        ringPoint(k);
-        ringPoint(k + 1);
+        RingVertex(history, k);
+        RingVertex(history, k + 1);
     }
     glEnd();
 }
@@ -191,10 +201,7 @@ void DrawReferenceProfile(const std::array<float, RoughSurface::kProfileSamples>
     glLineStipple(kReferenceDashFactor, kReferenceDashes);
     glColor3f(kReferenceColour.R, kReferenceColour.G, kReferenceColour.B);
     glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < RoughSurface::kProfileSamples; ++i) {
-        const float t = static_cast<float>(i / 128.0 - 1.0);
-        glVertex3f(5.0f * t * cutSin, -5.0f * t * cutCos, profile[i]);
-    }
+    ProfileVertices(profile, cutCos, cutSin);
     glEnd();
 }
 
@@ -215,37 +222,28 @@ void DrawReferenceRing(const std::array<float, RoughSurface::kHistorySlots>& his
         }
         if (!open) glBegin(GL_LINE_STRIP);
         open = true;
-        const double angle = k / 4.0 * (std::numbers::pi / 180.0);
-        glVertex3f(static_cast<float>(-kBarRadius * std::sin(angle)),
-                   static_cast<float>(kBarRadius * std::cos(angle)), history[k] + kBaseHeight);
+        RingVertex(history, k);
     }
     if (open) glEnd();
 }
 
 namespace {
 
-// The legend's own space: a perspective of its own whatever the camera, the
-// legend panel's top left corner at the origin, darkening blending. The caller
+// The legend's own space: its camera, whatever the scene's, with the legend
+// panel's top left corner at the origin, and darkening blending. The caller
 // keeps the matrices and the drawing state.
-void EnterLegendSpace(const gl::Blending& blending, float aspect) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, aspect, 0.1, 25.0);
-    glTranslatef(0.0f, 0.0f, -5.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-
+void EnterLegendSpace(const gl::Blending& blending, const Camera& legendCamera) {
+    gl::LoadCamera(legendCamera);
     gl::Blending::EnableKeepingAlpha();
     blending.UseDarkening();
-    glTranslatef(-1.75f, 1.7f, 0.0f);
 }
 
 }  // namespace
 
-void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
+void DrawLegend(const gl::Blending& blending, const Camera& legendCamera, GLuint labelTexture) {
     const gl::MatrixScope keepMatrices;
     const gl::DrawingScope keep;
-    EnterLegendSpace(blending, aspect);
+    EnterLegendSpace(blending, legendCamera);
 
     glColor3f(0.6f, 0.6f, 0.6f);
     glBegin(GL_QUADS);
@@ -285,11 +283,12 @@ void DrawLegend(const gl::Blending& blending, float aspect, GLuint labelTexture)
     glEnd();
 }
 
-void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labelTexture) {
+void DrawReferenceLegend(const gl::Blending& blending, const Camera& legendCamera,
+                         GLuint labelTexture) {
     const gl::MatrixScope keepMatrices;
     const gl::DrawingScope keep;
     // Just below the legend's panel, as wide as the label's shape asks.
-    EnterLegendSpace(blending, aspect);
+    EnterLegendSpace(blending, legendCamera);
     constexpr float kLeft = -1.0f, kTop = -0.52f, kHeight = 0.2f;
     constexpr float kRight = kLeft + kHeight * kReferenceLabelWidth / kReferenceLabelHeight;
     glColor3f(0.6f, 0.6f, 0.6f);
@@ -316,10 +315,11 @@ void DrawReferenceLegend(const gl::Blending& blending, float aspect, GLuint labe
     glEnd();
 }
 
-void DrawLegendValues(const gl::Blending& blending, float aspect, GLuint valuesTexture) {
+void DrawLegendValues(const gl::Blending& blending, const Camera& legendCamera,
+                      GLuint valuesTexture) {
     const gl::MatrixScope keepMatrices;
     const gl::DrawingScope keep;
-    EnterLegendSpace(blending, aspect);
+    EnterLegendSpace(blending, legendCamera);
     constexpr float kLeft = 0.25f, kRight = 1.1f;
     glColor3f(0.6f, 0.6f, 0.6f);
     glBegin(GL_QUADS);
@@ -358,6 +358,190 @@ void DrawLegendValues(const gl::Blending& blending, float aspect, GLuint valuesT
         glVertex3f(right, q.bottom, 0.0f);
     }
     glEnd();
+}
+
+QString GeometricReferenceText(const GeometricReference& reference) {
+    const QLocale locale;
+    const auto number = [&](float value) {
+        return locale.toString(static_cast<double>(value), 'g', 4);
+    };
+    return QCoreApplication::translate("TKier_geom", "Reference: A = %1, B = %2, C = %3")
+        .arg(number(reference.A), number(reference.B), number(reference.C));
+}
+
+namespace {
+
+// Gives the texture bound now its pixels, as gl::MakeTexture gives a new one
+// (the owner generates and binds it); the pixel-store state is kept.
+void FillBoundTexture(const gl::TextureImage& image) {
+    const gl::PixelStoreScope keepPixelStore;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, image.RowAlignment);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, image.WrapT);
+    if (image.Mipmaps) {
+        gluBuild2DMipmaps(GL_TEXTURE_2D, image.Components, image.Width, image.Height, image.Format,
+                          GL_UNSIGNED_BYTE, image.Pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, image.Components, image.Width, image.Height, 0, image.Format,
+                     GL_UNSIGNED_BYTE, image.Pixels);
+    }
+}
+
+// A texture of the owner made from a picture (RGBA bytes, kept as RGB), the
+// 2D binding as it was.
+void MakePictureTexture(gl::GlOwner& owner, const char* name, const QImage& picture, bool mipmaps) {
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    gl::TextureImage image;
+    image.Pixels = rgba.constBits();
+    image.Width = rgba.width();
+    image.Height = rgba.height();
+    image.Format = GL_RGBA;
+    image.Components = GL_RGB;
+    image.Mipmaps = mipmaps;
+    GLint bound = 0;
+    owner.WithContext([&] { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound); });
+    owner.MakeTexture(name, [&](GLuint) { FillBoundTexture(image); });
+    owner.WithContext([&] { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); });
+}
+
+}  // namespace
+
+void GeometricSceneGl::Prepare(const GeometricScene& scene) {
+    const Tnapis* plane = scene.Plane.get();
+    if (plane && (!Owner.List(kSurface) || surfacePlane_ != plane ||
+                  surfaceParameters_ != scene.PlaneParameters)) {
+        Owner.CompileList(kSurface, [&] { DrawSurface(*plane); });
+        surfacePlane_ = plane;
+        surfaceParameters_ = scene.PlaneParameters;
+        ++listsGeneration_;
+    }
+    const CutDirection line = scene.Split.Line;
+    if (plane && scene.Split.Shown &&
+        (!Owner.List(kHalfA) || halvesPlane_ != plane ||
+         halvesParameters_ != scene.PlaneParameters || halvesCos_ != line.Cos ||
+         halvesSin_ != line.Sin)) {
+        // Two lists compiled together, as CompileHalfLists records them.
+        GLuint halfA = 0;
+        Owner.CompileList(kHalfA, [&] {});
+        Owner.CompileList(kHalfB, [&] {});
+        halfA = Owner.List(kHalfA);
+        const GLuint halfB = Owner.List(kHalfB);
+        if (halfA && halfB) {
+            Owner.WithContext([&] { CompileHalfLists(*plane, halfA, halfB, line.Cos, line.Sin); });
+        }
+        halvesPlane_ = plane;
+        halvesParameters_ = scene.PlaneParameters;
+        halvesCos_ = line.Cos;
+        halvesSin_ = line.Sin;
+        ++listsGeneration_;
+    }
+    if (!Owner.Texture(kLegend)) {
+        const std::vector<uint8_t> legend = MakeLegendImage();
+        gl::TextureImage image;
+        image.Pixels = legend.data();
+        image.Width = image.Height = kLegendSize;
+        image.RowAlignment = 1;
+        image.Mipmaps = true;
+        GLint bound = 0;
+        Owner.WithContext([&] { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound); });
+        Owner.MakeTexture(kLegend, [&](GLuint) { FillBoundTexture(image); });
+        Owner.WithContext([&] { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); });
+    }
+    if (scene.LegendValues) {
+        const QLocale locale;
+        const auto number = [&](float value) {
+            return locale.toString(static_cast<double>(value), 'f', 4);
+        };
+        const QString meanSquare = number(scene.LegendValues->MeanSquare),
+                      meanValue = number(scene.LegendValues->MeanValue),
+                      directivity = number(scene.LegendValues->Directivity);
+        const QString text = meanSquare + "|" + meanValue + "|" + directivity;
+        if (!Owner.Texture(kValues) || text != valuesText_) {
+            MakePictureTexture(Owner, kValues,
+                               MakeLegendValuesPicture(meanSquare, meanValue, directivity), true);
+            valuesText_ = text;
+        }
+    }
+    if (scene.Reference) {
+        const QString text = GeometricReferenceText(*scene.Reference);
+        if (!Owner.Texture(kReference) || text != referenceText_) {
+            MakePictureTexture(
+                Owner, kReference,
+                MakeReferenceLabelPicture(text, kReferenceLabelWidth, kReferenceLabelHeight),
+                false);
+            referenceText_ = text;
+        }
+    }
+    DIDACTICS_GL_CHECK();
+}
+
+StaticLayerKey LayerKeyOf(const GeometricScene& scene, const GeometricSceneGl& resources) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    StaticLayerKey key;
+    key.WidthPx = viewport[2];
+    key.HeightPx = viewport[3];
+    key.SceneCamera = scene.SceneCamera;
+    key.Split = scene.Split.Shown;
+    if (scene.Split.Shown) {
+        key.SplitOffset = scene.Split.Offset;
+        key.SplitCos = scene.Cut.Cos;
+        key.SplitSin = scene.Cut.Sin;
+    }
+    key.ShowRange = scene.ShowRange;
+    if (scene.ShowRange) {
+        key.RangeMin = scene.Range.Min;
+        key.RangeMax = scene.Range.Max;
+    }
+    key.ListsGeneration = resources.ListsGeneration();
+    key.Subtracting = resources.BlendEquation != nullptr;
+    return key;
+}
+
+void DrawGeometricScene(const GeometricScene& scene, GeometricSceneGl& resources,
+                        bool useLayerCache) {
+    resources.Prepare(scene);
+    const gl::Blending blending(resources.BlendEquation);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glLineWidth(1.0f);
+    gl::LoadCamera(scene.SceneCamera);
+
+    glEnable(GL_DEPTH_TEST);
+    const CutDirection cut = scene.Cut;
+    // The plane, the range band and the ground shadow over a cleared frame.
+    const auto drawLayer = [&] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawPlane({resources.SurfaceList(), resources.HalfListA(), resources.HalfListB()},
+                  scene.Split.Shown, scene.Split.Offset, cut.Cos, cut.Sin);
+        if (scene.ShowRange) DrawRangeBand(scene.Range.Min, scene.Range.Max);
+        DrawGroundShadow(blending);
+    };
+    if (!useLayerCache || !resources.LayerCache.Present(LayerKeyOf(scene, resources), drawLayer))
+        drawLayer();
+    if (scene.ShowCutPlane) DrawCutPlane(blending, cut.Cos, cut.Sin);
+    DrawProfile(scene.Profile, cut.Cos, cut.Sin, scene.ProfileColour);
+    DrawMeanAndRoughness(scene.ProfileMean, scene.Roughness, cut.Cos, cut.Sin);
+    DrawRoughnessRing(scene.Ring, scene.RingColour);
+    if (scene.Reference) {
+        DrawReferenceProfile(scene.Reference->Profile, scene.Reference->CutCos,
+                             scene.Reference->CutSin);
+        DrawReferenceRing(scene.Reference->History);
+    }
+    glDisable(GL_DEPTH_TEST);
+
+    DrawLegend(blending, scene.LegendCamera, resources.LabelTexture());
+    if (scene.LegendValues)
+        DrawLegendValues(blending, scene.LegendCamera, resources.ValuesTexture());
+    if (scene.Reference)
+        DrawReferenceLegend(blending, scene.LegendCamera, resources.ReferenceTexture());
+    DIDACTICS_GL_CHECK();
 }
 
 }  // namespace didactics

@@ -11,9 +11,11 @@
 // C (Shift: down) change the surface while the cut stands still, Space splits
 // the surface along the cut and joins it again, Esc ends the program.
 //
-// The window's GL resources (display lists, the legend texture) live in the
-// shared context and are made and freed with it current; per-context state is
-// set in `ustawienie` and `rysowanie`.
+// The window holds the tool (geom/geometric_tool.h: the settings, the model
+// made of them, the split in flight) and passes every input to it; every
+// frame draws the tool's scene (geom/geometric_scene.h) with one owner of the
+// panel's lists and textures (SceneGl); the saved picture and the figure
+// command draw the same scene. Per-context state is set in `ustawienie`.
 #pragma once
 
 #include <array>
@@ -24,11 +26,11 @@
 #include <vector>
 
 #include "geom/directivity_state.h"
+#include "geom/geom_scene_draw.h"
 #include "geom/geom_settings.h"
+#include "geom/geometric_scene.h"
+#include "geom/geometric_tool.h"
 #include "geom/rough_surface.h"
-#include "geom/static_layer_cache.h"
-#include "gl/blend.h"
-#include "relief/plane_mesh.h"
 #include "shell/tool_window.h"
 
 class QAction;
@@ -66,45 +68,28 @@ public:
     std::vector<QAction*> RingItems;
     void ShowOnRing(didactics::RingQuantity quantity);
 
-    // --- the surface, its plane and what is measured on it (ParamA..C,
-    //     RoughnessTable, Profile, History, HistoryIndex, CutCos, CutSin)
-    didactics::RoughSurface Model;
-    std::unique_ptr<didactics::Tnapis> Plane;
+    // --- the tool: its settings (the one copy), the model made of them (the
+    //     surface, its plane, the profile, the ring and its band, a kept
+    //     reference, the split this frame) and the split in flight
+    didactics::GeometricTool Tool;
+    // The model and its kept reference, by the names the menu's, lessons'
+    // and tests' code use.
+    didactics::GeometricModel& Model = Tool.Model;
+    std::optional<didactics::GeometricReference>& Reference = Tool.Model.Reference;
 
-    // --- view and animation state
-    float Spin = didactics::kStartTurnDegrees;  // degrees about z
-    float Tilt = didactics::kStartTiltDegrees;  // degrees about x
-    float Azimuth = 0.0f;                       // degrees of the cut, grows without wrapping
-    float Distance = 15.0f;                     // camera distance, 7..15
+    // --- a drag of the view in flight
     bool Dragging = false;
-    bool AutoRotate = false;
-    bool Split = false;
-    bool Closing = false;
-    bool ShowCutPlane = true;
-    bool ShowRange = false;
-    float RangeMin = 0.0f;
-    float RangeMax = 0.0f;
     int LastX = 0;
     int LastY = 0;
-    uint32_t StartTick = 0;  // ms tick when the split or the closing began
 
-    // --- GL resources
-    GLuint SurfaceList = 0;
-    GLuint HalfListA = 0;
-    GLuint HalfListB = 0;
-    GLuint LabelTexture = 0;
-    GLuint ReferenceLabelTexture = 0;  // the reference's legend line, made on keeping
+    // --- the picture's OpenGL side: lists, textures and the layer cache
+    didactics::GeometricSceneGl SceneGl;
     // The legend's values (f~, d_R, D_R) beside their names, on by default;
-    // off, the legend shows the names alone. Its texture is made again
-    // whenever the values' text changes.
+    // off, the legend shows the names alone.
     bool LegendValues = true;
-    GLuint ValuesTexture = 0;
-    QString ValuesText;  // the text the texture shows
-    gl::BlendEquationProc BlendEquation = nullptr;
     // The plane, range band and shadow kept between frames while they do not
     // change; off, every frame draws them (the same pixels, more slowly).
     bool UseLayerCache = true;
-    didactics::StaticLayerCache LayerCache;
 
     // The millisecond tick of the split animation; tests replace it.
     std::function<uint32_t()> NowMs;
@@ -132,63 +117,44 @@ public:
     // The ring as after a full turn of the cut: every azimuth's mean square
     // f~ recorded (and the range band's bounds with them).
     void RecordFullTurn();
-    // Makes the values' texture afresh where their text has changed (in the
-    // context current, which shares its textures with the panel's).
-    void UpdateValuesTexture();
 
-    // The kept reference (Reference menu): the profile and ring as they were
-    // when kept, drawn in the reference colour over the live ones, its A, B
-    // and C on a line under the legend. None at first; while none, the scene
-    // is drawn as without the feature.
-    std::optional<didactics::GeometricReference> Reference;
+    // The kept reference (Reference menu, Model.Reference): the profile and
+    // ring as they were when kept, drawn in the reference colour over the
+    // live ones, its A, B and C on a line under the legend. None at first;
+    // while none, the scene is drawn as without the feature.
     void KeepReference();
     void ClearReference();
     // The legend line's text for a reference.
     static QString ReferenceText(const didactics::GeometricReference& reference);
 
-    // Heights into the plane, its frames, and the whole-surface display list.
-    void RebuildSurface();
+    // The lists and textures the scene draws with made now where they are
+    // missing or stale (a new surface, a split opened), not in the next frame.
+    void PrepareGl();
 
-    // One frame, in three steps: what moves by itself moves on (the cut's
-    // auto-rotation, the split) and the profile is measured; the scene is
-    // drawn with the current context and viewport; the numbers follow.
+    // A frame (rysowanie) in three steps: AdvanceFrame moves on what moves
+    // by itself (the cut's auto-rotation, the split) and measures the
+    // profile; the tool's scene is drawn with the current context and
+    // viewport; ShowReadout puts the numbers below.
     void AdvanceFrame();
-    void DrawScene(float aspect, bool useLayerCache);
     void ShowReadout();
-    // D_R of the whole ring of the surface shown, as the exported table gives
-    // it (the ring drawn may be recorded only in part).
-    float WholeRingDirectivity();
-    std::array<float, 3> DirectivityParameters{-1.0f, -1.0f, -1.0f};
-    float Directivity = 0.0f;
+    // The scene as the panel shows it now, at the panel's size or another.
+    didactics::GeometricScene Scene();
+    didactics::GeometricScene Scene(QSize sizePx);
     // The scene as the panel shows it now, drawn off screen at the panel's
     // size in device pixels ("Save picture…"); nothing moves on.
     QImage RenderPicture();
-    // The same at another size in device pixels (the figure command's).
-    QImage RenderPicture(QSize sizePx);
 
 private:
     void FormCreate();  // window creation
-    void MakeLabelTexture();
-    // The displacement of half B this frame; ends the closing when it is done.
-    float AdvanceSplit();
-    float PanelAspect() const;
-    // The plane, the range band and the ground shadow over a cleared frame.
-    void DrawStaticLayer(const gl::Blending& blending, bool split, float offset);
-    didactics::StaticLayerKey LayerKey(float aspect, bool split, float offset) const;
-
     void BuildReadout(QWidget* parent);
-    void OpenSplit();
-    void CloseSplit();
-
-    uint64_t listsGeneration_ = 0;  // bumped whenever a plane list is recompiled
-    bool frameSplit_ = false;       // the split as this frame draws it
-    float frameSplitOffset_ = 0.0f;
+    // The ring's menu items and the readout's name for the ring's quantity.
+    void ShowRingQuantity();
 };
 
 // The Geometric Directivity picture for a settings value at a size in device
-// pixels (the design's 800 x 581 by default): the window built unshown, the
-// settings applied, one frame measured and drawn off screen by the render
-// its "Save picture…" uses. A split surface is drawn fully open.
+// pixels (the design's 800 x 581 by default): the tool's scene for the
+// settings after one frame (GeometricPictureScene), drawn off screen as the
+// window's panel draws it. A split surface is drawn fully open.
 // With fullRing, the ring is drawn as the window records it after the cut has
 // made a full turn (every azimuth measured); without, as at the start (none).
 QImage GeometricPicture(const didactics::GeometricSettings& settings,

@@ -6,6 +6,8 @@ add_library(geom_model STATIC
   rough_surface.cpp
   directivity_state.cpp
   geom_settings.cpp
-  geom_tables.cpp)
+  geom_tables.cpp
+  geometric_scene.cpp
+  geometric_tool.cpp)
 target_include_directories(geom_model PUBLIC ${DIDACTICS_ROOT})
 target_link_libraries(geom_model PUBLIC relief_model)

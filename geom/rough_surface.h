@@ -52,9 +52,11 @@ public:
     static constexpr float kParamCMax = 1.0f;
     static constexpr float kParamCMin = 0.0625f;
 
-    float ParamA = 1.0f;   // ridge amplitude, 0..1.5
-    float ParamB = 0.0f;   // ridge modulation along y, 0..1
-    float ParamC = 0.25f;  // bump amplitude, 0.0625..1
+    // Set from a GeometricSettings, whose defaults are the surface the tool
+    // starts with; 0 until then.
+    float ParamA = 0.0f;  // ridge amplitude, 0..1.5
+    float ParamB = 0.0f;  // ridge modulation along y, 0..1
+    float ParamC = 0.0f;  // bump amplitude, 0.0625..1
 
     // Random bump heights in [0, 1), indexed [row][column]; entry [i][j] equals
     // entry [i mod 10][j mod 10].

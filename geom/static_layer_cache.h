@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/camera.h"
+
 class QOpenGLFramebufferObject;
 
 namespace didactics {
@@ -25,7 +27,7 @@ namespace didactics {
 // Everything the static layer's pixels depend on.
 struct StaticLayerKey {
     int WidthPx = 0, HeightPx = 0;
-    float Aspect = 0, Distance = 0, TiltDegrees = 0, SpinDegrees = 0;
+    Camera SceneCamera;  // its matrices (the aspect, distance, tilt and turn)
     bool Split = false;
     float SplitOffset = 0, SplitCos = 0, SplitSin = 0;  // 0 unless split
     bool ShowRange = false;

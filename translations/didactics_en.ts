@@ -1022,6 +1022,10 @@
         <source>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</source>
         <translation>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</translation>
     </message>
+    <message>
+        <source>--ring: &apos;{text}&apos; gives none or full, or the quantity, twice</source>
+        <translation>--ring: &apos;{text}&apos; gives none or full, or the quantity, twice</translation>
+    </message>
 </context>
 <context>
     <name>ModelDataDialog</name>
@@ -2260,36 +2264,6 @@ written, 2 wrong options.
         <translation>--ring is an option of geometric only</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture: sentences naming the
-quantities shown with their values and units. For geometric, --ring full
-draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default). For hdr, --section adds the
-section chart in the plane of incidence at the picture&apos;s right.
-</source>
-        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture: sentences naming the
-quantities shown with their values and units. For geometric, --ring full
-draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default). For hdr, --section adds the
-section chart in the plane of incidence at the picture&apos;s right.
-</translation>
-    </message>
-    <message>
         <source>
 With --model NAME the data set is an analytic model&apos;s reflectance factor
 (pi x BRDF) towards the tool&apos;s directions, written as an import is; each
@@ -2578,6 +2552,38 @@ Open Measured.Example there. No other option goes with --from.
     <message>
         <source>degrees</source>
         <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture: sentences naming the
+quantities shown with their values and units. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default); --ring also takes what the
+ring records, alone or after a comma (--ring full,Rz). For hdr, --section
+adds the section chart in the plane of incidence at the picture&apos;s right.
+</source>
+        <translation>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture: sentences naming the
+quantities shown with their values and units. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default); --ring also takes what the
+ring records, alone or after a comma (--ring full,Rz). For hdr, --section
+adds the section chart in the plane of incidence at the picture&apos;s right.
+</translation>
     </message>
 </context>
 <context>

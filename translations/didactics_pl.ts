@@ -1022,6 +1022,10 @@
         <source>{file}: {bytes} bytes, more than a lesson&apos;s data file may hold ({most})</source>
         <translation>{file}: {bytes} bajtów, więcej, niż może mieć plik danych lekcji ({most})</translation>
     </message>
+    <message>
+        <source>--ring: &apos;{text}&apos; gives none or full, or the quantity, twice</source>
+        <translation>--ring: &apos;{text}&apos; podaje dwa razy none lub full albo wielkość</translation>
+    </message>
 </context>
 <context>
     <name>ModelDataDialog</name>
@@ -2261,37 +2265,6 @@ pracy, 2 błędne opcje.
         <translation>--ring jest opcją tylko dla geometric</translation>
     </message>
     <message>
-        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
-
-Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
-with no display needed (over ssh, in CI). The picture equals the one the
-tool&apos;s window saves for the same settings. Numbers use a point as the
-decimal separator; angles are in degrees. An option left out keeps the
-tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
-file, .didactics): the options given override the lesson&apos;s values.
---caption adds a strip of text under the picture: sentences naming the
-quantities shown with their values and units. For geometric, --ring full
-draws the ring as the window shows it after the cut has made a full turn
-(--ring none, as at the start, is the default). For hdr, --section adds the
-section chart in the plane of incidence at the picture&apos;s right.
-</source>
-        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
-
-Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
-potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
-narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
-jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
-zachowuje wartość początkową narzędzia albo wartość z lekcji przy
---lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
-z lekcji.
---caption dodaje pod obrazem pasek tekstu: zdania nazywające pokazane
-wielkości z ich wartościami i jednostkami. Dla geometric --ring full rysuje
-pierścień tak, jak okno pokazuje go po pełnym obrocie przekroju
-(domyślne --ring none rysuje go jak na początku). Dla hdr --section dodaje
-po prawej stronie obrazu wykres przekroju w płaszczyźnie padania.
-</translation>
-    </message>
-    <message>
         <source>
 With --model NAME the data set is an analytic model&apos;s reflectance factor
 (pi x BRDF) towards the tool&apos;s directions, written as an import is; each
@@ -2585,6 +2558,40 @@ Measured.Example. Z --from nie łączy się żadna inna opcja.
     <message>
         <source>degrees</source>
         <translation>stopni</translation>
+    </message>
+    <message>
+        <source>Usage: didactics figure TOOL [--lesson FILE] [OPTIONS] [--caption] --output FILE
+
+Draws a tool&apos;s picture into FILE, PNG for .png and JPEG for .jpg or .jpeg,
+with no display needed (over ssh, in CI). The picture equals the one the
+tool&apos;s window saves for the same settings. Numbers use a point as the
+decimal separator; angles are in degrees. An option left out keeps the
+tool&apos;s start value, or the lesson&apos;s value with --lesson FILE (a lesson
+file, .didactics): the options given override the lesson&apos;s values.
+--caption adds a strip of text under the picture: sentences naming the
+quantities shown with their values and units. For geometric, --ring full
+draws the ring as the window shows it after the cut has made a full turn
+(--ring none, as at the start, is the default); --ring also takes what the
+ring records, alone or after a comma (--ring full,Rz). For hdr, --section
+adds the section chart in the plane of incidence at the picture&apos;s right.
+</source>
+        <translation>Użycie: didactics figure NARZĘDZIE [--lesson PLIK] [OPCJE] [--caption] --output PLIK
+
+Rysuje obraz narzędzia do PLIKU: PNG dla .png, JPEG dla .jpg lub .jpeg, bez
+potrzeby ekranu (przez ssh, w CI). Obraz jest taki sam jak ten, który okno
+narzędzia zapisuje dla tych samych ustawień. Liczby zapisuje się z kropką
+jako separatorem dziesiętnym; kąty podaje się w stopniach. Pominięta opcja
+zachowuje wartość początkową narzędzia albo wartość z lekcji przy
+--lesson PLIK (plik lekcji, .didactics): podane opcje zastępują wartości
+z lekcji.
+--caption dodaje pod obrazem pasek tekstu: zdania nazywające pokazane
+wielkości z ich wartościami i jednostkami. Dla geometric --ring full rysuje
+pierścień tak, jak okno pokazuje go po pełnym obrocie przekroju
+(domyślne --ring none rysuje go jak na początku); --ring przyjmuje też to,
+co pierścień zapisuje, samo lub po przecinku (--ring full,Rz). Dla hdr
+--section dodaje po prawej stronie obrazu wykres przekroju w płaszczyźnie
+padania.
+</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,9 @@ void BM_RebuildSurfaceModel(benchmark::State& state) {
     Tnapis plane;
     RoughSurface surface;
     surface.InitRoughnessTable();
+    surface.ParamA = 1.0f;
     surface.ParamB = 0.5f;
+    surface.ParamC = 0.25f;
     for (auto _ : state) {
         surface.WriteHeights(plane);
         benchmark::DoNotOptimize(plane.Vertices.data());
@@ -37,6 +39,8 @@ BENCHMARK(BM_RebuildSurfaceModel)->Unit(benchmark::kMillisecond);
 void BM_UpdateProfile(benchmark::State& state) {
     RoughSurface surface;
     surface.InitRoughnessTable();
+    surface.ParamA = 1.0f;
+    surface.ParamC = 0.25f;
     surface.CutCos = 0.6f;
     surface.CutSin = 0.8f;
     for (auto _ : state) {

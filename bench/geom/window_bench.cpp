@@ -16,15 +16,27 @@
 #include "geom/geom_scene_draw.h"
 #include "geom/geom_window.h"
 #include "gl/blend.h"
+#include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
 #include "relief/plane_draw.h"
 
 namespace {
 
+// The cut turning with the range band shown, as a lesson sets them.
+void SetTurningWithRange(TKier_geom& window) {
+    didactics::GeometricSettings settings;
+    settings.Turning = true;
+    settings.ShowRange = true;
+    window.Apply(settings);
+}
+
 void BM_RebuildSurface(benchmark::State& state) {
     TKier_geom window;
+    // B stepped up and down, as its key does: every step a new surface.
+    didactics::GeometricSettings settings = window.Settings();
     for (auto _ : state) {
-        window.RebuildSurface();
+        settings.B = settings.B == 0.0f ? didactics::RoughSurface::kParamStep : 0.0f;
+        window.Apply(settings);
         glFinish();
     }
 }
@@ -32,11 +44,17 @@ BENCHMARK(BM_RebuildSurface)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CompileHalfLists(benchmark::State& state) {
     TKier_geom window;
-    TOGLPanel::MakeSharedContextCurrent();
-    for (auto _ : state) {
-        didactics::CompileHalfLists(*window.Plane, window.HalfListA, window.HalfListB, 0.6f, 0.8f);
-        glFinish();
-    }
+    didactics::GeometricSettings split;
+    split.Split = true;
+    window.Apply(split);  // the split's two lists made
+    // In a context that holds the window's lists, as its owner finds one.
+    window.SceneGl.Owner.WithContext([&] {
+        for (auto _ : state) {
+            didactics::CompileHalfLists(*window.Model.Plane, window.SceneGl.HalfListA(),
+                                        window.SceneGl.HalfListB(), 0.6f, 0.8f);
+            glFinish();
+        }
+    });
 }
 BENCHMARK(BM_CompileHalfLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -48,8 +66,7 @@ void BM_Redraw(benchmark::State& state) {
     TKier_geom window;
     window.UseLayerCache = state.range(0) != 0;
     window.OGLPanel1->SetPaced(false);
-    window.AutoRotate = true;
-    window.ShowRange = true;
+    SetTurningWithRange(window);
     bench_support::ShowAtScale(window, *window.OGLPanel1, static_cast<int>(state.range(2)), state);
     QElapsedTimer settling;
     settling.start();
@@ -63,7 +80,7 @@ void BM_Redraw(benchmark::State& state) {
     const bool dragged = state.range(1) != 0;
     window.OGLPanel1->makeCurrent();
     for (auto _ : state) {
-        if (dragged) window.Spin += 0.5f;
+        if (dragged) window.Tool.TurnView(0.5f, 0.0f);
         window.rysowanie(window.OGLPanel1);
         glFinish();
     }
@@ -91,8 +108,7 @@ void BM_LiveWindowFrames(benchmark::State& state) {
     window.UseLayerCache = state.range(0) != 0;
     window.OGLPanel1->SetPaced(state.range(1) != 0);
     const bool dragged = state.range(2) != 0;
-    window.AutoRotate = true;
-    window.ShowRange = true;
+    SetTurningWithRange(window);
     int frames = 0;
     const auto redraw = window.OGLPanel1->Odrysowanie;
     window.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
@@ -140,7 +156,6 @@ BENCHMARK(BM_LiveWindowFrames)
 // touched): drawn on demand it draws nothing; the baseline draws every frame.
 void BM_StillWindow(benchmark::State& state) {
     TKier_geom window;
-    window.AutoRotate = false;
     bench_support::MeasureStillWindow(window, *window.OGLPanel1, state, state.range(0) != 0);
 }
 BENCHMARK(BM_StillWindow)->Apply(bench_support::StillWindowRuns);
@@ -150,20 +165,21 @@ BENCHMARK(BM_StillWindow)->Apply(bench_support::StillWindowRuns);
 // the colour and depth clear every frame starts with.
 void BM_DrawElement(benchmark::State& state) {
     TKier_geom window;
-    window.ShowRange = true;
-    window.AutoRotate = false;
+    didactics::GeometricSettings settings;
+    settings.ShowRange = true;
+    window.Apply(settings);
     if (!bench_support::ShowAndSettle(window, *window.OGLPanel1, state)) return;
-    const gl::Blending blending(window.BlendEquation);
-    const float aspect = static_cast<float>(window.OGLPanel1->width()) /
-                         static_cast<float>(std::max(1, window.OGLPanel1->height()));
-    const didactics::RoughSurface& model = window.Model;
+    const gl::Blending blending(window.SceneGl.BlendEquation);
+    const didactics::GeometricScene scene = window.Scene();
+    const didactics::GeometricModel& model = window.Model;
+    const didactics::GeometricSceneGl& gl = window.SceneGl;
     const std::function<void()> elements[] = {
         [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); },
         [&] {
-            didactics::DrawPlane({window.SurfaceList, window.HalfListA, window.HalfListB}, false,
-                                 0.0f, model.CutCos, model.CutSin);
+            didactics::DrawPlane({gl.SurfaceList(), gl.HalfListA(), gl.HalfListB()}, false, 0.0f,
+                                 model.CutCos, model.CutSin);
         },
-        [&] { didactics::DrawRangeBand(window.RangeMin, window.RangeMax); },
+        [&] { didactics::DrawRangeBand(model.Range.Min, model.Range.Max); },
         [&] { didactics::DrawGroundShadow(blending); },
         [&] { didactics::DrawCutPlane(blending, model.CutCos, model.CutSin); },
         [&] { didactics::DrawProfile(model.Profile, model.CutCos, model.CutSin); },
@@ -172,7 +188,7 @@ void BM_DrawElement(benchmark::State& state) {
                                             model.CutSin);
         },
         [&] { didactics::DrawRoughnessRing(model.History); },
-        [&] { didactics::DrawLegend(blending, aspect, window.LabelTexture); },
+        [&] { didactics::DrawLegend(blending, scene.LegendCamera, gl.LabelTexture()); },
     };
     const char* names[] = {"clear",          "plane",          "range_band",
                            "ground_shadow",  "cut_plane",      "profile",
@@ -184,7 +200,7 @@ void BM_DrawElement(benchmark::State& state) {
     glPushMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    didactics::SetSceneCamera(aspect, window.Distance, window.Tilt);
+    gl::LoadCamera(scene.SceneCamera);
     glEnable(GL_DEPTH_TEST);
     for (auto _ : state) {
         elements[element]();

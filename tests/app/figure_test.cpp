@@ -141,6 +141,39 @@ TEST(Figure, GeometricRingAfterAFullTurnAsTheWindowDrawsIt) {
         Figure(words + QStringList{"--ring", "half", "--output", none}, dir.path());
     EXPECT_EQ(wrong.status, 2);
     EXPECT_TRUE(wrong.errors.contains("half")) << wrong.errors.toStdString();
+    // --ring also reaches what the ring records, alone or with how much is drawn.
+    struct RingCase {
+        QStringList Ring;
+        int Status;
+        const char* Error;
+    };
+    const RingCase ringCases[] = {
+        {{"--ring", "Rz"}, 0, nullptr},      {{"--ring", "full,Rz"}, 0, nullptr},
+        {{"--ring", "Rz,full"}, 0, nullptr}, {{"--ring", "full,none"}, 2, "twice"},
+        {{"--ring", "Rz,Ra"}, 2, "twice"},   {{"--ring", "full,"}, 2, "''"},
+    };
+    QImage rzFull;
+    for (const RingCase& c : ringCases) {
+        SCOPED_TRACE(c.Ring.join(' ').toStdString());
+        const QString file = dir.filePath("ring.png");
+        const FigureRun run = Figure(words + c.Ring + QStringList{"--output", file}, dir.path());
+        EXPECT_EQ(run.status, c.Status) << run.errors.toStdString();
+        if (c.Error) {
+            EXPECT_TRUE(run.errors.contains(c.Error)) << run.errors.toStdString();
+            continue;
+        }
+        const QImage picture(file);
+        if (c.Ring[1] == "Rz") {
+            // The ring's quantity alone draws no ring.
+            EXPECT_EQ(Different(picture, QImage(plain)), 0);
+        } else if (rzFull.isNull()) {
+            rzFull = picture;
+            // A full ring of Rz, not of f.
+            EXPECT_GT(Different(picture, QImage(full)), 0);
+        } else {
+            EXPECT_EQ(Different(picture, rzFull), 0);
+        }
+    }
     const FigureRun other =
         Figure({"plot", "--ring", "full", "--output", dir.filePath("p.png")}, dir.path());
     EXPECT_EQ(other.status, 2);

@@ -19,7 +19,9 @@ struct View {
     float Spin, Tilt, Distance, Azimuth;
     bool AutoRotate;
     static View Of(const TKier_geom& w) {
-        return {w.Spin, w.Tilt, w.Distance, w.Azimuth, w.AutoRotate};
+        const didactics::GeometricSettings s = w.Settings();
+        return {s.ViewTurnDegrees, s.ViewTiltDegrees, s.CameraDistance, s.CutAzimuthDegrees,
+                s.Turning};
     }
 };
 
@@ -55,7 +57,9 @@ TEST(GeomKeyboard, EveryMouseInteractionHasKeys) {
     };
     TKier_geom window;
     window.Terminate = [] {};
-    window.Distance = 11.0f;  // room to zoom both ways
+    didactics::GeometricSettings settings;
+    settings.CameraDistance = 11.0f;  // room to zoom both ways
+    window.Apply(settings);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The panel is the window's one control that takes the focus.
@@ -82,7 +86,7 @@ TEST(GeomKeyboard, TurningTheCutMeasuresTheRingAndTheDescriptionFollows) {
     EXPECT_GE(measured, 2 * 40);
     const QString after = shell::PictureDescription(window.OGLPanel1);
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, DescribeGeometricScene(window));
+    EXPECT_EQ(after, DescribeGeometricScene(window.Scene()));
     EXPECT_TRUE(after.contains(QLocale().toString(10.0, 'f', 2) + QString::fromUtf8("°")))
         << after.toStdString();
 }

@@ -43,6 +43,13 @@ struct GeomWindowHost {
         window.Terminate = [this] { ++terminated; };
     }
 
+    // Changes the settings as code does (links, lessons, the figure command).
+    void Set(const std::function<void(didactics::GeometricSettings&)>& change) {
+        didactics::GeometricSettings settings = window.Settings();
+        change(settings);
+        window.Apply(settings);
+    }
+
     void ShowAndWaitForPainting() {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -89,18 +96,19 @@ TEST(GeomWindow, CreationSetsUpTheSurfaceAndTheWindow) {
     EXPECT_EQ(w.Model.ParamA, 1.0f);
     EXPECT_EQ(w.Model.ParamB, 0.0f);
     EXPECT_EQ(w.Model.ParamC, 0.25f);
-    EXPECT_EQ(w.Distance, 15.0f);
-    EXPECT_TRUE(w.ShowCutPlane);
-    EXPECT_FALSE(w.AutoRotate || w.Split || w.Closing || w.ShowRange || w.Dragging);
-    EXPECT_NE(w.SurfaceList, 0u);
-    EXPECT_NE(w.HalfListA, 0u);
-    EXPECT_EQ(w.HalfListB, w.HalfListA + 1);
-    EXPECT_NE(w.LabelTexture, 0u);
-    EXPECT_NE(w.BlendEquation, nullptr);
+    EXPECT_EQ(w.Settings().CameraDistance, 15.0f);
+    EXPECT_TRUE(w.Settings().ShowCutPlane);
+    EXPECT_FALSE(w.Settings().Turning || w.Tool.SplitShown() || w.Tool.Closing ||
+                 w.Settings().ShowRange || w.Dragging);
+    EXPECT_NE(w.SceneGl.SurfaceList(), 0u);
+    // The halves' lists are made when the surface first splits.
+    EXPECT_EQ(w.SceneGl.HalfListA(), 0u);
+    EXPECT_NE(w.SceneGl.LabelTexture(), 0u);
+    EXPECT_NE(w.SceneGl.BlendEquation, nullptr);
     // The rebuild of the creation leaves the generator at 0 and the plane
     // carrying the rough surface.
     EXPECT_EQ(SharedRandom().Seed(), 0u);
-    const didactics::PlaneVertex& v = w.Plane->At(70, 40);
+    const didactics::PlaneVertex& v = w.Model.Plane->At(70, 40);
     EXPECT_EQ(v.Position.z, w.Model.SurfaceHeight(v.Position.x, v.Position.y));
     EXPECT_EQ(w.Model.RoughnessTable[13][27], w.Model.RoughnessTable[3][7]);
 }
@@ -149,9 +157,9 @@ TEST_P(GeomWindowKeys, ParameterKeysChangeCaptionValueAndSurface) {
     EXPECT_EQ(w.Model.ParamC, k.expectC);
     EXPECT_EQ(w.windowTitle(), k.expectCaption);
     EXPECT_EQ(GeomWindowHost::Rebuilt(), k.expectRebuild);
-    EXPECT_EQ(w.AutoRotate, k.autoRotate);
+    EXPECT_EQ(w.Settings().Turning, k.autoRotate);
     if (k.expectRebuild) {  // the plane carries the heights of the new parameters
-        const didactics::PlaneVertex& v = w.Plane->At(40, 90);
+        const didactics::PlaneVertex& v = w.Model.Plane->At(40, 90);
         EXPECT_EQ(v.Position.z, w.Model.SurfaceHeight(v.Position.x, v.Position.y));
     }
 }
@@ -182,58 +190,24 @@ INSTANTIATE_TEST_SUITE_P(
                               0.25f, kTitle, false}),
     testing_support::CaseName());
 
-// The parameter change must reach the plane: without the rebuild the height
-// comparison above would hold only by accident, so make sure it can fail.
-TEST(GeomWindow, ParameterChangeMovesThePlaneHeights) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    const float before = w.Plane->At(64, 64).Position.z;
-    for (int n = 0; n < 4; ++n) QTest::keyClick(&w, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(w.Model.ParamA, 0.75f);
-    EXPECT_NE(w.Plane->At(64, 64).Position.z, before);
-}
-
-TEST(GeomWindow, RangeKeyTogglesAndReadsTheHistory) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_TRUE(w.ShowRange);
-    EXPECT_EQ(w.RangeMin, 0.0f);  // no history: a zero-height band
-    EXPECT_EQ(w.RangeMax, 0.0f);
-
-    w.Model.History[10] = 0.3f;
-    w.Model.History[900] = 0.8f;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_FALSE(w.ShowRange);
-    EXPECT_EQ(w.RangeMin, 0.0f);  // unmeasured slots count as 0
-    EXPECT_EQ(w.RangeMax, 0.8f);
-
-    w.Model.History.fill(0.4f);
-    w.Model.History[5] = 0.2f;
-    QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_TRUE(w.ShowRange);
-    EXPECT_EQ(w.RangeMin, 0.2f);
-    EXPECT_EQ(w.RangeMax, 0.4f);
-}
-
 TEST(GeomWindow, RangeCutPlaneSplitAndEscapeWorkWhileTurning) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    w.AutoRotate = true;
+    host.Set([](auto& s) { s.Turning = true; });
     QTest::keyClick(&w, Qt::Key_D);
-    EXPECT_TRUE(w.ShowRange);
+    EXPECT_TRUE(w.Settings().ShowRange);
     QTest::keyClick(&w, Qt::Key_1);
-    EXPECT_FALSE(w.ShowCutPlane);
+    EXPECT_FALSE(w.Settings().ShowCutPlane);
     QTest::keyClick(&w, Qt::Key_1, Qt::KeypadModifier);  // the keypad's 1 is not the key
-    EXPECT_FALSE(w.ShowCutPlane);
+    EXPECT_FALSE(w.Settings().ShowCutPlane);
     QTest::keyClick(&w, Qt::Key_1);
-    EXPECT_TRUE(w.ShowCutPlane);
+    EXPECT_TRUE(w.Settings().ShowCutPlane);
     EXPECT_EQ(host.terminated, 0);
     host.nowMs = 777;
     QTest::keyClick(&w, Qt::Key_Space);
-    EXPECT_FALSE(w.AutoRotate);
-    EXPECT_TRUE(w.Split);
-    EXPECT_EQ(w.StartTick, 777u);
+    EXPECT_FALSE(w.Settings().Turning);
+    EXPECT_TRUE(w.Tool.SplitShown());
+    EXPECT_EQ(w.Tool.StartTick, 777u);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(host.terminated, 1);
     EXPECT_EQ(w.windowTitle(), kTitle);
@@ -243,105 +217,51 @@ TEST(GeomWindow, WheelZoomsByQuarterUnitsBetweenSevenAndFifteen) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
     for (int n = 0; n < 8; ++n) host.Wheel(120);
-    EXPECT_EQ(w.Distance, 13.0f);
+    EXPECT_EQ(w.Settings().CameraDistance, 13.0f);
     for (int n = 0; n < 40; ++n) host.Wheel(120);
-    EXPECT_EQ(w.Distance, 7.0f);
+    EXPECT_EQ(w.Settings().CameraDistance, 7.0f);
     host.Wheel(-240);  // two notches in one event
-    EXPECT_EQ(w.Distance, 7.5f);
+    EXPECT_EQ(w.Settings().CameraDistance, 7.5f);
     host.Wheel(-60);  // half notches add up
-    EXPECT_EQ(w.Distance, 7.5f);
+    EXPECT_EQ(w.Settings().CameraDistance, 7.5f);
     host.Wheel(-60);
-    EXPECT_EQ(w.Distance, 7.75f);
+    EXPECT_EQ(w.Settings().CameraDistance, 7.75f);
     for (int n = 0; n < 40; ++n) host.Wheel(-120);
-    EXPECT_EQ(w.Distance, 15.0f);
+    EXPECT_EQ(w.Settings().CameraDistance, 15.0f);
 }
 
 TEST(GeomWindow, LeftDragTurnsTheViewRightClickTogglesTurningAndJoins) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
     // From the view straight above, whose angles the drags below count from.
-    w.Spin = 0.0f;
-    w.Tilt = 0.0f;
+    host.Set([](auto& s) { s.ViewTurnDegrees = s.ViewTiltDegrees = 0.0f; });
     TOGLPanel* panel = w.OGLPanel1;
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_TRUE(w.Dragging);
     QTest::mouseMove(panel, QPoint(110, 93));
-    EXPECT_EQ(w.Spin, 5.0f);
-    EXPECT_EQ(w.Tilt, -3.5f);
+    EXPECT_EQ(w.Settings().ViewTurnDegrees, 5.0f);
+    EXPECT_EQ(w.Settings().ViewTiltDegrees, -3.5f);
     QTest::mouseMove(panel, QPoint(111, 93));
-    EXPECT_EQ(w.Spin, 5.5f);
+    EXPECT_EQ(w.Settings().ViewTurnDegrees, 5.5f);
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(111, 93));
     EXPECT_FALSE(w.Dragging);
     QTest::mouseMove(panel, QPoint(300, 300));
-    EXPECT_EQ(w.Spin, 5.5f);
-    EXPECT_EQ(w.Tilt, -3.5f);
+    EXPECT_EQ(w.Settings().ViewTurnDegrees, 5.5f);
+    EXPECT_EQ(w.Settings().ViewTiltDegrees, -3.5f);
 
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::keyClick(&w, Qt::Key_Space);
-    ASSERT_TRUE(w.Split && w.Closing);
+    ASSERT_TRUE(w.Tool.SplitShown() && w.Tool.Closing);
     QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_TRUE(w.AutoRotate);
-    EXPECT_FALSE(w.Split || w.Closing);
+    EXPECT_TRUE(w.Settings().Turning);
+    EXPECT_FALSE(w.Tool.SplitShown() || w.Tool.Closing);
     QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mousePress(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_FALSE(w.AutoRotate);
+    EXPECT_FALSE(w.Settings().Turning);
     QTest::mouseRelease(panel, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mousePress(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_FALSE(w.AutoRotate || w.Dragging);
+    EXPECT_FALSE(w.Settings().Turning || w.Dragging);
     QTest::mouseRelease(panel, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-}
-
-TEST(GeomWindow, SplitOpensAndClosingEndsInTheFirstFrameAfterOneSecond) {
-    GeomWindowHost host;
-    host.ShowAndWaitForPainting();
-    TKier_geom& w = host.window;
-
-    host.nowMs = 10000;
-    QTest::keyClick(&w, Qt::Key_Space);
-    ASSERT_TRUE(w.Split);
-    EXPECT_FALSE(w.Closing);
-    EXPECT_EQ(w.StartTick, 10000u);
-    for (const uint32_t at : {10000u, 10500u, 20000u, 90000u}) {
-        host.nowMs = at;
-        host.Frame();
-        EXPECT_TRUE(w.Split) << at;
-    }
-
-    host.nowMs = 100000;
-    QTest::keyClick(&w, Qt::Key_Space);
-    EXPECT_TRUE(w.Split && w.Closing);
-    EXPECT_EQ(w.StartTick, 100000u);
-    host.nowMs = 100400;
-    QTest::keyClick(&w, Qt::Key_Space);  // a second press restarts the closing
-    EXPECT_EQ(w.StartTick, 100400u);
-    for (const uint32_t at : {100400u, 100487u, 100900u, 101399u}) {
-        host.nowMs = at;
-        host.Frame();
-        EXPECT_TRUE(w.Split && w.Closing) << at;
-    }
-    host.nowMs = 101405;  // the first frame at or after 1000 ms
-    host.Frame();
-    EXPECT_FALSE(w.Split);
-    EXPECT_FALSE(w.Closing);
-}
-
-TEST(GeomWindow, AutoRotationTurnsOnceIn1440FramesThenWrapsTheHistory) {
-    GeomWindowHost host;
-    host.ShowAndWaitForPainting();
-    TKier_geom& w = host.window;
-    w.Azimuth = 0.0f;
-    w.Model.HistoryIndex = 0;
-    w.Model.History.fill(0.0f);
-    w.AutoRotate = true;
-    for (int frame = 0; frame < 1440; ++frame) host.Frame();
-    EXPECT_EQ(w.Azimuth, 360.0f);
-    EXPECT_EQ(w.Model.HistoryIndex, 1440);
-    // Every slot of the ring now holds a measured roughness.
-    EXPECT_EQ(std::count(w.Model.History.begin(), w.Model.History.end(), 0.0f), 0);
-    host.Frame();
-    EXPECT_EQ(w.Model.HistoryIndex, 0);
-    EXPECT_EQ(w.Azimuth, 360.25f);
-    EXPECT_EQ(SharedRandom().Seed(), 0u);
 }
 
 int Grey(const QImage& image, int x, int y) {
@@ -358,15 +278,17 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
     const bool withBlendEquation = GetParam();
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    if (!withBlendEquation) w.BlendEquation = nullptr;
+    if (!withBlendEquation) w.SceneGl.BlendEquation = nullptr;
     // The design's legend, its names alone (the values' panel beside it is
     // checked on its own below).
     w.LegendValues = false;
     // Seen obliquely with the cut across the view, the profile runs over the
     // ridges from left to right.
-    w.Tilt = -60.0f;
-    w.Spin = 0.0f;
-    w.Azimuth = 90.0f;
+    host.Set([](auto& s) {
+        s.ViewTiltDegrees = -60.0f;
+        s.ViewTurnDegrees = 0.0f;
+        s.CutAzimuthDegrees = 90.0f;
+    });
     int frames = 0;
     const auto redraw = w.OGLPanel1->Odrysowanie;
     w.OGLPanel1->Odrysowanie = [&](TOGLPanel* sender) {
@@ -412,12 +334,14 @@ TEST_P(GeomWindowPicture, FramesShowTheRedProfileAndTheDarkenedLegend) {
 TEST(GeomWindow, TheLegendShowsTheValuesOfItsQuantities) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    w.Tilt = -60.0f;
-    w.Azimuth = 90.0f;
+    host.Set([](auto& s) {
+        s.ViewTiltDegrees = -60.0f;
+        s.CutAzimuthDegrees = 90.0f;
+    });
     host.ShowAndWaitForPainting();
     host.Frame();
     const QString shown = w.MeanText->text();
-    EXPECT_EQ(w.ValuesText,
+    EXPECT_EQ(w.SceneGl.ValuesText(),
               w.RoughnessText->text() + "|" + shown + "|" + w.DirectivityText->text());
     const QImage image = w.OGLPanel1->grabFramebuffer();
     // Right of the names' panel: darkened ground with bright digits in it.
@@ -429,11 +353,12 @@ TEST(GeomWindow, TheLegendShowsTheValuesOfItsQuantities) {
     }
     EXPECT_GT(bright, 40);
     // Another cut, other values.
-    w.Azimuth = 0.0f;
+    host.Set([](auto& s) { s.CutAzimuthDegrees = 0.0f; });
     host.Frame();
     host.Frame();
     EXPECT_NE(w.MeanText->text(), shown);
-    EXPECT_TRUE(w.ValuesText.contains(w.MeanText->text())) << w.ValuesText.toStdString();
+    EXPECT_TRUE(w.SceneGl.ValuesText().contains(w.MeanText->text()))
+        << w.SceneGl.ValuesText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Blending, GeomWindowPicture, ::testing::Values(true, false),
@@ -464,13 +389,13 @@ TEST_P(GeomWindowLayerCache, CachedFramesEqualFullyDrawnFrames) {
     w.UseLayerCache = false;
     const QImage drawn = host.FramePixels();
     w.UseLayerCache = true;
-    const int redrawsBefore = w.LayerCache.Redraws();
+    const int redrawsBefore = w.SceneGl.LayerCache.Redraws();
     const QImage first = host.FramePixels();
     const QImage second = host.FramePixels();
-    const int redrawsAfterSecond = w.LayerCache.Redraws();
+    const int redrawsAfterSecond = w.SceneGl.LayerCache.Redraws();
     const QImage third = host.FramePixels();
     EXPECT_LE(redrawsAfterSecond, redrawsBefore + 1);  // kept at most once, then copied
-    EXPECT_EQ(w.LayerCache.Redraws(), redrawsAfterSecond);
+    EXPECT_EQ(w.SceneGl.LayerCache.Redraws(), redrawsAfterSecond);
     EXPECT_TRUE(first == drawn);
     EXPECT_TRUE(second == drawn);
     EXPECT_TRUE(third == drawn);
@@ -478,50 +403,58 @@ TEST_P(GeomWindowLayerCache, CachedFramesEqualFullyDrawnFrames) {
     EXPECT_NE(drawn.pixel(400, 290), drawn.pixel(5, 575));
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, GeomWindowLayerCache,
-                         ::testing::Values(LayerCase{"start", [](GeomWindowHost&) {}},
-                                           LayerCase{"turned_and_zoomed",
-                                                     [](GeomWindowHost& h) {
-                                                         h.window.Spin = 33.5f;
-                                                         h.window.Tilt = -55.0f;
-                                                         h.window.Distance = 9.0f;
-                                                     }},
-                                           LayerCase{"range_band",
-                                                     [](GeomWindowHost& h) {
-                                                         h.window.Tilt = -70.0f;
-                                                         h.window.Model.History.fill(0.3f);
-                                                         QTest::keyClick(&h.window, Qt::Key_D);
-                                                     }},
-                                           LayerCase{"new_surface",
-                                                     [](GeomWindowHost& h) {
-                                                         h.window.Tilt = -40.0f;
-                                                         QTest::keyClick(&h.window, Qt::Key_B);
-                                                     }},
-                                           LayerCase{"split_open",
-                                                     [](GeomWindowHost& h) {
-                                                         h.window.Tilt = -50.0f;
-                                                         h.window.Azimuth = 30.0f;
-                                                         h.FramePixels();
-                                                         h.nowMs = 1000;
-                                                         QTest::keyClick(&h.window, Qt::Key_Space);
-                                                         h.nowMs = 1400;
-                                                     }},
-                                           LayerCase{"multiplying_blend",
-                                                     [](GeomWindowHost& h) {
-                                                         h.window.Tilt = -30.0f;
-                                                         h.window.BlendEquation = nullptr;
-                                                     }}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Views, GeomWindowLayerCache,
+    ::testing::Values(LayerCase{"start", [](GeomWindowHost&) {}},
+                      LayerCase{"turned_and_zoomed",
+                                [](GeomWindowHost& h) {
+                                    h.Set([](auto& s) {
+                                        s.ViewTurnDegrees = 33.5f;
+                                        s.ViewTiltDegrees = -55.0f;
+                                        s.CameraDistance = 9.0f;
+                                    });
+                                }},
+                      LayerCase{"range_band",
+                                [](GeomWindowHost& h) {
+                                    h.Set([](auto& s) { s.ViewTiltDegrees = -70.0f; });
+                                    h.window.Model.History.fill(0.3f);
+                                    QTest::keyClick(&h.window, Qt::Key_D);
+                                }},
+                      LayerCase{"new_surface",
+                                [](GeomWindowHost& h) {
+                                    h.Set([](auto& s) { s.ViewTiltDegrees = -40.0f; });
+                                    QTest::keyClick(&h.window, Qt::Key_B);
+                                }},
+                      LayerCase{"split_open",
+                                [](GeomWindowHost& h) {
+                                    h.Set([](auto& s) {
+                                        s.ViewTiltDegrees = -50.0f;
+                                        s.CutAzimuthDegrees = 30.0f;
+                                    });
+                                    h.FramePixels();
+                                    h.nowMs = 1000;
+                                    QTest::keyClick(&h.window, Qt::Key_Space);
+                                    h.nowMs = 1400;
+                                }},
+                      LayerCase{"multiplying_blend",
+                                [](GeomWindowHost& h) {
+                                    h.Set([](auto& s) { s.ViewTiltDegrees = -30.0f; });
+                                    h.window.SceneGl.BlendEquation = nullptr;
+                                }}),
+    testing_support::CaseName());
 
 TEST(GeomWindow, ListsAndTextureAreFreedWithTheWindow) {
     GLuint surface = 0, halves = 0, texture = 0;
     {
         GeomWindowHost host;
-        surface = host.window.SurfaceList;
-        halves = host.window.HalfListA;
-        texture = host.window.LabelTexture;
+        surface = host.window.SceneGl.SurfaceList();
+        QTest::keyClick(&host.window, Qt::Key_Space);
+        halves = host.window.SceneGl.HalfListA();
+        texture = host.window.SceneGl.LabelTexture();
         TOGLPanel::MakeSharedContextCurrent();
         ASSERT_TRUE(glIsList(surface));
+        ASSERT_TRUE(glIsList(halves));
+        ASSERT_TRUE(glIsList(host.window.SceneGl.HalfListB()));
         ASSERT_TRUE(glIsTexture(texture));
     }
     TOGLPanel::MakeSharedContextCurrent();
@@ -539,7 +472,9 @@ TEST(GeomWindow, NumbersBelowTheSceneFollowTheCutAndTheSurface) {
             GeomWindowHost host;
             TKier_geom& w = host.window;
             host.ShowAndWaitForPainting();
-            w.Azimuth = 397.5f;  // turned past a whole turn
+            // Turned by the keys past a whole turn.
+            host.Set([](auto& s) { s.CutAzimuthDegrees = 359.5f; });
+            for (int press = 0; press < 38; ++press) QTest::keyClick(&w, Qt::Key_BracketRight);
             host.Frame();
             const QLocale locale;
             EXPECT_EQ(w.CutAzimuthText->text(),
@@ -564,8 +499,10 @@ TEST(GeomWindow, SavedPictureIsThePanelsFrameAndSavingNeedsNoFrame) {
     QTemporaryDir dir;
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    w.Tilt = -55.0f;
-    w.Azimuth = 30.0f;
+    host.Set([](auto& s) {
+        s.ViewTiltDegrees = -55.0f;
+        s.CutAzimuthDegrees = 30.0f;
+    });
     host.ShowAndWaitForPainting();
     QTest::keyClick(&w, Qt::Key_D);
     const QImage frame = host.FramePixels();
@@ -582,7 +519,7 @@ TEST(GeomWindow, SavedPictureIsThePanelsFrameAndSavingNeedsNoFrame) {
     });
     testing_support::ErrorRecorder errors;
     const int slot = w.Model.HistoryIndex;
-    w.AutoRotate = true;
+    host.Set([](auto& s) { s.Turning = true; });
     w.SavePictureItem->trigger();
     EXPECT_TRUE(errors.messages.empty());
     EXPECT_EQ(w.Model.HistoryIndex, slot);
@@ -630,7 +567,7 @@ TEST(GeomWindow, ReadoutUsesTheLegendsNamesAndExportWritesBothTables) {
     expectRingDirectivity("after Reset");
     EXPECT_EQ(w.windowTitle(), kTitle);
 
-    w.Azimuth = 12.5f;
+    host.Set([](auto& s) { s.CutAzimuthDegrees = 12.5f; });
     const QString name = dir.filePath("ring.csv");
     w.Chooser = std::make_unique<ScriptedFileChooser>([&](const QString& filter) {
         EXPECT_EQ(filter, TToolWindow::kCsvFilter);
@@ -719,8 +656,10 @@ class GeomWindowInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(GeomWindowInput, ShowsOnTheNextFrame) {
     GeomWindowHost host;
     TKier_geom& w = host.window;
-    w.Tilt = -50.0f;
-    w.Azimuth = 30.0f;  // the cut plane seen from aside, not edge-on
+    host.Set([](auto& s) {
+        s.ViewTiltDegrees = -50.0f;
+        s.CutAzimuthDegrees = 30.0f;  // the cut plane seen from aside, not edge-on
+    });
     host.ShowAndWaitForPainting();
     testing_support::ExpectStillThenNextFrameShows(w.OGLPanel1, [&] { GetParam().act(host); });
 }
@@ -765,7 +704,7 @@ TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     host.ShowAndWaitForPainting();
     testing_support::FrameCounter frames(w.OGLPanel1);
     QTest::mouseClick(w.OGLPanel1, Qt::RightButton, {}, QPoint(50, 50));  // the cut turns
-    ASSERT_TRUE(w.AutoRotate);
+    ASSERT_TRUE(w.Settings().Turning);
     // Frame after frame with nothing else asking (how fast depends on the
     // machine: a sanitizer build beside other tests is slow).
     QTRY_VERIFY_WITH_TIMEOUT(frames.Frames() > 15, 10000);
@@ -774,62 +713,6 @@ TEST(GeomWindow, MovingPicturesDrawByThemselvesAndStopWhenStill) {
     const int stopped = frames.Frames();
     QTest::qWait(300);
     EXPECT_EQ(frames.Frames(), stopped);
-}
-
-TEST(GeomWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    didactics::GeometricSettings s;
-    s.A = 0.5f;
-    s.B = 0.25f;
-    s.C = 0.75f;
-    s.CutAzimuthDegrees = 123.5f;
-    s.Split = true;
-    s.ViewTiltDegrees = -30.0f;
-    s.ViewTurnDegrees = 45.0f;
-    s.CameraDistance = 9.0f;
-    s.ShowCutPlane = false;
-    s.ShowRange = true;
-    w.Apply(s);
-    EXPECT_EQ(w.Settings(), s);
-    // The cut's ring slot follows its azimuth: a quarter degree each.
-    EXPECT_EQ(w.Model.HistoryIndex, 494);
-    s.Split = false;
-    s.Turning = true;
-    w.Apply(s);
-    EXPECT_EQ(w.Settings(), s);
-    didactics::GeometricSettings bad = s;
-    bad.A = 7.0f;
-    bad.ViewTiltDegrees = 12.0f;
-    EXPECT_THROW(w.Apply(bad), didactics::FieldError);
-    EXPECT_EQ(w.Settings(), s);
-}
-
-TEST(GeomWindow, TheRingDescribesTheSurfaceShown) {
-    GeomWindowHost host;
-    TKier_geom& w = host.window;
-    didactics::GeometricSettings s;
-    s.Turning = true;
-    w.Apply(s);
-    for (int frame = 0; frame < 40; ++frame) w.AdvanceFrame();
-    const auto measured = [&] {
-        return std::count_if(w.Model.History.begin(), w.Model.History.end(),
-                             [](float value) { return value != 0.0f; });
-    };
-    EXPECT_EQ(measured(), 80);
-    // Another surface: what was recorded on the old one is gone.
-    s.Turning = false;
-    s.A = 0.5f;
-    w.Apply(s);
-    EXPECT_EQ(measured(), 0);
-    w.AdvanceFrame();
-    EXPECT_EQ(measured(), 2);
-    // The view alone keeps the ring; R clears it by hand.
-    s.ViewTiltDegrees = 20.0f;
-    w.Apply(s);
-    EXPECT_EQ(measured(), 2);
-    QTest::keyClick(&w, Qt::Key_R);
-    EXPECT_EQ(measured(), 0);
 }
 
 // Pixels of the reference's colour in a but not in b.
@@ -879,20 +762,20 @@ TEST(GeomWindow, AKeptReferenceIsDrawnInItsColourUntilCleared) {
     w.Apply(first);
     ASSERT_NE(w.KeepReferenceItem, nullptr);
     w.KeepReferenceItem->trigger();
-    ASSERT_TRUE(w.Reference.has_value());
-    EXPECT_EQ(w.Reference->A, 1.0f);
-    EXPECT_EQ(w.Reference->C, 0.25f);
-    EXPECT_GT(std::count_if(w.Reference->History.begin(), w.Reference->History.end(),
+    ASSERT_TRUE(w.Model.Reference.has_value());
+    EXPECT_EQ(w.Model.Reference->A, 1.0f);
+    EXPECT_EQ(w.Model.Reference->C, 0.25f);
+    EXPECT_GT(std::count_if(w.Model.Reference->History.begin(), w.Model.Reference->History.end(),
                             [](float v) { return v != 0.0f; }),
               100);
-    EXPECT_EQ(TKier_geom::ReferenceText(*w.Reference),
+    EXPECT_EQ(TKier_geom::ReferenceText(*w.Model.Reference),
               QString("Reference: A = %1, B = %2, C = %3")
                   .arg(QLocale().toString(1.0), QLocale().toString(0.0), QLocale().toString(0.25)));
 
     // The surface changes: the live ring starts afresh, the reference stays
     // in its colour (its profile, its ring and its line under the legend).
     w.Apply(later);
-    EXPECT_EQ(w.Reference->A, 1.0f);
+    EXPECT_EQ(w.Model.Reference->A, 1.0f);
     const QImage withReference = host.FramePixels();
     EXPECT_GT(ReferenceColourOnlyIn(withReference, plain), 400);
     // The legend's line, in the top left quarter.
@@ -903,7 +786,7 @@ TEST(GeomWindow, AKeptReferenceIsDrawnInItsColourUntilCleared) {
 
     // Cleared, the scene is the one without a reference, pixel for pixel.
     w.ClearReferenceItem->trigger();
-    EXPECT_FALSE(w.Reference.has_value());
+    EXPECT_FALSE(w.Model.Reference.has_value());
     const QImage cleared = host.FramePixels();
     EXPECT_EQ(testing_support::ColourPixelsDiffering(cleared, plain), 0);
 }
@@ -920,5 +803,86 @@ TEST(GeomWindow, CaptionedPictureNamesTheSurfaceAndItsQuantities) {
         EXPECT_TRUE(text.contains(item)) << item << " in " << text.toStdString();
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The figure command's picture (GeometricPicture) of the settings a person's
+// keys, drags and wheel brought the window to is the window's panel, pixel
+// for pixel.
+struct PersonCase {
+    const char* name;
+    std::function<void(GeomWindowHost&)> act;
+};
+
+void PrintTo(const PersonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GeomWindowFigure : public ::testing::TestWithParam<PersonCase> {};
+
+TEST_P(GeomWindowFigure, TheFiguresPictureIsThePanelAfterAPersonsInput) {
+    GeomWindowHost host;
+    TKier_geom& w = host.window;
+    host.ShowAndWaitForPainting();
+    w.OGLPanel1->setFocus();
+    GetParam().act(host);
+    // The input reached the settings (only the first case leaves them).
+    EXPECT_EQ(w.Settings() == didactics::GeometricSettings{},
+              std::string(GetParam().name) == "as_opened");
+    const QImage panel = host.FramePixels();
+    const QImage figure = GeometricPicture(w.Settings(), panel.size());
+    ASSERT_EQ(figure.size(), panel.size());
+    EXPECT_EQ(testing_support::ColourPixelsDiffering(panel, figure), 0);
+}
+
+void Keys(GeomWindowHost& h, Qt::Key key, int times,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(h.window.OGLPanel1, key, modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GeomWindowFigure,
+    ::testing::Values(
+        PersonCase{"as_opened", [](GeomWindowHost&) {}},
+        PersonCase{"surface_keys_and_cut_turned_by_keys",
+                   [](GeomWindowHost& h) {
+                       Keys(h, Qt::Key_A, 3);
+                       Keys(h, Qt::Key_B, 5);
+                       Keys(h, Qt::Key_C, 2, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_BracketRight, 30);
+                       // What the keys recorded is cleared: the figure's
+                       // ring is the one at the start.
+                       Keys(h, Qt::Key_R, 1);
+                   }},
+        PersonCase{"view_dragged_and_zoomed_cut_plane_off",
+                   [](GeomWindowHost& h) {
+                       testing_support::Drag(h.window.OGLPanel1, QPoint(300, 300),
+                                             QPoint(340, 270));
+                       for (int n = 0; n < 6; ++n) h.Wheel(120);
+                       Keys(h, Qt::Key_1, 1);
+                       // The band of a ring cleared first: the figure's
+                       // band is the one of no ring recorded.
+                       Keys(h, Qt::Key_R, 1);
+                       Keys(h, Qt::Key_D, 1);
+                   }},
+        PersonCase{"view_by_keys_and_split_open",
+                   [](GeomWindowHost& h) {
+                       Keys(h, Qt::Key_Left, 7, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_Down, 2, Qt::ShiftModifier);
+                       Keys(h, Qt::Key_Minus, 1);
+                       Keys(h, Qt::Key_BracketLeft, 50);
+                       Keys(h, Qt::Key_R, 1);
+                       h.nowMs = 1000;
+                       Keys(h, Qt::Key_Space, 1);
+                       h.nowMs = 1000 + 2 * didactics::kClosingMs;  // fully open
+                   }},
+        PersonCase{"ring_quantity_from_the_menu",
+                   [](GeomWindowHost& h) {
+                       h.window.RingItems[static_cast<int>(didactics::RingQuantity::Rz)]->trigger();
+                       Keys(h, Qt::Key_A, 2, Qt::ShiftModifier);
+                   }}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <memory>
 
 #include "geom/geom_window.h"
@@ -26,7 +27,8 @@ TKier_geom& Window() {
 }
 
 PlaneLists Lists() {
-    return {Window().SurfaceList, Window().HalfListA, Window().HalfListB};
+    const GeometricSceneGl& gl = Window().SceneGl;
+    return {gl.SurfaceList(), gl.HalfListA(), gl.HalfListB()};
 }
 
 const DrawCase kDrawCases[] = {
@@ -39,13 +41,18 @@ const DrawCase kDrawCases[] = {
     {"mean_and_roughness",
      [](const gl::Blending&) { DrawMeanAndRoughness(0.1f, 0.2f, 0.6f, 0.8f); }},
     {"roughness_ring", [](const gl::Blending&) { DrawRoughnessRing(Window().Model.History); }},
-    {"legend", [](const gl::Blending& b) { DrawLegend(b, 1.4f, Window().LabelTexture); }},
+    {"legend",
+     [](const gl::Blending& b) {
+         DrawLegend(b, GeometricLegendCamera(1.4f), Window().SceneGl.LabelTexture());
+     }},
     {"reference_profile",
      [](const gl::Blending&) {
          DrawProfile(Window().Model.Profile, 0.6f, 0.8f, kReferenceColour);
      }},
     {"reference_legend",
-     [](const gl::Blending& b) { DrawReferenceLegend(b, 1.4f, Window().LabelTexture); }},
+     [](const gl::Blending& b) {
+         DrawReferenceLegend(b, GeometricLegendCamera(1.4f), Window().SceneGl.LabelTexture());
+     }},
 };
 
 class SceneDrawState : public ::testing::TestWithParam<testing_support::DrawStateParam> {
@@ -53,8 +60,10 @@ public:
     static void SetUpTestSuite() {
         gWindow = std::make_unique<TKier_geom>();
         ASSERT_TRUE(testing_support::ShowAndWaitForPainting(*gWindow, gWindow->OGLPanel1));
-        TOGLPanel::MakeSharedContextCurrent();
-        CompileHalfLists(*gWindow->Plane, gWindow->HalfListA, gWindow->HalfListB, 0.6f, 0.8f);
+        // The split's lists, cut along (0.6, 0.8).
+        gWindow->Model.CutCos = 0.6f;
+        gWindow->Model.CutSin = 0.8f;
+        QTest::keyClick(gWindow.get(), Qt::Key_Space);
         gWindow->Model.History.fill(0.2f);
         gWindow->Model.Profile.fill(0.1f);
     }

@@ -88,7 +88,7 @@ TEST(StaticLayerCache, KeepsALayerFromItsSecondFrameAndNotWhileTheViewMoves) {
     };
     // A view turning every frame: each layer is new, none is drawn aside.
     for (int frame = 0; frame < 5; ++frame) {
-        key.SpinDegrees = 0.5f * frame;
+        key.SceneCamera.View = Rotated(Matrix4{}, 0.5f * frame, 0.0f, 0.0f, 1.0f);
         EXPECT_FALSE(cache.Present(key, drawLayer)) << frame;
     }
     EXPECT_EQ(drawn, 0);
@@ -99,7 +99,7 @@ TEST(StaticLayerCache, KeepsALayerFromItsSecondFrameAndNotWhileTheViewMoves) {
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(cache.Redraws(), 1);
     // It moves once and stops again: one frame drawn by the caller, then kept.
-    key.SpinDegrees += 1.0f;
+    key.SceneCamera.View = Rotated(key.SceneCamera.View, 1.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_FALSE(cache.Present(key, drawLayer));
     EXPECT_TRUE(cache.Present(key, drawLayer));
     EXPECT_EQ(drawn, 2);
