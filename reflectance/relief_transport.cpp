@@ -13,17 +13,37 @@ namespace didactics::reflectance {
 
 namespace {
 
-// The height field is tabulated over three periods and continued
-// periodically, which is where the rays go. A block of the coarse map is
-// kBlock x kBlock table cells.
-constexpr int kTable = 768;
+// The height field is tabulated over the patch of the sample points (two
+// periods of the ridges across, from -kTableHalf to +kTableHalf periods) and
+// continued periodically with the patch, which is where the rays go. The
+// rays then see the very surface whose points are summed: light that leaves
+// the patch on one side comes back on the other over the same heights, so
+// the light a white relief sends back is all the light it receives, and R
+// is reciprocal, even where the bumps do not repeat with the ridges. (A
+// table wider than the patch let paths collect light over heights that no
+// sample point stands for.) A block of the coarse map is kBlock x kBlock
+// table cells.
+constexpr double kTableHalf = 1.0;
+constexpr int kTable = 512;
 constexpr int kBlock = 16;
 constexpr int kBlocks = kTable / kBlock;
 static_assert(kTable % kBlock == 0);
-constexpr double kLift = 1e-3;  // start of a ray above its point
+// Start of a ray off its point, along the normal. It must stay tiny: a path
+// between tall bumps meets the relief hundreds of times, and every start
+// lifted straight up carried it a little higher up the walls, so it left the
+// relief too early (a start 1e-3 above the point lost 4 % of the light
+// between needles; the exact intersection below needs no margin).
+constexpr double kLift = 1e-6;
 // The map of where each light reaches has this many cells per sample point
 // along each side.
 constexpr int kLightMapScale = 4;
+// Cells of the light map: lit, in shadow, or within kEdgeReach cells of one
+// that differs (a shadow's edge or the turn of a slope away from the light),
+// where the cell's centre says nothing sure about a spot inside it and a ray
+// is sent. (One cell is not enough between needles, where thin lit slivers
+// lie in cells whose centre and neighbours are all in shadow.)
+constexpr uint8_t kMapShadow = 0, kMapLit = 1, kMapEdge = 2;
+constexpr int kEdgeReach = 2;
 // Beyond this length a rising ray is taken as free (it has crossed dozens of
 // periods without meeting the relief).
 constexpr double kMaxLength = 2000.0;
@@ -36,6 +56,10 @@ constexpr double kMarchStep = 0.04;
 constexpr double kMarchLength = 20.0;
 // A direction on the horizon is computed this far above it.
 const double kHorizonZenith = (90.0 - 0.5) * std::numbers::pi / 180.0;
+// A cell of the points whose true area is more than kAreaPerPoint times its
+// plane area is split into s x s cells (s up to kMostPointsPerSide).
+constexpr double kAreaPerPoint = 2.0;
+constexpr int kMostPointsPerSide = 4;
 // Offsets of the points inside their cells, row by row and column by column
 // (the fractional parts of multiples of two irrational numbers).
 constexpr double kRowShift = 0.6180339887498949;
@@ -46,9 +70,9 @@ int Wrap(long i, int n) {
     return static_cast<int>(m < 0 ? m + n : m);
 }
 
-// A ray's start: just above the surface.
-Vec3 Lifted(const Vec3& p, const Vec3&) {
-    return {p.x, p.y, p.z + kLift};
+// A ray's start: just off the surface, along its normal n.
+Vec3 Lifted(const Vec3& p, const Vec3& n) {
+    return {p.x + kLift * n.x, p.y + kLift * n.y, p.z + kLift * n.z};
 }
 
 double Fraction(double x) {
@@ -94,9 +118,10 @@ void OnThreads(int threads, const std::function<void(int)>& work) {
     for (std::thread& thread : pool) thread.join();
 }
 
-ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int samplesPerSide)
+ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int samplesPerSide,
+                         uint64_t pointSeed)
     : height_(height), period_(period), side_(samplesPerSide) {
-    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     table_ = TabulateHeights(height, kTable, -tableHalf, tableStep);
     maxHeight_ = -INFINITY;
     for (const float h : table_) maxHeight_ = std::max(maxHeight_, static_cast<double>(h));
@@ -115,17 +140,53 @@ ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int sample
     }
     const double half = period_;
     const double step = 2.0 * half / samplesPerSide;
-    for (int i = 0; i < samplesPerSide; ++i) {
-        for (int j = 0; j < samplesPerSide; ++j) {
-            const double x = -half + (i + Fraction(0.5 + j * kRowShift)) * step;
-            const double y = -half + (j + Fraction(0.5 + i * kColumnShift)) * step;
-            Point point;
-            point.n = TableNormal(x, y);
-            point.weight = 1.0 / point.n.z;
-            point.p = Lifted({x, y, TableHeight(x, y)}, point.n);
-            points_.push_back(point);
+    // The true area of every cell of the points (over its mean-plane area),
+    // from the table cells whose centres lie in it.
+    const size_t cells = static_cast<size_t>(samplesPerSide) * samplesPerSide;
+    std::vector<double> area(cells, 0.0);
+    std::vector<int> parts(cells, 0);
+    for (int i = 0; i < kTable; ++i) {
+        for (int j = 0; j < kTable; ++j) {
+            const double x = -tableHalf + (i + 0.5) * tableStep;
+            const double y = -tableHalf + (j + 0.5) * tableStep;
+            const size_t cell = static_cast<size_t>(CellOf(x, y));
+            area[cell] += 1.0 / TableNormal(x, y).z;
+            ++parts[cell];
         }
     }
+    // The points' offsets turned by a fraction of a cell for another point set.
+    const uint64_t shiftKey = StreamKey(pointSeed, 0, 0, 0);
+    const double shiftX = pointSeed == 0 ? 0.0 : CounterUniform(shiftKey, 0);
+    const double shiftY = pointSeed == 0 ? 0.0 : CounterUniform(shiftKey, 1);
+    for (int i = 0; i < samplesPerSide; ++i) {
+        for (int j = 0; j < samplesPerSide; ++j) {
+            // A steep cell gets more points (s x s of them, each for its share):
+            // the walls of tall bumps hold much of the area in little of the
+            // plane, and a single point per cell sums them poorly.
+            const size_t cell = static_cast<size_t>(i) * samplesPerSide + j;
+            const double ratio = parts[cell] > 0 ? area[cell] / parts[cell] : 1.0;
+            const int sub =
+                std::clamp(static_cast<int>(std::ceil(std::sqrt(ratio / kAreaPerPoint) - 1e-9)), 1,
+                           kMostPointsPerSide);
+            cellStart_.push_back(points_.size());
+            for (int a = 0; a < sub; ++a) {
+                for (int b = 0; b < sub; ++b) {
+                    const int row = j * sub + b, column = i * sub + a;
+                    const double x =
+                        -half + (i + (a + Fraction(0.5 + shiftX + row * kRowShift)) / sub) * step;
+                    const double y =
+                        -half +
+                        (j + (b + Fraction(0.5 + shiftY + column * kColumnShift)) / sub) * step;
+                    Point point;
+                    point.n = TableNormal(x, y);
+                    point.weight = 1.0 / point.n.z / (sub * sub);
+                    point.p = Lifted({x, y, TableHeight(x, y)}, point.n);
+                    points_.push_back(point);
+                }
+            }
+        }
+    }
+    cellStart_.push_back(points_.size());
 }
 
 Vec3 ReliefPatch::NormalAt(double x, double y) const {
@@ -140,7 +201,7 @@ Vec3 ReliefPatch::NormalAt(double x, double y) const {
 
 Vec3 ReliefPatch::TableNormal(double x, double y) const {
     // The gradient of the bilinear surface the rays meet, in the cell of (x, y).
-    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const double fx = (x + tableHalf) / tableStep, fy = (y + tableHalf) / tableStep;
     const double ix = std::floor(fx), iy = std::floor(fy);
     const double tx = fx - ix, ty = fy - iy;
@@ -165,7 +226,7 @@ int ReliefPatch::CellOf(double x, double y) const {
 }
 
 double ReliefPatch::TableHeight(double x, double y) const {
-    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const double fx = (x + tableHalf) / tableStep, fy = (y + tableHalf) / tableStep;
     const double ix = std::floor(fx), iy = std::floor(fy);
     const double tx = fx - ix, ty = fy - iy;
@@ -189,7 +250,7 @@ bool ReliefPatch::PlainMarchClear(const Vec3& from, const Vec3& d) const {
 
 bool ReliefPatch::CellHit(long i, long j, const Vec3& from, const Vec3& d, double t0, double t1,
                           double* hit) const {
-    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const auto at = [&](long a, long b) {
         return static_cast<double>(
             table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
@@ -231,7 +292,7 @@ bool ReliefPatch::CellHit(long i, long j, const Vec3& from, const Vec3& d, doubl
 }
 
 bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) const {
-    const double tableHalf = 1.5 * period_, tableStep = 2.0 * tableHalf / kTable;
+    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     double tEnd = kMaxLength;
     if (d.z > 0.0) tEnd = std::min(tEnd, (maxHeight_ - from.z) / d.z);
     if (tEnd <= 0.0) return false;
@@ -325,7 +386,7 @@ double ReliefPatch::LitFraction(int direction) const {
         const double nl = Dot(points_[p].n, l);
         if (Visible(direction, static_cast<int>(p)) && nl > 0.0) lit += nl * points_[p].weight;
     }
-    return lit / (static_cast<double>(points_.size()) * l.z);
+    return lit / (static_cast<double>(side_) * side_ * l.z);
 }
 
 bool ReliefPatch::Visible(int direction, int point) const {
@@ -355,7 +416,7 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
         diffuse += w;
         for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * (*lobes[k])(point.n, l, v);
     }
-    const double area = static_cast<double>(count) * l.z * v.z;
+    const double area = static_cast<double>(side_) * side_ * l.z * v.z;
     for (size_t k = 0; k < shininess.size(); ++k) {
         for (size_t c = 0; c < bands.size(); ++c) {
             out[k][c] = bands[c].Diffuse * diffuse / area + bands[c].Specular * lobe[k] / area;
@@ -377,12 +438,15 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
     const int bounces = options.Bounces >= kAllBounces ? kBounceGuard : options.Bounces;
     std::atomic<bool> stopped{false};
     // Where paths meet the relief, whether each light reaches the spot is
-    // looked up in a map of the patch finer than its sample points.
+    // looked up in a map of the patch finer than the sample points, and
+    // found by a ray where the map's neighbouring cells disagree.
+    const double tableHalf = kTableHalf * period_, tableWidth = 2.0 * tableHalf;
     const int fine = kLightMapScale * side_;
-    const double fineStep = 2.0 * period_ / fine;
+    const double fineStep = tableWidth / fine;
+    const size_t fineCells = static_cast<size_t>(fine) * fine;
     std::vector<uint8_t> lightMap;
     if (options.Bounces > 1) {
-        lightMap.assign(nL * fine * fine, 0);
+        lightMap.assign(nL * fineCells, kMapShadow);
         OnThreads(threads, [&](int thread) {
             for (size_t row = thread; row < nL * fine; row += threads) {
                 if (stopped || (options.StopRequested && options.StopRequested())) {
@@ -392,20 +456,43 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                 const size_t li = row / fine;
                 const Vec3& l = directions_[static_cast<size_t>(lights[li])];
                 if (l.z <= 0.0) continue;
-                const double x = -period_ + (static_cast<double>(row % fine) + 0.5) * fineStep;
+                const double x = -tableHalf + (static_cast<double>(row % fine) + 0.5) * fineStep;
                 for (int j = 0; j < fine; ++j) {
-                    const double y = -period_ + (j + 0.5) * fineStep;
+                    const double y = -tableHalf + (j + 0.5) * fineStep;
                     const Vec3 from = Lifted({x, y, TableHeight(x, y)}, TableNormal(x, y));
-                    lightMap[row * fine + j] = RayClear(from, l) ? 1 : 0;
+                    lightMap[row * fine + j] = RayClear(from, l) ? kMapLit : kMapShadow;
                 }
             }
         });
         if (stopped) throw TransportStopped{};
+        // Mark the edges (the map repeats with the table).
+        OnThreads(threads, [&](int thread) {
+            for (size_t li = thread; li < nL; li += threads) {
+                uint8_t* map = &lightMap[li * fineCells];
+                std::vector<uint8_t> marked(fineCells, 0);
+                for (int i = 0; i < fine; ++i) {
+                    for (int j = 0; j < fine; ++j) {
+                        const uint8_t centre = map[static_cast<size_t>(i) * fine + j];
+                        bool differs = false;
+                        for (int a = -kEdgeReach; a <= kEdgeReach && !differs; ++a) {
+                            for (int b = -kEdgeReach; b <= kEdgeReach && !differs; ++b) {
+                                differs = map[static_cast<size_t>(Wrap(i + a, fine)) * fine +
+                                              Wrap(j + b, fine)] != centre;
+                            }
+                        }
+                        marked[static_cast<size_t>(i) * fine + j] = differs;
+                    }
+                }
+                for (size_t cell = 0; cell < fineCells; ++cell) {
+                    if (marked[cell]) map[cell] = kMapEdge;
+                }
+            }
+        });
     }
     const auto fineCell = [&](double x, double y) {
-        const double width = 2.0 * period_;
         const auto index = [&](double u) {
-            const double inside = u + period_ - std::floor((u + period_) / width) * width;
+            const double inside =
+                u + tableHalf - std::floor((u + tableHalf) / tableWidth) * tableWidth;
             return static_cast<size_t>(
                 std::clamp(static_cast<int>(inside / fineStep), 0, fine - 1));
         };
@@ -436,11 +523,21 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
 
             std::fill(multi.begin(), multi.end(), 0.0);
             const uint8_t* seen = &visible_[v * count];
-            for (size_t p = 0; p < count; ++p) {
+            // Paths leave from one point of every cell, drawn among the
+            // points of a split cell and standing for all of them: the
+            // direct light needs the split, the light that bounces on much
+            // less, and this keeps the paths to one per cell.
+            for (size_t cell = 0; cell + 1 < cellStart_.size(); ++cell) {
+                const size_t first = cellStart_[cell], share = cellStart_[cell + 1] - first;
+                size_t p = first;
+                if (share > 1) {
+                    const double u = CounterUniform(StreamKey(~options.Seed, v, cell, 0), 0);
+                    p += std::min(share - 1, static_cast<size_t>(u * static_cast<double>(share)));
+                }
                 const Point& start = points_[p];
                 const double nv = Dot(start.n, view);
                 if (!seen[p] || nv <= 0.0) continue;
-                const double base = nv * start.weight;
+                const double base = nv * start.weight * static_cast<double>(share);
                 for (int j = 0; j < paths; ++j) {
                     const uint64_t key = StreamKey(options.Seed, v, p, static_cast<uint64_t>(j));
                     uint32_t counter = 0;
@@ -458,11 +555,15 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                         const Vec3 in{-dir.x, -dir.y, -dir.z};
                         if (Dot(n, in) <= 0.0) break;
                         const size_t cell = fineCell(q.x, q.y);
+                        const Vec3 at = Lifted({q.x, q.y, TableHeight(q.x, q.y)}, n);
                         for (size_t li = 0; li < nL; ++li) {
                             const Vec3& l = directions_[static_cast<size_t>(lights[li])];
-                            if (l.z <= 0.0 || !lightMap[li * fine * fine + cell]) continue;
+                            if (l.z <= 0.0) continue;
                             const double nl = Dot(n, l);
                             if (nl <= 0.0) continue;
+                            const uint8_t mapped = lightMap[li * fineCells + cell];
+                            if (mapped == kMapShadow || (mapped == kMapEdge && !RayClear(at, l)))
+                                continue;
                             law.Into(n, l, in, local.data());
                             double* sum = &multi[li * values];
                             for (size_t value = 0; value < values; ++value) {
@@ -482,14 +583,14 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
                         law.Into(n, dir, in, local.data());
                         for (size_t value = 0; value < values; ++value)
                             weight[value] *= local[value];
-                        from = Lifted({q.x, q.y, TableHeight(q.x, q.y)}, n);
+                        from = at;
                     }
                 }
             }
             for (size_t li = 0; li < nL; ++li) {
                 const Vec3& l = directions_[static_cast<size_t>(lights[li])];
                 if (l.z <= 0.0) continue;
-                const double area = static_cast<double>(count) * paths * l.z * view.z;
+                const double area = static_cast<double>(side_) * side_ * paths * l.z * view.z;
                 for (size_t value = 0; value < values; ++value) {
                     const size_t k = value / 3, c = value % 3;
                     result[((k * 3 + c) * nL + li) * nD + v] += multi[li * values + value] / area;

@@ -18,12 +18,15 @@
 // exactly pi f(n = z, L, V). R1 is symmetric in L and V (reciprocity).
 //
 // Light that meets the relief again is followed by Monte Carlo paths from the
-// sensor's side: from every point the sensor sees, a path leaves in a
-// direction drawn with the cosine about the normal and carries the weight
+// sensor's side: from a point of every cell (drawn among the points of a
+// split cell, standing for all of them) that the sensor sees, a path leaves
+// in a direction drawn with the cosine about the normal and carries the weight
 // pi f; wherever it meets the relief it collects the direct light of every
-// source (visibility of the source taken at the sample point of the cell it
-// meets), then goes on in a new direction. The relief repeats periodically,
-// so a path that leaves one side of the patch enters the opposite one. Paths
+// source (whether the source reaches the spot is looked up in a map finer
+// than the points, and followed by a ray where the map is at a shadow's
+// edge), then goes on in a new direction. The relief repeats periodically
+// with the patch, so a path that leaves one side of the patch enters the
+// opposite one over the same heights. Paths
 // end when they leave the relief, after the chosen number of bounces, or (from
 // the third bounce on) by Russian roulette with the survival probability of
 // their largest weight, which keeps the estimate unbiased.
@@ -76,11 +79,16 @@ struct TransportOptions {
 
 class ReliefPatch {
 public:
-    // samplesPerSide^2 points, one in each cell of the square
-    // [-period, period]^2 (two periods across), shifted inside its cell by
-    // a different amount in every row and column so that no ridge parallel
-    // to an axis sees the points in columns.
-    ReliefPatch(const HeightFunction& height, double period, int samplesPerSide);
+    // samplesPerSide^2 cells of the square [-period, period]^2 (two periods
+    // across), a point in each, shifted inside its cell by a different amount
+    // in every row and column so that no ridge parallel to an axis sees the
+    // points in columns; a cell whose true area is much larger than its
+    // plane area (a wall) is split into up to 4 x 4 cells with a point each.
+    // Another pointSeed shifts every point by the same fraction of a cell
+    // (a different set of points for the same relief, for the spread of the
+    // estimate); 0 is the set the data sets use.
+    ReliefPatch(const HeightFunction& height, double period, int samplesPerSide,
+                uint64_t pointSeed = 0);
 
     // Shadow and masking of every point for every direction; thread count
     // changes only the speed.
@@ -125,7 +133,9 @@ public:
 private:
     struct Point {
         Vec3 p, n;
-        double weight;  // true area / mean-plane area of the point's cell = 1 / n.z
+        // True area / mean-plane area of the point's cell: 1 / n.z, shared
+        // among the points of a split cell.
+        double weight;
     };
     bool RayHit(const Vec3& from, const Vec3& d, double* hitDistance) const;
     bool CellHit(long i, long j, const Vec3& from, const Vec3& d, double t0, double t1,
@@ -138,9 +148,10 @@ private:
     double period_ = 1.0;
     int side_ = 0;
     std::vector<Point> points_;
+    std::vector<size_t> cellStart_;  // first point of every cell, and the end
     std::vector<Vec3> directions_;
     std::vector<uint8_t> visible_;  // [direction][point]
-    std::vector<float> table_;      // heights over three periods, kTable^2
+    std::vector<float> table_;      // heights over the patch, kTable^2
     std::vector<float> cellMax_;    // highest corner of every table cell
     std::vector<float> blockMax_;   // highest corner of every block of cells
     double maxHeight_ = 0.0;

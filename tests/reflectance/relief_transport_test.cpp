@@ -66,7 +66,8 @@ std::vector<std::vector<double>> DirectionalAlbedo(const HeightFunction& height,
                                                    const std::vector<double>& zeniths,
                                                    const Wavebands& bands,
                                                    const std::vector<int>& shininess, int samples,
-                                                   int paths, int rings = 10, int sectors = 16) {
+                                                   int paths, int rings = 10, int sectors = 16,
+                                                   int pointSets = 1) {
     std::vector<Vec3> directions = AlbedoViews(rings, sectors);
     const size_t views = directions.size();
     std::vector<int> lights;
@@ -74,20 +75,23 @@ std::vector<std::vector<double>> DirectionalAlbedo(const HeightFunction& height,
         lights.push_back(static_cast<int>(directions.size()));
         directions.push_back(Direction(30.0, z));
     }
-    ReliefPatch patch(height, kPeriod, samples);
-    patch.PrepareDirections(directions, 3);
-    TransportOptions options;
-    options.PathsPerPoint = paths;
-    options.Threads = 3;
-    const std::vector<double> r = patch.Transport(lights, shininess, bands, options);
     std::vector<std::vector<double>> out(shininess.size() * 3,
                                          std::vector<double>(zeniths.size(), 0.0));
-    for (size_t value = 0; value < out.size(); ++value) {
-        for (size_t l = 0; l < lights.size(); ++l) {
-            double sum = 0.0;
-            for (size_t v = 0; v < views; ++v)
-                sum += r[(value * lights.size() + l) * directions.size() + v];
-            out[value][l] = sum / views;
+    for (int set = 0; set < pointSets; ++set) {
+        ReliefPatch patch(height, kPeriod, samples, static_cast<uint64_t>(set));
+        patch.PrepareDirections(directions, 3);
+        TransportOptions options;
+        options.PathsPerPoint = paths;
+        options.Threads = 3;
+        options.Seed = static_cast<uint64_t>(set);
+        const std::vector<double> r = patch.Transport(lights, shininess, bands, options);
+        for (size_t value = 0; value < out.size(); ++value) {
+            for (size_t l = 0; l < lights.size(); ++l) {
+                double sum = 0.0;
+                for (size_t v = 0; v < views; ++v)
+                    sum += r[(value * lights.size() + l) * directions.size() + v];
+                out[value][l] += sum / views / pointSets;
+            }
         }
     }
     return out;
@@ -116,23 +120,26 @@ TEST(ReliefTransport, FlatReliefGivesTheLocalLawWithEveryBounce) {
     }
 }
 
-// Amplitudes the command accepts (0..2 for both), ridged and crossed: with
-// bumps up to 0.5 every light is sent back within 1 to 2 %; the tallest bumps
-// (needles five times as high as wide) lose a few per cent at these sizes.
+// Amplitudes the command accepts (0..2 for both), ridged and crossed, the
+// albedo averaged over four sets of points: with bumps up to 1 every light
+// is sent back within 1 %; the tallest bumps (needles five times as high as
+// wide) lose 2 to 4 % at these sizes where the light grazes (their lit walls
+// are few points) and, from the zenith, to the few grazing views.
 struct FurnaceCase {
     float amplitude, cross, bumps;
     double tolerance;
 };
 const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9},  {0.5f, 0.0f, 0.25f, 0.01},
-                                     {2.0f, 0.0f, 0.0f, 0.02},  {2.0f, 1.0f, 0.5f, 0.01},
-                                     {1.0f, 1.0f, 0.5f, 0.015}, {1.0f, 0.0f, 1.0f, 0.03},
-                                     {0.0f, 0.0f, 2.0f, 0.05},  {2.0f, 1.0f, 2.0f, 0.05}};
+                                     {2.0f, 0.0f, 0.0f, 0.005}, {2.0f, 1.0f, 0.5f, 0.01},
+                                     {1.0f, 1.0f, 0.5f, 0.01},  {1.0f, 0.0f, 1.0f, 0.015},
+                                     {0.0f, 0.0f, 2.0f, 0.025}, {2.0f, 1.0f, 2.0f, 0.04}};
 const std::vector<double> kFurnaceZeniths = {0, 20, 40, 60, 70, 80};
 
 TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
     for (const FurnaceCase& c : kFurnaceCases) {
-        const auto albedo = DirectionalAlbedo(WindowRelief(c.amplitude, c.cross, c.bumps),
-                                              kFurnaceZeniths, Bands(1.0, 0.0), {20}, 40, 2);
+        const auto albedo =
+            DirectionalAlbedo(WindowRelief(c.amplitude, c.cross, c.bumps), kFurnaceZeniths,
+                              Bands(1.0, 0.0), {20}, 40, 2, 10, 16, 4);
         std::string figures;
         for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) {
             EXPECT_NEAR(albedo[0][z], 1.0, c.tolerance)
@@ -146,17 +153,17 @@ TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
     }
 }
 
-// With gloss and kd + ks = 1 nothing is created and little lost. A gloss
-// lobe needs many views for its albedo.
+// With gloss and kd + ks = 1 nothing is created and little lost (within 1 %
+// over four sets of points). A gloss lobe needs many views for its albedo.
 TEST(ReliefTransport, WhiteGlossyReliefLosesLittleAndCreatesNothing) {
     for (const FurnaceCase& c : {kFurnaceCases[0], kFurnaceCases[1], kFurnaceCases[3]}) {
         const auto albedo = DirectionalAlbedo(
             WindowRelief(c.amplitude, c.cross, c.bumps), kFurnaceZeniths,
             {Waveband{450, 0.5, 0.5}, Waveband{550, 0.8, 0.2}, Waveband{650, 0.98, 0.02}}, {20}, 40,
-            1, 60, 64);
+            1, 40, 48, 4);
         for (size_t value = 0; value < albedo.size(); ++value) {
             for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) {
-                EXPECT_GE(albedo[value][z], 0.97) << c.amplitude << " " << value << " " << z;
+                EXPECT_GE(albedo[value][z], 0.99) << c.amplitude << " " << value << " " << z;
                 EXPECT_LE(albedo[value][z], 1.01) << c.amplitude << " " << value << " " << z;
             }
         }
@@ -173,18 +180,21 @@ TEST(ReliefTransport, NarrowGlossOnAFlatReliefSendsBackItsWeight) {
 }
 
 // R(L, V) against R(V, L) with every bounce: their difference over its
-// standard error, which the spread of independent seeds gives.
+// standard error, which the spread of independent seeds gives (each seed
+// draws both the paths and the set of points, so the error holds the
+// sampling of the relief's walls as well as that of the paths).
 TEST(ReliefTransport, ReliefWithBouncesIsReciprocalWithinItsMonteCarloError) {
     const std::vector<Vec3> directions = {Direction(20, 30),  Direction(160, 50),
                                           Direction(75, 70),  Direction(250, 10),
                                           Direction(300, 60), Direction(45, 80)};
-    ReliefPatch patch(WindowRelief(1.0f, 0.0f, 0.5f), kPeriod, 24);
-    patch.PrepareDirections(directions, 3);
+    const HeightFunction relief = WindowRelief(1.0f, 0.0f, 0.5f);
     const std::vector<int> lights = {0, 1, 2, 3, 4, 5};
     const size_t n = directions.size();
-    constexpr int kSeeds = 8;
+    constexpr int kSeeds = 16;
     std::vector<double> sum(n * n, 0.0), square(n * n, 0.0);
     for (int seed = 0; seed < kSeeds; ++seed) {
+        ReliefPatch patch(relief, kPeriod, 24, static_cast<uint64_t>(seed));
+        patch.PrepareDirections(directions, 3);
         TransportOptions options;
         options.Seed = static_cast<uint64_t>(seed);
         options.Threads = 3;
