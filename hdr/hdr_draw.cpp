@@ -147,26 +147,29 @@ void CompilePin() {
     glEnd();
 }
 
-void DrawPlotSurface(const PlotGrid& plot) {
-    const gl::DrawingScope keep;
-    BeginPlotStrokes();
-    Grey(0.4f);
-    glLineWidth(2.0f);
-    for (int i = 0; i <= 64; i += 2) {
+namespace {
+
+// The wire of a plot grid: a strip along every rowStep-th row and every
+// rowStep-th column, through every second node of it, and, wider, its section
+// in the plane of incidence (column 32). Points without a value are left out
+// of the strips.
+void PlotWire(const PlotGrid& plot, int rowStep, float lineWidth, float sectionWidth) {
+    glLineWidth(lineWidth);
+    for (int i = 0; i <= 64; i += rowStep) {
         glBegin(GL_LINE_STRIP);
         for (int j = 0; j <= 64; j += 2) {
             if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
         }
         glEnd();
     }
-    for (int j = 0; j <= 64; j += 2) {
+    for (int j = 0; j <= 64; j += rowStep) {
         glBegin(GL_LINE_STRIP);
         for (int i = 0; i <= 64; i += 2) {
             if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
         }
         glEnd();
     }
-    glLineWidth(4.0f);
+    glLineWidth(sectionWidth);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= 64; i += 2) {
         if (HasValue(plot[i][32].Value)) PlotVertex(plot[i][32]);
@@ -174,33 +177,22 @@ void DrawPlotSurface(const PlotGrid& plot) {
     glEnd();
 }
 
+}  // namespace
+
+void DrawPlotSurface(const PlotGrid& plot) {
+    const gl::DrawingScope keep;
+    BeginPlotStrokes();
+    Grey(0.4f);
+    PlotWire(plot, 2, 2.0f, 4.0f);
+}
+
 void DrawReferenceWire(const PlotGrid& plot) {
     const gl::DrawingScope keep;
     BeginPlotStrokes();
     glColor3fv(kHdrReferenceColour);
-    glLineWidth(1.5f);
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(kHdrReferenceDashFactor, kHdrReferenceDashes);
-    for (int i = 0; i <= 64; i += 4) {
-        glBegin(GL_LINE_STRIP);
-        for (int j = 0; j <= 64; j += 2) {
-            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
-        }
-        glEnd();
-    }
-    for (int j = 0; j <= 64; j += 4) {
-        glBegin(GL_LINE_STRIP);
-        for (int i = 0; i <= 64; i += 2) {
-            if (HasValue(plot[i][j].Value)) PlotVertex(plot[i][j]);
-        }
-        glEnd();
-    }
-    glLineWidth(3.0f);
-    glBegin(GL_LINE_STRIP);
-    for (int i = 0; i <= 64; i += 2) {
-        if (HasValue(plot[i][32].Value)) PlotVertex(plot[i][32]);
-    }
-    glEnd();
+    PlotWire(plot, 4, 1.5f, 3.0f);
 }
 
 void DrawHorizon() {
@@ -237,7 +229,8 @@ void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint p
     glPopMatrix();
 }
 
-void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList) {
+void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList,
+                             gl::GlOwner& owner) {
     std::vector<float> pins;
     pins.reserve(3 * 17 * 9);
     for (int i = 0; i <= 16; ++i) {
@@ -253,32 +246,25 @@ void AsymmetryPinsList::Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GL
     glDisable(GL_CULL_FACE);
     glLineWidth(1.0f);
     // The pins are compared bit for bit with those the list holds.
-    const bool same = list_ != 0 && pins.size() == pins_.size() &&
+    const bool same = owner.List("pins") != 0 && pins.size() == pins_.size() &&
                       std::memcmp(pins.data(), pins_.data(), pins.size() * sizeof(float)) == 0;
     if (!same) {
-        if (list_ == 0) list_ = glGenLists(1);
         pins_ = std::move(pins);
         // Each pin as the plain drawing places it: the same matrices, so the
         // same pixels.
-        glNewList(list_, GL_COMPILE);
-        glPushMatrix();
-        for (size_t k = 0; k < pins_.size(); k += 3) {
+        owner.CompileList("pins", [&] {
             glPushMatrix();
-            glTranslatef(pins_[k], pins_[k + 1], 0.0f);
-            glScalef(1.0f, 1.0f, pins_[k + 2]);
-            glCallList(pinList);
+            for (size_t k = 0; k < pins_.size(); k += 3) {
+                glPushMatrix();
+                glTranslatef(pins_[k], pins_[k + 1], 0.0f);
+                glScalef(1.0f, 1.0f, pins_[k + 2]);
+                glCallList(pinList);
+                glPopMatrix();
+            }
             glPopMatrix();
-        }
-        glPopMatrix();
-        glEndList();
+        });
     }
-    glCallList(list_);
-}
-
-void AsymmetryPinsList::Release() {
-    if (list_ != 0) glDeleteLists(list_, 1);
-    list_ = 0;
-    pins_.clear();
+    glCallList(owner.List("pins"));
 }
 
 void DrawAxisAndTicks(const gl::Blending& blending) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gl/blend.h"
+#include "gl/gl_owner.h"
 #include "hdr/directivity_data.h"
 #include "hdr/plot_pick.h"
 
@@ -62,16 +63,16 @@ void DrawHorizon();
 void DrawAsymmetryPins(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList);
 
 // The pins of DrawAsymmetryPins, the same pixels, as one display list of
-// their own: made again only when the pins change (a new plot) and drawn with
-// one call instead of one call per pin. The list is shared by every panel.
+// their own ("pins" of the owner given): made again only when the pins change
+// (a new plot) and drawn with one call instead of one call per pin. The owner
+// frees the list.
 class AsymmetryPinsList {
 public:
-    void Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList);
-    // Frees the list; the shared context (or a panel's) must be current.
-    void Release();
+    void Draw(const PlotGrid& plot, const PlotGrid& asymmetry, GLuint pinList, gl::GlOwner& owner);
+    // Forgets what the list held (after its owner freed it).
+    void Forget() { pins_.clear(); }
 
 private:
-    GLuint list_ = 0;
     // What the list holds: for every pin drawn, its place and height.
     std::vector<float> pins_;
 };

@@ -53,9 +53,17 @@ void HdrState::KeepModelReference(const reflectance::AnalyticModel& model) {
 
 void HdrState::ResetRelief() {
     FirstSet = true;
-    Surface.ReliefAmplitude = 1.0f;
-    Surface.ReliefCross = 0.0f;
-    Surface.BumpAmplitude = 0.25f;
+    // The relief's own start values; the bump tile stays.
+    const Relief start;
+    Surface.ReliefAmplitude = start.ReliefAmplitude;
+    Surface.ReliefCross = start.ReliefCross;
+    Surface.BumpAmplitude = start.BumpAmplitude;
+}
+
+void HdrState::PlotStartIllumination() {
+    IllumZenith = kZenithMax;
+    IllumAzimuth = kAzimuthMin;
+    UpdatePlot(IllumAzimuth, IllumZenith);
 }
 
 void HdrState::ResetView() {
@@ -89,7 +97,7 @@ const char* PlottedQuantity(bool photometerReading) {
                              : "reflectance factor R (1 towards the zenith)";
 }
 
-void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
+void HdrState::Select(float azimuth, float zenith, TriangleLookup lookup) {
     TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
     if (!data) return;
     const float plotAzimuth = PlotAzimuth(azimuth);
@@ -97,6 +105,13 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
     if (data->SelectSource(plotAzimuth, zenith, lookup)) {
         selected_[FirstSet ? 0 : 1] = IllumDirection{plotAzimuth, zenith};
     }
+}
+
+void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
+    TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
+    if (!data) return;
+    Select(azimuth, zenith, lookup);
+    const float plotAzimuth = PlotAzimuth(azimuth);
     data->FillPlotGrid(Plot, plotAzimuth, lookup);
     if (PhotometerReading) {
         for (auto& row : Plot) {
@@ -107,17 +122,33 @@ void HdrState::UpdatePlot(float azimuth, float zenith, TriangleLookup lookup) {
 }
 
 void HdrState::MoveIllumination(float azimuth, float zenith) {
+    // Each step is selected as a key's would be; only the last is plotted,
+    // which is all the steps before leave of the plot.
     const auto walk = [this](float& value, float target, float step) {
         while (value != target) {
             const float gap = target - value;
             value = std::fabs(gap) > step ? value + std::copysign(step, gap) : target;
-            UpdatePlot(IllumAzimuth, IllumZenith);
+            Select(IllumAzimuth, IllumZenith);
         }
     };
     walk(IllumZenith, zenith, kZenithStep);
     walk(IllumAzimuth, azimuth, kAzimuthStep);
     // Also where nothing moved: the set may have changed.
     UpdatePlot(IllumAzimuth, IllumZenith);
+}
+
+void HdrState::SetIllumination(float azimuth, float zenith) {
+    TDatas* data = FirstSet ? DataSet1.get() : DataSet2.get();
+    if (data) {
+        // As the set was before it selected anything: no illumination, and
+        // values that plot nothing.
+        data->Current = {};
+        selected_[FirstSet ? 0 : 1].reset();
+    }
+    IllumZenith = kZenithMax;
+    IllumAzimuth = kAzimuthMin;
+    Select(IllumAzimuth, IllumZenith);
+    MoveIllumination(azimuth, zenith);
 }
 
 std::optional<IllumDirection> HdrState::PlottedIllumination() const {

@@ -133,6 +133,13 @@ public:
     // and the rest in one: where the active set cannot blend a direction on
     // the way, the plot keeps the last one it could, as it does for the keys.
     void MoveIllumination(float azimuth, float zenith);
+    // Plots the illumination (azimuth, zenith) whatever was plotted before,
+    // as applied settings do: the active set's selection starts again from
+    // the start-up illumination and moves as MoveIllumination moves it, so
+    // where the set cannot blend the chosen direction the plot shows the
+    // last one it could on that one way there, and the same settings always
+    // give the same plot, however the keys went before.
+    void SetIllumination(float azimuth, float zenith);
     // Mirror differences of Plot across its X axis (the plane of incidence).
     static void FillAsymmetry(const PlotGrid& plot, PlotGrid& asymmetry);
 
@@ -173,11 +180,17 @@ public:
     // R cos(theta_v) too.
     void KeepModelReference(const reflectance::AnalyticModel& model);
 
+    // Start-up's illumination (the keys' lowest light, kZenithMax, at
+    // kAzimuthMin, as HdrSettings start), chosen and plotted.
+    void PlotStartIllumination();
     // Start-up values of the relief and the view (not the data sets).
     void ResetRelief();
     void ResetView();
 
 private:
+    // Selects (azimuth, zenith) in the active set, as the plot looks it up,
+    // and notes it where the set could blend it.
+    void Select(float azimuth, float zenith, TriangleLookup lookup = TriangleLookup::Grid);
     // The last illumination each data set selected successfully.
     std::array<std::optional<IllumDirection>, 2> selected_;
 };

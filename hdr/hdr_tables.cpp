@@ -78,12 +78,10 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
 void PrepareHdrState(HdrState& state, const HdrSettings& settings, const std::string& folder) {
     state.ResetRelief();
     state.LoadDataSets(folder);
-    state.IllumZenith = HdrState::kZenithMax;
-    state.IllumAzimuth = HdrState::kAzimuthMin;
-    state.UpdatePlot(state.IllumAzimuth, state.IllumZenith);
+    state.PlotStartIllumination();
     state.ResetView();
     if (settings.SecondSet == state.FirstSet) state.SwitchSet();
-    state.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+    state.SetIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
 }
 
 }  // namespace didactics

@@ -32,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> HdrCaptionNotes(const HdrSettin
 
 // A state as the window holds it for these settings, without the window: the
 // folder's two data sets loaded, the start-up illumination plotted, the set
-// chosen and the illumination moved as the window's Apply does. folder is the
+// chosen and the illumination set as the window's Apply sets it. folder is the
 // data-set folder (the settings' own, or the example folder when it is empty).
 // Raises Error naming a file that cannot be read.
 void PrepareHdrState(HdrState& state, const HdrSettings& settings, const std::string& folder);

@@ -1,17 +1,13 @@
 #include "hdr/hdr_window.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -19,20 +15,14 @@
 
 #include "common/data_folder.h"
 #include "common/errors.h"
-#include "common/random.h"
 #include "gl/gl_util.h"
 #include "gl/offscreen.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_accessible.h"
 #include "hdr/hdr_draw.h"
-#include "hdr/hdr_images.h"
 #include "hdr/hdr_keyboard.h"
 #include "hdr/hdr_tables.h"
-#include "hdr/image_lookup.h"
 #include "hdr/incidence_chart.h"
-#include "hdr/raw_image.h"
-#include "hdr/raw_texture.h"
-#include "relief/plane_draw.h"
 #include "shell/panel_mouse.h"
 
 using namespace didactics;
@@ -213,72 +203,12 @@ void Tform_hdr::ClearReference() {
     ShowStatus(DataSetText());
 }
 
-namespace {
-
-// The reliefs' data sets are titled by their relief ("Ridged relief: ...").
-bool TitledBy(const std::string& title, const char* relief) {
-    return title.rfind(relief, 0) == 0;
-}
-
-// A text in the digits image's look: bold serif, light on black, rows from
-// the top, cut short with an ellipsis where too long.
-QImage TextImage(const QString& title, QSize size, int fontPx) {
-    QImage image(size, QImage::Format_RGB888);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font("DejaVu Serif");
-    font.setPixelSize(fontPx);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QRect room(2, 0, image.width() - 4, image.height());
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(font).elidedText(title, Qt::ElideRight, room.width()));
-    return image;
-}
-
-}  // namespace
-
-Tform_hdr::Heading Tform_hdr::HeadingShown() const {
-    const didactics::TDatas* data = State.ActiveData();
-    if (!data) return State.FirstSet ? Heading::RidgedRelief : Heading::CrossedRelief;
-    if (TitledBy(data->Title, "Ridged relief")) return Heading::RidgedRelief;
-    if (TitledBy(data->Title, "Crossed relief")) return Heading::CrossedRelief;
-    return Heading::OwnTitle;
-}
-
-QString Tform_hdr::OwnHeadingText() const {
-    const didactics::TDatas* data = State.ActiveData();
-    if (!data) return {};
-    // The title's first part names the material; what follows in brackets
-    // (its source and units) is in the status line.
-    QString title = QString::fromStdString(data->Title);
-    const qsizetype bracket = title.indexOf(" (");
-    return bracket > 0 ? title.left(bracket) : title;
-}
-
 Tform_hdr::~Tform_hdr() {
     FreePanel();
 }
 
 void Tform_hdr::ReleaseGl() {
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!QOpenGLContext::currentContext()) return;
-    if (PinList) glDeleteLists(PinList, 1);
-    if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
-    OwnTitleTexture = 0;
-    OwnTitleText.clear();
-    if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
-    ScaleNameTexture = 0;
-    ScaleNameText.clear();
-    PinsList.Release();
-    if (SurfaceList) glDeleteLists(SurfaceList, 1);
-    if (BarTexture) glDeleteTextures(1, &BarTexture);
-    for (TTex* texture : {Digits.get(), DegreeLabels.get()}) {
-        if (texture) glDeleteTextures(1, &texture->TextureName);
-    }
-    PinList = BarTexture = SurfaceList = 0;
+    Gl.Release();
 }
 
 bool Tform_hdr::PrepareToShow() {
@@ -317,10 +247,6 @@ void Tform_hdr::DiscardLoaded() {
     OGLPanel1->WriteME = false;
     DataReady = false;
     ReleaseGl();
-    Digits.reset();
-    DegreeLabels.reset();
-    BarPixels.clear();
-    Surface.reset();
     State.DataSet1.reset();
     State.DataSet2.reset();
 }
@@ -329,63 +255,19 @@ void Tform_hdr::LoadEverything(const QString& folder) {
     // The images come from beside the data when it brings them, else from the
     // program's example folder, so a data set of one's own needs none.
     const std::string dataFolder = QFile::encodeName(folder).toStdString();
-    const std::string exampleFolder = ExampleFolder.toStdString();
-    const auto image = [&](const char* name) {
-        return FindWindowImage(name, dataFolder, exampleFolder);
-    };
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!Digits) {
-        // The image's words are English; in another language they are drawn
-        // again in the same look, the digits kept as the folder has them.
-        std::vector<uint8_t> digits = ReadRawImage(image("cyfry.raw"), kGlyphImageBytes);
-        const didactics::examples::GlyphWords english;
-        const didactics::examples::GlyphWords words{tr("Ridged relief"), tr("Crossed relief"),
-                                                    tr("Zenith"), tr("Azimuth")};
-        if (words.FirstTitle != english.FirstTitle || words.SecondTitle != english.SecondTitle ||
-            words.Zenith != english.Zenith || words.Azimuth != english.Azimuth) {
-            didactics::examples::RedrawGlyphWords(digits, words);
-        }
-        Digits = std::make_unique<TTex>(std::move(digits));
-    }
-    if (!Surface) Surface = std::make_unique<Tnapis>();
-    // Without glBlendEquation darkening falls back to multiplication; the
-    // lookup says so once.
-    BlendEquation = gl::LookUpBlendEquation();
-    State.Surface.FillBumpTable(SharedRandom());
-    RebuildSurface();
-    if (!DegreeLabels) DegreeLabels = std::make_unique<TTex>(image("stopnie.raw"));
-    BarPixels = ReadRawImage(image("pasek.raw"), kBarImageBytes);
+    Gl.Load(State.Surface, dataFolder, ExampleFolder.toStdString());
     OGLPanel1->WriteME = true;
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!BarTexture) BarTexture = MakeRgbTexture(BarPixels.data(), 512, 32, true);
 
     State.LoadDataSets(dataFolder);
 
-    State.IllumZenith = 70.0f;
-    State.IllumAzimuth = 0.0f;
-    UpdatePlot(0.0f, 70.0f);
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!PinList) {
-        PinList = glGenLists(1);
-        glNewList(PinList, GL_COMPILE);
-        CompilePin();
-        glEndList();
-    }
+    State.PlotStartIllumination();
     State.ResetView();
     DataReady = true;
     UpdateSection();
-    DIDACTICS_GL_CHECK();
 }
 
 void Tform_hdr::RebuildSurface() {
-    State.Surface.WriteHeights(*Surface);
-    TOGLPanel::MakeSharedContextCurrent();
-    if (!QOpenGLContext::currentContext()) return;
-    if (!SurfaceList) SurfaceList = glGenLists(1);
-    glNewList(SurfaceList, GL_COMPILE);
-    DrawSurface(*Surface);
-    glEndList();
-    DIDACTICS_GL_CHECK();
+    Gl.BuildRelief(State.Surface);
 }
 
 void Tform_hdr::nacisnieto_p(int key) {
@@ -413,7 +295,7 @@ void Tform_hdr::nacisnieto_p(int key) {
             break;
     }
     const HdrKeyResult result = State.PressKey(hdrKey);
-    if (result.RebuildSurface && Surface) RebuildSurface();
+    if (result.RebuildSurface) RebuildSurface();
     // The chart follows the light and the set whoever pressed the key.
     UpdateSection();
     // The status line names the data set shown, which Space switches, and
@@ -464,94 +346,19 @@ char DecimalSeparator() {
 
 }  // namespace
 
+HdrScene Tform_hdr::Scene(double widthPx, double heightPx) const {
+    if (!DataReady) return {};
+    HdrView view;
+    view.WidthPx = widthPx;
+    view.HeightPx = heightPx;
+    view.ShowPlottedAngles = ShowPlottedAngles;
+    view.ShowHeightScale = ShowHeightScale;
+    view.DecimalSeparator = DecimalSeparator();
+    return MakeHdrScene(State, view);
+}
+
 void Tform_hdr::DrawScene(double widthPx, double heightPx) {
-    // A framebuffer without a stencil ignores the stencil's bit.
-    const GLbitfield depthClear =
-        FastFrames ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT;
-    glClear(GL_COLOR_BUFFER_BIT | depthClear);
-    if (!DataReady) return;
-    const double aspect = widthPx / std::max(1.0, heightPx);
-    const gl::Blending blending(BlendEquation);
-    const char separator = DecimalSeparator();
-
-    SetPlotCamera(aspect, State.Tilt, State.Spin);
-    DrawPlotSurface(State.Plot);
-    if (State.Reference) DrawReferenceWire(State.Reference->Plot);
-    DrawHorizon();
-    if (FastFrames) {
-        PinsList.Draw(State.Plot, State.Asymmetry, PinList);
-    } else {
-        DrawAsymmetryPins(State.Plot, State.Asymmetry, PinList);
-    }
-    DrawAxisAndTicks(blending);
-    DrawIncidenceWall(blending);
-    DrawAzimuthLabels(blending, DegreeLabels->TextureName);
-    if (ShowHeightScale) {
-        const std::optional<HeightScaleLayout> scale =
-            LayOutHeightScale(State.Camera(widthPx, heightPx), State.Plot);
-        if (scale) {
-            SetPanelPixelCamera(widthPx, heightPx);
-            DrawHeightScale(blending, BarTexture, Digits->TextureName, *scale, separator);
-            // The ruler says what it measures: R, or R x cos of the viewing zenith.
-            const QString name = State.PhotometerReading ? tr("R × cos θv") : tr("R");
-            if (!ScaleNameTexture || name != ScaleNameText) {
-                if (ScaleNameTexture) glDeleteTextures(1, &ScaleNameTexture);
-                const QImage image = TextImage(name, kScaleNameSize, 18);
-                ScaleNameTexture =
-                    MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
-                ScaleNameText = name;
-                QFont font("DejaVu Serif");
-                font.setPixelSize(18);
-                font.setBold(true);
-                ScaleNameWidth = QFontMetrics(font).horizontalAdvance(name) + 6;
-            }
-            DrawHeightScaleName(blending, ScaleNameTexture, kScaleNameSize.width(), ScaleNameWidth,
-                                kScaleNameSize.height(), *scale);
-        }
-    }
-
-    // The angles and the title, flat and in front of the plot; where the
-    // plot shows another illumination than the chosen one, that one follows.
-    SetOverlayCamera(aspect);
-    const IllumDirection chosen = State.ChosenIllumination();
-    const std::optional<IllumDirection> plotted =
-        ShowPlottedAngles ? State.PlottedIllumination() : std::nullopt;
-    DrawNumber(blending, Digits->TextureName, chosen.Zenith, separator, -2.5f, 1.8f);
-    if (plotted && plotted->Zenith != chosen.Zenith) {
-        DrawPlottedNumber(blending, Digits->TextureName, chosen.Zenith, plotted->Zenith, separator,
-                          -2.5f, 1.8f);
-    }
-    const Heading heading = HeadingShown();
-    DrawCaptionsAndTitle(blending, Digits->TextureName, heading == Heading::RidgedRelief,
-                         heading != Heading::OwnTitle);
-    if (heading == Heading::OwnTitle) {
-        const QString title = OwnHeadingText();
-        if (!OwnTitleTexture || title != OwnTitleText) {
-            if (OwnTitleTexture) glDeleteTextures(1, &OwnTitleTexture);
-            const QImage image = TextImage(title, QSize(512, 64), 34);
-            OwnTitleTexture =
-                MakeRgbTexture(image.constBits(), image.width(), image.height(), true);
-            OwnTitleText = title;
-        }
-        DrawOwnTitle(blending, OwnTitleTexture);
-    }
-    DrawNumber(blending, Digits->TextureName, chosen.Azimuth, separator, -2.5f, 1.3f);
-    if (plotted && plotted->Azimuth != chosen.Azimuth) {
-        DrawPlottedNumber(blending, Digits->TextureName, chosen.Azimuth, plotted->Azimuth,
-                          separator, -2.5f, 1.3f);
-    }
-    DrawAzimuthCaption(blending, Digits->TextureName);
-
-    // The lit relief at the left, in front of everything drawn so far. What
-    // is drawn so far goes to the rasterizer now: the renderer's threads fill
-    // its pixels while this one sends the relief's many small triangles.
-    if (FastFrames) glFlush();
-    glClear(depthClear);
-    SetReliefCamera(aspect, State.Tilt, State.Spin, State.IllumAzimuth);
-    if (heading != Heading::OwnTitle) {
-        DrawSurfaceView(blending, SurfaceList, State.LightPosition(), State.IllumAzimuth);
-    }
-    DIDACTICS_GL_CHECK();
+    DrawHdrScene(Scene(widthPx, heightPx), Gl, FastFrames);
 }
 
 QImage Tform_hdr::RenderPicture() {
@@ -619,9 +426,9 @@ void Tform_hdr::Apply(const HdrSettings& settings) {
     }
     if (settings.SecondSet == State.FirstSet) {
         State.SwitchSet();
-        if (Surface) RebuildSurface();
+        RebuildSurface();
     }
-    State.MoveIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
+    State.SetIllumination(settings.IllumAzimuthDegrees, settings.IllumZenithDegrees);
     State.AutoSpin = settings.Spinning;
     if (settings.ViewTiltDegrees != WithinOneTurn(State.Tilt))
         State.Tilt = settings.ViewTiltDegrees;
@@ -649,14 +456,19 @@ QString Tform_hdr::ReadingText(const PlotReading& reading, const QLocale& locale
 }
 
 QImage Tform_hdr::WithSectionChart(const QImage& picture) {
+    return ::WithSectionChart(picture, State, DataReady, ReferenceText());
+}
+
+QImage WithSectionChart(const QImage& picture, const HdrState& state, bool dataReady,
+                        const QString& referenceText) {
     if (picture.isNull()) return picture;
     TIncidenceChart chart;
-    const std::optional<IllumDirection> plotted = State.PlottedIllumination();
-    const bool reference = DataReady && State.Reference;
-    chart.SetSection(DataReady ? State.IncidenceSection() : std::vector<SectionPoint>{},
+    const std::optional<IllumDirection> plotted = state.PlottedIllumination();
+    const bool reference = dataReady && state.Reference;
+    chart.SetSection(dataReady ? state.IncidenceSection() : std::vector<SectionPoint>{},
                      plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
-                     reference ? State.Reference->Section : std::vector<SectionPoint>{},
-                     reference ? ReferenceText() : QString());
+                     reference ? state.Reference->Section : std::vector<SectionPoint>{},
+                     reference ? referenceText : QString());
     const qreal scale = picture.devicePixelRatio();
     const QSize chartSize(TIncidenceChart::kWidth, qRound(picture.height() / scale));
     chart.resize(chartSize);
@@ -673,8 +485,36 @@ QImage Tform_hdr::WithSectionChart(const QImage& picture) {
 }
 
 QImage HdrPicture(const HdrSettings& settings, QSize sizePx, bool section) {
-    Tform_hdr window;
-    window.Apply(settings);
-    const QImage picture = window.RenderPicture(sizePx);
-    return section ? window.WithSectionChart(picture) : picture;
+    if (auto error = Validate(settings)) throw *error;
+    const QString example = ProgramDataFolder(didactics::kHdrExampleFolder);
+    const QString folder =
+        settings.DataFolder.empty()
+            ? example
+            : QFileInfo(QFile::decodeName(settings.DataFolder.c_str())).absoluteFilePath();
+    const std::string dataFolder = QFile::encodeName(folder).toStdString();
+    HdrState state;
+    state.ResetRelief();
+    // Both indexes are read before anything else, as Apply reads them.
+    for (const char* index : {"/Inter_dat.ttxt.txt", "/Inter_dat2.ttxt.txt"}) {
+        TDatas probe;
+        probe.LoadIndex(dataFolder + index);
+    }
+    HdrPictureGl gl;
+    gl.Load(state.Surface, dataFolder, example.toStdString());
+    PrepareHdrState(state, settings, dataFolder);
+    state.AutoSpin = settings.Spinning;
+    state.Tilt = settings.ViewTiltDegrees;
+    state.Spin = settings.ViewTurnDegrees;
+    HdrView view;
+    view.WidthPx = sizePx.width();
+    view.HeightPx = sizePx.height();
+    view.DecimalSeparator = DecimalSeparator();
+    const HdrScene scene = MakeHdrScene(state, view);
+    const QImage picture = gl::RenderOffscreen(sizePx, [&] {
+        const gl::DrawingScope keep;
+        const gl::MatrixScope keepMatrices;
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        DrawHdrScene(scene, gl);
+    });
+    return section ? WithSectionChart(picture, state, true, QString()) : picture;
 }

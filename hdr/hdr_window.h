@@ -27,11 +27,11 @@
 // in the plane of incidence" takes it away and the window back to its design
 // size.
 //
-// GL resources (the textures, the pin list) live in the shared context and
-// are freed with it current; per-context state is set in `ustawienie`.
+// The panel draws the scene its state makes (hdr_scene.h) with DrawHdrScene,
+// as the saved picture and the figure command do; its lists and textures
+// belong to one HdrPictureGl, whose owner makes and frees them with a
+// sharing context current. Per-context state is set in `ustawienie`.
 #pragma once
-
-#include <GL/gl.h>
 
 #include <QImage>
 #include <QLocale>
@@ -41,12 +41,10 @@
 #include <memory>
 #include <vector>
 
-#include "gl/blend.h"
-#include "hdr/hdr_draw.h"
+#include "hdr/hdr_scene.h"
+#include "hdr/hdr_scene_draw.h"
 #include "hdr/hdr_settings.h"
 #include "hdr/hdr_state.h"
-#include "hdr/raw_texture.h"
-#include "relief/plane_mesh.h"
 #include "shell/file_chooser.h"
 #include "shell/keyboard.h"
 #include "shell/tool_window.h"
@@ -73,46 +71,29 @@ public:
     // The section chart beside the panel and its switch (View menu, key S).
     TIncidenceChart* SectionChart = nullptr;
     QAction* ShowSectionItem = nullptr;
-    // The program's example folder (data_folder.h): OpenDialog1 opens there,
+    // The program's example folder (data_folder.h): the open dialog starts there,
     // and images the chosen data set does not bring are read from there.
     QString ExampleFolder;
 
     // --- state: the light, the view, the relief, both data sets and the grids
     didactics::HdrState State;
 
-    // --- owned resources
-    std::unique_ptr<didactics::TTex> Digits;
-    std::unique_ptr<didactics::TTex> DegreeLabels;
-    std::vector<uint8_t> BarPixels;
-    GLuint BarTexture = 0;
-    GLuint PinList = 0;
-    // The heading of a data set that is no relief, and the title it shows.
-    GLuint OwnTitleTexture = 0;
-    QString OwnTitleText;
-    // The height scale's name of what it measures, and its text.
-    static constexpr QSize kScaleNameSize{128, 24};
-    GLuint ScaleNameTexture = 0;
-    QString ScaleNameText;
-    int ScaleNameWidth = 0;                 // texels the text takes from the texture's left
-    didactics::AsymmetryPinsList PinsList;  // all pins of the plot, one call
-    // The relief's plane as drawn, recompiled by every RebuildSurface: one
-    // list call per frame instead of some 64 000 immediate-mode vertices.
-    GLuint SurfaceList = 0;
-    std::unique_ptr<didactics::Tnapis> Surface;
-    gl::BlendEquationProc BlendEquation = nullptr;
+    // --- what the panel draws with: the images, the pin, the relief's plane
+    // and the texts' textures, made and freed through one GL owner
+    didactics::HdrPictureGl Gl;
 
     // Additions drawn into the panel beyond the design's picture; off, the
     // panel shows exactly that picture.
     bool ShowPlottedAngles = true;  // the plotted illumination beside the chosen one
+    bool ShowHeightScale = true;    // the relative-reflectance ruler up the plot's axis
 
-    // What the heading names: one of the two reliefs (their titles and the lit
-    // relief beside the plot), or a data set of another kind, named by its own
-    // title with no relief drawn (an imported material has no relief).
-    enum class Heading { RidgedRelief, CrossedRelief, OwnTitle };
-    Heading HeadingShown() const;
+    // What the heading names (didactics::HdrHeading).
+    using Heading = didactics::HdrHeading;
+    Heading HeadingShown() const { return didactics::HeadingOf(State); }
     // The title the heading writes for a data set that is no relief.
-    QString OwnHeadingText() const;
-    bool ShowHeightScale = true;  // the relative-reflectance ruler up the plot's axis
+    QString OwnHeadingText() const {
+        return QString::fromStdString(didactics::OwnHeadingOf(State));
+    }
 
     // The frame's faster drawing (the default): the pins from their one list,
     // the depth clears taking the unused stencil along (the software renderer
@@ -171,6 +152,9 @@ public:
     // Hands the chart the section of the plot as it is now.
     void UpdateSection();
 
+    // The picture as the panel at this size (logical pixels) shows it, as
+    // plain data.
+    didactics::HdrScene Scene(double widthPx, double heightPx) const;
     // The picture of a frame at the given panel size (logical pixels) with the
     // current context and viewport; nothing moves on. rysowanie moves the
     // spin on and draws this.
@@ -274,10 +258,18 @@ private:
     void ReleaseGl();
 };
 
+// The section chart at a picture's right, as tall as the picture and
+// TIncidenceChart::kWidth wide, showing the state's section (none without
+// data) and the reference's, named by referenceText.
+QImage WithSectionChart(const QImage& picture, const didactics::HdrState& state, bool dataReady,
+                        const QString& referenceText);
+
 // The HDR Directivity picture for a settings value at a size in device pixels
-// (the design's 800 x 581 by default): the window built unshown, its data set
-// loaded from the settings' folder and the settings applied, drawn off screen
-// by the render its "Save picture…" uses.
+// (the design's 800 x 581 by default): the state loaded from the settings'
+// folder as a window's start-up loads it and the settings applied as Apply
+// applies them, its scene drawn off screen by DrawHdrScene, as the panel
+// draws it. Raises FieldError for settings Validate refuses, Error for a
+// folder that cannot be loaded.
 // With section, the section chart stands at the picture's right, as tall as
 // the picture and TIncidenceChart::kWidth wide.
 QImage HdrPicture(const didactics::HdrSettings& settings,

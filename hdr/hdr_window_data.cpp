@@ -123,7 +123,7 @@ bool Tform_hdr::OpenDataFolder(const QString& markerFile) {
     DataFolder = folder;
     ModelShown = false;
     Started = true;
-    if (ready) UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    if (ready) State.SetIllumination(State.IllumAzimuth, State.IllumZenith);
     // The chart shows the new data's section at once, not after the next key.
     UpdateSection();
     ShowStatus(DataSetText());
@@ -298,7 +298,9 @@ void Tform_hdr::ShowModel(const reflectance::AnalyticModel& model) {
         State.ShowModel(model);
         ModelShown = true;
     }
-    UpdatePlot(State.IllumAzimuth, State.IllumZenith);
+    // New values: the plot as the settings of the illumination give it,
+    // not what the previous values left selected.
+    State.SetIllumination(State.IllumAzimuth, State.IllumZenith);
     UpdateSection();
     ShowStatus(DataSetText());
     OGLPanel1->RequestFrame();

@@ -14,6 +14,7 @@ add_library(hdr_model STATIC
   data_set_manifest.cpp
   data_set_writer.cpp
   hdr_tables.cpp
+  hdr_scene.cpp
   model_data_set.cpp
   merl_export.cpp)
 target_include_directories(hdr_model PUBLIC ${DIDACTICS_ROOT})

@@ -26,5 +26,8 @@ public:
 // Uploads an RGB image with linear filters and mipmap levels to a new texture
 // name, bound on return; the wrap modes stay at their defaults unless clampT.
 GLuint MakeRgbTexture(const uint8_t* pixels, int width, int height, bool clampT);
+// The same upload into the texture bound to GL_TEXTURE_2D (one a gl::GlOwner
+// made), which stays bound.
+void FillRgbTexture(const uint8_t* pixels, int width, int height, bool clampT);
 
 }  // namespace didactics

@@ -8,6 +8,7 @@ add_library(hdr_window STATIC
   relief_data_dialog.cpp
   model_data_dialog.cpp
   hdr_draw.cpp
+  hdr_scene_draw.cpp
   incidence_chart.cpp
   raw_texture.cpp)
 target_include_directories(hdr_window PUBLIC ${DIDACTICS_ROOT})
@@ -27,21 +28,37 @@ target_link_libraries(hdr_make_examples PRIVATE hdr_reflectance hdr_images)
 # window's relief, and the three images. The window's start-up dialog opens
 # there. The folder is written whole: a stopped build leaves the previous one.
 set(HDR_EXAMPLE_DIR ${CMAKE_BINARY_DIR}/app/HDR_example)
-# Under the sanitizers one thread per core runs far slower than two (about
-# 8 minutes against 2 on a 15-core machine): the checked build takes two.
-# The data are the same bits whatever the thread count.
+# Under the sanitizers computing them takes many minutes, and the data are the
+# same bits whichever build computes them: a checked build may take the folder
+# a plain build of the same sources has computed
+# (-DDIDACTICS_HDR_EXAMPLES_FROM=<plain build>/app/HDR_example). Without one
+# it computes them itself, with two threads (one per core runs far slower
+# under the sanitizers: about 8 minutes against 2 on a 15-core machine).
+set(DIDACTICS_HDR_EXAMPLES_FROM "" CACHE PATH
+    "A folder of HDR example data sets computed by a plain build of the same sources")
 set(hdr_example_threads)
 if(DIDACTICS_SANITIZE)
   set(hdr_example_threads default 2)
 endif()
-add_custom_command(
-  OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
-         ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_examples> ${HDR_EXAMPLE_DIR}
-          ${hdr_example_threads}
-  DEPENDS hdr_make_examples
-  COMMENT "Computing the HDR example data sets"
-  VERBATIM)
+if(DIDACTICS_HDR_EXAMPLES_FROM)
+  add_custom_command(
+    OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
+           ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${HDR_EXAMPLE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${DIDACTICS_HDR_EXAMPLES_FROM} ${HDR_EXAMPLE_DIR}
+    DEPENDS ${DIDACTICS_HDR_EXAMPLES_FROM}/HDR.Example
+    COMMENT "Taking the HDR example data sets from ${DIDACTICS_HDR_EXAMPLES_FROM}"
+    VERBATIM)
+else()
+  add_custom_command(
+    OUTPUT ${HDR_EXAMPLE_DIR}/HDR.Example ${HDR_EXAMPLE_DIR}/cyfry.raw
+           ${HDR_EXAMPLE_DIR}/stopnie.raw ${HDR_EXAMPLE_DIR}/pasek.raw
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:hdr_make_examples> ${HDR_EXAMPLE_DIR}
+            ${hdr_example_threads}
+    DEPENDS hdr_make_examples
+    COMMENT "Computing the HDR example data sets"
+    VERBATIM)
+endif()
 add_custom_target(hdr_example DEPENDS ${HDR_EXAMPLE_DIR}/HDR.Example)
 # Whatever links the window (the program, its tests) finds the examples built.
 add_dependencies(hdr_window hdr_example)

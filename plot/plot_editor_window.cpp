@@ -355,7 +355,10 @@ void TPlot_ed::BuildPlotsPage() {
         {RadioButtons1, &didactics::PlotEditorSettings::PlotType},
         {RadioButtons2, &didactics::PlotEditorSettings::Channel},
         {RadioButtons3, &didactics::PlotEditorSettings::Measurement}};
-    for (const auto& [group, field] : choices) {
+    for (const auto& choice : choices) {
+        // Named copies: clang cannot capture a structured binding.
+        QButtonGroup* const group = choice.first;
+        int didactics::PlotEditorSettings::*const field = choice.second;
         group->button(settings_.*field)->setChecked(true);
         QObject::connect(group, &QButtonGroup::idToggled, this,
                          [this, field](int id, bool checked) {

@@ -66,7 +66,7 @@ public:
     // The example item the window shows when it first opens (the settings'
     // first example, "Clear Sky: SZA=50°", the name the example box starts
     // with).
-    static constexpr int kFirstExample = didactics::PlotEditorSettings{}.Example - 1;
+    static inline const int kFirstExample = didactics::PlotEditorSettings{}.Example - 1;
 
     explicit TPlot_ed(QWidget* parent = nullptr);
     ~TPlot_ed() override;

@@ -116,8 +116,15 @@ package_check() {
 }
 
 asan_build() {
+  # The HDR example data sets the plain build computed (the same bits): under
+  # the sanitizers computing them again takes many minutes.
+  local examples=()
+  if [ -f "$root/build/app/HDR_example/HDR.Example" ]; then
+    examples=(-DDIDACTICS_HDR_EXAMPLES_FROM="$root/build/app/HDR_example")
+  fi
   CXX=clang++ configure build-asan -DCMAKE_BUILD_TYPE=Release \
-    -DDIDACTICS_SANITIZE=address,undefined -DDIDACTICS_FUZZ=ON -DDIDACTICS_BENCH=OFF &&
+    -DDIDACTICS_SANITIZE=address,undefined -DDIDACTICS_FUZZ=ON -DDIDACTICS_BENCH=OFF \
+    "${examples[@]}" &&
     cmake --build "$root/build-asan" -j"$jobs"
 }
 

@@ -117,11 +117,11 @@ void BM_DrawElement(benchmark::State& state) {
     if (!StartWindow(window, state)) return;
     window.State.AutoSpin = false;
     if (!bench_support::ShowAndSettle(window, *window.OGLPanel1, state)) return;
-    const gl::Blending blending(window.BlendEquation);
+    const gl::Blending blending(window.Gl.BlendEquation);
     const double aspect =
         static_cast<double>(window.OGLPanel1->width()) / std::max(1, window.OGLPanel1->height());
     const auto& s = window.State;
-    const GLuint digits = window.Digits->TextureName;
+    const GLuint digits = window.Gl.Digits();
     enum Camera { kPlot, kOverlay, kRelief, kNone };
     struct Element {
         const char* name;
@@ -137,13 +137,12 @@ void BM_DrawElement(benchmark::State& state) {
          [] { glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
         {"plot_surface", kPlot, [&] { DrawPlotSurface(s.Plot); }},
         {"horizon", kPlot, [] { DrawHorizon(); }},
-        {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.PinList); }},
+        {"asymmetry_pins", kPlot, [&] { DrawAsymmetryPins(s.Plot, s.Asymmetry, window.Gl.Pin()); }},
         {"asymmetry_pins_list", kPlot,
-         [&] { window.PinsList.Draw(s.Plot, s.Asymmetry, window.PinList); }},
+         [&] { window.Gl.PinsList.Draw(s.Plot, s.Asymmetry, window.Gl.Pin(), window.Gl.Owner); }},
         {"axis_and_ticks", kPlot, [&] { DrawAxisAndTicks(blending); }},
         {"incidence_wall", kPlot, [&] { DrawIncidenceWall(blending); }},
-        {"azimuth_labels", kPlot,
-         [&] { DrawAzimuthLabels(blending, window.DegreeLabels->TextureName); }},
+        {"azimuth_labels", kPlot, [&] { DrawAzimuthLabels(blending, window.Gl.DegreeLabels()); }},
         {"numbers_and_captions", kOverlay,
          [&] {
              DrawNumber(blending, digits, s.IllumZenith, '.', -2.5f, 1.8f);
@@ -152,7 +151,9 @@ void BM_DrawElement(benchmark::State& state) {
              DrawAzimuthCaption(blending, digits);
          }},
         {"surface_view", kRelief,
-         [&] { DrawSurfaceView(blending, window.SurfaceList, s.LightPosition(), s.IllumAzimuth); }},
+         [&] {
+             DrawSurfaceView(blending, window.Gl.ReliefList(), s.LightPosition(), s.IllumAzimuth);
+         }},
     };
     const Element& element = elements[state.range(0)];
     state.SetLabel(element.name);
@@ -186,6 +187,39 @@ void BM_DrawElement(benchmark::State& state) {
     window.hide();
 }
 BENCHMARK(BM_DrawElement)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The figure command's picture of a settings value, 800 x 581: scene = 0
+// builds a window unshown, applies the settings and renders its picture, as
+// the figure once did (the baseline of the same run); scene = 1 is
+// HdrPicture, the state and its scene drawn with no window. Both load the
+// examples each time and draw the same pixels.
+void BM_FigurePicture(benchmark::State& state) {
+    didactics::HdrSettings settings;
+    settings.DataFolder = HDR_EXAMPLE_DIR;
+    settings.IllumZenithDegrees = 40.0f;
+    settings.IllumAzimuthDegrees = 36.0f;
+    const QSize size(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight);
+    const auto throughWindow = [&] {
+        Tform_hdr window;
+        window.Apply(settings);
+        return window.RenderPicture(size);
+    };
+    const bool scene = state.range(0) != 0;
+    if (throughWindow() != HdrPicture(settings, size)) {
+        state.SkipWithError("the two ways draw different pictures");
+        return;
+    }
+    for (auto _ : state) {
+        const QImage picture = scene ? HdrPicture(settings, size) : throughWindow();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FigurePicture)
+    ->ArgName("scene")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -8,9 +8,11 @@
 #include <GL/glu.h>
 
 #include <clocale>
+#include <cstring>
 #include <memory>
 #include <utility>
 
+#include "gl/gl_util.h"
 #include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
 #include "shell/file_chooser.h"
@@ -36,37 +38,40 @@ const DrawCase kDrawCases[] = {
     {"horizon", [](const gl::Blending&) { DrawHorizon(); }},
     {"asymmetry_pins",
      [](const gl::Blending&) {
-         DrawAsymmetryPins(Window().State.Plot, Window().State.Asymmetry, Window().PinList);
+         DrawAsymmetryPins(Window().State.Plot, Window().State.Asymmetry, Window().Gl.Pin());
      }},
     {"asymmetry_pins_list",
      [](const gl::Blending&) {
-         Window().PinsList.Draw(Window().State.Plot, Window().State.Asymmetry, Window().PinList);
+         Window().Gl.PinsList.Draw(Window().State.Plot, Window().State.Asymmetry,
+                                   Window().Gl.Pin(), Window().Gl.Owner);
      }},
     {"axis_and_ticks", [](const gl::Blending& b) { DrawAxisAndTicks(b); }},
     {"incidence_wall", [](const gl::Blending& b) { DrawIncidenceWall(b); }},
     {"azimuth_labels",
-     [](const gl::Blending& b) { DrawAzimuthLabels(b, Window().DegreeLabels->TextureName); }},
+     [](const gl::Blending& b) { DrawAzimuthLabels(b, Window().Gl.DegreeLabels()); }},
     {"number",
-     [](const gl::Blending& b) {
-         DrawNumber(b, Window().Digits->TextureName, 42.5f, ',', -2.5f, 1.8f);
-     }},
+     [](const gl::Blending& b) { DrawNumber(b, Window().Gl.Digits(), 42.5f, ',', -2.5f, 1.8f); }},
     {"captions_and_title",
-     [](const gl::Blending& b) { DrawCaptionsAndTitle(b, Window().Digits->TextureName, false); }},
-    {"azimuth_caption",
-     [](const gl::Blending& b) { DrawAzimuthCaption(b, Window().Digits->TextureName); }},
+     [](const gl::Blending& b) { DrawCaptionsAndTitle(b, Window().Gl.Digits(), false); }},
+    {"azimuth_caption", [](const gl::Blending& b) { DrawAzimuthCaption(b, Window().Gl.Digits()); }},
     {"plotted_number",
      [](const gl::Blending& b) {
-         DrawPlottedNumber(b, Window().Digits->TextureName, 90.0f, 75.0f, ',', -2.5f, 1.3f);
+         DrawPlottedNumber(b, Window().Gl.Digits(), 90.0f, 75.0f, ',', -2.5f, 1.3f);
      }},
     {"height_scale",
      [](const gl::Blending& b) {
          const auto scale = LayOutHeightScale(Window().State.Camera(800, 581), Window().State.Plot);
          ASSERT_TRUE(scale.has_value());
-         DrawHeightScale(b, Window().BarTexture, Window().Digits->TextureName, *scale, ',');
+         DrawHeightScale(b, Window().Gl.Bar(), Window().Gl.Digits(), *scale, ',');
      }},
     {"surface_view",
      [](const gl::Blending& b) {
-         DrawSurfaceView(b, Window().SurfaceList, Window().State.LightPosition(), 30.0f);
+         DrawSurfaceView(b, Window().Gl.ReliefList(), Window().State.LightPosition(), 30.0f);
+     }},
+    {"whole_scene",
+     [](const gl::Blending&) {
+         const gl::MatrixScope keepMatrices;
+         DrawHdrScene(Window().Scene(800, 581), Window().Gl);
      }},
 };
 
@@ -120,6 +125,37 @@ TEST(HdrDraw, ThePlotCameraProjectsAsThePickingArithmetic) {
             EXPECT_NEAR(at.X, wx, 1e-3);
             EXPECT_NEAR(at.Y, 581.0 - wy, 1e-3);  // panel rows from the top
         }
+    }
+}
+
+// The scene's cameras are the matrices the GL's own calls leave, bit for
+// bit, so a camera loaded whole draws the same pixels.
+TEST(HdrDraw, TheScenesCamerasAreTheMatricesOfTheGlCalls) {
+    TOGLPanel panel(nullptr);  // makes the shared context current
+    const gl::MatrixScope keep;
+    const auto expectCurrent = [](const Camera& camera, const char* name) {
+        float projection[16], view[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        glGetFloatv(GL_MODELVIEW_MATRIX, view);
+        EXPECT_EQ(std::memcmp(projection, camera.Projection.M.data(), sizeof projection), 0)
+            << name;
+        EXPECT_EQ(std::memcmp(view, camera.View.M.data(), sizeof view), 0) << name;
+    };
+    struct View {
+        double width, height;
+        float tilt, spin, azimuth;
+    };
+    for (const View v : {View{800, 581, -70, 0, 0}, View{800, 581, -45, 33.3f, 15},
+                         View{640, 480, -123.5f, 271.1f, 87}, View{1, 1, 10, -359.9f, 42}}) {
+        const double aspect = v.width / v.height;
+        SetPlotCamera(aspect, v.tilt, v.spin);
+        expectCurrent(HdrPlotCamera(v.width, v.height, v.tilt, v.spin), "plot");
+        SetOverlayCamera(aspect);
+        expectCurrent(HdrOverlayCamera(v.width, v.height), "overlay");
+        SetReliefCamera(aspect, v.tilt, v.spin, v.azimuth);
+        expectCurrent(HdrReliefCamera(v.width, v.height, v.tilt, v.spin, v.azimuth), "relief");
+        SetPanelPixelCamera(v.width, v.height);
+        expectCurrent(PanelPixelCamera(v.width, v.height), "pixels");
     }
 }
 

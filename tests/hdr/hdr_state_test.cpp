@@ -384,3 +384,94 @@ TEST(HdrState, AKeptReferenceStaysWhileThePlotMovesOn) {
     empty.KeepReference();
     EXPECT_FALSE(empty.Reference.has_value());
 }
+
+namespace {
+
+// The keys that walk the chosen illumination to (azimuth, zenith) in the
+// given order: the zenith first, or the azimuth first.
+void WalkWithKeys(HdrState& state, float azimuth, float zenith, bool zenithFirst) {
+    const auto zenithKeys = [&] {
+        while (state.IllumZenith > zenith) state.PressKey(HdrKey::Up);
+        while (state.IllumZenith < zenith) state.PressKey(HdrKey::Down);
+    };
+    const auto azimuthKeys = [&] {
+        while (state.IllumAzimuth < azimuth) state.PressKey(HdrKey::Right);
+        while (state.IllumAzimuth > azimuth) state.PressKey(HdrKey::Left);
+    };
+    if (zenithFirst) {
+        zenithKeys();
+        azimuthKeys();
+    } else {
+        azimuthKeys();
+        zenithKeys();
+    }
+}
+
+}  // namespace
+
+// The keys keep the last illumination the set could blend, so two ways to
+// the same corner of the first set's range plot different illuminations;
+// setting an illumination plots the same one from wherever the keys left the
+// state, and the same as a state that was never moved.
+TEST(HdrState, SettingAnIlluminationPlotsTheSameFromAnyEarlierState) {
+    struct Earlier {
+        const char* name;
+        float azimuth, zenith;
+        bool zenithFirst;
+        int spaces;  // Space presses after the walk
+    };
+    const Earlier walks[] = {
+        {"never moved", 0, 70, true, 0},
+        {"up, then right past what the set blends", 90, 20, true, 0},
+        {"right, then up", 90, 20, false, 0},
+        {"elsewhere in the range", 30, 44, false, 0},
+        {"through the other set and back", 60, 20, false, 2},
+    };
+    struct Target {
+        float azimuth, zenith;
+        bool secondSet;
+    };
+    const Target targets[] = {{60, 20, false}, {90, 20, false}, {36, 40, false}, {81, 20, true}};
+
+    // The two ways to the corner do plot different illuminations.
+    HdrState upFirst = StartedState(), rightFirst = StartedState();
+    WalkWithKeys(upFirst, 90, 20, true);
+    WalkWithKeys(rightFirst, 90, 20, false);
+    ASSERT_NE(upFirst.PlottedIllumination(), rightFirst.PlottedIllumination());
+    EXPECT_FALSE(SameGrid(upFirst.Plot, rightFirst.Plot));
+
+    for (const Target& target : targets) {
+        HdrState fresh = StartedState();
+        if (target.secondSet) fresh.SwitchSet();
+        fresh.SetIllumination(target.azimuth, target.zenith);
+        EXPECT_EQ(fresh.ChosenIllumination(), (IllumDirection{target.azimuth, target.zenith}));
+        ASSERT_TRUE(fresh.PlottedIllumination().has_value());
+        for (const Earlier& walk : walks) {
+            HdrState state = StartedState();
+            WalkWithKeys(state, walk.azimuth, walk.zenith, walk.zenithFirst);
+            for (int k = 0; k < walk.spaces; ++k) state.PressKey(HdrKey::Space);
+            if (state.FirstSet == target.secondSet) state.SwitchSet();
+            state.SetIllumination(target.azimuth, target.zenith);
+            SCOPED_TRACE(std::string(walk.name) + " to " + std::to_string(target.azimuth) + "/" +
+                         std::to_string(target.zenith));
+            EXPECT_EQ(state.ChosenIllumination(), fresh.ChosenIllumination());
+            EXPECT_EQ(state.PlottedIllumination(), fresh.PlottedIllumination());
+            EXPECT_TRUE(SameGrid(state.Plot, fresh.Plot));
+            EXPECT_TRUE(SameGrid(state.Asymmetry, fresh.Asymmetry));
+            EXPECT_EQ(
+                std::memcmp(state.ActiveData()->Current.data(), fresh.ActiveData()->Current.data(),
+                            sizeof(float) * TDatas::kCrossings),
+                0);
+        }
+    }
+    // Where the set cannot blend the chosen direction, the plot shows the
+    // last one on the way from the start-up illumination, the zenith first:
+    // at zenith 20 the first set blends azimuths up to 54.
+    rightFirst.SetIllumination(90, 20);
+    EXPECT_EQ(*rightFirst.PlottedIllumination(), (IllumDirection{54, 20}));
+    EXPECT_EQ(upFirst.PlottedIllumination(), rightFirst.PlottedIllumination());
+    // Without data nothing is plotted, and nothing breaks.
+    HdrState empty;
+    empty.SetIllumination(30, 30);
+    EXPECT_FALSE(empty.PlottedIllumination().has_value());
+}

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/random.h"
 #include "gl/ogl_panel.h"
@@ -207,6 +208,45 @@ TEST(HdrWindowModels, FitKeepsTheFittedModelAsTheReference) {
     w.FitModelItem->trigger();
     EXPECT_EQ(told.size(), 3);
     EXPECT_EQ(w.State.Reference->Model, kept);
+}
+
+// A model shown where the first set cannot blend the chosen illumination
+// plots what the same settings plot, whichever way the keys came there, and
+// not an empty plot.
+TEST(HdrWindowModel, AModelShownAtTheRangesCornerPlotsWhatItsSettingsPlot) {
+    const WorkingFolderGuard folder;
+    const reflectance::AnalyticModel model(reflectance::ModelKind::CookTorranceGgx,
+                                           std::vector{0.3, 0.6, 0.2});
+    std::vector<std::optional<IllumDirection>> plotted;
+    std::vector<PlotGrid> plots;
+    for (const bool upFirst : {true, false}) {
+        Tform_hdr w;
+        w.Chooser = std::make_unique<ScriptedFileChooser>(
+            [](const QString&) { return kExamples + "/HDR.Example"; });
+        ASSERT_TRUE(w.start_aplikacji());
+        const auto press = [&](Qt::Key key, int times) {
+            for (int k = 0; k < times; ++k) QTest::keyClick(&w, key);
+        };
+        if (upFirst) {
+            press(Qt::Key_Up, 25);
+            press(Qt::Key_Right, 30);
+        } else {
+            press(Qt::Key_Right, 30);
+            press(Qt::Key_Up, 25);
+        }
+        w.ShowModel(model);
+        plotted.push_back(w.State.PlottedIllumination());
+        plots.push_back(w.State.Plot);
+        int values = 0;
+        for (const auto& row : w.State.Plot) {
+            for (const PlotPoint& p : row) values += p.Value > 0.0f;
+        }
+        EXPECT_GT(values, 1000) << (upFirst ? "up first" : "right first");
+    }
+    ASSERT_TRUE(plotted[0].has_value());
+    EXPECT_EQ(plotted[0], plotted[1]);
+    EXPECT_EQ(plotted[0]->Zenith, 20.0f);
+    EXPECT_EQ(std::memcmp(&plots[0], &plots[1], sizeof(PlotGrid)), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "common/data_folder.h"
@@ -94,15 +95,15 @@ TEST(HdrWindow, StartUpLoadsTheBuiltExamples) {
     EXPECT_EQ(w.State.DataSet1->Title.rfind("Ridged relief", 0), 0u);
     EXPECT_EQ(w.State.DataSet2->Title.rfind("Crossed relief", 0), 0u);
     EXPECT_EQ(w.State.Plot[32][32].Value, 1.0f);
-    EXPECT_NE(w.Digits->TextureName, 0u);
-    EXPECT_NE(w.DegreeLabels->TextureName, 0u);
-    EXPECT_NE(w.BarTexture, 0u);
-    EXPECT_NE(w.PinList, 0u);
-    EXPECT_EQ(w.BarPixels.size(), 512u * 32 * 3);
-    EXPECT_NE(w.BlendEquation, nullptr);
+    EXPECT_NE(w.Gl.Digits(), 0u);
+    EXPECT_NE(w.Gl.DegreeLabels(), 0u);
+    EXPECT_NE(w.Gl.Bar(), 0u);
+    EXPECT_NE(w.Gl.Pin(), 0u);
+    EXPECT_EQ(w.Gl.BarPixels.size(), 512u * 32 * 3);
+    EXPECT_NE(w.Gl.BlendEquation, nullptr);
     // The relief is on the plane, and its rebuild left the generator at 0.
     EXPECT_EQ(SharedRandom().Seed(), 0u);
-    const PlaneVertex& v = w.Surface->At(64, 70);
+    const PlaneVertex& v = w.Gl.Plane->At(64, 70);
     EXPECT_EQ(v.Position.z, w.SurfaceHeight(v.Position.x, v.Position.y));
     // With the generator at 0 on opening, the plane takes 16 384 draws and the
     // bump table the next 100, as the example data assumed.
@@ -340,8 +341,8 @@ TEST(HdrWindow, StartUpFailuresShowOneMessageAndDrawNothing) {
             << c.name;
         EXPECT_FALSE(host.window.Started) << c.name;
         EXPECT_FALSE(host.window.DataReady) << c.name;
-        EXPECT_FALSE(host.window.Digits || host.window.DegreeLabels) << c.name;
-        EXPECT_EQ(host.window.BarTexture, 0u) << c.name;
+        EXPECT_FALSE(host.window.Gl.Digits() || host.window.Gl.DegreeLabels()) << c.name;
+        EXPECT_EQ(host.window.Gl.Bar(), 0u) << c.name;
         EXPECT_FALSE(host.window.OGLPanel1->WriteME) << c.name;
         EXPECT_FALSE(host.window.State.DataSet1 || host.window.State.DataSet2) << c.name;
         // Keys still work without data and change nothing drawn.
@@ -372,12 +373,12 @@ TEST(HdrWindow, AnOwnDataSetWithoutImagesOpensWithTheExamplesImages) {
     EXPECT_TRUE(host.window.Started && host.window.DataReady);
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(QFileInfo(host.window.DataFolder), QFileInfo(own.path()));
-    EXPECT_EQ(host.window.BarPixels.size(), 512u * 32 * 3);
+    EXPECT_EQ(host.window.Gl.BarPixels.size(), 512u * 32 * 3);
     // The example's digits image, as read from the program's folder.
     std::ifstream examplesDigits((kExamples + "/cyfry.raw").toStdString(), std::ios::binary);
     std::vector<uint8_t> expected(196608);
     examplesDigits.read(reinterpret_cast<char*>(expected.data()), 196608);
-    EXPECT_EQ(host.window.Digits->Pixels, expected);
+    EXPECT_EQ(host.window.Gl.DigitsPixels, expected);
 }
 
 TEST(HdrWindow, KeysAndMouseReachTheState) {
@@ -395,7 +396,7 @@ TEST(HdrWindow, KeysAndMouseReachTheState) {
     QTest::keyClick(&w, Qt::Key_Down);
     EXPECT_EQ(w.State.IllumZenith, 70.0f);
 
-    const PlaneVertex& v = w.Surface->At(40, 90);
+    const PlaneVertex& v = w.Gl.Plane->At(40, 90);
     const float ridged = v.Position.z;
     QTest::keyClick(&w, Qt::Key_Space);
     EXPECT_FALSE(w.State.FirstSet);
@@ -623,9 +624,9 @@ TEST(HdrWindow, ThePinsListDrawsThePinsPixelForPixelAsOneCallPerPin) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             SetPlotCamera(800.0 / 581.0, w.State.Tilt, w.State.Spin);
             if (asList) {
-                w.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.PinList);
+                w.Gl.PinsList.Draw(w.State.Plot, w.State.Asymmetry, w.Gl.Pin(), w.Gl.Owner);
             } else {
-                DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.PinList);
+                DrawAsymmetryPins(w.State.Plot, w.State.Asymmetry, w.Gl.Pin());
             }
         });
     };
@@ -718,7 +719,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
     const auto plain = w.State.Plot;
     const auto plainSection = w.State.IncidenceSection();
     const QImage plainPicture = host.FramePixels();
-    EXPECT_EQ(w.ScaleNameText, "R");  // the height scale's name
+    EXPECT_EQ(w.Gl.ScaleNameText, "R");  // the height scale's name
     PlotReading reading{46.8f, 59.2f, 0.871f};
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), false)
                     .contains("reflectance factor R 0.871 (1 towards the zenith)"));
@@ -746,7 +747,7 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
             << k;
     }
     EXPECT_NE(host.FramePixels(), plainPicture);
-    EXPECT_EQ(w.ScaleNameText, QString::fromUtf8("R × cos θv"));
+    EXPECT_EQ(w.Gl.ScaleNameText, QString::fromUtf8("R × cos θv"));
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
                     .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
 
@@ -915,67 +916,6 @@ TEST(HdrWindow, SpinningDrawsByItselfAndStopsWhenStill) {
     EXPECT_EQ(frames.Frames(), stopped);
 }
 
-// --- the raw texture loader
-
-// A raw image in a scratch folder of the test's own.
-fs::path RawFile(const test_support::ScratchFolder& folder, const std::string& name, size_t size,
-                 bool redFirstRow) {
-    const fs::path path = folder.Path() / name;
-    std::string bytes(size, '\0');
-    if (redFirstRow) {
-        for (size_t x = 0; x < 256 && 3 * x < size; ++x) bytes[3 * x] = static_cast<char>(255);
-    }
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-TEST(HdrTexture, FirstRowOfTheFileIsTextureRowZero) {
-    const test_support::ScratchFolder scratch("hdr_texture_test");
-    for (const size_t size : {size_t{196608}, size_t{200000}}) {
-        const fs::path file = RawFile(scratch, "hdr_tex_red.raw", size, true);
-        TOGLPanel panel(nullptr);  // a panel makes the shared context current
-        TTex texture(file.string());
-        // The upload leaves the binding as it found it.
-        GLint bound = -1;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        EXPECT_EQ(bound, 0);
-        glBindTexture(GL_TEXTURE_2D, texture.TextureName);
-        EXPECT_EQ(texture.Pixels.size(), 196608u);
-        std::vector<uint8_t> level(196608);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, level.data());
-        EXPECT_EQ(level[0], 255);
-        EXPECT_EQ(level[1], 0);
-        EXPECT_EQ(level[3 * 255], 255);
-        EXPECT_EQ(level[768], 0);  // row 1 is black
-        GLint filter = 0;
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-        EXPECT_EQ(filter, GL_LINEAR);
-        glDeleteTextures(1, &texture.TextureName);
-        fs::remove(file);
-    }
-}
-
-TEST(HdrTexture, ShortOrMissingFilesFailNamingTheFile) {
-    const test_support::ScratchFolder scratch("hdr_texture_test");
-    const fs::path file = RawFile(scratch, "hdr_tex_short.raw", 196607, false);
-    TOGLPanel panel(nullptr);
-    try {
-        TTex texture(file.string());
-        ADD_FAILURE() << "a short file loaded";
-    } catch (const didactics::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Read beyond end of file " + file.string() +
-                                             ": it holds 196607 bytes, the image 196608");
-    }
-    try {
-        TTex texture("/nonexistent/cyfry.raw");
-        ADD_FAILURE() << "a missing file loaded";
-    } catch (const didactics::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file /nonexistent/cyfry.raw");
-    }
-    fs::remove(file);
-}
-
 TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
     const WorkingFolderGuard folder;
     HdrHost host;
@@ -1010,6 +950,111 @@ TEST(HdrWindow, AppliedSettingsAreReadBackAndARefusedOneChangesNothing) {
     read.DataFolder = s.DataFolder;
     EXPECT_EQ(read, s);
     EXPECT_TRUE(w.DataReady);
+}
+
+// Settings applied after different walks of the keys give the same picture,
+// bit for bit, and the figure command's picture of those settings: the keys
+// keep the last illumination the set could blend, so the two walks to the
+// corner of the first set's range leave different plots behind.
+TEST(HdrWindow, AppliedSettingsDrawTheSamePictureAfterAnyWalkOfTheKeys) {
+    const WorkingFolderGuard folder;
+    struct Walk {
+        const char* name;
+        std::vector<std::pair<Qt::Key, int>> keys;  // key, presses
+    };
+    const Walk walks[] = {
+        {"none", {}},
+        {"up, then right to the corner", {{Qt::Key_Up, 25}, {Qt::Key_Right, 30}}},
+        {"right, then up to the corner", {{Qt::Key_Right, 30}, {Qt::Key_Up, 25}}},
+        {"the other set and back", {{Qt::Key_Space, 1}, {Qt::Key_Right, 12}, {Qt::Key_Space, 1}}},
+    };
+    didactics::HdrSettings corner;
+    corner.DataFolder = kExamples.toStdString();
+    corner.IllumZenithDegrees = 20.0f;
+    corner.IllumAzimuthDegrees = 90.0f;
+    didactics::HdrSettings folded = corner;
+    folded.SecondSet = true;
+    folded.IllumZenithDegrees = 36.0f;
+    folded.IllumAzimuthDegrees = 63.0f;
+    folded.ViewTurnDegrees = 20.0f;
+    const QSize size(Tform_hdr::kClientWidth, Tform_hdr::kClientHeight);
+
+    // The two ways to the corner do leave different plots.
+    std::vector<std::optional<IllumDirection>> plottedAtCorner;
+    for (const Walk* walk : {&walks[1], &walks[2]}) {
+        HdrHost host;
+        ASSERT_TRUE(host.window.start_aplikacji());
+        for (const auto& [key, presses] : walk->keys) {
+            for (int k = 0; k < presses; ++k) QTest::keyClick(&host.window, key);
+        }
+        plottedAtCorner.push_back(host.window.State.PlottedIllumination());
+    }
+    ASSERT_NE(plottedAtCorner[0], plottedAtCorner[1]);
+
+    for (const didactics::HdrSettings& settings : {corner, folded}) {
+        const QImage figure = HdrPicture(settings, size);
+        ASSERT_FALSE(figure.isNull());
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(walk.name);
+            HdrHost host;
+            Tform_hdr& w = host.window;
+            ASSERT_TRUE(w.start_aplikacji());
+            host.ShowAndWaitForPainting();
+            for (const auto& [key, presses] : walk.keys) {
+                for (int k = 0; k < presses; ++k) QTest::keyClick(&w, key);
+            }
+            w.Apply(settings);
+            EXPECT_EQ(testing_support::ColourPixelsDiffering(w.RenderPicture(size), figure), 0);
+            // The panel shows it too.
+            const QImage frame = host.FramePixels();
+            EXPECT_EQ(testing_support::ColourPixelsDiffering(frame, w.RenderPicture()), 0);
+        }
+    }
+}
+
+// What a person's keys and drags bring the window to, its settings say: the
+// figure command's picture of them is the panel's frame.
+TEST(HdrWindow, TheFigureOfTheWindowsSettingsIsThePanelAfterKeysAndDrags) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    TOGLPanel* panel = w.OGLPanel1;
+    const Step steps[] = {
+        {"four rights, six ups",
+         [&] {
+             for (int k = 0; k < 4; ++k) QTest::keyClick(&w, Qt::Key_Right);
+             for (int k = 0; k < 6; ++k) QTest::keyClick(&w, Qt::Key_Up);
+         }},
+        {"the view dragged",
+         [&] {
+             QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(300, 300));
+             QTest::mouseMove(panel, QPoint(340, 270));
+             QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(340, 270));
+         }},
+        {"the other set, two lefts",
+         [&] {
+             QTest::keyClick(&w, Qt::Key_Space);
+             QTest::keyClick(&w, Qt::Key_Left);
+             QTest::keyClick(&w, Qt::Key_Left);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        didactics::HdrSettings settings = w.Settings();
+        if (settings.DataFolder.empty()) settings.DataFolder = kExamples.toStdString();
+        const QImage figure = HdrPicture(settings);
+        EXPECT_EQ(testing_support::ColourPixelsDiffering(host.FramePixels(), figure), 0)
+            << step.name;
+    }
+    EXPECT_EQ(w.State.Spin, 20.0f);
+    EXPECT_EQ(w.State.Tilt, -85.0f);
+    EXPECT_FALSE(w.State.FirstSet);
 }
 
 }  // namespace

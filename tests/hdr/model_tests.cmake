@@ -6,7 +6,8 @@ didactics_model_test(hdr_model_tests
   plot_pick_test.cpp
   measured_import_test.cpp
   data_set_writer_test.cpp
-  hdr_tables_test.cpp)
+  hdr_tables_test.cpp
+  hdr_scene_test.cpp)
 target_link_libraries(hdr_model_tests PRIVATE hdr_model)
 
 # The example data generator's physics.
