@@ -553,6 +553,11 @@ void TForm1::SaveLessonWithDataClick() {
 }
 
 void TForm1::ArrangeWindowsClick() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) ArrangeWindowsOver(screen->availableGeometry());
+}
+
+void TForm1::ArrangeWindowsOver(const QRect& area) {
     QList<QWidget*> windows = {this};
     for (TToolWindow* tool : ToolWindowsOf(*this)) {
         if (tool->isVisible()) windows << tool;
@@ -575,9 +580,7 @@ void TForm1::ArrangeWindowsClick() {
             least.height() * 100 <= frame.height() * shell::kLeastWindowScalePercent;
         sizes.append({frame, text ? QSize(420, 300) + decoration : QSize(), scalable});
     }
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QList<QRect> frames = shell::ArrangeWindows(sizes, screen->availableGeometry());
+    const QList<QRect> frames = shell::ArrangeWindows(sizes, area);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QWidget* window = windows[i];
         const QSize decoration = window->frameGeometry().size() - window->size();

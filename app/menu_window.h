@@ -73,8 +73,12 @@ public:
     QAction* ArrangeItem = nullptr;
     // Window / Arrange windows: the menu, the open tools, the help and the
     // notes tiled over the screen, none over another where they fit
-    // (shell/window_place.h); the help and the notes are made smaller first.
+    // (shell/window_place.h); the help and the notes are made smaller first,
+    // then the tools together where they would cover the menu or each other.
     void ArrangeWindowsClick();
+    // The same over an area of the screen (the item: the screen's available
+    // area).
+    void ArrangeWindowsOver(const QRect& area);
     QAction* ShowNotesItem = nullptr;
     QAction* AddStepItem = nullptr;
     std::unique_ptr<FileChooser> Chooser = std::make_unique<FileChooser>();

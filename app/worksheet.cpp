@@ -44,6 +44,13 @@ public:
     }
     void Space(double points) { y_ += Points(points); }
 
+    // The height text takes across the page.
+    double TextHeight(const QString& text, const QFont& font) {
+        painter_.setFont(font);
+        const QRectF room(page_.left(), 0, page_.width(), page_.height());
+        return painter_.boundingRect(room, Qt::TextWordWrap, text).height();
+    }
+
     void Text(const QString& text, const QFont& font, double indent = 0.0) {
         painter_.setFont(font);
         const QRectF room(page_.left() + indent, 0, page_.width() - indent, page_.height());
@@ -54,12 +61,18 @@ public:
         y_ += needed.height();
     }
 
-    // The picture as wide as the page allows, at most maxShare of its height.
-    void Picture(const QImage& picture, double maxShare) {
-        if (picture.isNull()) return;
+    // The picture's size: as wide as the page allows, at most maxShare of
+    // its height.
+    QSizeF PictureSize(const QImage& picture, double maxShare) const {
+        if (picture.isNull()) return {};
         const double scale =
             std::min(page_.width() / picture.width(), page_.height() * maxShare / picture.height());
-        const QSizeF size(picture.width() * scale, picture.height() * scale);
+        return {picture.width() * scale, picture.height() * scale};
+    }
+
+    void Picture(const QImage& picture, double maxShare) {
+        if (picture.isNull()) return;
+        const QSizeF size = PictureSize(picture, maxShare);
         Room(size.height());
         const QRectF target(page_.left() + (page_.width() - size.width()) / 2, y_, size.width(),
                             size.height());
@@ -70,7 +83,8 @@ public:
         y_ += size.height();
     }
 
-    // Ruled lines to answer on.
+    // Ruled lines to answer on, and the height they take.
+    double AnswerLinesHeight(int count) const { return Points(22) * count + Points(6); }
     void AnswerLines(int count) {
         const double gap = Points(22);
         Room(gap * count);
@@ -106,14 +120,21 @@ void NotesAndQuestions(Flow& flow, const std::string& notes, int& question) {
     }
     for (const QString& text : parts.Questions) {
         flow.Space(4);
-        flow.Text(QString::number(++question) + ". " + text, FontOf(11, true));
+        const QString line = QString::number(++question) + ". " + text;
+        // A question stays on the page of its answer lines.
+        flow.Room(flow.TextHeight(line, FontOf(11, true)) + flow.AnswerLinesHeight(3));
+        flow.Text(line, FontOf(11, true));
         flow.AnswerLines(3);
     }
 }
 
+// Two pictures share a page; one alone may take more of it.
+double PictureShare(const std::vector<WorksheetFigure>& figures) {
+    return figures.size() > 1 ? 0.33 : 0.45;
+}
+
 void FiguresOf(Flow& flow, const std::vector<WorksheetFigure>& figures) {
-    // Two pictures share a page; one alone may take more of it.
-    const double share = figures.size() > 1 ? 0.33 : 0.45;
+    const double share = PictureShare(figures);
     for (const WorksheetFigure& figure : figures) {
         flow.Picture(figure.Picture, share);
         flow.Space(3);
@@ -202,11 +223,24 @@ void WriteWorksheet(const Lesson& lesson, const QString& path, const QPageSize& 
         }
         for (size_t i = 0; i < lesson.Steps.size(); ++i) {
             const LessonStep& step = lesson.Steps[i];
-            flow.NewPage();
             QString heading = Tr(QT_TRANSLATE_NOOP("app::Worksheet", "Step %1 of %2"))
                                   .arg(i + 1)
                                   .arg(lesson.Steps.size());
             if (!step.Title.empty()) heading += ": " + QString::fromStdString(step.Title);
+            if (i == 0) {
+                // The first step goes on under the notes, so the first page
+                // is not left mostly empty; only where its heading and first
+                // picture do not fit there does it start the next page.
+                double lead = flow.TextHeight(heading, FontOf(14, true)) + flow.Points(8);
+                if (!figures[i].empty()) {
+                    lead += flow.PictureSize(figures[i].front().Picture, PictureShare(figures[i]))
+                                .height();
+                }
+                flow.Space(14);
+                flow.Room(lead);
+            } else {
+                flow.NewPage();
+            }
             flow.Text(heading, FontOf(14, true));
             flow.Space(8);
             FiguresOf(flow, figures[i]);

@@ -2,11 +2,12 @@
 //
 // The first page carries the lesson's title and notes (its paragraphs, then
 // its numbered questions, each with ruled lines to answer on); a lesson
-// without steps shows its tools' pictures there too. Every step starts a page
-// of its own: "Step 2 of 5: title", the picture of each tool the step opens
-// with a caption for students (the quantities by name, with their values and
-// units, in the reader's number format), the step's notes and its questions
-// with room to answer. What does not fit goes on to a further page.
+// without steps shows its tools' pictures there too. The first step follows
+// the notes on the first page where its heading and first picture fit there;
+// every later step starts a page of its own: "Step 2 of 5: title", the
+// picture of each tool the step opens with a caption for students (the
+// quantities by name, with their values and units, in the reader's number
+// format), the step's notes and its questions with room to answer. What does not fit goes on to a further page.
 //
 // The pictures are the tools' own (as the figure command draws them), so a
 // GL context must be current or shared (a window's, or gl/headless.h's).

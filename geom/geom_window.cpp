@@ -44,7 +44,7 @@ TKier_geom::TKier_geom(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
-    OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+    OGLPanel1->SetDesignSize({kClientWidth, kClientHeight});
     layout->addWidget(OGLPanel1, 1);
     BuildReadout(client);
     // The design size by default, larger for a projector.
@@ -157,7 +157,9 @@ void TKier_geom::BuildReadout(QWidget* parent) {
     StandardText = add(1, 3, QStringLiteral("R<sub>q</sub>"));
     StandardName = qobject_cast<QLabel*>(
         grid->itemAtPosition(1, 6) ? grid->itemAtPosition(1, 6)->widget() : nullptr);
-    parent->layout()->addWidget(readout);
+    auto* area = new shell::ShrinkingArea(readout);
+    shell::ReflowPairsWhenNarrow(area, grid);
+    parent->layout()->addWidget(area);
 }
 
 TKier_geom::~TKier_geom() {
@@ -202,7 +204,8 @@ GeometricScene TKier_geom::Scene(QSize sizePx) {
 QImage TKier_geom::RenderPicture() {
     return gl::RenderPanelPicture(
         *OGLPanel1, [&] { ustawienie(nullptr); },
-        [&] { DrawGeometricScene(Scene(), SceneGl, false); });
+        // The design's picture whatever the window's size.
+        [&] { DrawGeometricScene(Scene(OGLPanel1->DesignSize()), SceneGl, false); });
 }
 
 GeometricSettings TKier_geom::Settings() const {

@@ -34,9 +34,7 @@ QImage RenderOffscreen(QSize sizePx, const std::function<void()>& draw) {
 
 QImage RenderPanelPicture(const TOGLPanel& panel, const std::function<void()>& setUp,
                           const std::function<void()>& draw) {
-    const qreal ratio = panel.devicePixelRatioF();
-    const QSize sizePx(qRound(panel.width() * ratio), qRound(panel.height() * ratio));
-    return RenderOffscreen(sizePx, [&] {
+    return RenderOffscreen(panel.PictureSizePx(), [&] {
         const DrawingScope keep;
         const MatrixScope keepMatrices;
         setUp();

@@ -19,7 +19,8 @@ namespace gl {
 // OpenGL context or the framebuffer cannot be made.
 QImage RenderOffscreen(QSize sizePx, const std::function<void()>& draw);
 
-// A panel's picture drawn off screen at the panel's size in device pixels:
+// A panel's picture drawn off screen at its picture size in device pixels
+// (TOGLPanel::PictureSizePx: the design size, whatever the panel's now):
 // setUp (the panel's own first-paint set-up) then draw, with the attributes
 // and matrices they change put back afterwards, so the shared context the
 // picture is drawn in keeps its own state.

@@ -161,6 +161,25 @@ TOGLPanel::~TOGLPanel() {
     delete container_;
 }
 
+void TOGLPanel::SetDesignSize(QSize size) {
+    designSize_ = size;
+    // Not shown yet, the panel starts at the design size.
+    if (!isVisible()) resize(size);
+    setMinimumSize((size.width() * kLeastPercent + 99) / 100,
+                   (size.height() * kLeastPercent + 99) / 100);
+}
+
+QSize TOGLPanel::PictureSizePx() const {
+    const QSize size = designSize_.isEmpty() ? this->size() : designSize_;
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
+}
+
+float TOGLPanel::PictureAspect() const {
+    const QSize size = designSize_.isEmpty() ? this->size() : designSize_;
+    return static_cast<float>(size.width()) / static_cast<float>(std::max(1, size.height()));
+}
+
 void TOGLPanel::ReleaseWindow() {
     if (!context_) return;
     // The frame's framebuffer is freed in the context it lives in.

@@ -76,6 +76,20 @@ public:
     bool WriteME = false;
     bool FirstPaint = true;
 
+    // The size the panel is drawn for. Its saved pictures (gl/offscreen.h)
+    // keep this size whatever room the window gives the panel, so a window
+    // made smaller to share the screen with others, or larger for a
+    // projector, saves the same picture. The panel itself may be made
+    // smaller, down to kLeastPercent of it on either side, or larger.
+    void SetDesignSize(QSize size);
+    QSize DesignSize() const { return designSize_; }
+    static constexpr int kLeastPercent = 30;
+    // The saved pictures' size in device pixels: the design size where one
+    // is set, else the panel's own.
+    QSize PictureSizePx() const;
+    // Their width over their height.
+    float PictureAspect() const;
+
     // While true and the panel has the focus, the frame shown on the screen
     // carries a focus frame over its edges: drawn into the window's back
     // buffer after the copy, never into the panel's framebuffer, so nothing
@@ -198,4 +212,5 @@ private:
     bool continuous_ = false;
     bool waiting_ = false;  // a frame is asked for and not drawn yet
     bool failing_ = false;  // the last frame raised an error, already reported
+    QSize designSize_;
 };

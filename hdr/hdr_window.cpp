@@ -49,6 +49,8 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     // The panel keeps the design size; the window may grow for a projector.
     OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
     resize(layout()->minimumSize());
+    // Started at the design size, it may be made smaller too.
+    OGLPanel1->SetDesignSize({kClientWidth, kClientHeight});
     OGLPanel1->WriteME = false;
     PanelHooks hooks;
     hooks.SetUp = [this](TOGLPanel* sender) { ustawienie(sender); };
@@ -145,13 +147,13 @@ void Tform_hdr::ShowSection(bool show) {
     if (show) {
         sectionTakesPanel_ = !room;
         if (sectionTakesPanel_)
-            OGLPanel1->setMinimumSize(kClientWidth - TIncidenceChart::kWidth, kClientHeight);
+            OGLPanel1->SetDesignSize({kClientWidth - TIncidenceChart::kWidth, kClientHeight});
     }
     const int panelWidth = OGLPanel1->width();
     SectionChart->setHidden(!show);
     if (show) UpdateSection();
     if (!show && sectionTakesPanel_) {
-        OGLPanel1->setMinimumSize(kClientWidth, kClientHeight);
+        OGLPanel1->SetDesignSize({kClientWidth, kClientHeight});
         sectionTakesPanel_ = false;
         centralWidget()->layout()->activate();
         layout()->activate();
@@ -363,7 +365,7 @@ QImage Tform_hdr::RenderPicture() {
     // The spin does not move on for the picture.
     return gl::RenderPanelPicture(
         *OGLPanel1, [&] { ustawienie(nullptr); },
-        [&] { DrawScene(OGLPanel1->width(), OGLPanel1->height()); });
+        [&] { DrawScene(OGLPanel1->DesignSize().width(), OGLPanel1->DesignSize().height()); });
 }
 
 QImage Tform_hdr::RenderPicture(QSize sizePx) {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
@@ -153,10 +154,11 @@ TPlot_ed::TPlot_ed(QWidget* parent)
     FormCreate();
     AddResetItem([this] { Apply(didactics::PlotEditorSettings{}); });
     // The design size by default; larger (for a projector) the plot grows
-    // with the window, never below its design size.
+    // with the window; smaller (a small screen shared with the other tools)
+    // the plot shrinks and the pages scroll.
     const int frameHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     resize(kClientWidth, frameHeight + kClientHeight);
-    setMinimumWidth(kClientWidth);
+    setMinimumWidth(kClientWidth / 2);
     setMinimumHeight(frameHeight + 58 + 120);
     AddExportDataItem([this] {
         if (!Data->Loaded)
@@ -197,11 +199,14 @@ void TPlot_ed::BuildControls(QWidget* client) {
     PageControl1 = new QTabWidget(client);
     PageControl1->setFont(SerifPx(21));
     PageControl1->setGeometry(0, 0, 481, kPageHeight);
+    Pages = new shell::ShrinkingArea(PageControl1, client);
+    Pages->setWidgetResizable(false);
+    Pages->setGeometry(PageControl1->geometry());
     BuildDataPage();
     BuildPlotsPage();
     PageControl1->setCurrentIndex(0);
 
-    OGLPanel1->setMinimumSize(kPanelSide, kPanelSide);
+    OGLPanel1->SetDesignSize({kPanelSide, kPanelSide});
     OGLPanel1->setGeometry(kPanelLeft, kPanelTop, kPanelSide, kPanelSide);
 
     UnitCaption =
@@ -220,9 +225,23 @@ void TPlot_ed::LayOutPlotColumn() {
     const QWidget* client = centralWidget();
     const int clientWidth = client ? client->width() : kClientWidth;
     const int clientHeight0 = client ? client->height() : kClientHeight;
-    const int side = std::max(kPanelSide, std::min(clientWidth - kPanelLeft - kRightMargin,
-                                                   clientHeight0 - kPanelTop - kKeyHeight));
-    OGLPanel1->setGeometry(kPanelLeft, kPanelTop, side, side);
+    int side = std::max(kPanelSide, std::min(clientWidth - kPanelLeft - kRightMargin,
+                                             clientHeight0 - kPanelTop - kKeyHeight));
+    // A window lower or narrower than the design: the panel as the height
+    // allows, the pages beside it in what is left, scrolling.
+    // Not shown yet, the window is laid out at its design size.
+    const bool smaller =
+        isVisible() && (clientHeight0 < kClientHeight || clientWidth < kClientWidth);
+    if (smaller) {
+        side = std::clamp(clientHeight0 - kPanelTop - kKeyHeight, OGLPanel1->minimumWidth(),
+                          kPanelSide);
+    }
+    const int pagesWidth = smaller
+                               ? std::clamp(clientWidth - side - (kPanelLeft - 481) - kRightMargin,
+                                            OGLPanel1->minimumWidth(), 481)
+                               : 481;
+    Pages->setGeometry(0, 0, pagesWidth, Pages->height());
+    OGLPanel1->setGeometry(pagesWidth + (kPanelLeft - 481), kPanelTop, side, side);
     UpdateCameras();
     const QRect panel = OGLPanel1->geometry();
     UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
@@ -362,7 +381,9 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
     // The pages follow the window's height; the table fills its page.
     if (!centralWidget()) return;
     const int pageHeight = std::max(120, centralWidget()->height() - (kClientHeight - kPageHeight));
-    PageControl1->resize(481, pageHeight);
+    // Lower than the design, the pages keep their controls' height and scroll.
+    Pages->resize(Pages->width(), pageHeight);
+    PageControl1->resize(481, std::max(pageHeight, kPageHeight));
     const int gridHeight = std::max(40, TabSheet1->height() - 58);
     StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
                              gridHeight);

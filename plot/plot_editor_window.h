@@ -46,6 +46,7 @@ class QSlider;
 class QTabWidget;
 class QWidget;
 class TOGLPanel;
+class QScrollArea;
 class TStringGrid;
 class TIsolineKey;
 
@@ -79,6 +80,7 @@ public:
     QImage ExportBitmap;  // the picture last rendered, 1024 x 1024, RGB32
 
     QTabWidget* PageControl1;
+    QScrollArea* Pages = nullptr;  // holds the pages, scrolling in a small window
     QWidget *TabSheet1, *TabSheet2;
     QPushButton* Button1;
     QLabel* Label7;
@@ -180,7 +182,9 @@ private:
     void ShowRotations();
     // The scene's cameras for the settings' turns and the panel's size.
     void UpdateCameras();
-    // Places the panel and what lies beside it in the client area.
+    // Places the pages, the panel and what lies beside it in the client
+    // area: in a window smaller than the design the panel shrinks and the
+    // pages scroll.
     void LayOutPlotColumn();
     void SavePicture(const QString& fileName);
 

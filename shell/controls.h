@@ -10,6 +10,9 @@
 #include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QScrollArea>
+
+class QGridLayout;
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -73,5 +76,33 @@ QMetaObject::Connection OnChoice(QButtonGroup* buttons, QObject* context,
 
 // A text label at (x, y), as wide as its text.
 QLabel* AddCaption(QWidget* parent, const QString& text, int x, int y);
+
+// Controls that keep their own size in a window made smaller than its
+// design: the content is shown whole where there is room and scrolls where
+// there is not, so every control stays in reach. In a layout the area asks
+// for the content's size, takes less where the window gives less, and grows
+// by a scroll bar's breadth only while it shows one. The content keeps its
+// least size (its layout's, or the one it was given).
+class ShrinkingArea : public QScrollArea {
+public:
+    explicit ShrinkingArea(QWidget* content, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize Needed() const;
+    bool scrolls_[2] = {false, false};  // across, down
+};
+
+// A readout of captions and values in an area: the grid's widgets are pairs
+// (caption, value) in reading order, its rows of pairs as wide as given at
+// first. Where the area is narrower than those rows need, the pairs go half
+// as many to a row in twice the rows (the content grows in height, the window
+// around gives it the room), so every value stays in sight; wide enough again,
+// the rows are as they were.
+void ReflowPairsWhenNarrow(ShrinkingArea* area, QGridLayout* grid);
 
 }  // namespace shell

@@ -392,15 +392,23 @@ void TToolWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TToolWindow::SetClientSize(int width, int height, bool resizable) {
+void TToolWindow::SetClientSize(int width, int height, bool resizable, QSize least) {
     QWidget* client = centralWidget();
     if (!resizable) {
         if (client) client->setFixedSize(width, height);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         return;
     }
-    if (client) client->setMinimumSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    if (client) {
+        client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        client->setMinimumSize(width, height);
+    }
+    layout()->activate();
     resize(layout()->minimumSize());
+    // The window keeps the size it was given; the least is for later.
+    if (client) client->setMinimumSize(least.isEmpty() ? QSize(0, 0) : least);
+    layout()->activate();
 }
 
 void TToolWindow::showEvent(QShowEvent* event) {

@@ -15,7 +15,9 @@
 // of them, never over the menu or the help (shell/window_place.h), as near
 // the menu as that allows. The help opens the same way beside its tool, made
 // smaller where that frees it. Windows whose panel follows their size start
-// at their design size and can be made larger, not smaller.
+// at their design size and can be made larger, or smaller down to a least
+// size (Window / Arrange windows makes them smaller together on a small
+// screen); their saved pictures keep the design size.
 //
 // Files: every dialog goes through Chooser (tests replace it). Save dialogs
 // open in SaveFolder, the folder last saved to (the person's pictures folder
@@ -222,8 +224,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Sets the client area (below the menu bar) to the design size. A fixed
-    // window keeps it; a resizable one may grow beyond it, never shrink below.
-    void SetClientSize(int width, int height, bool resizable = false);
+    // window keeps it; a resizable one may grow beyond it (a projector) or
+    // shrink, down to least (the client's layout's least size where none is
+    // given), to share a small screen with the other tools.
+    void SetClientSize(int width, int height, bool resizable = false, QSize least = {});
 
 private:
     void Place();

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
@@ -94,8 +96,8 @@ TView_Ed::TView_Ed(QWidget* parent)
     setFont(SansPx(11));
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
-    SetClientSize(kClientWidth, kClientHeight);
     ShowStatus({});  // the status line is there from the start: the window keeps its size
+    SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
     FormCreate();
     BuildControls(panel);
     // The table is rendered afresh from the fields, so it holds what RENDER
@@ -138,7 +140,8 @@ void TView_Ed::KeepReference() {
             .arg(r.viewAzimuthDeg);
     if (ReferencePicture->isHidden()) {
         ReferencePicture->show();
-        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight);
+        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight, true,
+                      QSize(kClientWidth, kClientHeight) / 2);
     }
     ReferencePicture->update();
 }
@@ -148,11 +151,36 @@ void TView_Ed::ClearReference() {
     ReferenceImage = QImage();
     if (!ReferencePicture->isHidden()) {
         ReferencePicture->hide();
-        SetClientSize(kClientWidth, kClientHeight);
+        SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
     }
 }
 
 TView_Ed::~TView_Ed() = default;
+
+void TView_Ed::resizeEvent(QResizeEvent* event) {
+    TToolWindow::resizeEvent(event);
+    LayOutClient();
+}
+
+void TView_Ed::LayOutClient() {
+    if (!Controls || !centralWidget()) return;
+    const QSize client = centralWidget()->size();
+    const QSize design(184, 510);
+    const int bar =
+        client.height() < design.height()
+            ? static_cast<QScrollArea*>(Controls)->verticalScrollBar()->sizeHint().width()
+            : 0;
+    Controls->setGeometry(0, 0, design.width() + bar, std::min(client.height(), design.height()));
+    // The pictures keep their shape; two stand 2 px apart.
+    const int left = design.width() + 2 + bar;
+    const int pictures = ReferencePicture->isHidden() ? 1 : 2;
+    const int room = client.width() - left - (pictures - 1) * (kReferenceWidth - 512);
+    const int width =
+        std::clamp(std::min(room / pictures, (client.height() - 2) * 512 / 508), 16, 512);
+    const int height = width == 512 ? 508 : width * 508 / 512;
+    Image1->setGeometry(left, 0, width, height);
+    ReferencePicture->setGeometry(left + width + 2, 0, width, height);
+}
 
 void TView_Ed::FormCreate() {
     // A fresh picture is white until the first render.
@@ -173,6 +201,9 @@ void TView_Ed::FormCreate() {
 void TView_Ed::BuildControls(QWidget* panel) {
     auto* left = new QWidget(panel);
     left->setGeometry(0, 0, 184, 510);
+    left->setMinimumSize(left->size());
+    Controls = new shell::ShrinkingArea(left, panel);
+    Controls->setGeometry(left->geometry());
 
     GroupBox1 = new QGroupBox(tr("Parameters"), left);
     GroupBox1->setFont(SerifPx(21));

@@ -168,9 +168,17 @@ public:
     void TrackBar4Change();                       // sun horizontal angle slider moved
     void AboutViewEditor1Click() { ShowHelp(); }  // Help > "About View Editor" chosen
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void FormCreate();  // window created: picture and model objects
     void BuildControls(QWidget* panel);
+    // The controls at the left (scrolling in a window smaller than the
+    // design) and the pictures beside them, as large as the window lets
+    // them be up to the design size.
+    void LayOutClient();
+    QWidget* Controls = nullptr;
     void MarkUnreadableNumber(QLineEdit* edit);
     // The status line: what is wrong with the boxes' texts, then the mean
     // brightness of the last picture (said to be the previous one while a

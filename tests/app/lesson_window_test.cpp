@@ -29,6 +29,7 @@
 #include "common/errors.h"
 #include "geom/geom_tables.h"
 #include "geom/geom_window.h"
+#include "gl/ogl_panel.h"
 #include "hdr/hdr_window.h"
 #include "imageio/caption_strip.h"
 #include "plot/plot_editor_window.h"
@@ -672,6 +673,89 @@ TEST(Lessons, ArrangeWindowsKeepsEveryWindowOnTheScreen) {
     }
     EXPECT_LE(shell::OverlapArea(frames()), before);
     EXPECT_GE(menu.HelpWindow->width(), 420);
+}
+
+// Window / Arrange windows with the real windows, everything open and the
+// HDR section chart on: each tool can be made as small as the arrangement
+// asks, down to the least scale, so on a 1920 x 1080 screen the menu and the
+// four tools lie side by side; on 2560 x 1440 the tools keep their own size;
+// on 1366 x 768 the menu stays clear. A tool made smaller still saves its
+// picture at the design size. The placement table is printed.
+TEST(Lessons, ArrangeWindowsMakesTheRealToolsSmallerTogether) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    menu.StartDir = DIDACTICS_SOURCE_DIR;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.FollowToolLink(QUrl("didactics:geometric?a=1"));
+    menu.FollowToolLink(QUrl("didactics:view?c=0.2"));
+    menu.FollowToolLink(QUrl("didactics:plot?example=2"));
+    menu.FollowToolLink(QUrl("didactics:hdr?zenith=40"));
+    menu.HdrWindow->ShowSection(true);
+    menu.ViewEditorWindow->ShowHelp();
+    QTest::qWait(50);
+    const QList<QWidget*> windows = {&menu,
+                                     menu.GeometricWindow,
+                                     menu.HdrWindow,
+                                     menu.ViewEditorWindow,
+                                     menu.PlotEditorWindow,
+                                     menu.HelpWindow};
+    const char* names[] = {"menu", "geometric", "hdr", "view", "plot", "help"};
+    QList<QSize> design;
+    for (QWidget* window : windows) design << window->size();
+    QImage picture;  // at the design size, on the first screen
+    struct Screen {
+        QRect area;       // the available area: a 30 px panel at the top
+        bool toolsApart;  // the menu and the tools cover none of each other
+        bool fullSize;    // the tools at their own size
+    };
+    const Screen screens[] = {
+        {QRect(0, 30, 2560, 1410), true, true},
+        {QRect(0, 30, 1920, 1050), true, false},
+        {QRect(0, 30, 1366, 738), false, false},
+    };
+    for (const Screen& screen : screens) {
+        for (qsizetype i = 0; i < windows.size(); ++i) windows[i]->resize(design[i]);
+        QTest::qWait(20);
+        menu.ArrangeWindowsOver(screen.area);
+        QTest::qWait(50);
+        QList<QRect> frames;
+        for (QWidget* window : windows) frames << window->frameGeometry();
+        const double scale = frames[1].width() / static_cast<double>(design[1].width());
+        std::string table =
+            std::to_string(screen.area.width()) + " x " + std::to_string(screen.area.height()) +
+            ": tools at " + std::to_string(std::lround(scale * 100)) + " %, overlap " +
+            std::to_string(shell::OverlapArea(frames)) + " px², menu and tools " +
+            std::to_string(shell::OverlapArea(frames.mid(0, 5))) + " px², menu covered " +
+            std::to_string(shell::CoveredArea(frames[0], frames.mid(1))) + " px²\n";
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QRect& f = frames[i];
+            table += "  " + std::string(names[i]) + " (" + std::to_string(f.x()) + "," +
+                     std::to_string(f.y()) + ") " + std::to_string(f.width()) + " x " +
+                     std::to_string(f.height()) + "\n";
+        }
+        std::printf("%s", table.c_str());
+        for (qsizetype i = 1; i <= 4; ++i) {
+            EXPECT_TRUE(screen.area.contains(frames[i])) << names[i] << "\n" << table;
+            if (screen.fullSize) {
+                EXPECT_EQ(frames[i].size(), design[i]) << names[i];
+                continue;
+            }
+            // One factor for every tool, both sides alike: the windows took
+            // the sizes asked for.
+            EXPECT_NEAR(frames[i].width(), design[i].width() * scale, 1.5) << names[i] << table;
+            EXPECT_NEAR(frames[i].height(), design[i].height() * scale, 1.5) << names[i] << table;
+        }
+        EXPECT_GE(scale, shell::kLeastWindowScalePercent / 100.0 - 0.01) << table;
+        EXPECT_EQ(shell::CoveredArea(frames[0], frames.mid(1)), 0) << table;
+        if (screen.toolsApart) EXPECT_EQ(shell::OverlapArea(frames.mid(0, 5)), 0) << table;
+        // Smaller or not, the picture saved is the design's, pixel for pixel.
+        if (picture.isNull()) picture = menu.GeometricWindow->RenderPicture();
+        EXPECT_EQ(picture.size(), QSize(800, 581));
+        EXPECT_LT(menu.GeometricWindow->OGLPanel1->width(), 800 * scale + 1);
+        EXPECT_EQ(menu.GeometricWindow->RenderPicture(), picture) << table;
+    }
 }
 
 // Ends the test program when work blocks the window's thread (a read waiting

@@ -78,8 +78,26 @@ TEST(Worksheet, APagePerStepWithTheTitleCaptionsAndQuestionsAsText) {
         Worksheet(scratch.Path(), "pl_PL.UTF-8", Quoted(lesson) + " --output " + Quoted(pdf));
     ASSERT_EQ(run.Status, 0) << run.Output;
     ASSERT_EQ(Shell("pdfinfo -v").Status, 0) << "pdfinfo (poppler-utils) is needed";
-    // The title page and a page for each of the three steps at least.
-    EXPECT_GE(std::stoi(Info(pdf, "Pages:")), 4);
+    // A page for each of the three steps at least: the first step goes on
+    // under the lesson's notes, each later one starts a page.
+    EXPECT_GE(std::stoi(Info(pdf, "Pages:")), 3);
+    const auto pageText = [&](int page) {
+        return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                     std::to_string(page) + " " + Quoted(pdf) + " -")
+            .Output;
+    };
+    const struct {
+        int page;
+        const char* text;
+    } placed[] = {
+        {1, "Ridges step by step"}, {1, "1. What do you expect?"}, {1, "Step 1 of 3: Across"},
+        {2, "Step 2 of 3: Along"},  {3, "Step 3 of 3: The blobs"},
+    };
+    for (const auto& p : placed) {
+        EXPECT_NE(pageText(p.page).find(p.text), std::string::npos)
+            << "page " << p.page << ": " << p.text << "\n"
+            << pageText(p.page);
+    }
     EXPECT_NE(Info(pdf, "Page size:").find("(A4)"), std::string::npos);
     EXPECT_EQ(Info(pdf, "Title:"), "Ridges step by step");
     const std::string text = Shell("pdftotext -layout " + Quoted(pdf) + " -").Output;
@@ -102,8 +120,9 @@ TEST(Worksheet, APagePerStepWithTheTitleCaptionsAndQuestionsAsText) {
     for (const Seen& s : seen) {
         EXPECT_NE(text.find(s.text), std::string::npos) << s.text << "\n" << text;
     }
-    // Each step's page holds its picture: far from a white page.
-    for (int page = 2; page <= 4; ++page) {
+    // Each step's page holds its picture: far from a white page, the first
+    // one in its lower half too (the first step's picture under the notes).
+    for (int page = 1; page <= 3; ++page) {
         const fs::path stem = scratch.Path() / ("page" + std::to_string(page));
         ASSERT_EQ(Shell("pdftoppm -r 20 -gray -singlefile -f " + std::to_string(page) + " -l " +
                         std::to_string(page) + " " + Quoted(pdf) + " " + Quoted(stem))
@@ -120,7 +139,40 @@ TEST(Worksheet, APagePerStepWithTheTitleCaptionsAndQuestionsAsText) {
         size_t dark = 0;
         for (char pixel : pixels) dark += static_cast<unsigned char>(pixel) < 128 ? 1 : 0;
         EXPECT_GT(dark, pixels.size() / 20) << "page " << page;
+        if (page != 1) continue;
+        size_t darkBelow = 0;
+        for (size_t i = pixels.size() / 2; i < pixels.size(); ++i) {
+            darkBelow += static_cast<unsigned char>(pixels[i]) < 128 ? 1 : 0;
+        }
+        EXPECT_GT(darkBelow, pixels.size() / 40) << "page " << page << ", lower half";
     }
+}
+
+// Notes too long to leave room for the first step's heading and picture on
+// the first page: the step starts the second page whole, its heading never
+// left alone at the foot of the first.
+TEST(Worksheet, AFirstStepThatDoesNotFitUnderTheNotesStartsTheNextPage) {
+    test_support::ScratchFolder scratch("worksheet-long-notes");
+    ASSERT_FALSE(scratch.Path().empty());
+    std::string questions;
+    for (int i = 1; i <= 7; ++i) questions += "<li>Question number " + std::to_string(i) + "?</li>";
+    const fs::path lesson = scratch.Path() / "long.didactics";
+    Write(lesson, R"({"version": 1, "title": "Many questions", "notes": "<ol>)" + questions +
+                      R"(</ol>", "open": ["geometric"],
+        "steps": [{"title": "Only", "geometric": {"azimuth": 30}}]})");
+    const fs::path pdf = scratch.Path() / "sheet.pdf";
+    const Outcome run =
+        Worksheet(scratch.Path(), "C.UTF-8", Quoted(lesson) + " --output " + Quoted(pdf));
+    ASSERT_EQ(run.Status, 0) << run.Output;
+    const auto pageText = [&](int page) {
+        return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                     std::to_string(page) + " " + Quoted(pdf) + " -")
+            .Output;
+    };
+    EXPECT_NE(pageText(1).find("7. Question number 7?"), std::string::npos) << pageText(1);
+    EXPECT_EQ(pageText(1).find("Step 1 of 1"), std::string::npos) << pageText(1);
+    EXPECT_NE(pageText(2).find("Step 1 of 1: Only"), std::string::npos) << pageText(2);
+    EXPECT_NE(pageText(2).find("azimuth of 30"), std::string::npos) << pageText(2);
 }
 
 TEST(Worksheet, PaperFollowsTheLocaleOrTheOption) {

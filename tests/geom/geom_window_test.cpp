@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -608,10 +610,38 @@ TEST(GeomWindow, TheSceneGrowsWithTheWindow) {
         for (int x = 400; x < 800; ++x) red += IsProfileRed(frame.pixel(x, y));
     }
     EXPECT_GT(red, 50);
-    // Not smaller than the design size.
-    w.resize(300, 200);
+    // Narrower than the readout's rows, the readout takes half as many
+    // values to a row, every one in sight, nothing to scroll.
+    w.resize(680, w.height());
     QTest::qWait(50);
-    EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));
+    auto* readout = qobject_cast<QScrollArea*>(
+        w.findChild<QWidget*>("Readout")->parentWidget()->parentWidget());
+    ASSERT_NE(readout, nullptr);
+    EXPECT_FALSE(readout->horizontalScrollBar()->isVisible());
+    for (const QLabel* value : {w.CutAzimuthText, w.DirectivityText, w.StandardText}) {
+        EXPECT_EQ(value->visibleRegion().boundingRect(), value->rect())
+            << value->text().toStdString();
+    }
+    EXPECT_GT(w.DirectivityText->y(), w.MeanText->y());
+    // Smaller too, down to its least size (Window / Arrange windows on a
+    // small screen): the frames are drawn at that size, the readout scrolls
+    // across and the saved picture keeps the design size.
+    const QImage design = w.RenderPicture();
+    w.resize(300, 200);
+    ASSERT_TRUE(WaitUntil([&] { return w.OGLPanel1->width() < 800; }));
+    const QSize least = w.OGLPanel1->minimumSize();
+    EXPECT_LE(least.width() * 100, 800 * 30 + 100);
+    EXPECT_LE(least.height() * 100, 581 * 30 + 100);
+    EXPECT_EQ(w.OGLPanel1->height(), least.height());
+    EXPECT_EQ(w.OGLPanel1->width(), std::max(least.width(), w.centralWidget()->width()));
+    EXPECT_EQ(w.RenderPicture(), design);
+    EXPECT_EQ(w.RenderPicture().size(), QSize(800, 581) * w.OGLPanel1->devicePixelRatioF());
+    const int small = w.OGLPanel1->width();
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    w.resize(w.width() + 200, w.height() + 150);
+    ASSERT_TRUE(WaitUntil([&] { return w.OGLPanel1->width() == small + 200; }));
+    ASSERT_TRUE(frames.Frames() > 0 || frames.WaitForMore(1));
+    EXPECT_EQ(host.FramePixels().size(), w.OGLPanel1->size() * w.OGLPanel1->devicePixelRatioF());
 }
 
 // --- frames on demand

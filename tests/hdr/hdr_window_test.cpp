@@ -672,6 +672,35 @@ TEST(HdrWindow, FastFramesDrawThePlainDrawingsPixels) {
     w.FastFrames = true;
 }
 
+// Made smaller with the section chart on (Window / Arrange windows on a
+// small screen, down to 60 % of its frame), the panel is drawn at its smaller
+// size beside the chart; the saved picture keeps the design size, pixel for
+// pixel.
+TEST(HdrWindow, ASmallerWindowDrawsASmallerPanelAndSavesTheSamePicture) {
+    const WorkingFolderGuard folder;
+    HdrHost host;
+    Tform_hdr& w = host.window;
+    ASSERT_TRUE(w.start_aplikacji());
+    host.ShowAndWaitForPainting();
+    w.ShowSection(true);
+    QTest::qWait(50);
+    const QSize design = w.frameGeometry().size();
+    const QSize panel = w.OGLPanel1->size();
+    const QImage picture = w.RenderPicture();
+    EXPECT_EQ(picture.size(), w.OGLPanel1->DesignSize() * w.OGLPanel1->devicePixelRatioF());
+    EXPECT_LE(w.minimumSizeHint().width(), design.width() * 60 / 100);
+    EXPECT_LE(w.minimumSizeHint().height(), design.height() * 60 / 100);
+    testing_support::FrameCounter frames(w.OGLPanel1);
+    w.resize(w.size() - (design - design * 60 / 100));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return w.OGLPanel1->width() < panel.width(); }));
+    ASSERT_TRUE(frames.Frames() > 0 || frames.WaitForMore(1));
+    QTest::qWait(50);
+    EXPECT_EQ(w.frameGeometry().size(), design * 60 / 100);
+    EXPECT_FALSE(w.SectionChart->isHidden());
+    EXPECT_EQ(host.FramePixels().size(), w.OGLPanel1->size() * w.OGLPanel1->devicePixelRatioF());
+    EXPECT_EQ(w.RenderPicture(), picture);
+}
+
 // View -> As a photometer reads it: off at first; on, the plot, the chart and
 // the readout show R x cos of the viewing zenith and say so; off again, R.
 TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {

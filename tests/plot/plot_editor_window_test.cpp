@@ -19,6 +19,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -118,7 +120,8 @@ TEST(TPlot_ed, ANewWindowShowsItsPagesControlsAndChoices) {
     TPlot_ed window;
     EXPECT_EQ(window.windowTitle(), "Plot Editor");
     EXPECT_EQ(window.width(), 751);
-    EXPECT_EQ(window.minimumWidth(), 751);
+    // Smaller, down to the least scale of Window / Arrange windows.
+    EXPECT_LE(window.minimumWidth(), 751 * 60 / 100);
     EXPECT_EQ(window.PageControl1->tabText(0), "Data");
     EXPECT_EQ(window.PageControl1->tabText(1), "Plots");
     EXPECT_EQ(window.PageControl1->currentIndex(), 0);
@@ -514,11 +517,26 @@ TEST(TPlot_ed, PlotPanelFollowsTheWindowsSize) {
     ASSERT_TRUE(frames.WaitForMore(1));
     EXPECT_EQ(testing_support::LastFramePixels(window.OGLPanel1).width(),
               qRound(grown.width() * window.OGLPanel1->devicePixelRatioF()));
-    // Never below the design size.
+    // Smaller than the design (a small screen shared with the other tools):
+    // the plot shrinks, square, beside the pages, which scroll, and its
+    // frames are drawn at that size; the saved picture keeps its size.
+    testing_support::FrameCounter shrunk(window.OGLPanel1);
     window.resize(600, 300);
     QTest::qWait(50);
-    EXPECT_GE(window.width(), 751);
-    EXPECT_EQ(window.OGLPanel1->size(), QSize(256, 256));
+    EXPECT_EQ(window.width(), 600);
+    const QRect small = window.OGLPanel1->geometry();
+    EXPECT_EQ(small.width(), small.height());
+    EXPECT_LT(small.width(), 256);
+    EXPECT_LE(small.right(), window.centralWidget()->width());
+    EXPECT_LE(window.IsolineKey->geometry().bottom(), window.centralWidget()->height());
+    EXPECT_GT(small.left(), window.Pages->geometry().right());
+    EXPECT_EQ(window.PageControl1->width(), 481);
+    EXPECT_TRUE(window.Pages->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(shrunk.Frames() > 0 || shrunk.WaitForMore(1));
+    EXPECT_EQ(testing_support::LastFramePixels(window.OGLPanel1).width(),
+              qRound(small.width() * window.OGLPanel1->devicePixelRatioF()));
+    window.RenderPicture();
+    EXPECT_EQ(window.ExportBitmap.size(), QSize(1024, 1024));
     window.resize(design);
     QTest::qWait(50);
     EXPECT_EQ(window.OGLPanel1->geometry(), QRect(484, 49, 256, 256));

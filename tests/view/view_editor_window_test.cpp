@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -82,6 +84,46 @@ TEST(TView_Ed, LayoutAndInitialLabels) {
     EXPECT_TRUE(window.CheckBox1->isChecked());
     EXPECT_EQ(window.Picture.size(), QSize(512, 512));
     EXPECT_EQ(window.Picture.pixel(100, 100), qRgb(255, 255, 255));
+}
+
+// Made smaller (Window / Arrange windows on a small screen, down to 60 % of
+// its frame), the window shows the picture smaller with its shape kept and
+// lets the controls scroll: RENDER, scrolled to, still draws the picture,
+// which keeps its 512 x 512 cells. Back at the design size everything stands
+// where it did.
+TEST(TView_Ed, ASmallerWindowShrinksThePictureAndScrollsTheControls) {
+    TView_Ed window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize design = window.size();
+    EXPECT_LE(window.minimumSizeHint().width(), design.width() * 60 / 100);
+    EXPECT_LE(window.minimumSizeHint().height(), design.height() * 60 / 100);
+    window.resize(design * 60 / 100);
+    QTest::qWait(50);
+    EXPECT_EQ(window.size(), design * 60 / 100);
+    const QRect picture = window.Image1->geometry();
+    EXPECT_LT(picture.width(), 512);
+    EXPECT_NEAR(picture.height(), picture.width() * 508.0 / 512.0, 1.0);
+    EXPECT_LE(picture.right(), window.centralWidget()->width());
+    EXPECT_LE(picture.bottom(), window.centralWidget()->height());
+    // The button lies below the visible part; scrolled to, it renders.
+    auto* controls = window.BitBtn1->parentWidget()->parentWidget()->parentWidget();
+    auto* area = qobject_cast<QScrollArea*>(controls);
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(picture.left(), area->geometry().right());
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    area->ensureWidgetVisible(window.BitBtn1);
+    QTest::qWait(20);
+    EXPECT_TRUE(
+        window.BitBtn1->visibleRegion().boundingRect().contains(window.BitBtn1->rect().center()));
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(window.Picture.size(), QSize(512, 512));
+    EXPECT_NE(window.Picture.pixel(256, 256), qRgb(255, 255, 255));
+    window.resize(design);
+    QTest::qWait(50);
+    EXPECT_EQ(window.centralWidget()->size(), QSize(698, 510));
+    EXPECT_EQ(window.Image1->geometry(), QRect(186, 0, 512, 508));
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 TEST(TView_Ed, SlidersUpdateOnlyTheirLabelsWithSignedPositions) {
