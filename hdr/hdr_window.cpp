@@ -1,5 +1,6 @@
 #include "hdr/hdr_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ Tform_hdr::Tform_hdr(QWidget* parent)
     row->setSpacing(0);
     OGLPanel1 = new TOGLPanel(client);  // makes the shared context current
     SectionChart = new TIncidenceChart(client);
+    SectionChart->SetQuantity(PlottedQuantityText(false));
     row->addWidget(OGLPanel1, 1);
     row->addWidget(SectionChart);
     // Off at first: the design's window, which fits beside the other tools
@@ -126,9 +128,16 @@ void Tform_hdr::ShowPhotometerReading(bool on) {
     OGLPanel1->RequestFrame();
 }
 
+QString PlottedQuantityText(bool photometerReading) {
+    return photometerReading
+               ? QCoreApplication::translate("Tform_hdr",
+                                             "photometer reading R × cos θv (1 towards the zenith)")
+               : QCoreApplication::translate("Tform_hdr",
+                                             "reflectance factor R (1 towards the zenith)");
+}
+
 QString Tform_hdr::QuantityText() const {
-    return State.PhotometerReading ? tr("photometer reading R × cos θv (1 towards the zenith)")
-                                   : tr("reflectance factor R (1 towards the zenith)");
+    return PlottedQuantityText(State.PhotometerReading);
 }
 
 void Tform_hdr::ShowSection(bool show) {
@@ -169,15 +178,7 @@ void Tform_hdr::ShowSection(bool show) {
 
 void Tform_hdr::UpdateSection() {
     if (!SectionChart || SectionChart->isHidden()) return;
-    const std::optional<IllumDirection> plotted = State.PlottedIllumination();
-    const bool reference = DataReady && State.Reference;
-    SectionChart->SetSection(DataReady ? State.IncidenceSection() : std::vector<SectionPoint>{},
-                             plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
-                             reference ? State.Reference->Section : std::vector<SectionPoint>{},
-                             reference ? ReferenceText() : QString());
-    const TDatas* data = DataReady ? State.ActiveData() : nullptr;
-    SectionChart->SetAlbedo(data && plotted ? std::optional<double>(data->CurrentAlbedo())
-                                            : std::nullopt);
+    ShowSectionOn(*SectionChart, State, DataReady, ReferenceText());
 }
 
 QString Tform_hdr::ReferenceText() const {
@@ -459,16 +460,24 @@ QImage Tform_hdr::WithSectionChart(const QImage& picture) {
     return ::WithSectionChart(picture, State, DataReady, ReferenceText());
 }
 
-QImage WithSectionChart(const QImage& picture, const HdrState& state, bool dataReady,
-                        const QString& referenceText) {
-    if (picture.isNull()) return picture;
-    TIncidenceChart chart;
+void ShowSectionOn(TIncidenceChart& chart, const HdrState& state, bool dataReady,
+                   const QString& referenceText) {
+    chart.SetQuantity(PlottedQuantityText(state.PhotometerReading));
     const std::optional<IllumDirection> plotted = state.PlottedIllumination();
     const bool reference = dataReady && state.Reference;
     chart.SetSection(dataReady ? state.IncidenceSection() : std::vector<SectionPoint>{},
                      plotted ? std::optional<float>(plotted->Zenith) : std::nullopt,
                      reference ? state.Reference->Section : std::vector<SectionPoint>{},
                      reference ? referenceText : QString());
+    const TDatas* data = dataReady ? state.ActiveData() : nullptr;
+    chart.SetAlbedo(data && plotted ? std::optional<double>(data->CurrentAlbedo()) : std::nullopt);
+}
+
+QImage WithSectionChart(const QImage& picture, const HdrState& state, bool dataReady,
+                        const QString& referenceText) {
+    if (picture.isNull()) return picture;
+    TIncidenceChart chart;
+    ShowSectionOn(chart, state, dataReady, referenceText);
     const qreal scale = picture.devicePixelRatio();
     const QSize chartSize(TIncidenceChart::kWidth, qRound(picture.height() / scale));
     chart.resize(chartSize);

@@ -258,6 +258,15 @@ private:
     void ReleaseGl();
 };
 
+// What the plot's values are, as the chart and the readout name it: R, or the
+// photometer's reading R x cos(theta_v); in the program's language.
+QString PlottedQuantityText(bool photometerReading);
+// Shows the state's section on a chart: its quantity, the section in the
+// plane of incidence with the plotted light's zenith, the reference's
+// section named by referenceText, and what the set sends back of this light;
+// the window's chart and every saved picture's alike.
+void ShowSectionOn(TIncidenceChart& chart, const didactics::HdrState& state, bool dataReady,
+                   const QString& referenceText);
 // The section chart at a picture's right, as tall as the picture and
 // TIncidenceChart::kWidth wide, showing the state's section (none without
 // data) and the reference's, named by referenceText.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -747,6 +748,23 @@ TEST(HdrWindow, ThePhotometerSwitchShowsRTimesTheViewingCosineAndSaysSo) {
             << k;
     }
     EXPECT_NE(host.FramePixels(), plainPicture);
+    // The saved picture's chart is the window's, its quantity named alike.
+    {
+        const QImage picture = w.RenderPicture();
+        const qreal scale = picture.devicePixelRatio();
+        const QImage combined = w.WithSectionChart(picture);
+        QImage shown(w.SectionChart->width() * scale, picture.height(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(scale);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            w.SectionChart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        const QImage saved = combined.copy(picture.width(), 0, combined.width() - picture.width(),
+                                           combined.height());
+        ASSERT_EQ(saved.size(), shown.size());
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+    }
     EXPECT_EQ(w.Gl.ScaleNameText, QString::fromUtf8("R × cos θv"));
     EXPECT_TRUE(Tform_hdr::ReadingText(reading, QLocale::c(), true)
                     .contains(QString::fromUtf8("R × cos θv 0.871 (1 towards the zenith)")));
