@@ -5,7 +5,8 @@
 #     that second time in a random order;
 #  2. builds everything again with clang, AddressSanitizer and
 #     UndefinedBehaviorSanitizer, together with the libFuzzer targets, in
-#     build-asan/, and runs every test there;
+#     build-asan/, and runs every test there but the Monte Carlo checks of
+#     light on whole reliefs, which the plain build's runs hold;
 #  3. runs each libFuzzer target of that build for 30 seconds on its seed
 #     corpus (tools/fuzz.sh), two at a time;
 #  4. builds the View Editor's model tests with ThreadSanitizer in
@@ -140,8 +141,16 @@ asan_tests() {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
-    "${xvfb[@]}" ctest --output-on-failure -j"$jobs") 2>&1 | failures_only
+    "${xvfb[@]}" ctest --output-on-failure -j"$jobs" -E "$heavy_under_sanitizers") 2>&1 |
+    failures_only
 }
+
+# The Monte Carlo checks of the light transport on whole reliefs (white
+# furnaces, grazing convergence, the V-groove closed form) run in both runs of
+# the plain build; under the sanitizers each takes minutes of every core. The
+# transport's code stays checked there by its smaller tests (flat relief,
+# reciprocity, the same bits for any thread count, shadows).
+heavy_under_sanitizers='^(ReliefTransport\.(WhiteMatteReliefSendsBackAllTheLight|WhiteGlossyReliefLosesLittleAndCreatesNothing|GrazingDirectionsConvergeAtTheDefaultSampling)|Reflectance\.(WhiteMatteReliefSendsBackAllTheLightOnTheMesh|VGrooveDataSetAgreesWithTheClosedFormAtEverySourceNode))$'
 
 tsan() {
   configure build-tsan -DCMAKE_BUILD_TYPE=Release -DDIDACTICS_SANITIZE=thread \
