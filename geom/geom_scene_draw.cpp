@@ -1,7 +1,5 @@
 #include "geom/geom_scene_draw.h"
 
-#include <GL/glu.h>
-
 #include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
@@ -371,29 +369,6 @@ QString GeometricReferenceText(const GeometricReference& reference) {
 
 namespace {
 
-// Gives the texture bound now its pixels, as gl::MakeTexture gives a new one
-// (the owner generates and binds it); the pixel-store state is kept.
-void FillBoundTexture(const gl::TextureImage& image) {
-    const gl::PixelStoreScope keepPixelStore;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, image.RowAlignment);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, image.WrapT);
-    if (image.Mipmaps) {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, image.Components, image.Width, image.Height, image.Format,
-                          GL_UNSIGNED_BYTE, image.Pixels);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, image.Components, image.Width, image.Height, 0, image.Format,
-                     GL_UNSIGNED_BYTE, image.Pixels);
-    }
-}
-
 // A texture of the owner made from a picture (RGBA bytes, kept as RGB), the
 // 2D binding as it was.
 void MakePictureTexture(gl::GlOwner& owner, const char* name, const QImage& picture, bool mipmaps) {
@@ -407,7 +382,7 @@ void MakePictureTexture(gl::GlOwner& owner, const char* name, const QImage& pict
     image.Mipmaps = mipmaps;
     GLint bound = 0;
     owner.WithContext([&] { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound); });
-    owner.MakeTexture(name, [&](GLuint) { FillBoundTexture(image); });
+    owner.MakeTexture(name, [&](GLuint) { gl::FillTexture(image); });
     owner.WithContext([&] { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); });
 }
 
@@ -451,7 +426,7 @@ void GeometricSceneGl::Prepare(const GeometricScene& scene) {
         image.Mipmaps = true;
         GLint bound = 0;
         Owner.WithContext([&] { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound); });
-        Owner.MakeTexture(kLegend, [&](GLuint) { FillBoundTexture(image); });
+        Owner.MakeTexture(kLegend, [&](GLuint) { gl::FillTexture(image); });
         Owner.WithContext([&] { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound)); });
     }
     if (scene.LegendValues) {

@@ -41,9 +41,7 @@ MatrixScope::~MatrixScope() {
     glMatrixMode(static_cast<GLenum>(mode_));
 }
 
-GLuint MakeTexture(const TextureImage& image) {
-    GLint boundBefore = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundBefore);
+void FillTexture(const TextureImage& image) {
     const PixelStoreScope keepPixelStore;
     // The pixels are tightly packed rows; anything another step left in the
     // unpack state would read them differently.
@@ -53,9 +51,6 @@ GLuint MakeTexture(const TextureImage& image) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -67,6 +62,15 @@ GLuint MakeTexture(const TextureImage& image) {
         glTexImage2D(GL_TEXTURE_2D, 0, image.Components, image.Width, image.Height, 0, image.Format,
                      GL_UNSIGNED_BYTE, image.Pixels);
     }
+}
+
+GLuint MakeTexture(const TextureImage& image) {
+    GLint boundBefore = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundBefore);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    FillTexture(image);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundBefore));
     return name;
 }

@@ -85,6 +85,10 @@ struct TextureImage {
 // s. The pixel-store state and the 2D texture binding it changes are as they
 // were when it returns, so an upload between two draws changes neither.
 GLuint MakeTexture(const TextureImage& image);
+// Gives the texture bound to GL_TEXTURE_2D the image's pixels and MakeTexture's
+// parameters (for a texture a gl::GlOwner generated and bound); the
+// pixel-store state is as it was when it returns.
+void FillTexture(const TextureImage& image);
 
 // Loads a camera's two matrices whole (glLoadMatrixf) and leaves the
 // model-view matrix current.

@@ -255,18 +255,12 @@ void DrawPlotPanel(const didactics::PlotScene& scene, const gl::GlOwner& owner, 
 }
 
 void FillLabelTexture(const std::vector<uint32_t>& labelPixels) {
-    const gl::PixelStoreScope keepPixelStore;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, labelPixels.data());
+    gl::TextureImage image;
+    image.Pixels = labelPixels.data();
+    image.Width = image.Height = 256;
+    image.Format = GL_RGBA;
+    image.Components = 4;
+    gl::FillTexture(image);
     DIDACTICS_GL_CHECK();
 }
 
