@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <vector>
 
 namespace didactics::reflectance {
 
@@ -42,19 +43,30 @@ GlossLobe::GlossLobe(int shininess) : m_(shininess), scale_(GlossNormalisation(s
     constexpr int kZeniths = 720, kAzimuths = 360;
     const double pi = std::numbers::pi;
     const Vec3 n{0.0, 0.0, 1.0};
+    // Sines and cosines of the quadrature's angles, once (the same values
+    // the loop would compute).
+    std::vector<double> sinTheta(kZeniths), cosTheta(kZeniths), sinPhi(kAzimuths),
+        cosPhi(kAzimuths);
+    for (int i = 0; i < kZeniths; ++i) {
+        const double theta = (i + 0.5) * (0.5 * pi / kZeniths);
+        sinTheta[i] = std::sin(theta);
+        cosTheta[i] = std::cos(theta);
+    }
+    for (int j = 0; j < kAzimuths; ++j) {
+        const double phi = (j + 0.5) * (pi / kAzimuths);
+        sinPhi[j] = std::sin(phi);
+        cosPhi[j] = std::cos(phi);
+    }
     for (int k = 0; k < kNodes; ++k) {
         const double mu = static_cast<double>(k) / (kNodes - 1);
         const Vec3 l{std::sqrt(std::max(0.0, 1.0 - mu * mu)), 0.0, mu};
         double sum = 0.0;
         if (mu > 0.0) {
             for (int i = 0; i < kZeniths; ++i) {
-                const double theta = (i + 0.5) * (0.5 * pi / kZeniths);
-                const double weight = std::sin(theta) * std::cos(theta);
+                const double weight = sinTheta[i] * cosTheta[i];
                 double ring = 0.0;
                 for (int j = 0; j < kAzimuths; ++j) {
-                    const double phi = (j + 0.5) * (pi / kAzimuths);
-                    const Vec3 v{std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
-                                 std::cos(theta)};
+                    const Vec3 v{sinTheta[i] * cosPhi[j], sinTheta[i] * sinPhi[j], cosTheta[i]};
                     const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
                     ring += IntegerPower(std::max(Dot(n, h), 0.0), m_);
                 }
@@ -84,10 +96,13 @@ double GlossLobe::Albedo(double mu) const {
 
 double GlossLobe::operator()(const Vec3& n, const Vec3& l, const Vec3& v) const {
     const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
-    const double nh = std::max(Dot(n, h), 0.0);
+    return Value(std::max(Dot(n, h), 0.0), Dot(n, l), Dot(n, v));
+}
+
+double GlossLobe::Value(double nh, double nl, double nv) const {
     const double lobe = scale_ * IntegerPower(nh, m_);
     if (average_ >= 1.0) return lobe;
-    const double lost = (1.0 - Albedo(Dot(n, l))) * (1.0 - Albedo(Dot(n, v)));
+    const double lost = (1.0 - Albedo(nl)) * (1.0 - Albedo(nv));
     return lobe + lost / (1.0 - average_);
 }
 

@@ -47,6 +47,9 @@ public:
     explicit GlossLobe(int shininess);
     // The bracket above (pi f of the lobe of weight 1).
     double operator()(const Vec3& n, const Vec3& l, const Vec3& v) const;
+    // The same from n.h (h the half vector, n.h >= 0), n.L and n.V, for
+    // callers that share h among lobes or points.
+    double Value(double nh, double nl, double nv) const;
     // The normalised lobe's own albedo E(mu) (without the compensation).
     double Albedo(double mu) const;
     int Shininess() const { return m_; }

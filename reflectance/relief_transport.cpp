@@ -100,8 +100,10 @@ struct Law {
     }
     // pi f for every shininess k and waveband c into out[k * 3 + c].
     void Into(const Vec3& n, const Vec3& l, const Vec3& v, double* out) const {
+        const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
+        const double nh = std::max(Dot(n, h), 0.0), nl = Dot(n, l), nv = Dot(n, v);
         for (size_t k = 0; k < lobes.size(); ++k) {
-            const double lobe = (*lobes[k])(n, l, v);
+            const double lobe = lobes[k]->Value(nh, nl, nv);
             for (int c = 0; c < 3; ++c)
                 out[k * 3 + c] = bands[c].Diffuse + bands[c].Specular * lobe;
         }
@@ -405,6 +407,8 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
     const size_t count = points_.size();
     const uint8_t* lit = &visible_[static_cast<size_t>(light) * count];
     const uint8_t* seen = &visible_[static_cast<size_t>(view) * count];
+    // The half vector is the same for every point.
+    const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
     double diffuse = 0.0;
     std::vector<double> lobe(shininess.size(), 0.0);
     for (size_t p = 0; p < count; ++p) {
@@ -414,7 +418,8 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
         if (nl <= 0.0 || nv <= 0.0) continue;
         const double w = nl * nv * point.weight;
         diffuse += w;
-        for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * (*lobes[k])(point.n, l, v);
+        const double nh = std::max(Dot(point.n, h), 0.0);
+        for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * lobes[k]->Value(nh, nl, nv);
     }
     const double area = static_cast<double>(side_) * side_ * l.z * v.z;
     for (size_t k = 0; k < shininess.size(); ++k) {
