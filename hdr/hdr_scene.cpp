@@ -89,9 +89,11 @@ HdrScene MakeHdrScene(const HdrState& state, const HdrView& view) {
     scene.ReliefAngles = {state.Tilt, state.Spin, state.IllumAzimuth};
     scene.PixelCamera = PanelPixelCamera(w, h);
 
-    scene.Plot = state.Plot;
-    scene.Asymmetry = state.Asymmetry;
-    if (state.Reference) scene.Reference = state.Reference->Plot;
+    // Drawn lower as a whole where grazing values would leave the panel.
+    const float heightFactor = state.PlotHeightFactor(state.Camera(w, h));
+    scene.Plot = ScaledPlotHeights(state.Plot, heightFactor);
+    scene.Asymmetry = ScaledPlotHeights(state.Asymmetry, heightFactor);
+    if (state.Reference) scene.Reference = ScaledPlotHeights(state.Reference->Plot, heightFactor);
 
     scene.Chosen = state.ChosenIllumination();
     if (view.ShowPlottedAngles) {
@@ -105,7 +107,8 @@ HdrScene MakeHdrScene(const HdrState& state, const HdrView& view) {
     scene.Heading = HeadingOf(state);
     if (scene.Heading == HdrHeading::OwnTitle) scene.OwnTitle = OwnHeadingOf(state);
 
-    if (view.ShowHeightScale) scene.HeightScale = LayOutHeightScale(state.Camera(w, h), state.Plot);
+    if (view.ShowHeightScale)
+        scene.HeightScale = LayOutHeightScale(state.Camera(w, h), state.Plot, heightFactor);
     scene.PhotometerReading = state.PhotometerReading;
 
     scene.LitRelief = state.Surface;

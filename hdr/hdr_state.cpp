@@ -187,11 +187,19 @@ std::vector<SectionPoint> HdrState::IncidenceSection() const {
     return section;
 }
 
+float HdrState::PlotHeightFactor(const PlotCamera& camera) const {
+    return didactics::PlotHeightFactor(camera, {&Plot, Reference ? &Reference->Plot : nullptr});
+}
+
 std::optional<PlotReading> HdrState::ReadingAt(const PlotCamera& camera,
                                                const PanelPoint& cursor) const {
     const TDatas* data = ActiveData();
     if (!data) return std::nullopt;
-    const std::optional<PlotFramePoint> hit = PickPlotSurface(camera, Plot, cursor);
+    // The surface as drawn, lowered where it would leave the panel.
+    const float factor = PlotHeightFactor(camera);
+    const std::optional<PlotFramePoint> hit =
+        factor == 1.0f ? PickPlotSurface(camera, Plot, cursor)
+                       : PickPlotSurface(camera, ScaledPlotHeights(Plot, factor), cursor);
     if (!hit) return std::nullopt;
     const PlotDirection direction = DirectionOfPlotPoint(hit->X, hit->Y);
     PlotReading reading;

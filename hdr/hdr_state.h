@@ -116,6 +116,10 @@ public:
     // What the plot, drawn with this camera, shows under the cursor; nothing
     // off the plot or without data.
     std::optional<PlotReading> ReadingAt(const PlotCamera& camera, const PanelPoint& cursor) const;
+    // What the plot's and the reference's heights are drawn times with this
+    // camera (PlotHeightFactor): 1 but where grazing values would rise out
+    // of the panel.
+    float PlotHeightFactor(const PlotCamera& camera) const;
     // The camera the plot is drawn with in a panel of this size.
     PlotCamera Camera(double widthPx, double heightPx) const {
         return {widthPx, heightPx, Tilt, Spin};

@@ -159,29 +159,90 @@ PlotDirection DirectionOfPlotPoint(double x, double y) {
     return direction;
 }
 
-std::optional<HeightScaleLayout> LayOutHeightScale(const PlotCamera& camera, const PlotGrid& plot) {
+namespace {
+
+float HighestValue(const PlotGrid& plot) {
     float highest = 0.0f;
     for (const auto& row : plot) {
         for (const PlotPoint& p : row) {
             if (HasValue(p.Value) && std::isfinite(p.Value)) highest = std::max(highest, p.Value);
         }
     }
+    return highest;
+}
+
+// The ruler's top: the highest value rounded up to a half, at least the
+// axis' own length, capped so that a stray value cannot make thousands of
+// ticks.
+float ScaleTop(float highest) {
+    return std::clamp(std::ceil(highest * 2.0f) / 2.0f, 1.5f, 50.0f);
+}
+
+}  // namespace
+
+std::optional<HeightScaleLayout> LayOutHeightScale(const PlotCamera& camera, const PlotGrid& plot,
+                                                   float heightFactor) {
     HeightScaleLayout layout;
-    // Capped so that a stray value cannot make thousands of ticks.
-    layout.Top = std::clamp(std::ceil(highest * 2.0f) / 2.0f, 1.5f, 50.0f);
+    layout.Top = ScaleTop(HighestValue(plot));
     const std::optional<PanelPoint> base = ProjectToPanel(camera, {0.0, 0.0, 0.0});
-    const std::optional<PanelPoint> top = ProjectToPanel(camera, {0.0, 0.0, layout.Top});
+    const std::optional<PanelPoint> top =
+        ProjectToPanel(camera, {0.0, 0.0, layout.Top * heightFactor});
     if (!base || !top) return std::nullopt;
     layout.Base = *base;
     layout.TopEnd = *top;
     const int halves = static_cast<int>(std::lround(layout.Top * 2.0f));
     for (int k = 0; k <= halves; ++k) {
         const float height = 0.5f * static_cast<float>(k);
-        const std::optional<PanelPoint> at = ProjectToPanel(camera, {0.0, 0.0, height});
+        const std::optional<PanelPoint> at =
+            ProjectToPanel(camera, {0.0, 0.0, height * heightFactor});
         if (!at) return std::nullopt;
         layout.Ticks.push_back({*at, height, k % 2 == 0});
     }
     return layout;
+}
+
+float PlotHeightFactor(const PlotCamera& camera, std::initializer_list<const PlotGrid*> plots) {
+    // Everything drawn is kept below the margin: each plot's nodes and the
+    // height scale's top on the axis.
+    const auto fits = [&](float factor) {
+        const auto inside = [&](double x, double y, double z) {
+            const std::optional<PanelPoint> at = ProjectToPanel(camera, {x, y, z * factor});
+            return !at || at->Y >= kPlotTopMarginPx;
+        };
+        for (const PlotGrid* plot : plots) {
+            if (!plot) continue;
+            if (!inside(0.0, 0.0, ScaleTop(HighestValue(*plot)))) return false;
+            for (const auto& row : *plot) {
+                for (const PlotPoint& p : row) {
+                    if (HasValue(p.Value) && std::isfinite(p.Value) && !inside(p.X, p.Y, p.Value))
+                        return false;
+                }
+            }
+        }
+        return true;
+    };
+    if (fits(1.0f)) return 1.0f;
+    // Lower heights come lower on the panel, so the largest factor that
+    // fits is found by halving the interval; a picture never flattens
+    // below a tenth.
+    float low = 0.1f, high = 1.0f;
+    if (!fits(low)) return low;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = 0.5f * (low + high);
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+PlotGrid ScaledPlotHeights(const PlotGrid& plot, float factor) {
+    PlotGrid scaled = plot;
+    if (factor == 1.0f) return scaled;
+    for (auto& row : scaled) {
+        for (PlotPoint& p : row) {
+            if (HasValue(p.Value)) p.Value *= factor;
+        }
+    }
+    return scaled;
 }
 
 }  // namespace didactics

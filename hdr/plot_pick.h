@@ -11,6 +11,7 @@
 // along columns, Z the height).
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -73,7 +74,21 @@ struct HeightScaleLayout {
     PanelPoint Base, TopEnd;
     std::vector<HeightScaleTick> Ticks;
 };
-// Nothing when the axis is behind the camera.
-std::optional<HeightScaleLayout> LayOutHeightScale(const PlotCamera& camera, const PlotGrid& plot);
+// Nothing when the axis is behind the camera. The ruler stands for the
+// plot's values, its ticks drawn at heightFactor times them (as the plot is,
+// see PlotHeightFactor).
+std::optional<HeightScaleLayout> LayOutHeightScale(const PlotCamera& camera, const PlotGrid& plot,
+                                                   float heightFactor = 1.0f);
+
+// Grazing reflectance factors can rise far above the zenith's value, beyond
+// the top of the panel. The plots are then drawn with their heights times
+// this factor (1 while every plot given and its height scale stay
+// kPlotTopMarginPx below the panel's top, room for the scale's name; less
+// when they would not), so the whole of them is seen; the height scale
+// keeps their values.
+inline constexpr double kPlotTopMarginPx = 14.0;
+float PlotHeightFactor(const PlotCamera& camera, std::initializer_list<const PlotGrid*> plots);
+// The plot's heights times factor (the values without a height stay so).
+PlotGrid ScaledPlotHeights(const PlotGrid& plot, float factor);
 
 }  // namespace didactics

@@ -528,7 +528,8 @@ TEST(HdrWindow, PlottedAnglesAndHeightScaleAreSwitchableAdditions) {
         << plotted.x() << "," << plotted.y() << " " << plotted.width() << "x" << plotted.height();
     // The scale on the plot's axis, from its base to above the highest value.
     const QRect scale = Differences(frameWith(false, true), design);
-    const auto layout = LayOutHeightScale(w.State.Camera(800, 581), w.State.Plot);
+    const auto layout = LayOutHeightScale(w.State.Camera(800, 581), w.State.Plot,
+                                          w.State.PlotHeightFactor(w.State.Camera(800, 581)));
     ASSERT_TRUE(layout.has_value());
     const QRect ruler =
         QRectF(QPointF(layout->TopEnd.X, layout->TopEnd.Y), QPointF(layout->Base.X, layout->Base.Y))
@@ -538,24 +539,15 @@ TEST(HdrWindow, PlottedAnglesAndHeightScaleAreSwitchableAdditions) {
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_TRUE(ruler.contains(scale));
     EXPECT_GT(scale.height(), 100);
-    // The colour bar keeps its own colours: red at the top, blue at the base.
-    // Grazing reflectance factors can reach far above the zenith's value, so
-    // the top may lie beyond the frame; then the highest point shown counts.
+    // The colour bar keeps its own colours: red at the top, blue at the base,
+    // and its top inside the panel even where grazing reflectance factors
+    // rise far above the zenith's value (the plot is then drawn lower).
     const QImage withScale = frameWith(false, true);
-    double topX = layout->TopEnd.X, topY = layout->TopEnd.Y;
-    if (topY < 2.0) {
-        const double t = (layout->Base.Y - 2.0) / (layout->Base.Y - layout->TopEnd.Y);
-        topX = layout->Base.X + t * (layout->TopEnd.X - layout->Base.X);
-        topY = 2.0;
-    }
-    const QColor top = withScale.pixelColor(qRound(topX), qRound(topY) + 4);
+    EXPECT_GE(layout->TopEnd.Y, kPlotTopMarginPx - 0.5);
+    const QColor top = withScale.pixelColor(qRound(layout->TopEnd.X), qRound(layout->TopEnd.Y) + 4);
     const QColor base = withScale.pixelColor(qRound(layout->Base.X), qRound(layout->Base.Y) - 4);
-    if (topY == layout->TopEnd.Y) {
-        EXPECT_GT(top.red(), 200);
-        EXPECT_LT(top.blue(), 80);
-    } else {
-        EXPECT_LT(top.blue(), 80) << top.name().toStdString();  // past the blue base
-    }
+    EXPECT_GT(top.red(), 200) << top.name().toStdString();
+    EXPECT_LT(top.blue(), 80);
     EXPECT_GT(base.blue(), 200);
     EXPECT_LT(base.red(), 80);
 
@@ -581,8 +573,9 @@ TEST(HdrWindow, StatusLineReadsThePlotUnderTheCursor) {
     Tform_hdr& w = host.window;
     EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));  // the status line takes no room from it
     const PlotPoint& node = w.State.Plot[44][12];
-    const std::optional<PanelPoint> at =
-        ProjectToPanel(w.State.Camera(800, 581), {node.X, node.Y, node.Value});
+    const float heightFactor = w.State.PlotHeightFactor(w.State.Camera(800, 581));
+    const std::optional<PanelPoint> at = ProjectToPanel(
+        w.State.Camera(800, 581), {node.X, node.Y, node.Value * heightFactor});
     ASSERT_TRUE(at.has_value());
     const QPoint cursor(static_cast<int>(at->X), static_cast<int>(at->Y));
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Polish, QLocale::Poland)}) {

@@ -74,6 +74,57 @@ TEST(PlotPick, HeightScaleReachesTheHighestValue) {
     }
 }
 
+// Where grazing values would rise out of the panel the plots are drawn
+// lower, just enough that every node and the scale's top stay inside;
+// elsewhere exactly as they are. The ruler keeps the values.
+TEST(PlotPick, PlotsThatWouldLeaveThePanelAreDrawnLowerJustEnough) {
+    const PlotCamera camera{800, 581, -70.0f, 0.0f};
+    const auto highestOnPanel = [&](const PlotGrid& plot, float factor) {
+        double top = 1e9;
+        for (const auto& row : plot) {
+            for (const PlotPoint& p : row) {
+                if (p.Value == 0.0f) continue;
+                top = std::min(top, ProjectToPanel(camera, {p.X, p.Y, p.Value * factor})->Y);
+            }
+        }
+        return top;
+    };
+    struct Case {
+        float peak;
+        bool lowered;
+    };
+    for (const Case c : {Case{1.2f, false}, Case{2.0f, false}, Case{6.0f, true}, Case{20.0f, true}}) {
+        const PlotGrid plot = Dome(c.peak);
+        const float factor = PlotHeightFactor(camera, {&plot});
+        EXPECT_EQ(factor < 1.0f, c.lowered) << c.peak << ": " << factor;
+        if (!c.lowered) {
+            EXPECT_EQ(factor, 1.0f);
+            continue;
+        }
+        EXPECT_GE(highestOnPanel(plot, factor), kPlotTopMarginPx - 1e-6) << c.peak;
+        const auto scale = LayOutHeightScale(camera, plot, factor);
+        ASSERT_TRUE(scale.has_value());
+        EXPECT_GE(scale->TopEnd.Y, kPlotTopMarginPx - 1e-6);
+        float highest = 0.0f;
+        for (const auto& row : plot) {
+            for (const PlotPoint& p : row) highest = std::max(highest, p.Value);
+        }
+        EXPECT_EQ(scale->Top, std::ceil(2.0f * highest) / 2.0f);  // the values, not the heights
+        // Just enough: a little less lowering and something leaves the margin.
+        const float more = std::min(1.0f, factor * 1.01f);
+        EXPECT_TRUE(highestOnPanel(plot, more) < kPlotTopMarginPx ||
+                    ProjectToPanel(camera, {0, 0, scale->Top * more})->Y < kPlotTopMarginPx);
+        // The drawn grid is the plot's, heights times the factor.
+        const PlotGrid drawn = ScaledPlotHeights(plot, factor);
+        EXPECT_EQ(drawn[32][32].Value, plot[32][32].Value * factor);
+        EXPECT_EQ(drawn[0][0].Value, 0.0f);  // no value stays no value
+    }
+    // A reference taller than the plot lowers both.
+    const PlotGrid low = Dome(1.2f), tall = Dome(8.0f);
+    EXPECT_EQ(PlotHeightFactor(camera, {&low, &tall}), PlotHeightFactor(camera, {&tall}));
+    EXPECT_EQ(PlotHeightFactor(camera, {&low, nullptr}), 1.0f);
+}
+
 TEST(PlotPick, DirectionsAsThePlotsLabelsCountThem) {
     struct Case {
         double x, y, zenith, azimuth;
