@@ -10,21 +10,9 @@
 
 namespace didactics::reflectance {
 
-double Dot(const Vec3& a, const Vec3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 Vec3 Normalised(const Vec3& v) {
     const double length = std::sqrt(Dot(v, v));
     return {v.x / length, v.y / length, v.z / length};
-}
-
-double IntegerPower(double x, int m) {
-    double result = 1.0;
-    for (double base = x; m > 0; m >>= 1, base *= base) {
-        if (m & 1) result *= base;
-    }
-    return result;
 }
 
 double GlossNormalisation(int m) {
@@ -87,24 +75,11 @@ GlossLobe::GlossLobe(int shininess) : m_(shininess), scale_(GlossNormalisation(s
     average_ = 2.0 * average;
 }
 
-double GlossLobe::Albedo(double mu) const {
-    const double x = std::clamp(mu, 0.0, 1.0) * (kNodes - 1);
-    const int k = std::min(static_cast<int>(x), kNodes - 2);
-    const double t = x - k;
-    return table_[k] * (1.0 - t) + table_[k + 1] * t;
-}
-
 double GlossLobe::operator()(const Vec3& n, const Vec3& l, const Vec3& v) const {
     const Vec3 h = Normalised({l.x + v.x, l.y + v.y, l.z + v.z});
     return Value(std::max(Dot(n, h), 0.0), Dot(n, l), Dot(n, v));
 }
 
-double GlossLobe::Value(double nh, double nl, double nv) const {
-    const double lobe = scale_ * IntegerPower(nh, m_);
-    if (average_ >= 1.0) return lobe;
-    const double lost = (1.0 - Albedo(nl)) * (1.0 - Albedo(nv));
-    return lobe + lost / (1.0 - average_);
-}
 
 const GlossLobe& GlossLobeOf(int shininess) {
     static std::mutex mutex;

@@ -22,6 +22,7 @@
 // light, towards the viewer); n is the element's unit normal.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace didactics::reflectance {
@@ -30,8 +31,21 @@ struct Vec3 {
     double x = 0.0, y = 0.0, z = 0.0;
 };
 
-double Dot(const Vec3& a, const Vec3& b);
+// Inline: the transport calls them for every point of every pair of
+// directions.
+inline double Dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 Vec3 Normalised(const Vec3& v);
+
+// x^m by repeated squaring (the same bits on every machine).
+inline double IntegerPower(double x, int m) {
+    double result = 1.0;
+    for (double base = x; m > 0; m >>= 1, base *= base) {
+        if (m & 1) result *= base;
+    }
+    return result;
+}
 
 struct Waveband {
     int Nanometres;   // the light's wavelength, for the person reading the title
@@ -49,9 +63,19 @@ public:
     double operator()(const Vec3& n, const Vec3& l, const Vec3& v) const;
     // The same from n.h (h the half vector, n.h >= 0), n.L and n.V, for
     // callers that share h among lobes or points.
-    double Value(double nh, double nl, double nv) const;
+    double Value(double nh, double nl, double nv) const {
+        const double lobe = scale_ * IntegerPower(nh, m_);
+        if (average_ >= 1.0) return lobe;
+        const double lost = (1.0 - Albedo(nl)) * (1.0 - Albedo(nv));
+        return lobe + lost / (1.0 - average_);
+    }
     // The normalised lobe's own albedo E(mu) (without the compensation).
-    double Albedo(double mu) const;
+    double Albedo(double mu) const {
+        const double x = std::clamp(mu, 0.0, 1.0) * (kNodes - 1);
+        const int k = std::min(static_cast<int>(x), kNodes - 2);
+        const double t = x - k;
+        return table_[k] * (1.0 - t) + table_[k + 1] * t;
+    }
     int Shininess() const { return m_; }
 
 private:
@@ -72,7 +96,5 @@ double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, cons
 // C(m) above (m >= 0); the same bits on every machine.
 double GlossNormalisation(int shininess);
 
-// x^m by repeated squaring (the same bits on every machine).
-double IntegerPower(double x, int m);
 
 }  // namespace didactics::reflectance
