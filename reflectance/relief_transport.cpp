@@ -378,17 +378,27 @@ void ReliefPatch::PrepareDirections(const std::vector<Vec3>& directions, int thr
         }
     });
     if (stopped) throw TransportStopped{};
+    litFraction_.assign(directions_.size(), 1.0);
+    for (size_t d = 0; d < directions_.size(); ++d) {
+        // None lit (too few points for a grazing direction): nothing to
+        // correct, the sums are empty.
+        if (directions_[d].z <= 0.0) continue;
+        const double lit = LitFraction(static_cast<int>(d));
+        if (lit > 0.0) litFraction_[d] = lit;
+    }
 }
 
 double ReliefPatch::LitFraction(int direction) const {
     const Vec3& l = directions_[direction];
     if (l.z <= 0.0) return 0.0;
+    // (n.L / cos) summed, so that a flat relief gives exactly 1.
     double lit = 0.0;
     for (size_t p = 0; p < points_.size(); ++p) {
         const double nl = Dot(points_[p].n, l);
-        if (Visible(direction, static_cast<int>(p)) && nl > 0.0) lit += nl * points_[p].weight;
+        if (Visible(direction, static_cast<int>(p)) && nl > 0.0)
+            lit += nl / l.z * points_[p].weight;
     }
-    return lit / (static_cast<double>(side_) * side_ * l.z);
+    return lit / (static_cast<double>(side_) * side_);
 }
 
 bool ReliefPatch::Visible(int direction, int point) const {
@@ -421,7 +431,8 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
         const double nh = std::max(Dot(point.n, h), 0.0);
         for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * lobes[k]->Value(nh, nl, nv);
     }
-    const double area = static_cast<double>(side_) * side_ * l.z * v.z;
+    const double area = static_cast<double>(side_) * side_ * l.z * v.z *
+                        (litFraction_[light] * litFraction_[view]);
     for (size_t k = 0; k < shininess.size(); ++k) {
         for (size_t c = 0; c < bands.size(); ++c) {
             out[k][c] = bands[c].Diffuse * diffuse / area + bands[c].Specular * lobe[k] / area;
@@ -595,7 +606,8 @@ std::vector<double> ReliefPatch::Transport(const std::vector<int>& lights,
             for (size_t li = 0; li < nL; ++li) {
                 const Vec3& l = directions_[static_cast<size_t>(lights[li])];
                 if (l.z <= 0.0) continue;
-                const double area = static_cast<double>(side_) * side_ * paths * l.z * view.z;
+                const double area =
+                    static_cast<double>(side_) * side_ * paths * l.z * view.z * litFraction_[v];
                 for (size_t value = 0; value < values; ++value) {
                     const size_t k = value / 3, c = value % 3;
                     result[((k * 3 + c) * nL + li) * nD + v] += multi[li * values + value] / area;

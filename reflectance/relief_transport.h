@@ -17,6 +17,15 @@
 // "reflectance factor"): 1 for a white Lambertian plane, and for a flat relief
 // exactly pi f(n = z, L, V). R1 is symmetric in L and V (reciprocity).
 //
+// The beam lights exactly A cos(theta_L) of the relief seen along it (every
+// line of the beam meets the relief once), and the sensor sees exactly
+// A cos(theta_V) of it. The sum over the points hits those areas only within
+// the sampling, most loosely at grazing light on steep walls; so R1 is
+// divided by both sums' ratios to them (LitFraction of L and of V), which
+// keeps it symmetric and makes a white relief send back all the light it
+// receives at grazing light too. The paths' part is divided by the seen
+// area's ratio, the light they collect being looked up finely (below).
+//
 // Light that meets the relief again is followed by Monte Carlo paths from the
 // sensor's side: from a point of every cell (drawn among the points of a
 // split cell, standing for all of them) that the sensor sees, a path leaves
@@ -151,6 +160,7 @@ private:
     std::vector<size_t> cellStart_;  // first point of every cell, and the end
     std::vector<Vec3> directions_;
     std::vector<uint8_t> visible_;  // [direction][point]
+    std::vector<double> litFraction_;  // LitFraction of every direction
     std::vector<float> table_;      // heights over the patch, kTable^2
     std::vector<float> cellMax_;    // highest corner of every table cell
     std::vector<float> blockMax_;   // highest corner of every block of cells

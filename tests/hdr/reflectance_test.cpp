@@ -131,7 +131,7 @@ double MirrorDifference(const Relief& relief, bool acrossRidges) {
             directions.push_back(Direction(mirrored, zenith));
         }
     }
-    const Pairs pairs(relief, directions, 32);
+    const Pairs pairs(relief, directions, 64);
     double worst = 0.0;
     for (size_t k = 0; k < std::size(kAngles); ++k) {
         const auto direct = pairs.At(4 * k, 4 * k + 2);
@@ -150,11 +150,11 @@ TEST(Reflectance, RidgesWithoutBumpsAreMirrorSymmetricAndBumpsBreakIt) {
     // The sample points sit staggered in their cells (so that no ridge sees
     // them in columns), which leaves the point set itself a little short of
     // mirror symmetric.
-    EXPECT_LT(MirrorDifference(smooth, false), 6e-3);
-    EXPECT_LT(MirrorDifference(smooth, true), 6e-3);
+    EXPECT_LT(MirrorDifference(smooth, false), 3e-3);
+    EXPECT_LT(MirrorDifference(smooth, true), 3e-3);
     const Relief bumpy = ExampleRelief(1.0f, 0.0f, 0.5f);
-    EXPECT_GT(MirrorDifference(bumpy, false), 0.01);
-    EXPECT_GT(MirrorDifference(bumpy, true), 0.01);
+    EXPECT_GT(MirrorDifference(bumpy, false), 0.03);
+    EXPECT_GT(MirrorDifference(bumpy, true), 0.03);
 }
 
 TEST(Reflectance, ShadowsDarkenTheRidgesAtGrazingLight) {

@@ -129,17 +129,17 @@ struct FurnaceCase {
     float amplitude, cross, bumps;
     double tolerance;
 };
-const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9},  {0.5f, 0.0f, 0.25f, 0.01},
+const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9}, {0.5f, 0.0f, 0.25f, 0.01},
                                      {2.0f, 0.0f, 0.0f, 0.005}, {2.0f, 1.0f, 0.5f, 0.01},
-                                     {1.0f, 1.0f, 0.5f, 0.01},  {1.0f, 0.0f, 1.0f, 0.015},
-                                     {0.0f, 0.0f, 2.0f, 0.025}, {2.0f, 1.0f, 2.0f, 0.04}};
+                                     {1.0f, 1.0f, 0.5f, 0.01}, {1.0f, 0.0f, 1.0f, 0.01},
+                                     {0.0f, 0.0f, 2.0f, 0.01}, {2.0f, 1.0f, 2.0f, 0.01}};
 const std::vector<double> kFurnaceZeniths = {0, 20, 40, 60, 70, 80};
 
 TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
     for (const FurnaceCase& c : kFurnaceCases) {
         const auto albedo =
             DirectionalAlbedo(WindowRelief(c.amplitude, c.cross, c.bumps), kFurnaceZeniths,
-                              Bands(1.0, 0.0), {20}, 40, 2, 10, 16, 4);
+                              Bands(1.0, 0.0), {20}, kDefaultSamplesPerSide, 2, 30, 16, 1);
         std::string figures;
         for (size_t z = 0; z < kFurnaceZeniths.size(); ++z) {
             EXPECT_NEAR(albedo[0][z], 1.0, c.tolerance)
@@ -273,6 +273,19 @@ TEST(ReliefTransport, BelowTheHorizonNothingIsSentOrReceived) {
     EXPECT_EQ(r[1], 0.0);
     EXPECT_EQ(r[2], 0.0);
     EXPECT_EQ(r[3], 0.0);
+}
+
+// With very few points a grazing direction may reach none of them: its
+// lit area is then empty, and nothing is divided by it (R is 0, not NaN).
+TEST(ReliefTransport, ADirectionThatReachesNoPointGivesZero) {
+    const std::vector<Vec3> directions = {Direction(90, 89.9), Direction(0, 0)};
+    ReliefPatch patch(WindowRelief(2.0f, 0.0f, 0.0f), kPeriod, 2);
+    patch.PrepareDirections(directions, 1);
+    ASSERT_EQ(patch.LitFraction(0), 0.0);
+    const std::vector<double> r = patch.Transport({0, 1}, {20}, Bands(0.5, 0.5), {});
+    for (const double value : r) EXPECT_TRUE(std::isfinite(value)) << value;
+    EXPECT_EQ(r[0 * 2 + 1], 0.0);  // light 0 towards the zenith
+    EXPECT_GT(r[1 * 2 + 1], 0.0);  // light and view at the zenith
 }
 
 TEST(ReliefTransport, VGroovesAgreeWithTheirClosedForm) {
