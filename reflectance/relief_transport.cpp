@@ -65,6 +65,18 @@ constexpr int kMostPointsPerSide = 4;
 constexpr double kRowShift = 0.6180339887498949;
 constexpr double kColumnShift = 0.7548776662466927;
 
+// The table's and the blocks' counts are powers of two: an index wraps by a
+// mask, the same as the remainder below for negative indices too and far
+// cheaper in the rays' inner loops.
+static_assert((kTable & (kTable - 1)) == 0 && (kBlocks & (kBlocks - 1)) == 0);
+constexpr size_t TableIndex(long i) {
+    return static_cast<size_t>(i) & static_cast<size_t>(kTable - 1);
+}
+constexpr size_t BlockIndex(long i) {
+    return static_cast<size_t>(i) & static_cast<size_t>(kBlocks - 1);
+}
+static_assert(TableIndex(-1) == kTable - 1 && TableIndex(kTable) == 0);
+
 int Wrap(long i, int n) {
     const long m = i % n;
     return static_cast<int>(m < 0 ? m + n : m);
@@ -132,7 +144,7 @@ ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int sample
     for (int i = 0; i < kTable; ++i) {
         for (int j = 0; j < kTable; ++j) {
             const auto at = [&](int a, int b) {
-                return table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)];
+                return table_[TableIndex(a) * kTable + TableIndex(b)];
             };
             const float top = std::max({at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
             cellMax_[static_cast<size_t>(i) * kTable + j] = top;
@@ -210,7 +222,7 @@ Vec3 ReliefPatch::TableNormal(double x, double y) const {
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
     const auto at = [&](long a, long b) {
         return static_cast<double>(
-            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+            table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
     const double hx = ((h10 - h00) * (1 - ty) + (h11 - h01) * ty) / tableStep;
@@ -235,7 +247,7 @@ double ReliefPatch::TableHeight(double x, double y) const {
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
     const auto at = [&](long a, long b) {
         return static_cast<double>(
-            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+            table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     return (at(i, j) * (1 - tx) + at(i + 1, j) * tx) * (1 - ty) +
            (at(i, j + 1) * (1 - tx) + at(i + 1, j + 1) * tx) * ty;
@@ -255,7 +267,7 @@ bool ReliefPatch::CellHit(long i, long j, const Vec3& from, const Vec3& d, doubl
     const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const auto at = [&](long a, long b) {
         return static_cast<double>(
-            table_[static_cast<size_t>(Wrap(a, kTable)) * kTable + Wrap(b, kTable)]);
+            table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
     // Height of the bilinear surface over the ray less the ray's height: a
@@ -338,14 +350,14 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
         kBlock, 0.0, tEnd, -kFar, -kFar, kFar, kFar, [&](long bx, long by, double t0, double t1) {
             const double low = from.z + std::min(t0 * d.z, t1 * d.z);
             if (low >
-                blockMax_[static_cast<size_t>(Wrap(bx, kBlocks)) * kBlocks + Wrap(by, kBlocks)])
+                blockMax_[BlockIndex(bx) * kBlocks + BlockIndex(by)])
                 return false;
             return walk(
                 1.0, t0, t1, bx * kBlock, by * kBlock, bx * kBlock + kBlock - 1,
                 by * kBlock + kBlock - 1, [&](long cx, long cy, double u0, double u1) {
                     const double lowCell = from.z + std::min(u0 * d.z, u1 * d.z);
                     if (lowCell >
-                        cellMax_[static_cast<size_t>(Wrap(cx, kTable)) * kTable + Wrap(cy, kTable)])
+                        cellMax_[TableIndex(cx) * kTable + TableIndex(cy)])
                         return false;
                     return CellHit(cx, cy, from, d, u0, u1, hitDistance);
                 });
