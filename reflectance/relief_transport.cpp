@@ -27,7 +27,7 @@ constexpr double kTableHalf = 1.0;
 constexpr int kTable = 512;
 constexpr int kBlock = 16;
 constexpr int kBlocks = kTable / kBlock;
-static_assert(kTable % kBlock == 0);
+static_assert(kTable % kBlock == 0 && (kBlock & (kBlock - 1)) == 0);
 // Start of a ray off its point, along the normal. It must stay tiny: a path
 // between tall bumps meets the relief hundreds of times, and every start
 // lifted straight up carried it a little higher up the walls, so it left the
@@ -262,21 +262,20 @@ bool ReliefPatch::PlainMarchClear(const Vec3& from, const Vec3& d) const {
     return true;
 }
 
-bool ReliefPatch::CellHit(long i, long j, const Vec3& from, const Vec3& d, double t0, double t1,
+bool ReliefPatch::CellHit(long i, long j, const CellRay& ray, double t0, double t1,
                           double* hit) const {
-    const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const auto at = [&](long a, long b) {
-        return static_cast<double>(
-            table_[TableIndex(a) * kTable + TableIndex(b)]);
+        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
     // Height of the bilinear surface over the ray less the ray's height: a
     // quadratic in t, known exactly from three values.
+    const double ci = static_cast<double>(i), cj = static_cast<double>(j);
     const auto g = [&](double t) {
-        const double a = (from.x + t * d.x + tableHalf) / tableStep - static_cast<double>(i);
-        const double b = (from.y + t * d.y + tableHalf) / tableStep - static_cast<double>(j);
+        const double a = ray.x0 + t * ray.dx - ci;
+        const double b = ray.y0 + t * ray.dy - cj;
         const double h = (h00 * (1 - a) + h10 * a) * (1 - b) + (h01 * (1 - a) + h11 * a) * b;
-        return h - (from.z + t * d.z);
+        return h - (ray.z0 + t * ray.dz);
     };
     const double g0 = g(t0), gm = g(0.5 * (t0 + t1)), g1 = g(t1);
     const double qa = 2.0 * (g1 - 2.0 * gm + g0), qb = g1 - g0 - qa;
@@ -313,6 +312,8 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
     // Position in table cells along the ray: X0 + t DX.
     const double X0 = (from.x + tableHalf) / tableStep, Y0 = (from.y + tableHalf) / tableStep;
     const double DX = d.x / tableStep, DY = d.y / tableStep;
+    const double invDX = 1.0 / DX, invDY = 1.0 / DY;
+    const CellRay cellRay{X0, Y0, DX, DY, from.z, d.z};
     const double inf = std::numeric_limits<double>::infinity();
 
     // Steps through the cells of size `size` that the ray crosses in
@@ -320,15 +321,19 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
     // visit returns true to stop.
     const auto walk = [&](double size, double tStart, double tStop, long loX, long loY, long hiX,
                           long hiY, const auto& visit) {
-        long ix = std::clamp(static_cast<long>(std::floor((X0 + tStart * DX) / size)), loX, hiX);
-        long iy = std::clamp(static_cast<long>(std::floor((Y0 + tStart * DY) / size)), loY, hiY);
+        // size is a power of two: multiplying by its inverse is exact.
+        const double perSize = 1.0 / size;
+        long ix =
+            std::clamp(static_cast<long>(std::floor((X0 + tStart * DX) * perSize)), loX, hiX);
+        long iy =
+            std::clamp(static_cast<long>(std::floor((Y0 + tStart * DY) * perSize)), loY, hiY);
         const long stepX = DX > 0 ? 1 : -1, stepY = DY > 0 ? 1 : -1;
-        const auto next = [&](long cell, double origin, double slope) {
-            if (slope > 0) return ((cell + 1) * size - origin) / slope;
-            if (slope < 0) return (cell * size - origin) / slope;
+        const auto next = [&](long cell, double origin, double slope, double inverse) {
+            if (slope > 0) return ((cell + 1) * size - origin) * inverse;
+            if (slope < 0) return (cell * size - origin) * inverse;
             return inf;
         };
-        double nextX = next(ix, X0, DX), nextY = next(iy, Y0, DY);
+        double nextX = next(ix, X0, DX, invDX), nextY = next(iy, Y0, DY, invDY);
         double t = tStart;
         while (t < tStop) {
             const double out = std::min({nextX, nextY, tStop});
@@ -336,10 +341,10 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
             t = out;
             if (nextX <= nextY) {
                 ix += stepX;
-                nextX = next(ix, X0, DX);
+                nextX = next(ix, X0, DX, invDX);
             } else {
                 iy += stepY;
-                nextY = next(iy, Y0, DY);
+                nextY = next(iy, Y0, DY, invDY);
             }
             if (ix < loX || ix > hiX || iy < loY || iy > hiY) break;
         }
@@ -356,10 +361,9 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
                 1.0, t0, t1, bx * kBlock, by * kBlock, bx * kBlock + kBlock - 1,
                 by * kBlock + kBlock - 1, [&](long cx, long cy, double u0, double u1) {
                     const double lowCell = from.z + std::min(u0 * d.z, u1 * d.z);
-                    if (lowCell >
-                        cellMax_[TableIndex(cx) * kTable + TableIndex(cy)])
+                    if (lowCell > cellMax_[TableIndex(cx) * kTable + TableIndex(cy)])
                         return false;
-                    return CellHit(cx, cy, from, d, u0, u1, hitDistance);
+                    return CellHit(cx, cy, cellRay, u0, u1, hitDistance);
                 });
         });
 }

@@ -147,8 +147,12 @@ private:
         double weight;
     };
     bool RayHit(const Vec3& from, const Vec3& d, double* hitDistance) const;
-    bool CellHit(long i, long j, const Vec3& from, const Vec3& d, double t0, double t1,
-                 double* hit) const;
+    // A ray in table cells: (x0 + t dx, y0 + t dy) over the table, height
+    // z0 + t dz.
+    struct CellRay {
+        double x0, y0, dx, dy, z0, dz;
+    };
+    bool CellHit(long i, long j, const CellRay& ray, double t0, double t1, double* hit) const;
     Vec3 NormalAt(double x, double y) const;
     Vec3 TableNormal(double x, double y) const;
     int CellOf(double x, double y) const;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/random.h"
 #include "reflectance/relief_transport.h"
@@ -33,10 +34,13 @@ Vec3 Direction(int k) {
 template <bool kPlain>
 void BM_Rays(benchmark::State& state) {
     const ReliefPatch patch(Crossed(), kReliefPeriod, 40);
+    // The directions made beforehand, so that only the rays are timed.
+    std::vector<Vec3> directions;
+    for (int k = 0; k < 4096; ++k) directions.push_back(Direction(k));
     int k = 0, clear = 0;
     for (auto _ : state) {
         const int p = k % patch.PointCount();
-        const Vec3 d = Direction(k);
+        const Vec3& d = directions[static_cast<size_t>(k) % directions.size()];
         clear += kPlain ? patch.PlainMarchClear(patch.PointPosition(p), d)
                         : patch.RayClear(patch.PointPosition(p), d);
         ++k;
