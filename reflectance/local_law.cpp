@@ -80,7 +80,6 @@ double GlossLobe::operator()(const Vec3& n, const Vec3& l, const Vec3& v) const 
     return Value(std::max(Dot(n, h), 0.0), Dot(n, l), Dot(n, v));
 }
 
-
 const GlossLobe& GlossLobeOf(int shininess) {
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<GlossLobe>> lobes;

@@ -96,5 +96,4 @@ double LocalReflectance(const Waveband& band, int shininess, const Vec3& n, cons
 // C(m) above (m >= 0); the same bits on every machine.
 double GlossNormalisation(int shininess);
 
-
 }  // namespace didactics::reflectance

@@ -221,8 +221,7 @@ Vec3 ReliefPatch::TableNormal(double x, double y) const {
     const double tx = fx - ix, ty = fy - iy;
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
     const auto at = [&](long a, long b) {
-        return static_cast<double>(
-            table_[TableIndex(a) * kTable + TableIndex(b)]);
+        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
     const double hx = ((h10 - h00) * (1 - ty) + (h11 - h01) * ty) / tableStep;
@@ -246,8 +245,7 @@ double ReliefPatch::TableHeight(double x, double y) const {
     const double tx = fx - ix, ty = fy - iy;
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
     const auto at = [&](long a, long b) {
-        return static_cast<double>(
-            table_[TableIndex(a) * kTable + TableIndex(b)]);
+        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
     };
     return (at(i, j) * (1 - tx) + at(i + 1, j) * tx) * (1 - ty) +
            (at(i, j + 1) * (1 - tx) + at(i + 1, j + 1) * tx) * ty;
@@ -323,10 +321,8 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
                           long hiY, const auto& visit) {
         // size is a power of two: multiplying by its inverse is exact.
         const double perSize = 1.0 / size;
-        long ix =
-            std::clamp(static_cast<long>(std::floor((X0 + tStart * DX) * perSize)), loX, hiX);
-        long iy =
-            std::clamp(static_cast<long>(std::floor((Y0 + tStart * DY) * perSize)), loY, hiY);
+        long ix = std::clamp(static_cast<long>(std::floor((X0 + tStart * DX) * perSize)), loX, hiX);
+        long iy = std::clamp(static_cast<long>(std::floor((Y0 + tStart * DY) * perSize)), loY, hiY);
         const long stepX = DX > 0 ? 1 : -1, stepY = DY > 0 ? 1 : -1;
         const auto next = [&](long cell, double origin, double slope, double inverse) {
             if (slope > 0) return ((cell + 1) * size - origin) * inverse;
@@ -354,17 +350,14 @@ bool ReliefPatch::RayHit(const Vec3& from, const Vec3& d, double* hitDistance) c
     return walk(
         kBlock, 0.0, tEnd, -kFar, -kFar, kFar, kFar, [&](long bx, long by, double t0, double t1) {
             const double low = from.z + std::min(t0 * d.z, t1 * d.z);
-            if (low >
-                blockMax_[BlockIndex(bx) * kBlocks + BlockIndex(by)])
-                return false;
-            return walk(
-                1.0, t0, t1, bx * kBlock, by * kBlock, bx * kBlock + kBlock - 1,
-                by * kBlock + kBlock - 1, [&](long cx, long cy, double u0, double u1) {
-                    const double lowCell = from.z + std::min(u0 * d.z, u1 * d.z);
-                    if (lowCell > cellMax_[TableIndex(cx) * kTable + TableIndex(cy)])
-                        return false;
-                    return CellHit(cx, cy, cellRay, u0, u1, hitDistance);
-                });
+            if (low > blockMax_[BlockIndex(bx) * kBlocks + BlockIndex(by)]) return false;
+            return walk(1.0, t0, t1, bx * kBlock, by * kBlock, bx * kBlock + kBlock - 1,
+                        by * kBlock + kBlock - 1, [&](long cx, long cy, double u0, double u1) {
+                            const double lowCell = from.z + std::min(u0 * d.z, u1 * d.z);
+                            if (lowCell > cellMax_[TableIndex(cx) * kTable + TableIndex(cy)])
+                                return false;
+                            return CellHit(cx, cy, cellRay, u0, u1, hitDistance);
+                        });
         });
 }
 
@@ -447,8 +440,8 @@ void ReliefPatch::Reflectance(int light, int view, const std::vector<int>& shini
         const double nh = std::max(Dot(point.n, h), 0.0);
         for (size_t k = 0; k < shininess.size(); ++k) lobe[k] += w * lobes[k]->Value(nh, nl, nv);
     }
-    const double area = static_cast<double>(side_) * side_ * l.z * v.z *
-                        (litFraction_[light] * litFraction_[view]);
+    const double area =
+        static_cast<double>(side_) * side_ * l.z * v.z * (litFraction_[light] * litFraction_[view]);
     for (size_t k = 0; k < shininess.size(); ++k) {
         for (size_t c = 0; c < bands.size(); ++c) {
             out[k][c] = bands[c].Diffuse * diffuse / area + bands[c].Specular * lobe[k] / area;

@@ -163,11 +163,11 @@ private:
     std::vector<Point> points_;
     std::vector<size_t> cellStart_;  // first point of every cell, and the end
     std::vector<Vec3> directions_;
-    std::vector<uint8_t> visible_;  // [direction][point]
+    std::vector<uint8_t> visible_;     // [direction][point]
     std::vector<double> litFraction_;  // LitFraction of every direction
-    std::vector<float> table_;      // heights over the patch, kTable^2
-    std::vector<float> cellMax_;    // highest corner of every table cell
-    std::vector<float> blockMax_;   // highest corner of every block of cells
+    std::vector<float> table_;         // heights over the patch, kTable^2
+    std::vector<float> cellMax_;       // highest corner of every table cell
+    std::vector<float> blockMax_;      // highest corner of every block of cells
     double maxHeight_ = 0.0;
 };
 

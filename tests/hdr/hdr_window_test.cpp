@@ -574,8 +574,8 @@ TEST(HdrWindow, StatusLineReadsThePlotUnderTheCursor) {
     EXPECT_EQ(w.OGLPanel1->size(), QSize(800, 581));  // the status line takes no room from it
     const PlotPoint& node = w.State.Plot[44][12];
     const float heightFactor = w.State.PlotHeightFactor(w.State.Camera(800, 581));
-    const std::optional<PanelPoint> at = ProjectToPanel(
-        w.State.Camera(800, 581), {node.X, node.Y, node.Value * heightFactor});
+    const std::optional<PanelPoint> at =
+        ProjectToPanel(w.State.Camera(800, 581), {node.X, node.Y, node.Value * heightFactor});
     ASSERT_TRUE(at.has_value());
     const QPoint cursor(static_cast<int>(at->X), static_cast<int>(at->Y));
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Polish, QLocale::Poland)}) {

@@ -93,7 +93,8 @@ TEST(PlotPick, PlotsThatWouldLeaveThePanelAreDrawnLowerJustEnough) {
         float peak;
         bool lowered;
     };
-    for (const Case c : {Case{1.2f, false}, Case{2.0f, false}, Case{6.0f, true}, Case{20.0f, true}}) {
+    for (const Case c :
+         {Case{1.2f, false}, Case{2.0f, false}, Case{6.0f, true}, Case{20.0f, true}}) {
         const PlotGrid plot = Dome(c.peak);
         const float factor = PlotHeightFactor(camera, {&plot});
         EXPECT_EQ(factor < 1.0f, c.lowered) << c.peak << ": " << factor;

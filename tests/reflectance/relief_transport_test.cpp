@@ -129,10 +129,10 @@ struct FurnaceCase {
     float amplitude, cross, bumps;
     double tolerance;
 };
-const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9}, {0.5f, 0.0f, 0.25f, 0.01},
+const FurnaceCase kFurnaceCases[] = {{0.0f, 0.0f, 0.0f, 1e-9},  {0.5f, 0.0f, 0.25f, 0.01},
                                      {2.0f, 0.0f, 0.0f, 0.005}, {2.0f, 1.0f, 0.5f, 0.01},
-                                     {1.0f, 1.0f, 0.5f, 0.01}, {1.0f, 0.0f, 1.0f, 0.01},
-                                     {0.0f, 0.0f, 2.0f, 0.01}, {2.0f, 1.0f, 2.0f, 0.01}};
+                                     {1.0f, 1.0f, 0.5f, 0.01},  {1.0f, 0.0f, 1.0f, 0.01},
+                                     {0.0f, 0.0f, 2.0f, 0.01},  {2.0f, 1.0f, 2.0f, 0.01}};
 const std::vector<double> kFurnaceZeniths = {0, 20, 40, 60, 70, 80};
 
 TEST(ReliefTransport, WhiteMatteReliefSendsBackAllTheLight) {
