@@ -44,21 +44,18 @@ public:
     }
     void Space(double points) { y_ += Points(points); }
 
-    // The height text takes across the page.
-    double TextHeight(const QString& text, const QFont& font) {
+    // The height text takes across the page, less an indent at the left.
+    double TextHeight(const QString& text, const QFont& font, double indent = 0.0) {
         painter_.setFont(font);
-        const QRectF room(page_.left(), 0, page_.width(), page_.height());
-        return painter_.boundingRect(room, Qt::TextWordWrap, text).height();
+        return painter_.boundingRect(TextRoom(indent), Qt::TextWordWrap, text).height();
     }
 
     void Text(const QString& text, const QFont& font, double indent = 0.0) {
-        painter_.setFont(font);
-        const QRectF room(page_.left() + indent, 0, page_.width() - indent, page_.height());
-        const QRectF needed = painter_.boundingRect(room, Qt::TextWordWrap, text);
-        Room(needed.height());
-        painter_.drawText(QRectF(room.left(), y_, room.width(), needed.height()), Qt::TextWordWrap,
-                          text);
-        y_ += needed.height();
+        const double height = TextHeight(text, font, indent);
+        Room(height);
+        const QRectF room = TextRoom(indent);
+        painter_.drawText(QRectF(room.left(), y_, room.width(), height), Qt::TextWordWrap, text);
+        y_ += height;
     }
 
     // The picture's size: as wide as the page allows, at most maxShare of
@@ -84,9 +81,11 @@ public:
     }
 
     // Ruled lines to answer on, and the height they take.
-    double AnswerLinesHeight(int count) const { return Points(22) * count + Points(6); }
+    double AnswerLinesHeight(int count) const {
+        return Points(kAnswerGap) * count + Points(kAfterAnswers);
+    }
     void AnswerLines(int count) {
-        const double gap = Points(22);
+        const double gap = Points(kAnswerGap);
         Room(gap * count);
         painter_.setPen(QPen(QColor(150, 150, 150), Points(0.5)));
         for (int i = 0; i < count; ++i) {
@@ -94,10 +93,17 @@ public:
             painter_.drawLine(QPointF(page_.left() + Points(18), y_), QPointF(page_.right(), y_));
         }
         painter_.setPen(Qt::black);
-        y_ += Points(6);
+        y_ += Points(kAfterAnswers);
     }
 
 private:
+    // Points between answer lines, and below the last.
+    static constexpr double kAnswerGap = 22.0, kAfterAnswers = 6.0;
+
+    QRectF TextRoom(double indent) const {
+        return {page_.left() + indent, 0, page_.width() - indent, page_.height()};
+    }
+
     QPdfWriter& writer_;
     QPainter& painter_;
     QRectF page_;

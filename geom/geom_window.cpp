@@ -205,7 +205,7 @@ QImage TKier_geom::RenderPicture() {
     return gl::RenderPanelPicture(
         *OGLPanel1, [&] { ustawienie(nullptr); },
         // The design's picture whatever the window's size.
-        [&] { DrawGeometricScene(Scene(OGLPanel1->DesignSize()), SceneGl, false); });
+        [&] { DrawGeometricScene(Scene(OGLPanel1->PictureSize()), SceneGl, false); });
 }
 
 GeometricSettings TKier_geom::Settings() const {

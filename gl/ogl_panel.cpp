@@ -169,14 +169,18 @@ void TOGLPanel::SetDesignSize(QSize size) {
                    (size.height() * kLeastPercent + 99) / 100);
 }
 
+QSize TOGLPanel::PictureSize() const {
+    return designSize_.isEmpty() ? size() : designSize_;
+}
+
 QSize TOGLPanel::PictureSizePx() const {
-    const QSize size = designSize_.isEmpty() ? this->size() : designSize_;
+    const QSize size = PictureSize();
     const qreal ratio = devicePixelRatioF();
     return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
 }
 
 float TOGLPanel::PictureAspect() const {
-    const QSize size = designSize_.isEmpty() ? this->size() : designSize_;
+    const QSize size = PictureSize();
     return static_cast<float>(size.width()) / static_cast<float>(std::max(1, size.height()));
 }
 

@@ -84,8 +84,9 @@ public:
     void SetDesignSize(QSize size);
     QSize DesignSize() const { return designSize_; }
     static constexpr int kLeastPercent = 30;
-    // The saved pictures' size in device pixels: the design size where one
-    // is set, else the panel's own.
+    // The saved pictures' size: the design size where one is set, else the
+    // panel's own; and the same in device pixels.
+    QSize PictureSize() const;
     QSize PictureSizePx() const;
     // Their width over their height.
     float PictureAspect() const;

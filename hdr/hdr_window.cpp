@@ -366,7 +366,7 @@ QImage Tform_hdr::RenderPicture() {
     // The spin does not move on for the picture.
     return gl::RenderPanelPicture(
         *OGLPanel1, [&] { ustawienie(nullptr); },
-        [&] { DrawScene(OGLPanel1->DesignSize().width(), OGLPanel1->DesignSize().height()); });
+        [&] { DrawScene(OGLPanel1->PictureSize().width(), OGLPanel1->PictureSize().height()); });
 }
 
 QImage Tform_hdr::RenderPicture(QSize sizePx) {

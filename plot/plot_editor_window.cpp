@@ -55,8 +55,10 @@ const QStringList kChannelNames = {"450", "550", "650", "1650"};
 
 constexpr int kClientHeight = 382;  // the pages (374) and a margin below them
 constexpr int kPageHeight = 374;
+constexpr int kPagesWidth = 481;
 constexpr int kClientWidth = 751;
 constexpr int kPanelLeft = 484;
+constexpr int kPagesGap = kPanelLeft - kPagesWidth;  // between the pages and the panel
 constexpr int kPanelTop = 49;
 constexpr int kPanelSide = didactics::kPlotPanelSidePx;  // the design size, and the least
 constexpr int kRightMargin = kClientWidth - kPanelLeft - kPanelSide;
@@ -198,7 +200,7 @@ void TPlot_ed::FormCreate() {
 void TPlot_ed::BuildControls(QWidget* client) {
     PageControl1 = new QTabWidget(client);
     PageControl1->setFont(SerifPx(21));
-    PageControl1->setGeometry(0, 0, 481, kPageHeight);
+    PageControl1->setGeometry(0, 0, kPagesWidth, kPageHeight);
     Pages = new shell::ShrinkingArea(PageControl1, client);
     Pages->setWidgetResizable(false);
     Pages->setGeometry(PageControl1->geometry());
@@ -236,12 +238,11 @@ void TPlot_ed::LayOutPlotColumn() {
         side = std::clamp(clientHeight0 - kPanelTop - kKeyHeight, OGLPanel1->minimumWidth(),
                           kPanelSide);
     }
-    const int pagesWidth = smaller
-                               ? std::clamp(clientWidth - side - (kPanelLeft - 481) - kRightMargin,
-                                            OGLPanel1->minimumWidth(), 481)
-                               : 481;
+    const int pagesWidth = smaller ? std::clamp(clientWidth - side - kPagesGap - kRightMargin,
+                                                OGLPanel1->minimumWidth(), kPagesWidth)
+                                   : kPagesWidth;
     Pages->setGeometry(0, 0, pagesWidth, Pages->height());
-    OGLPanel1->setGeometry(pagesWidth + (kPanelLeft - 481), kPanelTop, side, side);
+    OGLPanel1->setGeometry(pagesWidth + kPagesGap, kPanelTop, side, side);
     UpdateCameras();
     const QRect panel = OGLPanel1->geometry();
     UnitCaption->setGeometry(panel.x(), panel.y() - 20, panel.width(), 18);
@@ -383,7 +384,7 @@ void TPlot_ed::resizeEvent(QResizeEvent* event) {
     const int pageHeight = std::max(120, centralWidget()->height() - (kClientHeight - kPageHeight));
     // Lower than the design, the pages keep their controls' height and scroll.
     Pages->resize(Pages->width(), pageHeight);
-    PageControl1->resize(481, std::max(pageHeight, kPageHeight));
+    PageControl1->resize(kPagesWidth, std::max(pageHeight, kPageHeight));
     const int gridHeight = std::max(40, TabSheet1->height() - 58);
     StringGrid1->setGeometry(0, TabSheet1->height() - gridHeight, TabSheet1->width() - 2,
                              gridHeight);

@@ -134,7 +134,7 @@ void OnThreads(int threads, const std::function<void(int)>& work) {
 
 ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int samplesPerSide,
                          uint64_t pointSeed)
-    : height_(height), period_(period), side_(samplesPerSide) {
+    : period_(period), side_(samplesPerSide) {
     const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     table_ = TabulateHeights(height, kTable, -tableHalf, tableStep);
     maxHeight_ = -INFINITY;
@@ -203,16 +203,6 @@ ReliefPatch::ReliefPatch(const HeightFunction& height, double period, int sample
     cellStart_.push_back(points_.size());
 }
 
-Vec3 ReliefPatch::NormalAt(double x, double y) const {
-    const double e = 1e-3;
-    const auto h = [&](double u, double v) {
-        return static_cast<double>(height_(static_cast<float>(u), static_cast<float>(v)));
-    };
-    const double hx = (h(x + e, y) - h(x - e, y)) / (2 * e);
-    const double hy = (h(x, y + e) - h(x, y - e)) / (2 * e);
-    return Normalised({-hx, -hy, 1.0});
-}
-
 Vec3 ReliefPatch::TableNormal(double x, double y) const {
     // The gradient of the bilinear surface the rays meet, in the cell of (x, y).
     const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
@@ -220,10 +210,8 @@ Vec3 ReliefPatch::TableNormal(double x, double y) const {
     const double ix = std::floor(fx), iy = std::floor(fy);
     const double tx = fx - ix, ty = fy - iy;
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
-    const auto at = [&](long a, long b) {
-        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
-    };
-    const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
+    const double h00 = TableAt(i, j), h10 = TableAt(i + 1, j), h01 = TableAt(i, j + 1),
+                 h11 = TableAt(i + 1, j + 1);
     const double hx = ((h10 - h00) * (1 - ty) + (h11 - h01) * ty) / tableStep;
     const double hy = ((h01 - h00) * (1 - tx) + (h11 - h10) * tx) / tableStep;
     return Normalised({-hx, -hy, 1.0});
@@ -238,17 +226,18 @@ int ReliefPatch::CellOf(double x, double y) const {
     return index(x) * side_ + index(y);
 }
 
+double ReliefPatch::TableAt(long i, long j) const {
+    return static_cast<double>(table_[TableIndex(i) * kTable + TableIndex(j)]);
+}
+
 double ReliefPatch::TableHeight(double x, double y) const {
     const double tableHalf = kTableHalf * period_, tableStep = 2.0 * tableHalf / kTable;
     const double fx = (x + tableHalf) / tableStep, fy = (y + tableHalf) / tableStep;
     const double ix = std::floor(fx), iy = std::floor(fy);
     const double tx = fx - ix, ty = fy - iy;
     const long i = static_cast<long>(ix), j = static_cast<long>(iy);
-    const auto at = [&](long a, long b) {
-        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
-    };
-    return (at(i, j) * (1 - tx) + at(i + 1, j) * tx) * (1 - ty) +
-           (at(i, j + 1) * (1 - tx) + at(i + 1, j + 1) * tx) * ty;
+    return (TableAt(i, j) * (1 - tx) + TableAt(i + 1, j) * tx) * (1 - ty) +
+           (TableAt(i, j + 1) * (1 - tx) + TableAt(i + 1, j + 1) * tx) * ty;
 }
 
 bool ReliefPatch::PlainMarchClear(const Vec3& from, const Vec3& d) const {
@@ -262,10 +251,8 @@ bool ReliefPatch::PlainMarchClear(const Vec3& from, const Vec3& d) const {
 
 bool ReliefPatch::CellHit(long i, long j, const CellRay& ray, double t0, double t1,
                           double* hit) const {
-    const auto at = [&](long a, long b) {
-        return static_cast<double>(table_[TableIndex(a) * kTable + TableIndex(b)]);
-    };
-    const double h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
+    const double h00 = TableAt(i, j), h10 = TableAt(i + 1, j), h01 = TableAt(i, j + 1),
+                 h11 = TableAt(i + 1, j + 1);
     // Height of the bilinear surface over the ray less the ray's height: a
     // quadratic in t, known exactly from three values.
     const double ci = static_cast<double>(i), cj = static_cast<double>(j);

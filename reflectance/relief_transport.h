@@ -153,11 +153,11 @@ private:
         double x0, y0, dx, dy, z0, dz;
     };
     bool CellHit(long i, long j, const CellRay& ray, double t0, double t1, double* hit) const;
-    Vec3 NormalAt(double x, double y) const;
+    // The table's height at node (i, j), the table repeating.
+    double TableAt(long i, long j) const;
     Vec3 TableNormal(double x, double y) const;
     int CellOf(double x, double y) const;
 
-    HeightFunction height_;
     double period_ = 1.0;
     int side_ = 0;
     std::vector<Point> points_;

@@ -11,8 +11,6 @@
 #include <QObject>
 #include <QRect>
 #include <QScrollArea>
-
-class QGridLayout;
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -21,6 +19,7 @@ class QGridLayout;
 
 class QAbstractButton;
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QSlider;

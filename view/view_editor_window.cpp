@@ -97,7 +97,7 @@ TView_Ed::TView_Ed(QWidget* parent)
     auto* panel = new QWidget(this);
     setCentralWidget(panel);
     ShowStatus({});  // the status line is there from the start: the window keeps its size
-    SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
+    SetClientWidth(kClientWidth);
     FormCreate();
     BuildControls(panel);
     // The table is rendered afresh from the fields, so it holds what RENDER
@@ -140,8 +140,7 @@ void TView_Ed::KeepReference() {
             .arg(r.viewAzimuthDeg);
     if (ReferencePicture->isHidden()) {
         ReferencePicture->show();
-        SetClientSize(kClientWidth + kReferenceWidth, kClientHeight, true,
-                      QSize(kClientWidth, kClientHeight) / 2);
+        SetClientWidth(kClientWidth + kReferenceWidth);
     }
     ReferencePicture->update();
 }
@@ -151,11 +150,16 @@ void TView_Ed::ClearReference() {
     ReferenceImage = QImage();
     if (!ReferencePicture->isHidden()) {
         ReferencePicture->hide();
-        SetClientSize(kClientWidth, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
+        SetClientWidth(kClientWidth);
     }
 }
 
 TView_Ed::~TView_Ed() = default;
+
+void TView_Ed::SetClientWidth(int width) {
+    // Resizable, down to half the design without the reference picture.
+    SetClientSize(width, kClientHeight, true, QSize(kClientWidth, kClientHeight) / 2);
+}
 
 void TView_Ed::resizeEvent(QResizeEvent* event) {
     TToolWindow::resizeEvent(event);
@@ -165,11 +169,9 @@ void TView_Ed::resizeEvent(QResizeEvent* event) {
 void TView_Ed::LayOutClient() {
     if (!Controls || !centralWidget()) return;
     const QSize client = centralWidget()->size();
-    const QSize design(184, 510);
+    const QSize design = kControlsSize;
     const int bar =
-        client.height() < design.height()
-            ? static_cast<QScrollArea*>(Controls)->verticalScrollBar()->sizeHint().width()
-            : 0;
+        client.height() < design.height() ? Controls->verticalScrollBar()->sizeHint().width() : 0;
     Controls->setGeometry(0, 0, design.width() + bar, std::min(client.height(), design.height()));
     // The pictures keep their shape; two stand 2 px apart.
     const int left = design.width() + 2 + bar;
@@ -200,7 +202,7 @@ void TView_Ed::FormCreate() {
 
 void TView_Ed::BuildControls(QWidget* panel) {
     auto* left = new QWidget(panel);
-    left->setGeometry(0, 0, 184, 510);
+    left->setGeometry(QRect(QPoint(0, 0), kControlsSize));
     left->setMinimumSize(left->size());
     Controls = new shell::ShrinkingArea(left, panel);
     Controls->setGeometry(left->geometry());

@@ -31,6 +31,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTimer;
 
@@ -178,7 +179,10 @@ private:
     // design) and the pictures beside them, as large as the window lets
     // them be up to the design size.
     void LayOutClient();
-    QWidget* Controls = nullptr;
+    // The client at this width and the design's height, resizable.
+    void SetClientWidth(int width);
+    static constexpr QSize kControlsSize{184, kClientHeight};  // the controls' column
+    QScrollArea* Controls = nullptr;
     void MarkUnreadableNumber(QLineEdit* edit);
     // The status line: what is wrong with the boxes' texts, then the mean
     // brightness of the last picture (said to be the previous one while a

@@ -635,13 +635,9 @@ TEST(Lessons, SavedPicturesCarryTheStudentsSentences) {
     EXPECT_GE(withReference.height(), alone);
 }
 
-// Window / Arrange windows: every open window on the screen, the menu and
-// the help clear of each other and of the tools as far as the screen allows:
-// the windows cover each other less than where they first opened.
-TEST(Lessons, ArrangeWindowsKeepsEveryWindowOnTheScreen) {
-    QSettings().clear();
-    Menu m;
-    TForm1& menu = m.menu;
+// Opens the four tools through their links (the HDR section chart on) and
+// the View Editor's help: windows gets the menu, the tools and the help.
+void OpenEveryWindow(TForm1& menu, QList<QWidget*>& windows) {
     menu.StartDir = DIDACTICS_SOURCE_DIR;
     menu.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
@@ -652,12 +648,23 @@ TEST(Lessons, ArrangeWindowsKeepsEveryWindowOnTheScreen) {
     menu.HdrWindow->ShowSection(true);
     menu.ViewEditorWindow->ShowHelp();
     QTest::qWait(50);
-    const QList<QWidget*> windows = {&menu,
-                                     menu.GeometricWindow,
-                                     menu.HdrWindow,
-                                     menu.ViewEditorWindow,
-                                     menu.PlotEditorWindow,
-                                     menu.HelpWindow};
+    windows = {&menu,
+               menu.GeometricWindow,
+               menu.HdrWindow,
+               menu.ViewEditorWindow,
+               menu.PlotEditorWindow,
+               menu.HelpWindow};
+}
+
+// Window / Arrange windows: every open window on the screen, the menu and
+// the help clear of each other and of the tools as far as the screen allows:
+// the windows cover each other less than where they first opened.
+TEST(Lessons, ArrangeWindowsKeepsEveryWindowOnTheScreen) {
+    QSettings().clear();
+    Menu m;
+    TForm1& menu = m.menu;
+    QList<QWidget*> windows;
+    ASSERT_NO_FATAL_FAILURE(OpenEveryWindow(menu, windows));
     const auto frames = [&] {
         QList<QRect> list;
         for (QWidget* window : windows) list << window->frameGeometry();
@@ -685,22 +692,8 @@ TEST(Lessons, ArrangeWindowsMakesTheRealToolsSmallerTogether) {
     QSettings().clear();
     Menu m;
     TForm1& menu = m.menu;
-    menu.StartDir = DIDACTICS_SOURCE_DIR;
-    menu.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    menu.FollowToolLink(QUrl("didactics:geometric?a=1"));
-    menu.FollowToolLink(QUrl("didactics:view?c=0.2"));
-    menu.FollowToolLink(QUrl("didactics:plot?example=2"));
-    menu.FollowToolLink(QUrl("didactics:hdr?zenith=40"));
-    menu.HdrWindow->ShowSection(true);
-    menu.ViewEditorWindow->ShowHelp();
-    QTest::qWait(50);
-    const QList<QWidget*> windows = {&menu,
-                                     menu.GeometricWindow,
-                                     menu.HdrWindow,
-                                     menu.ViewEditorWindow,
-                                     menu.PlotEditorWindow,
-                                     menu.HelpWindow};
+    QList<QWidget*> windows;
+    ASSERT_NO_FATAL_FAILURE(OpenEveryWindow(menu, windows));
     const char* names[] = {"menu", "geometric", "hdr", "view", "plot", "help"};
     QList<QSize> design;
     for (QWidget* window : windows) design << window->size();
